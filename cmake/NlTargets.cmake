@@ -1,0 +1,38 @@
+# nl_add_gtest(<name> SOURCES ... LIBS ... [WORKDIR dir] [WIN32_ONLY])
+# One GoogleTest executable, registered with CTest. Under the win64 configuration CTest runs it
+# through Wine (the toolchain's cross-compiling emulator).
+function(nl_add_gtest name)
+  cmake_parse_arguments(A "WIN32_ONLY" "WORKDIR" "SOURCES;LIBS" ${ARGN})
+  if(A_WIN32_ONLY AND NOT WIN32)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} gtest gmock gtest_main)
+  if(NOT A_WORKDIR)
+    set(A_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "NL_SOURCE_DIR=${CMAKE_SOURCE_DIR};NL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+endfunction()
+
+# nl_add_benchmark(<name> SOURCES ... LIBS ...): native Google Benchmark executable.
+function(nl_add_benchmark name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(WIN32 OR NOT NL_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# nl_add_fuzzer(<name> SOURCES ... LIBS ...): libFuzzer target, only with clang and NL_FUZZERS.
+function(nl_add_fuzzer name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(WIN32 OR NOT NL_FUZZERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+endfunction()

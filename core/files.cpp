@@ -1,0 +1,227 @@
+#include "core/files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/text.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path ToPath(const std::string& utf8) {
+#ifdef _WIN32
+  return fs::path(Utf8ToWide(utf8));
+#else
+  return fs::path(utf8);
+#endif
+}
+
+void SetError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+bool FlushToDisk(std::FILE* f) {
+  if (std::fflush(f) != 0) return false;
+#ifdef _WIN32
+  return _commit(_fileno(f)) == 0;
+#else
+  return fsync(fileno(f)) == 0;
+#endif
+}
+
+#ifndef _WIN32
+// Makes the rename itself durable.
+void SyncDirectoryOf(const std::string& path) {
+  fs::path dir = fs::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+#endif
+}  // namespace
+
+#ifdef _WIN32
+// In file_replace_win32.cpp: MoveFileEx with replace and write-through.
+bool ReplaceWithMove(const std::string& from, const std::string& to, std::string* error);
+#endif
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+#ifdef _WIN32
+  return _wfopen(Utf8ToWide(path).c_str(), Utf8ToWide(mode).c_str());
+#else
+  return std::fopen(path.c_str(), mode);
+#endif
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(ToPath(path), ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(ToPath(path), ec);
+}
+
+bool CreateDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(ToPath(path), ec);
+  return DirectoryExists(path);
+}
+
+bool RemoveFile(const std::string& path) {
+  std::error_code ec;
+  return fs::remove(ToPath(path), ec);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  if (fs::exists(ToPath(to), ec)) return false;
+  fs::rename(ToPath(from), ToPath(to), ec);
+  return !ec;
+}
+
+std::string CurrentDirectory() {
+  std::error_code ec;
+  const fs::path p = fs::current_path(ec);
+#ifdef _WIN32
+  return WideToUtf8(p.wstring());
+#else
+  return p.string();
+#endif
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
+  std::FILE* f = OpenFile(path, "rb");
+  if (!f) {
+    SetError(error, "Cannot open file " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  std::string data;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    SetError(error, "Cannot read file " + path);
+    return false;
+  }
+  bytes = std::move(data);
+  return true;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  // A name of its own, so two programs saving at once never share a temporary file.
+  static std::atomic<unsigned> counter{0};
+  std::random_device rd;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%08x%02x.tmp", rd(), counter++ & 0xFF);
+  const std::string temp = path + suffix;
+  std::FILE* f = OpenFile(temp, "wb");
+  if (!f) {
+    SetError(error, "Cannot create file " + temp + ": " + std::strerror(errno));
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool flushed = written && FlushToDisk(f);
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !flushed || !closed) {
+    RemoveFile(temp);
+    SetError(error, "Cannot write file " + temp);
+    return false;
+  }
+#ifdef _WIN32
+  if (!ReplaceWithMove(temp, path, error)) {
+    RemoveFile(temp);
+    return false;
+  }
+#else
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    SetError(error, "Cannot replace file " + path + ": " + std::strerror(errno));
+    RemoveFile(temp);
+    return false;
+  }
+  SyncDirectoryOf(path);
+#endif
+  return true;
+}
+
+bool AppendFileBytes(const std::string& path, const std::string& bytes, std::string* error) {
+  std::FILE* f = OpenFile(path, "ab");
+  if (!f) {
+    SetError(error, "Cannot open file " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool flushed = written && FlushToDisk(f);
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !flushed || !closed) {
+    SetError(error, "Cannot write file " + path);
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(bytes.substr(start, i - start));
+      if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  std::vector<std::string> raw = SplitLines(bytes);
+  for (std::string& line : raw) line = Cp1252ToUtf8(line);
+  lines = std::move(raw);
+  return true;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error) {
+  std::string bytes;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string encoded;
+    if (!Utf8ToCp1252(lines[i], encoded)) {
+      SetError(error, "Line " + std::to_string(i + 1) + " holds a character that " + path +
+                          " cannot store");
+      return false;
+    }
+    bytes += encoded;
+    bytes += "\r\n";
+  }
+  return ReplaceFileAtomically(path, bytes, error);
+}
+
+}  // namespace core

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// Paths are UTF-8; relative paths use "/" in code (Windows accepts it) and are relative to the
+// current directory.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+bool CreateDirectories(const std::string& path);
+bool RemoveFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);  // fails if `to` exists
+std::string CurrentDirectory();
+
+// Whole-file bytes. False with a message in `error` on failure.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+
+// Replaces (or creates) `path` with `bytes` in one step: a temporary file beside it is written,
+// flushed to disk, then moved over the old file (rename on POSIX, MoveFileEx with write-through
+// on Windows). At every moment the path holds the old or the new complete file.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                           std::string* error = nullptr);
+
+// Appends bytes at the end of a file (created when missing), flushed before returning.
+bool AppendFileBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Text files: 8-bit Windows-1252 lines ending in CR LF. Lines are split at CR LF, LF or CR; a
+// last line without an ending counts. Lines come back as UTF-8.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                   std::string* error = nullptr);
+std::vector<std::string> SplitLines(const std::string& bytes);
+// Writes every line followed by CR LF, atomically. Fails (writing nothing) when a line holds a
+// character Windows-1252 cannot store.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
+}  // namespace core

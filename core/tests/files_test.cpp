@@ -1,0 +1,76 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/text.h"
+
+using namespace core;
+
+namespace {
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("nl_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::filesystem::path dir_;
+};
+}  // namespace
+
+TEST_F(FilesTest, TextLinesAreCp1252WithCrLf) {
+  const std::vector<std::string> lines = {"France: Paris;48;52;0;N;2;20;0;E", "",
+                                          "Fran\xC3\xA7" "ais \xE2\x82\xAC"};
+  ASSERT_TRUE(WriteTextLines(Path("a.txt"), lines));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(Path("a.txt"), bytes));
+  EXPECT_EQ(bytes, "France: Paris;48;52;0;N;2;20;0;E\r\n\r\nFran\xE7" "ais \x80\r\n");
+  std::vector<std::string> back;
+  ASSERT_TRUE(ReadTextLines(Path("a.txt"), back));
+  EXPECT_EQ(back, lines);
+}
+
+TEST_F(FilesTest, LineSplittingAcceptsEveryEnding) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST_F(FilesTest, UnstorableCharacterWritesNothing) {
+  ASSERT_TRUE(WriteTextLines(Path("b.txt"), {"old"}));
+  std::string error;
+  EXPECT_FALSE(WriteTextLines(Path("b.txt"), {"ok", "\xD0\x9C"}, &error));
+  EXPECT_NE(error.find("Line 2"), std::string::npos);
+  std::vector<std::string> back;
+  ASSERT_TRUE(ReadTextLines(Path("b.txt"), back));
+  EXPECT_EQ(back, std::vector<std::string>{"old"});
+}
+
+TEST_F(FilesTest, AtomicReplaceLeavesNoTemporaryFiles) {
+  ASSERT_TRUE(ReplaceFileAtomically(Path("c.bin"), "first"));
+  ASSERT_TRUE(ReplaceFileAtomically(Path("c.bin"), std::string("sec\0ond", 7)));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(Path("c.bin"), bytes));
+  EXPECT_EQ(bytes, std::string("sec\0ond", 7));
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++count;
+  EXPECT_EQ(count, 1);
+  std::string error;
+  EXPECT_FALSE(ReplaceFileAtomically(Path("missing/dir/c.bin"), "x", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(FilesTest, NonAsciiPaths) {
+  const std::string name = Path("r\xC3\xA9sultat.txt");
+  ASSERT_TRUE(ReplaceFileAtomically(name, "x"));
+  EXPECT_TRUE(FileExists(name));
+  ASSERT_TRUE(AppendFileBytes(name, "y"));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(name, bytes));
+  EXPECT_EQ(bytes, "xy");
+}

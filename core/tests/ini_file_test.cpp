@@ -1,0 +1,113 @@
+#include "core/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/files.h"
+
+using namespace core;
+
+namespace {
+const char* kSample =
+    "[OBSERVATOIRE]\r\n"
+    "LATITUDE_deg=48\r\n"
+    "Ville = \"France: Paris\" \r\n"
+    "\r\n"
+    "[pellary]\r\n"
+    "; a comment=not a key\r\n"
+    "LASTREPORT=12\r\n"
+    "\r\n"
+    "[TEXTURES]\r\n"
+    "APP=-1\r\n"
+    "BAD=12abc\r\n"
+    "HEX=0x1F\r\n"
+    "EMPTY=\r\n";
+}
+
+TEST(IniFile, ReadsLikeTheProfileRoutines) {
+  const IniFile ini = IniFile::FromText(kSample);
+  EXPECT_EQ(ini.ReadInteger("observatoire", "latitude_DEG", 0), 48);
+  EXPECT_EQ(ini.ReadString("OBSERVATOIRE", "VILLE", "x"), "France: Paris");
+  EXPECT_EQ(ini.ReadInteger("TEXTURES", "APP", 0), -1);
+  EXPECT_EQ(ini.ReadInteger("TEXTURES", "BAD", 7), 7);
+  EXPECT_EQ(ini.ReadInteger("TEXTURES", "HEX", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("TEXTURES", "EMPTY", 5), 5);
+  EXPECT_EQ(ini.ReadString("TEXTURES", "EMPTY", "def"), "");
+  EXPECT_EQ(ini.ReadString("TEXTURES", "MISSING", "def"), "def");
+  EXPECT_EQ(ini.ReadString("NOSECTION", "APP", "def"), "def");
+  EXPECT_FALSE(ini.ValueExists("pellary", "; a comment"));
+  EXPECT_TRUE(ini.ReadBool("TEXTURES", "APP", false));
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("OBSERVATOIRE", "LATITUDE_deg", 0), 48.0);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("TEXTURES", "BAD", 1.5), 1.5);
+  EXPECT_EQ(ini.ReadSectionKeys("TEXTURES"),
+            (std::vector<std::string>{"APP", "BAD", "HEX", "EMPTY"}));
+}
+
+TEST(IniFile, LongValuesAreCut) {
+  const IniFile ini = IniFile::FromText("[A]\nK=" + std::string(3000, 'x') + "\n");
+  EXPECT_EQ(ini.ReadString("A", "K", "").size(), IniFile::kMaxValueChars);
+}
+
+TEST(IniFile, WritesChangeOneKeyAndKeepEverythingElse) {
+  IniFile ini = IniFile::FromText(kSample);
+  ini.WriteInteger("observatoire", "LATITUDE_DEG", 45);  // in place, the key keeps its spelling
+  ini.WriteString("OBSERVATOIRE", "NEWKEY", "v");        // end of its section
+  ini.WriteFloat("NEW", "X", 35.5);                       // new section at the end
+  ini.WriteBool("TEXTURES", "FLAG", true);
+  EXPECT_EQ(ini.ToText(),
+            "[OBSERVATOIRE]\r\n"
+            "LATITUDE_deg=45\r\n"
+            "Ville = \"France: Paris\" \r\n"
+            "NEWKEY=v\r\n"
+            "\r\n"
+            "[pellary]\r\n"
+            "; a comment=not a key\r\n"
+            "LASTREPORT=12\r\n"
+            "\r\n"
+            "[TEXTURES]\r\n"
+            "APP=-1\r\n"
+            "BAD=12abc\r\n"
+            "HEX=0x1F\r\n"
+            "EMPTY=\r\n"
+            "FLAG=1\r\n"
+            "[NEW]\r\n"
+            "X=35.5\r\n");
+  ini.WriteString("A", "B", "line\r\nINJECTED=1");
+  EXPECT_FALSE(ini.ValueExists("A", "INJECTED"));
+}
+
+TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
+  const auto dir = std::filesystem::temp_directory_path() / "nl_ini_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "Noctilane.INI").string();
+  ASSERT_TRUE(ReplaceFileAtomically(path, std::string("[pellary]\r\nVILLE=Orl\xE9" "ans\r\n")));
+  {
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("pellary", "VILLE", ""), "Orl\xC3\xA9" "ans");
+    ini.WriteInteger("OPTIONS", "LANGUE", 2);
+    ASSERT_TRUE(ini.Save());
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, "[pellary]\r\nVILLE=Orl\xE9" "ans\r\n[OPTIONS]\r\nLANGUE=2\r\n");
+
+  // A value CP1252 cannot hold is refused and the file stays as it was.
+  IniFile ini(path);
+  ini.WriteString("OPTIONS", "CITY", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2");
+  std::string error;
+  EXPECT_FALSE(ini.Save(&error));
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, "[pellary]\r\nVILLE=Orl\xE9" "ans\r\n[OPTIONS]\r\nLANGUE=2\r\n");
+
+  // A file starting with a UTF-8 byte-order mark is UTF-8 and keeps its mark.
+  ASSERT_TRUE(ReplaceFileAtomically(path, "\xEF\xBB\xBF[main]\r\nm1=\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\r\n"));
+  IniFile utf(path);
+  EXPECT_EQ(utf.ReadString("main", "m1", ""), "\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB");
+  utf.WriteString("main", "m2", "\xD0\x9A");
+  ASSERT_TRUE(utf.Save());
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,271 @@
+#include "core/text.h"
+
+namespace core {
+
+namespace {
+// Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned bytes.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
+
+char32_t Cp1252ToCodePoint(unsigned char byte) {
+  if (byte >= 0x80 && byte < 0xA0) {
+    const char32_t cp = kCp1252High[byte - 0x80];
+    // The unassigned bytes map to the C1 controls, as the system's conversion does, so that a
+    // file read and written back keeps them.
+    return cp ? cp : static_cast<char32_t>(byte);
+  }
+  return byte;
+}
+
+int CodePointToCp1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] == cp) return 0x80 + i;
+  if (cp >= 0x80 && cp < 0xA0 && kCp1252High[cp - 0x80] == 0) return static_cast<int>(cp);
+  return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+namespace {
+// Decodes one sequence; returns false (and the length to skip) when it is not valid UTF-8.
+bool DecodeOne(std::string_view t, size_t pos, char32_t& cp, size_t& len) {
+  const unsigned char c = static_cast<unsigned char>(t[pos]);
+  len = 1;
+  if (c < 0x80) {
+    cp = c;
+    return true;
+  }
+  int extra;
+  char32_t min;
+  if ((c & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = c & 0x1F;
+    min = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = c & 0x0F;
+    min = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = c & 0x07;
+    min = 0x10000;
+  } else {
+    return false;
+  }
+  if (pos + extra >= t.size()) return false;
+  for (int i = 1; i <= extra; ++i) {
+    const unsigned char cc = static_cast<unsigned char>(t[pos + i]);
+    if ((cc & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  len = static_cast<size_t>(extra) + 1;
+  return true;
+}
+}  // namespace
+
+char32_t NextCodePoint(std::string_view text, size_t& pos) {
+  char32_t cp;
+  size_t len;
+  if (!DecodeOne(text, pos, cp, len)) {
+    pos += 1;
+    return 0xFFFD;
+  }
+  pos += len;
+  return cp;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    char32_t cp;
+    size_t len;
+    if (!DecodeOne(text, pos, cp, len)) return false;
+    pos += len;
+  }
+  return true;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (unsigned char c : bytes) {
+    if (c < 0x80) out.push_back(static_cast<char>(c));
+    else AppendUtf8(out, Cp1252ToCodePoint(c));
+  }
+  return out;
+}
+
+bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
+  std::string result;
+  result.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp;
+    size_t len;
+    if (!DecodeOne(utf8, pos, cp, len)) return false;
+    pos += len;
+    const int b = CodePointToCp1252(cp);
+    if (b < 0) return false;
+    result.push_back(static_cast<char>(b));
+  }
+  out = std::move(result);
+  return true;
+}
+
+std::string Utf8ToCp1252WithReferences(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t cp = NextCodePoint(utf8, pos);
+    const int b = CodePointToCp1252(cp);
+    if (b >= 0) {
+      out.push_back(static_cast<char>(b));
+    } else {
+      out += "&#";
+      out += std::to_string(static_cast<unsigned long>(cp));
+      out.push_back(';');
+    }
+  }
+  return out;
+}
+
+size_t CharCount(std::string_view utf8) {
+  size_t n = 0;
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    NextCodePoint(utf8, pos);
+    ++n;
+  }
+  return n;
+}
+
+std::string CharPrefix(std::string_view utf8, size_t count) {
+  size_t pos = 0;
+  for (size_t i = 0; i < count && pos < utf8.size(); ++i) NextCodePoint(utf8, pos);
+  return std::string(utf8.substr(0, pos));
+}
+
+std::wstring Utf8ToWide(std::string_view utf8) {
+  std::wstring out;
+  out.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t cp = NextCodePoint(utf8, pos);
+    if constexpr (sizeof(wchar_t) == 2) {
+      if (cp >= 0x10000) {
+        const char32_t v = cp - 0x10000;
+        out.push_back(static_cast<wchar_t>(0xD800 + (v >> 10)));
+        out.push_back(static_cast<wchar_t>(0xDC00 + (v & 0x3FF)));
+        continue;
+      }
+    }
+    out.push_back(static_cast<wchar_t>(cp));
+  }
+  return out;
+}
+
+std::string WideToUtf8(std::wstring_view wide) {
+  std::string out;
+  out.reserve(wide.size());
+  for (size_t i = 0; i < wide.size(); ++i) {
+    char32_t cp = static_cast<char32_t>(wide[i]);
+    if constexpr (sizeof(wchar_t) == 2) {
+      if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < wide.size()) {
+        const char32_t lo = static_cast<char32_t>(wide[i + 1]);
+        if (lo >= 0xDC00 && lo <= 0xDFFF) {
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+          ++i;
+        }
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+char32_t UpperCaseChar(char32_t cp) {
+  if (cp >= 'a' && cp <= 'z') return cp - 32;
+  if (cp < 0x80) return cp;
+  if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;
+  if (cp == 0xFF) return 0x178;
+  if (cp == 0x161 || cp == 0x153 || cp == 0x17E) return cp - 1;  // š œ ž
+  // Cyrillic, so that the Ukrainian and Russian texts compare as users expect.
+  if (cp >= 0x430 && cp <= 0x44F) return cp - 32;
+  if (cp >= 0x450 && cp <= 0x45F) return cp - 80;
+  if (cp == 0x491) return 0x490;
+  return cp;
+}
+
+char32_t LowerCaseChar(char32_t cp) {
+  if (cp >= 'A' && cp <= 'Z') return cp + 32;
+  if (cp < 0x80) return cp;
+  if ((cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) return cp + 32;
+  if (cp == 0x178) return 0xFF;
+  if (cp == 0x160 || cp == 0x152 || cp == 0x17D) return cp + 1;
+  if (cp >= 0x410 && cp <= 0x42F) return cp + 32;
+  if (cp >= 0x400 && cp <= 0x40F) return cp + 80;
+  if (cp == 0x490) return 0x491;
+  return cp;
+}
+
+namespace {
+template <typename F>
+std::string MapCase(std::string_view utf8, F map) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const unsigned char c = static_cast<unsigned char>(utf8[pos]);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(map(c)));
+      ++pos;
+      continue;
+    }
+    AppendUtf8(out, map(NextCodePoint(utf8, pos)));
+  }
+  return out;
+}
+}  // namespace
+
+std::string UpperCase(std::string_view utf8) { return MapCase(utf8, UpperCaseChar); }
+std::string LowerCase(std::string_view utf8) { return MapCase(utf8, LowerCaseChar); }
+
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+  size_t pa = 0, pb = 0;
+  while (pa < a.size() && pb < b.size()) {
+    if (UpperCaseChar(NextCodePoint(a, pa)) != UpperCaseChar(NextCodePoint(b, pb))) return false;
+  }
+  return pa == a.size() && pb == b.size();
+}
+
+std::string Trim(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+  return std::string(text.substr(b, e - b));
+}
+
+}  // namespace core

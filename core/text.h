@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Text inside the programs is UTF-8. Files keep their 8-bit Windows-1252 form; these are the
+// only conversions between the two.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// False (and `out` untouched) when the text holds a character Windows-1252 cannot store or is
+// not valid UTF-8.
+bool Utf8ToCp1252(std::string_view utf8, std::string& out);
+// As above, writing characters that Windows-1252 lacks as "&#N;" (the report database's form).
+std::string Utf8ToCp1252WithReferences(std::string_view utf8);
+// Windows-1252 byte for a code point, or -1.
+int CodePointToCp1252(char32_t cp);
+char32_t Cp1252ToCodePoint(unsigned char byte);
+
+bool IsValidUtf8(std::string_view text);
+// Decodes one code point at `pos` and advances; invalid bytes decode as U+FFFD.
+char32_t NextCodePoint(std::string_view text, size_t& pos);
+void AppendUtf8(std::string& out, char32_t cp);
+// Number of characters (code points), for widths "in characters".
+size_t CharCount(std::string_view utf8);
+// The first `count` characters.
+std::string CharPrefix(std::string_view utf8, size_t count);
+
+// UTF-16 (wchar_t on Windows) for the wide Win32 API.
+std::wstring Utf8ToWide(std::string_view utf8);
+std::string WideToUtf8(std::wstring_view wide);
+
+// Upper and lower case of Windows-1252 letters (accented ones included), on UTF-8 text.
+std::string UpperCase(std::string_view utf8);
+std::string LowerCase(std::string_view utf8);
+char32_t UpperCaseChar(char32_t cp);
+char32_t LowerCaseChar(char32_t cp);
+bool SameTextNoCase(std::string_view a, std::string_view b);
+
+std::string Trim(std::string_view text);  // blanks and control characters at both ends
+
+}  // namespace core
