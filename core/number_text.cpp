@@ -12,7 +12,10 @@
 namespace core {
 
 double RoundTo(double value, int digits) {
-  const double factor = std::pow(10.0, digits);
+  // Exact powers of ten (10^n is exact up to 10^22), so the result is the same on every C library.
+  double power = 1.0;
+  for (int i = 0; i < (digits < 0 ? -digits : digits); ++i) power *= 10.0;
+  const double factor = digits < 0 ? 1.0 / power : power;
   // nearbyint rounds halves to even in the default rounding mode.
   return std::nearbyint(value / factor) * factor;
 }
