@@ -13,6 +13,10 @@ function(nl_add_gtest name)
   endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "NL_SOURCE_DIR=${CMAKE_SOURCE_DIR};NL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+  if(A_WIN32_ONLY)
+    # Tests that create windows share the display and the focus: one at a time.
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # nl_add_benchmark(<name> SOURCES ... LIBS ...): native Google Benchmark executable.

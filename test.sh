@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both configurations and runs every test: native, then the
+# Windows executables under Wine on a private prefix and an Xvfb display.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
+start=$(date +%s)
+
+tools/setup.sh
+tools/build.sh all
+
+# A display of our own, stopped at the end with the Wine server of our private prefix.
+export NL_PRIVATE_XVFB=1
+source tools/wine-env.sh
+trap 'wineserver -k >/dev/null 2>&1 || true; nl_stop_xvfb' EXIT
+
+summary() {  # summary LOG: adds the counts of one ctest run
+  local line
+  line="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$1" | tail -n 1 || true)"
+  local failed total
+  failed="$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')"
+  total="$(echo "$line" | sed -E 's/.* out of ([0-9]+).*/\1/')"
+  [ -n "$total" ] || { failed=1; total=1; }
+  all_failed=$((all_failed + failed))
+  all_passed=$((all_passed + total - failed))
+}
+all_failed=0
+all_passed=0
+status=0
+
+echo "== native tests"
+ctest --test-dir build/native -j "$(nproc)" --output-on-failure 2>&1 | tee build/native-tests.log ||
+  status=1
+summary build/native-tests.log
+
+echo "== Windows tests under Wine"
+ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure 2>&1 |
+  tee build/win64-tests.log || status=1
+summary build/win64-tests.log
+
+if [ -x tools/fuzz.sh ]; then
+  echo "== fuzzing (short runs)"
+  tools/fuzz.sh "${NL_FUZZ_SECONDS:-30}" || status=1
+fi
+
+echo "== done in $(( $(date +%s) - start )) s"
+echo "test programs: $all_passed passed, $all_failed failed"
+exit $status
