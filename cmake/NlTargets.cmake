@@ -29,9 +29,10 @@ function(nl_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# nl_add_fuzzer(<name> SOURCES ... LIBS ...): libFuzzer target, only with clang and NL_FUZZERS.
+# nl_add_fuzzer(<name> SOURCES ... LIBS ... [CORPUS dir]): libFuzzer target, only with clang and
+# NL_FUZZERS. tools/fuzz.sh runs every one of them, starting from its seed corpus when given.
 function(nl_add_fuzzer name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   if(WIN32 OR NOT NL_FUZZERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
@@ -39,4 +40,12 @@ function(nl_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY NL_FUZZER_LINES "$<TARGET_FILE:${name}>|${A_CORPUS}")
+endfunction()
+
+# Writes build/<dir>/fuzzers.txt: one "executable|seed corpus" line per fuzzer.
+function(nl_write_fuzzer_list)
+  get_property(lines GLOBAL PROPERTY NL_FUZZER_LINES)
+  string(REPLACE ";" "\n" content "${lines}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${content}\n")
 endfunction()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (build/fuzz) and runs each for the given seconds
+# (default 30). Findings are kept in build/fuzz/findings/<name>/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-30}"
+dir="$root/build/fuzz"
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DNL_FUZZERS=ON >/dev/null
+list="$dir/fuzzers.txt"
+targets=()
+while IFS='|' read -r exe corpus; do
+  [ -n "$exe" ] && targets+=("$(basename "$exe")")
+done <"$list"
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzzers"
+  exit 0
+fi
+cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+status=0
+while IFS='|' read -r exe corpus; do
+  [ -n "$exe" ] || continue
+  name="$(basename "$exe")"
+  work="$dir/findings/$name"
+  mkdir -p "$work/corpus"
+  seeds=()
+  [ -n "$corpus" ] && [ -d "$corpus" ] && seeds+=("$corpus")
+  echo "-- $name for ${seconds}s"
+  if ! (cd "$work" && "$exe" -max_total_time="$seconds" -print_final_stats=0 \
+        "$work/corpus" "${seeds[@]}" >"$work/log.txt" 2>&1); then
+    echo "$name found a crash:"
+    tail -40 "$work/log.txt"
+    status=1
+  fi
+done <"$list"
+exit $status
