@@ -1,0 +1,35 @@
+#pragma once
+// Degree trigonometry and the two reductions by whole turns that the computations use.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+
+inline double SinD(double degrees) { return std::sin(degrees * kDegToRad); }
+inline double CosD(double degrees) { return std::cos(degrees * kDegToRad); }
+inline double TanD(double degrees) { return std::tan(degrees * kDegToRad); }
+inline double Atan2D(double y, double x) { return std::atan2(y, x) * kRadToDeg; }
+// Arguments a rounding step pushed just past +-1 still give +-90 degrees.
+inline double AsinD(double x) { return std::asin(std::clamp(x, -1.0, 1.0)) * kRadToDeg; }
+inline double AcosD(double x) { return std::acos(std::clamp(x, -1.0, 1.0)) * kRadToDeg; }
+
+// x - 360*Trunc(x/360): keeps the sign of x. fmod is exact, so a value just below a whole turn
+// never comes out as a tiny negative remainder.
+inline double ReduceTowardsZero(double degrees) { return std::fmod(degrees, 360.0); }
+
+// The same, then 360 added once when negative: 0 <= result < 360.
+inline double ReduceInto360(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360.0;
+  return r;
+}
+
+// x - Trunc(x): the fractional part with the sign of x.
+inline double Frac(double x) { return x - std::trunc(x); }
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// The ephemeris engine: the shared calculation records, the calculation inputs, the pipeline and
+// the computations it runs. Portable; it writes no window.
+
+#include "engine/hooks.h"
+#include "engine/inputs.h"
+#include "engine/lunar_phases.h"
+#include "engine/pipeline.h"
+#include "engine/planets.h"
+#include "engine/records.h"
+#include "engine/result_texts.h"
+#include "engine/sun_moon.h"

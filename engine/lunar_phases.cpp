@@ -1,0 +1,222 @@
+#include "engine/lunar_phases.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+
+namespace engine {
+
+namespace {
+
+// One periodic term: coefficient * sin(m*M + mp*M' + f*F + o*Omega) * E^e.
+struct PhaseTerm {
+  double coefficient;
+  signed char m, mp, f, o, e;
+};
+
+constexpr PhaseTerm kNewMoonTerms[] = {
+    {-0.40720, 0, 1, 0, 0, 0},  // M'
+    {0.17241, 1, 0, 0, 0, 1},  // M
+    {0.01608, 0, 2, 0, 0, 0},  // 2M'
+    {0.01039, 0, 0, 2, 0, 0},  // 2F
+    {0.00739, -1, 1, 0, 0, 1},  // M' - M
+    {-0.00514, 1, 1, 0, 0, 1},  // M + M'
+    {0.00208, 2, 0, 0, 0, 2},  // 2M
+    {-0.00111, 0, 1, -2, 0, 0},  // M' - 2F
+    {-0.00057, 0, 1, 2, 0, 0},  // M' + 2F
+    {0.00056, 1, 2, 0, 0, 1},  // M + 2M'
+    {-0.00042, 0, 3, 0, 0, 0},  // 3M'
+    {0.00042, 1, 0, 2, 0, 1},  // M + 2F
+    {0.00038, 1, 0, -2, 0, 1},  // M - 2F
+    {-0.00024, -1, 2, 0, 0, 1},  // 2M' - M
+    {-0.00017, 0, 0, 0, 1, 0},  // Omega
+    {-0.00007, 2, 1, 0, 0, 0},  // 2M + M'
+    {0.00004, 0, 2, -2, 0, 0},  // 2M' - 2F
+    {0.00004, 3, 0, 0, 0, 0},  // 3M
+    {0.00003, 1, 1, -2, 0, 0},  // M + M' - 2F
+    {0.00003, 0, 2, 2, 0, 0},  // 2M' + 2F
+    {-0.00003, 1, 1, 2, 0, 0},  // M + M' + 2F
+    {0.00003, -1, 1, 2, 0, 0},  // M' + 2F - M
+    {-0.00002, -1, 1, -2, 0, 0},  // M' - M - 2F
+    {-0.00002, 1, 3, 0, 0, 0},  // M + 3M'
+    {0.00002, 0, 4, 0, 0, 0},  // 4M'
+};
+
+constexpr PhaseTerm kFullMoonTerms[] = {
+    {-0.40614, 0, 1, 0, 0, 0},  // M'
+    {0.17302, 1, 0, 0, 0, 1},  // M
+    {0.01614, 0, 2, 0, 0, 0},  // 2M'
+    {0.01043, 0, 0, 2, 0, 0},  // 2F
+    {0.00734, -1, 1, 0, 0, 1},  // M' - M
+    {-0.00515, 1, 1, 0, 0, 1},  // M + M'
+    {0.00209, 2, 0, 0, 0, 2},  // 2M
+    {-0.00111, 0, 1, -2, 0, 0},  // M' - 2F
+    {-0.00057, 0, 1, 2, 0, 0},  // M' + 2F
+    {0.00056, 1, 2, 0, 0, 1},  // M + 2M'
+    {-0.00042, 0, 3, 0, 0, 0},  // 3M'
+    {0.00042, 1, 0, 2, 0, 1},  // M + 2F
+    {0.00038, 1, 0, -2, 0, 1},  // M - 2F
+    {-0.00024, -1, 2, 0, 0, 1},  // 2M' - M
+    {-0.00017, 0, 0, 0, 1, 0},  // Omega
+    {-0.00007, 2, 1, 0, 0, 0},  // 2M + M'
+    {0.00004, 0, 2, -2, 0, 0},  // 2M' - 2F
+    {0.00004, 3, 0, 0, 0, 0},  // 3M
+    {0.00003, 1, 1, -2, 0, 0},  // M + M' - 2F
+    {0.00003, 0, 2, 2, 0, 0},  // 2M' + 2F
+    {-0.00003, 1, 1, 2, 0, 0},  // M + M' + 2F
+    {0.00003, -1, 1, 2, 0, 0},  // M' + 2F - M
+    {-0.00002, -1, 1, -2, 0, 0},  // M' - M - 2F
+    {-0.00002, 1, 3, 0, 0, 0},  // M + 3M'
+    {0.00002, 0, 4, 0, 0, 0},  // 4M'
+};
+
+constexpr PhaseTerm kQuarterTerms[] = {
+    {-0.62801, 0, 1, 0, 0, 0},  // M'
+    {0.17172, 1, 0, 0, 0, 1},  // M
+    {-0.01183, 1, 1, 0, 0, 1},  // M + M'
+    {0.00862, 0, 2, 0, 0, 0},  // 2M'
+    {0.00804, 0, 0, 2, 0, 0},  // 2F
+    {0.00454, -1, 1, 0, 0, 1},  // M' - M
+    {0.00204, 2, 0, 0, 0, 2},  // 2M
+    {-0.00180, 0, 1, -2, 0, 0},  // M' - 2F
+    {-0.00070, 0, 1, 2, 0, 0},  // M' + 2F
+    {-0.00040, 0, 3, 0, 0, 0},  // 3M'
+    {-0.00034, -1, 2, 0, 0, 1},  // 2M' - M
+    {0.00032, 1, 0, 2, 0, 1},  // M + 2F
+    {0.00032, 1, 0, -2, 0, 1},  // M - 2F
+    {-0.00028, 2, 1, 0, 0, 2},  // 2M + M'
+    {0.00027, 1, 2, 0, 0, 1},  // M + 2M'
+    {-0.00017, 0, 0, 0, 1, 0},  // Omega
+    {-0.00005, -1, 1, -2, 0, 0},  // M' - M - 2F
+    {0.00004, 0, 2, 2, 0, 0},  // 2M' + 2F
+    {-0.00004, 1, 1, 2, 0, 0},  // M + M' + 2F
+    {0.00004, -2, 1, 0, 0, 0},  // M' - 2M
+    {0.00003, 1, 1, -2, 0, 0},  // M + M' - 2F
+    {0.00003, 3, 0, 0, 0, 0},  // 3M
+    {0.00002, 0, 2, -2, 0, 0},  // 2M' - 2F
+    {0.00002, -1, 1, 2, 0, 0},  // M' + 2F - M
+    {-0.00002, 1, 3, 0, 0, 0},  // M + 3M'
+};
+
+// The planetary arguments A1..A14: a0 + a1*k (A1 also - 0.009173*T^2), each with its coefficient.
+struct PlanetaryTerm {
+  double a0, a1, coefficient;
+};
+
+constexpr PlanetaryTerm kPlanetaryTerms[] = {
+    {299.77, 0.107408, 0.000325}, {251.88, 0.016321, 0.000165}, {251.83, 26.651886, 0.000164},
+    {349.42, 36.412478, 0.000126}, {84.66, 18.206239, 0.000110}, {141.74, 53.303771, 0.000062},
+    {207.14, 2.453732, 0.000060}, {154.84, 7.30686, 0.000056},   {34.52, 27.261239, 0.000047},
+    {207.19, 0.121824, 0.000042}, {291.34, 1.844379, 0.000040}, {161.72, 24.198154, 0.000037},
+    {239.56, 25.513099, 0.000035}, {331.55, 3.592518, 0.000023},
+};
+
+constexpr double kDateTimeOf2000 = 36526;      // 2000-01-01 00:00
+constexpr double kJulianDayOf2000 = 2451544.5;  // the same instant
+// The searches step a lunation at a time and end after two or three probes; the bound only
+// guards against a non-finite date.
+constexpr int kMaxProbes = 64;
+
+double SumTerms(const PhaseTerm* terms, int count, double m, double mPrime, double f, double omega,
+                double e) {
+  double sum = 0;
+  for (int i = 0; i < count; ++i) {
+    const PhaseTerm& t = terms[i];
+    double term = t.coefficient * SinDegrees(t.m * m + t.mp * mPrime + t.f * f + t.o * omega);
+    if (t.e == 1) term *= e;
+    if (t.e == 2) term *= e * e;
+    sum += term;
+  }
+  return sum;
+}
+
+}  // namespace
+
+double NormalizeDegrees(double x) {
+  // Round to nearest with halves to even (the default rounding mode), as a 64-bit integer.
+  const auto turns = static_cast<long long>(std::nearbyint(x / 360.0));
+  double r = x - 360.0 * static_cast<double>(turns);
+  while (r < 0) r += 360.0;
+  return r;
+}
+
+double SinDegrees(double x) { return std::sin(NormalizeDegrees(x) * kDegToRad); }
+double CosDegrees(double x) { return std::cos(NormalizeDegrees(x) * kDegToRad); }
+
+// Every date of the program is proleptic Gregorian, so the conversion is linear for all of them.
+double DateTimeToJD(TDateTime value) { return value + kJulianDayOf2000 - kDateTimeOf2000; }
+TDateTime JDToDateTime(double julianDay) { return kDateTimeOf2000 + (julianDay - kJulianDayOf2000); }
+
+void MeanLunationArgs(std::int8_t kind, TDateTime date, double& k, double& jde, double& m,
+                      double& mPrime, double& f, double& omega, double& e) {
+  k = std::nearbyint((date - kDateTimeOf2000) / 36525.0 * 1236.85) + kind / 4.0;
+  const double t = k / 1236.85;
+  const double t2 = t * t;
+  jde = 2451550.09765 + 29.530588853 * k + t2 * (0.0001337 - t * (0.00000015 - 0.00000000073 * t));
+  m = 2.5534 + 29.10535669 * k - t2 * (0.0000218 + 0.00000011 * t);
+  // The T^2 coefficient of the Moon's mean anomaly is 0.0107438 (0.1017438 moves the phases by
+  // up to two hours far from 2000).
+  mPrime = 201.5643 + 385.81693528 * k + t2 * (0.0107438 + t * (0.00001239 - 0.000000058 * t));
+  f = 160.7108 + 390.67050274 * k - t2 * (0.0016341 + t * (0.00000227 - 0.000000011 * t));
+  omega = 124.7746 - 1.5637558 * k + t2 * (0.0020691 + 0.00000215 * t);
+  const double td = (date - kDateTimeOf2000) / 36525.0;
+  e = 1 - td * (0.002516 + 0.0000074 * td);
+}
+
+TDateTime PhaseTimeNear(std::int8_t kind, TDateTime date) {
+  double k, jde, m, mPrime, f, omega, e;
+  MeanLunationArgs(kind, date, k, jde, m, mPrime, f, omega, e);
+
+  double correction = 0;
+  switch (kind) {
+    case mpNewMoon:
+      correction = SumTerms(kNewMoonTerms, std::size(kNewMoonTerms), m, mPrime, f, omega, e);
+      break;
+    case mpFullMoon:
+      correction = SumTerms(kFullMoonTerms, std::size(kFullMoonTerms), m, mPrime, f, omega, e);
+      break;
+    case mpFirstQuarter:
+    case mpLastQuarter: {
+      correction = SumTerms(kQuarterTerms, std::size(kQuarterTerms), m, mPrime, f, omega, e);
+      const double w = 0.00306 - 0.00038 * CosDegrees(m) * e + 0.00026 * CosDegrees(mPrime) -
+                       0.00002 * CosDegrees(mPrime - m) + 0.00002 * CosDegrees(m + mPrime) +
+                       0.00002 * CosDegrees(2 * f);
+      correction += kind == mpFirstQuarter ? w : -w;
+      break;
+    }
+    default:
+      break;
+  }
+
+  const double t = k / 1236.85;
+  double planetary = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kPlanetaryTerms)); ++i) {
+    const PlanetaryTerm& p = kPlanetaryTerms[i];
+    double argument = p.a0 + p.a1 * k;
+    if (i == 0) argument -= 0.009173 * t * t;
+    planetary += p.coefficient * SinDegrees(argument);
+  }
+  return JDToDateTime(jde + correction + planetary);
+}
+
+TDateTime PhaseAtOrBefore(std::int8_t kind, TDateTime date) {
+  TDateTime result = date + 28;
+  TDateTime probe = date + 28;
+  for (int i = 0; result > date && i < kMaxProbes; ++i) {
+    result = PhaseTimeNear(kind, probe);
+    probe -= 28;
+  }
+  return result;
+}
+
+TDateTime PhaseAtOrAfter(std::int8_t kind, TDateTime date) {
+  TDateTime result = date - 28;
+  TDateTime probe = date - 28;
+  for (int i = 0; result < date && i < kMaxProbes; ++i) {
+    result = PhaseTimeNear(kind, probe);
+    probe += 28;
+  }
+  return result;
+}
+
+}  // namespace engine

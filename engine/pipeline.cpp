@@ -1,0 +1,137 @@
+#include "engine/pipeline.h"
+
+#include <cmath>
+
+#include "core/date_time.h"
+#include "core/error.h"
+#include "engine/angles.h"
+#include "engine/planets.h"
+#include "engine/sun_moon.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kSiderealRate = 1.002737908;  // sidereal hours per solar hour
+
+long long FloorDiv(long long a, long long b) {
+  long long q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+}  // namespace
+
+void NormalizeDateFields(DateTimeFields& fields) {
+  // A value still being typed may lie outside its field's range; clamping it first (as leaving
+  // the field would) keeps the time valid, so the loop below only has to move the day.
+  fields.CommitTypedValues();
+  using F = DateTimeField;
+  // At most from day 29 to the first of the next month; the year saturates at 9999.
+  for (int step = 0; step < 64; ++step) {
+    if (core::IsValidDateTime(fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour),
+                              fields.Value(F::HH), fields.Value(F::MM), fields.Value(F::SS), 0)) {
+      return;
+    }
+    fields.StepUp(F::jour);
+  }
+  throw core::Error("Invalid date");
+}
+
+double ComputeAltitude(double siderealTime, double ra, double dec, double longitude,
+                       double latitude) {
+  const double h = siderealTime * 15 - longitude - ra * 15;
+  const double x = SinD(latitude) * SinD(dec) + CosD(latitude) * CosD(dec) * CosD(h);
+  // Rounding can carry x just past 1 for a body at the zenith.
+  return AsinD(x);
+}
+
+void Calculate(CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
+  using F = DateTimeField;
+  NormalizeDateFields(inputs.Fields);
+  const DateTimeFields& fields = inputs.Fields;
+  const int year = fields.Value(F::annee);
+  const int month = fields.Value(F::mois);
+  const int day = fields.Value(F::jour);
+  const int hour = fields.Value(F::HH);
+  const int minute = fields.Value(F::MM);
+  const int second = fields.Value(F::SS);
+  const TTimeSettings& time = inputs.TimeSettings;
+  TEphemerisInstant& current = state.Current;
+
+  // The instant: local time less the zone, less deltaT.
+  double instant = core::EncodeDateTime(year, month, day, hour, minute, second);
+  instant = core::IncHours(instant, -time.TimeZoneHours);
+  instant = core::IncMinutes(instant, -time.TimeZoneMinutes);
+  instant = core::IncSeconds(instant, -time.DeltaT);
+  current.Instant = instant;
+
+  // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds
+  // field all count): the polynomial at 0 h UT of the UT date plus the elapsed UT hours. Exact
+  // integer seconds keep the elapsed time free of rounding.
+  const long long utSeconds = hour * 3600LL + minute * 60LL + second -
+                              time.TimeZoneHours * 3600LL - time.TimeZoneMinutes * 60LL;
+  const long long dayShift = FloorDiv(utSeconds, 86400);
+  const long long secondsOfDay = utSeconds - dayShift * 86400;
+  current.SiderealBaseInstant = core::EncodeDate(year, month, day) + static_cast<double>(dayShift);
+  current.SiderealBaseJD = core::DateTimeToJulianDate(current.SiderealBaseInstant);
+  current.JD = core::DateTimeToJulianDate(current.Instant);
+
+  double t = (current.SiderealBaseJD - 2415020.0) / 36525.0;
+  current.Centuries = t;
+  current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
+  current.SiderealTime =
+      Frac(current.SiderealTime0h) * 24 + static_cast<double>(secondsOfDay) / 3600.0 * kSiderealRate;
+
+  current.Centuries = (current.JD - 2451545.0) / 36525.0;
+  state.Texts.Write(ResultLabel::StatusJulianDay, current.JD);
+
+  ComputeSun(state);
+  ComputeMoon(inputs, state);
+  ComputePlanets(inputs, state, hooks);
+  if (hooks.Satellites != nullptr) {
+    hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
+  }
+  if (hooks.Scenes != nullptr) {
+    SceneHooks& scenes = *hooks.Scenes;
+    scenes.OrientMoonScene(state);
+    scenes.OrientMercuryScene(state);
+    scenes.OrientVenusScene(state);
+    scenes.OrientMarsScene(state);
+    scenes.OrientJupiterScene(state);
+    scenes.OrientSaturnScene(state);
+    scenes.DrawHeliocentricPlots(state);
+  }
+
+  struct AltitudeStep {
+    TBodyIndex body;
+    ResultLabel label;
+  };
+  static constexpr AltitudeStep kAltitudeOrder[] = {
+      {biSun, ResultLabel::alt_sun},         {biSaturn, ResultLabel::alt_saturne},
+      {biMoon, ResultLabel::alt_moon},       {biMercury, ResultLabel::alt_mercure},
+      {biVenus, ResultLabel::alt_venus},     {biMars, ResultLabel::alt_mars},
+      {biJupiter, ResultLabel::alt_jupiter},
+  };
+  const TObserverSite& observer = inputs.Observer;
+  for (const AltitudeStep& step : kAltitudeOrder) {
+    double ra, dec;
+    if (step.body == biSun) {
+      ra = state.Sun.RA;
+      dec = state.Sun.Dec;
+    } else if (step.body == biMoon) {
+      ra = state.Moon.RA;
+      dec = state.Moon.Dec;
+    } else {
+      const TPlanetEphemeris& planet = state.Planets[step.body - biMercury];
+      ra = planet.RA;
+      dec = planet.Dec;
+    }
+    const double altitude =
+        ComputeAltitude(current.SiderealTime, ra, dec, observer.Longitude, observer.Latitude);
+    state.Texts.Write(step.label, altitude);
+    state.BodyAltitude[step.body] = altitude;
+  }
+}
+
+}  // namespace engine

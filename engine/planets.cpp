@@ -1,0 +1,293 @@
+#include "engine/planets.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "engine/angles.h"
+
+namespace engine {
+
+const TPlanetElementTable PlanetElements = {
+    // Mean longitude L
+    {
+        {178.179078, 149474.07078, 0.0003011, 0},
+        {342.767053, 58519.21191, 0.0003097, 0},
+        {293.737334, 19141.69551, 0.0003107, 0},
+        {238.049257, 3036.301986, 0.0003347, -0.00000165},
+        {266.564377, 1223.509884, 0.0003245, -0.0000058},
+    },
+    // Semi-major axis a
+    {0.3870986, 0.7233316, 1.5236883, 5.202561, 9.554747},
+    // Eccentricity e
+    {
+        {0.20561421, 0.00002046, -0.00000003, 0},
+        {0.00682069, -0.00004774, 0.000000091, 0},
+        {0.0933129, 0.000092064, -0.000000077, 0},
+        {0.04833475, 0.00016418, -0.0000004676, -0.0000000017},
+        {0.05589232, -0.0003455, -0.000000728, 0.00000000074},
+    },
+    // Inclination i
+    {
+        {7.002881, 0.0018608, -0.0000183, 0},
+        {3.393631, 0.0010058, -0.000001, 0},
+        {1.850333, -0.000675, 0.0000126, 0},
+        {1.308736, -0.0056961, 0.0000039, 0},
+        {2.492519, -0.0039189, -0.00001549, 0.00000004},
+    },
+    // Argument of perihelion
+    {
+        {28.753753, 0.3702806, 0.0001208, 0},
+        {54.384186, 0.5081861, -0.0013864, 0},
+        {285.431761, 1.0697667, 0.0001313, 0.00000414},
+        {273.277558, 0.5994317, 0.00070405, 0.00000508},
+        {338.3078, 1.0852207, 0.00097854, 0.00000992},
+    },
+    // Longitude of the ascending node
+    {
+        {47.145944, 1.1852083, 0.0001739, 0},
+        {75.779647, 0.89985, 0.00041, 0},
+        {48.786442, 0.7709917, -0.0000014, -0.00000533},
+        {99.443414, 1.01053, 0.00035222, -0.00000851},
+        {112.790414, 0.8731951, -0.00015218, -0.00000531},
+    },
+    // Mean anomaly M
+    {
+        {102.27938, 149472.51529, 0.000007},
+        {212.60322, 58517.80387, 0.001286},
+        {319.51913, 19139.85475, 0.000181},
+        {225.32833, 3034.69202, -0.000722},
+        {175.46622, 1221.55147, -0.000502},
+    },
+};
+static_assert(sizeof(TPlanetElementTable) == 120 * sizeof(double), "120 coefficients");
+
+namespace {
+
+constexpr double kKmPerAu = 149597870;
+constexpr double kArcsecondsPerRadian = 206369;  // the program's own factor
+constexpr double kEquatorialDiameterKm[kPlanetCount] = {4878, 12104, 6786, 142984, 0};
+constexpr double kSaturnDiameterAt1Au = 165.46;  // arcseconds
+constexpr int kHelioEntry[kPlanetCount] = {hbMercury, hbVenus, hbMars, hbJupiter, hbSaturn};
+
+struct OrbitBox {
+  std::int32_t x1, x2, y1, y2;
+};
+constexpr OrbitBox kMercuryInnerBox = {-27, 25, 30, -20};
+constexpr OrbitBox kMercuryOuterBox = {-5, 4, 5, -3};
+constexpr OrbitBox kMarsInnerBox = {-109, 91, 97, -104};
+constexpr OrbitBox kMarsOuterBox = {-20, 16, 18, -19};
+
+double Polynomial(const double (&c)[4], double t, double t2, double t3) {
+  return c[0] + c[1] * t + c[2] * t2 + c[3] * t3;
+}
+
+// L, the perihelion, the node and M are reduced only above 360; negative values stay.
+double ReduceAbove360(double x) { return x > 360 ? x - 360 * std::trunc(x / 360) : x; }
+
+std::int32_t Trunc32(double x) { return static_cast<std::int32_t>(std::trunc(x)); }
+
+void WritePlotPoint(THelioPlotData& plot, int entry, double scale, double radius,
+                    double meanLongitude, const OrbitBox* fixedBox) {
+  // The mean longitude places the point (not the heliocentric longitude).
+  plot.BodyX[entry] = Trunc32(radius * CosD(meanLongitude) * scale);
+  plot.BodyY[entry] = Trunc32(-radius * SinD(meanLongitude) * scale);
+  if (fixedBox != nullptr) {
+    plot.OrbitX1[entry] = fixedBox->x1;
+    plot.OrbitX2[entry] = fixedBox->x2;
+    plot.OrbitY1[entry] = fixedBox->y1;
+    plot.OrbitY2[entry] = fixedBox->y2;
+  } else {
+    plot.OrbitX1[entry] = Trunc32(-radius * scale);
+    plot.OrbitX2[entry] = Trunc32(radius * scale);
+    plot.OrbitY1[entry] = Trunc32(radius * scale);
+    plot.OrbitY2[entry] = Trunc32(-radius * scale);
+  }
+}
+
+double MagnitudePhaseTerm(int planet, double i, double saturnRingTilt) {
+  switch (planet) {
+    case piMercury:
+      return -0.42 + 0.038 * i - 0.000273 * i * i + 0.000002 * i * i * i;
+    case piVenus:
+      return -4.4 + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i;
+    case piMars:
+      return -1.52 + 0.016 * i;
+    case piJupiter:
+      return -9.4 + 0.005 * i;
+    default: {
+      // The rings brighten Saturn as much whichever face is turned to the Earth.
+      const double sinB = SinD(std::fabs(saturnRingTilt));
+      return -8.88 + 0.044 * i - 2.60 * sinB + 1.25 * sinB * sinB;
+    }
+  }
+}
+
+}  // namespace
+
+KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
+  const double m = std::fmod(meanAnomaly, 360.0);
+  const double eDegrees = eccentricity * 57.29577951308232;
+  double e = m;
+  int iterations = 0;
+  while (iterations < kMaxKeplerIterations) {
+    const double next = m + eDegrees * SinD(e);
+    ++iterations;
+    const bool converged = std::fabs(next - e) <= 1e-12;
+    e = next;
+    if (converged) break;
+  }
+  return {e, iterations};
+}
+
+void ComputePlanets(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
+  TEphemerisInstant& current = state.Current;
+  const TSunEphemeris& sun = state.Sun;
+  TPlanetWork& w = state.CurrentPlanet;
+  const TPlanetElementTable& el = PlanetElements;
+
+  for (int p = 0; p < kPlanetCount; ++p) {
+    w.Index = p;
+    const double t = (current.JD - 2415020.0) / 36525.0;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    current.Centuries = t;
+    current.Centuries2 = t2;
+    current.Centuries3 = t3;
+
+    w.MeanLongitude = ReduceAbove360(Polynomial(el.MeanLongitude[p], t, t2, t3));
+    w.SemiMajorAxis = el.SemiMajorAxis[p];
+    w.Eccentricity = Polynomial(el.Eccentricity[p], t, t2, t3);
+    w.Inclination = Polynomial(el.Inclination[p], t, t2, t3);
+    w.Perihelion = ReduceAbove360(Polynomial(el.Perihelion[p], t, t2, t3));
+    w.Node = ReduceAbove360(Polynomial(el.Node[p], t, t2, t3));
+    const double(&mc)[3] = el.MeanAnomaly[p];
+    w.MeanAnomaly = ReduceAbove360(mc[0] + mc[1] * t + mc[2] * t2);
+
+    const double ecc = w.Eccentricity;
+    const double bigE = SolveKepler(w.MeanAnomaly, ecc).EccentricAnomaly;
+    double v = 2 * Atan2D(std::sqrt((1 + ecc) / (1 - ecc)) * TanD(bigE / 2), 1);
+    if (v < 0) v += 360;
+    w.TrueAnomaly = v;
+    w.Radius = w.SemiMajorAxis * (1 - ecc * CosD(bigE));
+    w.ArgLatitude = w.MeanLongitude + v - w.MeanAnomaly - w.Node;
+    double l = Atan2D(CosD(w.Inclination) * SinD(w.ArgLatitude), CosD(w.ArgLatitude));
+    if (l < 0) l += 360;
+    w.HelioLongitude = l + w.Node;
+    w.HelioLatitude = AsinD(SinD(w.ArgLatitude) * SinD(w.Inclination));
+
+    const double r = w.Radius;
+    const double b = w.HelioLatitude;
+    const double sunLongitude = sun.Longitude;
+    w.WorkY = r * CosD(b) * SinD(w.HelioLongitude - sunLongitude);
+    w.WorkX = r * CosD(b) * CosD(w.HelioLongitude - sunLongitude) + sun.Distance;
+    w.GeoLongitude = Atan2D(w.WorkY, w.WorkX) + sunLongitude;
+    const double z = r * SinD(b);
+    w.Distance = std::sqrt(w.WorkX * w.WorkX + w.WorkY * w.WorkY + z * z);
+    w.GeoLatitude = AsinD(SinD(b) * r / w.Distance);
+
+    const double lambda = w.GeoLongitude;
+    const double beta = w.GeoLatitude;
+    const double epsilon = sun.Obliquity;
+    const double alpha =
+        Atan2D(SinD(lambda) * CosD(epsilon) - TanD(beta) * SinD(epsilon), CosD(lambda));
+    w.RA = alpha < 0 ? (alpha + 360) / 15 : alpha / 15;
+    w.Dec = AsinD(SinD(beta) * CosD(epsilon) + CosD(beta) * SinD(epsilon) * SinD(lambda));
+
+    ShowPlanetResults(inputs, state, hooks);
+  }
+}
+
+void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
+                       const EngineHooks& hooks) {
+  const TPlanetWork& w = state.CurrentPlanet;
+  const TSunEphemeris& sun = state.Sun;
+  const int p = w.Index;
+  TPlanetEphemeris& planet = state.Planets[p];
+  ResultTexts& texts = state.Texts;
+  PhysicalEphemerisHooks* physical = hooks.Physical;
+  auto label = [p](PlanetLabel kind) { return PlanetResultLabel(p, kind); };
+
+  if (physical != nullptr) {
+    if (p == piJupiter) physical->ComputeJupiterMeridians(inputs, state);
+    if (p == piSaturn) physical->ComputeSaturnMeridians(inputs, state);
+  }
+
+  texts.Write(label(PlanetLabel::Longitude), w.GeoLongitude);
+  texts.Write(label(PlanetLabel::Latitude), w.GeoLatitude);
+  texts.Write(label(PlanetLabel::RA), w.RA);
+  texts.Write(label(PlanetLabel::Dec), w.Dec);
+
+  const double delta = w.Distance;
+  texts.Write(label(PlanetLabel::Distance), delta);
+  planet.Distance = delta;
+
+  if (physical != nullptr) {
+    if (p == piMars) physical->ComputeMarsMeridian(inputs, state);
+    if (p == piJupiter) {
+      texts.Write(ResultLabel::mc1_jupi, state.Physical[piJupiter].CM[1]);
+      texts.Write(ResultLabel::mc2_jupi, state.Physical[piJupiter].CM[2]);
+    }
+  }
+
+  const double diameter = p == piSaturn
+                              ? kSaturnDiameterAt1Au / delta
+                              : kEquatorialDiameterKm[p] / (delta * kKmPerAu) * kArcsecondsPerRadian;
+  texts.Write(label(PlanetLabel::Diameter), diameter);
+  planet.Diameter = core::RoundTo(diameter, -2);
+
+  const double r = w.Radius;
+  const double bigR = sun.Distance;
+  planet.CosPhase = (r * r + delta * delta - bigR * bigR) / (2 * r * delta);
+  planet.Illumination = (1 + planet.CosPhase) / 2;
+  if (planet.CosPhase > -1 && planet.CosPhase < 1) {
+    const double i = AcosD(planet.CosPhase);
+    planet.PhaseAngle = i;
+    planet.Magnitude =
+        5 * std::log10(r * delta) + MagnitudePhaseTerm(p, i, state.Physical[piSaturn].EarthDec);
+  }
+  texts.Write(label(PlanetLabel::Illumination), planet.Illumination);
+  texts.Write(label(PlanetLabel::Phase), planet.PhaseAngle);
+  texts.Write(label(PlanetLabel::Magnitude), planet.Magnitude);
+
+  const double alphaSun = sun.RA * 15;
+  const double deltaSun = sun.Dec;
+  const double alpha = w.RA * 15;
+  const double dec = w.Dec;
+  double limb = Atan2D(CosD(deltaSun) * SinD(alphaSun - alpha),
+                       SinD(deltaSun) * CosD(dec) - CosD(deltaSun) * SinD(dec) * CosD(alphaSun - alpha));
+  if (limb < 0) limb += 360;
+  planet.LimbAngle = limb;
+
+  texts.Write(label(PlanetLabel::DiameterField), diameter);
+
+  if (physical != nullptr && p == piMercury) {
+    const double meridian = physical->ComputeMercuryMeridian(inputs, state);
+    texts.Write(ResultLabel::mc1_mercure, meridian);
+    state.Physical[piMercury].CM[1] = meridian;
+  }
+  if (physical != nullptr && p == piVenus) {
+    TPhysicalEphemeris& venus = state.Physical[piVenus];
+    physical->ComputeVenusMeridians(inputs, state, venus.CM[1], venus.CM[2]);
+    texts.Write(ResultLabel::mc1_venus, venus.CM[1]);
+    texts.Write(ResultLabel::mc2_venus, venus.CM[2]);
+  }
+  if (p == piJupiter && inputs.JupiterPageActive && hooks.Satellites != nullptr) {
+    hooks.Satellites->PlaceGalileanSatellites(inputs, state);
+  }
+
+  const int entry = kHelioEntry[p];
+  const double meanLongitude = w.MeanLongitude;
+  if (p == piMercury || p == piVenus || p == piMars) {
+    const OrbitBox* innerBox = p == piMercury ? &kMercuryInnerBox : p == piMars ? &kMarsInnerBox : nullptr;
+    WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, r, meanLongitude, innerBox);
+  }
+  const OrbitBox* outerBox = p == piMercury ? &kMercuryOuterBox : p == piMars ? &kMarsOuterBox : nullptr;
+  WritePlotPoint(state.OuterPlot, entry, kOuterPlotScale, r, meanLongitude, outerBox);
+
+  planet.RA = w.RA;
+  planet.Dec = w.Dec;
+
+  if (physical != nullptr) physical->ComputePolePositionAngles(inputs, state);
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#pragma once
+// The shared calculation records. The program keeps one TEngineState for the whole run; every
+// calculation overwrites it in the order of the pipeline, so a reader sees either the previous
+// calculation's values or the new ones of the routines that have run. All fields start zeroed.
+
+#include <array>
+#include <cstdint>
+
+#include "core/date_time.h"
+#include "engine/result_texts.h"
+
+namespace engine {
+
+using core::TDateTime;
+
+enum TBodyIndex : int { biSun = 0, biMoon, biMercury, biVenus, biMars, biJupiter, biSaturn };
+constexpr int kBodyCount = 7;
+
+enum TPlanetIndex : int { piMercury = 0, piVenus, piMars, piJupiter, piSaturn };
+constexpr int kPlanetCount = 5;
+
+enum THelioBody : int { hbMercury = 0, hbVenus, hbEarth, hbMars, hbJupiter, hbSaturn };
+constexpr int kHelioBodyCount = 6;
+
+enum TMoonPhaseKind : std::int8_t { mpNewMoon = 0, mpFirstQuarter = 1, mpFullMoon = 2, mpLastQuarter = 3 };
+
+// The instant of the calculation and the sidereal time. Centuries, Centuries2 and Centuries3 are
+// scratch left by the last routine that set them (after a full calculation: the planets' T from
+// 1900, which the physical ephemerides read).
+struct TEphemerisInstant {
+  double Instant = 0;              // local date-time less the zone and deltaT
+  double JD = 0;                   // Julian day of Instant
+  double SiderealBaseInstant = 0;  // 0 h universal time of the entered instant's UT date
+  double SiderealBaseJD = 0;
+  double Centuries = 0;
+  double Centuries2 = 0;
+  double Centuries3 = 0;
+  double SiderealTime0h = 0;       // revolutions, not reduced
+  double SiderealTime = 0;         // hours, not reduced to 0..24
+};
+
+struct TSunEphemeris {
+  double Longitude = 0;  // true geometric longitude L0 + C
+  double Distance = 0;   // AU
+  double RA = 0;         // hours, 0 <= RA < 24
+  double Dec = 0;
+  double Obliquity = 0;
+  double ApparentLongitude = 0;
+  double MeanLongitude = 0;
+  double MeanAnomaly = 0;
+  double Eccentricity = 0;
+  double EquationOfCenter = 0;
+  double TrueAnomaly = 0;
+  double Omega = 0;
+};
+
+struct TMoonEphemeris {
+  double RA = 0;        // hours
+  double Dec = 0;
+  double Distance = 0;  // km, a whole number
+  double Parallax = 0;
+  double PhaseAngle = 0;
+  double Illumination = 0;
+  double LimbAngle = 0;
+  double LibrationLon = 0;
+  double LibrationLat = 0;
+  double Longitude = 0;  // not reduced
+  double Latitude = 0;
+  double Centuries = 0;  // T from 1900 January 0.5
+  double MeanLongitude = 0;
+  double SunMeanAnomaly = 0;
+  double MeanAnomaly = 0;
+  double MeanElongation = 0;
+  double ArgLatitude = 0;
+  double Node = 0;
+  double EccentricityFactor = 0;
+  double LatitudeSum = 0;
+  double SunElongation = 0;
+};
+
+// The lunar phases found around the instant (date-time values of dynamical time, no zone).
+struct TPhaseDates {
+  double LastNewMoon = 0;
+  double FirstQuarter = 0;
+  double FullMoon = 0;
+  double LastQuarter = 0;
+  double NextNewMoon = 0;
+};
+
+// Working values of the planet being computed; after the loop they hold Saturn's.
+struct TPlanetWork {
+  std::int32_t Index = 0;
+  double MeanLongitude = 0;
+  double SemiMajorAxis = 0;
+  double Eccentricity = 0;
+  double Inclination = 0;
+  double Perihelion = 0;
+  double Node = 0;
+  double MeanAnomaly = 0;
+  double TrueAnomaly = 0;
+  double Radius = 0;
+  double ArgLatitude = 0;
+  double HelioLongitude = 0;
+  double HelioLatitude = 0;
+  double WorkY = 0;
+  double WorkX = 0;
+  double GeoLongitude = 0;  // not reduced to 0..360
+  double GeoLatitude = 0;
+  double Distance = 0;
+  double Dec = 0;
+  double RA = 0;  // hours
+};
+
+struct TPlanetEphemeris {
+  double RA = 0;
+  double Dec = 0;
+  double Distance = 0;
+  double Diameter = 0;  // arcseconds, rounded to 0.01
+  double CosPhase = 0;
+  double Illumination = 0;
+  double PhaseAngle = 0;  // kept from the previous run when CosPhase is +-1
+  double Magnitude = 0;   // likewise
+  double LimbAngle = 0;
+};
+
+// Filled by the physical ephemerides; CM[0] is unused so that CM[1..3] read as Systems I..III.
+struct TPhysicalEphemeris {
+  std::array<double, 4> CM{};
+  double PoleAngle = 0;
+  double EarthDec = 0;  // Saturn: the tilt B of the rings towards the Earth
+};
+
+struct TJupiterGeometry {
+  double Days = 0;
+  double Distance = 0;
+  double Psi = 0;
+  double EquationB = 0;
+};
+
+// Pixel offsets from the Sun, x to the right and y downward, by THelioBody.
+struct THelioPlotData {
+  std::array<std::int32_t, kHelioBodyCount> BodyX{};
+  std::array<std::int32_t, kHelioBodyCount> BodyY{};
+  std::array<std::int32_t, kHelioBodyCount> OrbitX1{};
+  std::array<std::int32_t, kHelioBodyCount> OrbitX2{};
+  std::array<std::int32_t, kHelioBodyCount> OrbitY1{};
+  std::array<std::int32_t, kHelioBodyCount> OrbitY2{};
+};
+constexpr double kInnerPlotScale = 65;  // pixels per AU
+constexpr double kOuterPlotScale = 12;
+
+// Everything one calculation leaves behind. The windows read it and apply `Texts`; the ecliptic
+// chart takes its points from Sun.RA/Dec and Planets[p].RA/Dec, the bubble charts their radii
+// from Planets[p].Diameter.
+struct TEngineState {
+  TEphemerisInstant Current;
+  TSunEphemeris Sun;
+  TMoonEphemeris Moon;
+  TPhaseDates PhaseDates;
+  std::array<TPlanetEphemeris, kPlanetCount> Planets{};
+  TPlanetWork CurrentPlanet;
+  std::array<TPhysicalEphemeris, kPlanetCount> Physical{};
+  TJupiterGeometry JupiterGeometry;
+  std::array<double, kBodyCount> BodyAltitude{};
+  THelioPlotData InnerPlot;
+  THelioPlotData OuterPlot;
+  ResultTexts Texts;
+};
+
+}  // namespace engine

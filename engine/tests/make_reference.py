@@ -1,0 +1,76 @@
+#!/usr/bin/python3
+"""Writes the reference values of the engine's reference test (reference_positions.csv and
+reference_phases.csv beside this script) from PyEphem (Debian package python3-ephem).
+
+Run once by hand when the reference set changes; the test reads only the committed CSV files.
+Instants are in dynamical time (TT) as Julian days: the engine's formulas take their instant as
+dynamical time, PyEphem takes universal time, so PyEphem is given UT = TT - deltaT.
+Positions are PyEphem's apparent geocentric right ascension and declination of the date
+(g_ra, g_dec); distances in AU (the Moon's in km).
+"""
+
+import os
+
+import ephem
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DJD_TO_JD = 2415020.0  # ephem.Date counts days from 1899-12-31 12:00
+AU_KM = 149597870.7
+
+
+def tt_to_ut_date(jd_tt):
+    """ephem.Date (UT) of a TT Julian day, iterating once on deltaT."""
+    d = ephem.Date(jd_tt - DJD_TO_JD)
+    for _ in range(2):
+        d = ephem.Date(jd_tt - DJD_TO_JD - ephem.delta_t(d) / 86400.0)
+    return d
+
+
+def ut_date_to_tt_jd(d):
+    return float(d) + DJD_TO_JD + ephem.delta_t(d) / 86400.0
+
+
+def positions():
+    bodies = [
+        ("sun", ephem.Sun), ("moon", ephem.Moon), ("mercury", ephem.Mercury),
+        ("venus", ephem.Venus), ("mars", ephem.Mars), ("jupiter", ephem.Jupiter),
+        ("saturn", ephem.Saturn),
+    ]
+    rows = []
+    # 40 instants spread over 1950-2050 at varied times of day.
+    start = 2433282.5  # 1950-01-01 00:00 TT
+    for i in range(40):
+        jd = start + i * 913.13 + (i * 0.137) % 1.0
+        d = tt_to_ut_date(jd)
+        for name, cls in bodies:
+            b = cls()
+            b.compute(d)
+            dist = b.earth_distance * (AU_KM if name == "moon" else 1.0)
+            rows.append("%s,%.6f,%.10f,%.9f,%.9f" % (
+                name, jd, float(b.g_ra) * 12.0 / ephem.pi, float(b.g_dec) * 180.0 / ephem.pi, dist))
+    with open(os.path.join(HERE, "reference_positions.csv"), "w", newline="\n") as f:
+        f.write("# body,jd_tt,ra_hours,dec_degrees,distance (AU; Moon km), PyEphem %s\n"
+                % ephem.__version__)
+        f.write("\n".join(rows) + "\n")
+
+
+def phases():
+    finders = [ephem.next_new_moon, ephem.next_first_quarter_moon, ephem.next_full_moon,
+               ephem.next_last_quarter_moon]
+    rows = []
+    start = 2433282.5
+    for i in range(15):
+        jd = start + i * 2437.7 + 3.3 * i
+        d = tt_to_ut_date(jd)
+        for kind, finder in enumerate(finders):
+            event = finder(d)
+            rows.append("%d,%.6f,%.8f" % (kind, jd, ut_date_to_tt_jd(event)))
+    with open(os.path.join(HERE, "reference_phases.csv"), "w", newline="\n") as f:
+        f.write("# kind (0 new, 1 first quarter, 2 full, 3 last quarter),after_jd_tt,"
+                "event_jd_tt, PyEphem %s\n" % ephem.__version__)
+        f.write("\n".join(rows) + "\n")
+
+
+if __name__ == "__main__":
+    positions()
+    phases()

@@ -1,0 +1,117 @@
+// The engine against independent reference values (PyEphem, written once by make_reference.py),
+// 1950-2050, with the tolerances the low-precision method itself allows.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/angles.h"
+
+namespace engine {
+namespace {
+
+std::string DataPath(const std::string& name) {
+  const char* root = std::getenv("NL_TEST_DATA");
+  return std::string(root != nullptr ? root : ".") + "/tests/" + name;
+}
+
+std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
+  std::ifstream in(DataPath(name));
+  EXPECT_TRUE(in.good()) << "cannot open " << DataPath(name);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream cellStream(line);
+    std::string cell;
+    while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// Angle between two directions, in arcseconds.
+double SeparationArcsec(double ra1Hours, double dec1, double ra2Hours, double dec2) {
+  const double c = SinD(dec1) * SinD(dec2) + CosD(dec1) * CosD(dec2) * CosD((ra1Hours - ra2Hours) * 15);
+  return AcosD(c) * 3600;
+}
+
+struct BodyTolerance {
+  double arcsec;
+  double distance;  // AU, the Moon's in km
+};
+
+TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
+  const std::map<std::string, BodyTolerance> tolerances = {
+      {"sun", {60, 1e-4}},        {"moon", {60, 100}},       {"mercury", {150, 5e-4}},
+      {"venus", {150, 5e-4}},     {"mars", {420, 2e-3}},     {"jupiter", {1020, 0.01}},
+      {"saturn", {2160, 0.05}}};
+  const auto rows = ReadCsv("reference_positions.csv");
+  ASSERT_EQ(rows.size(), 280u);
+
+  std::map<std::string, double> worst;
+  CalculationInputs inputs;
+  TEngineState state;
+  double computedJd = 0;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 5u);
+    const std::string& body = row[0];
+    const double jd = std::stod(row[1]);
+    if (jd != computedJd) {
+      state.Current.JD = jd;
+      state.Current.Instant = jd - 2415018.5;
+      ComputeSun(state);
+      ComputeMoon(inputs, state);
+      ComputePlanets(inputs, state, EngineHooks{});
+      computedJd = jd;
+    }
+    double ra, dec, distance;
+    if (body == "sun") {
+      ra = state.Sun.RA, dec = state.Sun.Dec, distance = state.Sun.Distance;
+    } else if (body == "moon") {
+      ra = state.Moon.RA, dec = state.Moon.Dec, distance = state.Moon.Distance;
+    } else {
+      static const std::map<std::string, int> kIndex = {
+          {"mercury", 0}, {"venus", 1}, {"mars", 2}, {"jupiter", 3}, {"saturn", 4}};
+      const TPlanetEphemeris& p = state.Planets[kIndex.at(body)];
+      ra = p.RA, dec = p.Dec, distance = p.Distance;
+    }
+    const BodyTolerance& tolerance = tolerances.at(body);
+    const double separation = SeparationArcsec(ra, dec, std::stod(row[2]), std::stod(row[3]));
+    EXPECT_LE(separation, tolerance.arcsec) << body << " at JD " << row[1];
+    EXPECT_NEAR(distance, std::stod(row[4]), tolerance.distance) << body << " at JD " << row[1];
+    worst[body] = std::max(worst[body], separation);
+  }
+  for (const auto& [body, arcsec] : worst) {
+    RecordProperty("worst_arcsec_" + body, std::to_string(arcsec));
+  }
+}
+
+TEST(ReferenceTest, PhaseTimesAgreeWithinAMinute) {
+  const auto rows = ReadCsv("reference_phases.csv");
+  ASSERT_EQ(rows.size(), 60u);
+  double worstMinutes = 0;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 3u);
+    const auto kind = static_cast<std::int8_t>(std::stoi(row[0]));
+    const TDateTime after = JDToDateTime(std::stod(row[1]));
+    const double expected = std::stod(row[2]);
+    const double found = DateTimeToJD(PhaseAtOrAfter(kind, after));
+    const double minutes = std::fabs(found - expected) * 1440;
+    EXPECT_LE(minutes, 1.0) << "kind " << row[0] << " after JD " << row[1];
+    worstMinutes = std::max(worstMinutes, minutes);
+  }
+  RecordProperty("worst_phase_minutes", std::to_string(worstMinutes));
+}
+
+}  // namespace
+}  // namespace engine

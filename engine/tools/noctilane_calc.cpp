@@ -1,0 +1,249 @@
+// noctilane-calc: one full calculation from the command line, for tests and comparisons.
+//
+//   noctilane-calc DAY MONTH YEAR HOUR MINUTE SECOND ZONE_HOURS ZONE_MINUTES DELTAT
+//                  LATITUDE LONGITUDE [--jupiter]
+//
+// The six fields are taken as typed into the main window (out-of-range values are clamped and
+// carried, an impossible date moves forward to a valid one). LATITUDE is north positive and
+// LONGITUDE west positive, in decimal degrees. --jupiter runs with the Jupiter page shown.
+// Prints every field of the records as Record.Field=value (%.17g) and every result text as
+// label=text (UTF-8), one per line. No language is loaded, so the texts carry no prefixes.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "core/number_text.h"
+#include "engine/engine.h"
+
+namespace {
+
+using namespace engine;
+
+void Print(const char* record, const char* field, double value) {
+  std::printf("%s.%s=%.17g\n", record, field, value);
+}
+void PrintIndexed(const char* record, int index, const char* field, double value) {
+  std::printf("%s[%d].%s=%.17g\n", record, index, field, value);
+}
+
+#define NL_PRINT(record, object, field) Print(record, #field, (object).field)
+#define NL_PRINT_AT(record, i, object, field) PrintIndexed(record, i, #field, (object).field)
+
+void PrintRecords(const CalculationInputs& inputs, const TEngineState& s) {
+  static const char* const kFieldNames[] = {"jour", "mois", "annee", "HH", "MM", "SS"};
+  for (int i = 0; i < kDateTimeFieldCount; ++i) {
+    std::printf("Fields.%s=%d\n", kFieldNames[i], inputs.Fields.Value(static_cast<DateTimeField>(i)));
+  }
+
+  const TEphemerisInstant& c = s.Current;
+  NL_PRINT("Current", c, Instant);
+  NL_PRINT("Current", c, JD);
+  NL_PRINT("Current", c, SiderealBaseInstant);
+  NL_PRINT("Current", c, SiderealBaseJD);
+  NL_PRINT("Current", c, Centuries);
+  NL_PRINT("Current", c, Centuries2);
+  NL_PRINT("Current", c, Centuries3);
+  NL_PRINT("Current", c, SiderealTime0h);
+  NL_PRINT("Current", c, SiderealTime);
+
+  const TSunEphemeris& sun = s.Sun;
+  NL_PRINT("Sun", sun, Longitude);
+  NL_PRINT("Sun", sun, Distance);
+  NL_PRINT("Sun", sun, RA);
+  NL_PRINT("Sun", sun, Dec);
+  NL_PRINT("Sun", sun, Obliquity);
+  NL_PRINT("Sun", sun, ApparentLongitude);
+  NL_PRINT("Sun", sun, MeanLongitude);
+  NL_PRINT("Sun", sun, MeanAnomaly);
+  NL_PRINT("Sun", sun, Eccentricity);
+  NL_PRINT("Sun", sun, EquationOfCenter);
+  NL_PRINT("Sun", sun, TrueAnomaly);
+  NL_PRINT("Sun", sun, Omega);
+
+  const TMoonEphemeris& m = s.Moon;
+  NL_PRINT("Moon", m, RA);
+  NL_PRINT("Moon", m, Dec);
+  NL_PRINT("Moon", m, Distance);
+  NL_PRINT("Moon", m, Parallax);
+  NL_PRINT("Moon", m, PhaseAngle);
+  NL_PRINT("Moon", m, Illumination);
+  NL_PRINT("Moon", m, LimbAngle);
+  NL_PRINT("Moon", m, LibrationLon);
+  NL_PRINT("Moon", m, LibrationLat);
+  NL_PRINT("Moon", m, Longitude);
+  NL_PRINT("Moon", m, Latitude);
+  NL_PRINT("Moon", m, Centuries);
+  NL_PRINT("Moon", m, MeanLongitude);
+  NL_PRINT("Moon", m, SunMeanAnomaly);
+  NL_PRINT("Moon", m, MeanAnomaly);
+  NL_PRINT("Moon", m, MeanElongation);
+  NL_PRINT("Moon", m, ArgLatitude);
+  NL_PRINT("Moon", m, Node);
+  NL_PRINT("Moon", m, EccentricityFactor);
+  NL_PRINT("Moon", m, LatitudeSum);
+  NL_PRINT("Moon", m, SunElongation);
+
+  const TPhaseDates& ph = s.PhaseDates;
+  NL_PRINT("PhaseDates", ph, LastNewMoon);
+  NL_PRINT("PhaseDates", ph, FirstQuarter);
+  NL_PRINT("PhaseDates", ph, FullMoon);
+  NL_PRINT("PhaseDates", ph, LastQuarter);
+  NL_PRINT("PhaseDates", ph, NextNewMoon);
+
+  for (int i = 0; i < kPlanetCount; ++i) {
+    const TPlanetEphemeris& p = s.Planets[i];
+    NL_PRINT_AT("Planets", i, p, RA);
+    NL_PRINT_AT("Planets", i, p, Dec);
+    NL_PRINT_AT("Planets", i, p, Distance);
+    NL_PRINT_AT("Planets", i, p, Diameter);
+    NL_PRINT_AT("Planets", i, p, CosPhase);
+    NL_PRINT_AT("Planets", i, p, Illumination);
+    NL_PRINT_AT("Planets", i, p, PhaseAngle);
+    NL_PRINT_AT("Planets", i, p, Magnitude);
+    NL_PRINT_AT("Planets", i, p, LimbAngle);
+  }
+
+  const TPlanetWork& w = s.CurrentPlanet;
+  std::printf("CurrentPlanet.Index=%d\n", static_cast<int>(w.Index));
+  NL_PRINT("CurrentPlanet", w, MeanLongitude);
+  NL_PRINT("CurrentPlanet", w, SemiMajorAxis);
+  NL_PRINT("CurrentPlanet", w, Eccentricity);
+  NL_PRINT("CurrentPlanet", w, Inclination);
+  NL_PRINT("CurrentPlanet", w, Perihelion);
+  NL_PRINT("CurrentPlanet", w, Node);
+  NL_PRINT("CurrentPlanet", w, MeanAnomaly);
+  NL_PRINT("CurrentPlanet", w, TrueAnomaly);
+  NL_PRINT("CurrentPlanet", w, Radius);
+  NL_PRINT("CurrentPlanet", w, ArgLatitude);
+  NL_PRINT("CurrentPlanet", w, HelioLongitude);
+  NL_PRINT("CurrentPlanet", w, HelioLatitude);
+  NL_PRINT("CurrentPlanet", w, WorkY);
+  NL_PRINT("CurrentPlanet", w, WorkX);
+  NL_PRINT("CurrentPlanet", w, GeoLongitude);
+  NL_PRINT("CurrentPlanet", w, GeoLatitude);
+  NL_PRINT("CurrentPlanet", w, Distance);
+  NL_PRINT("CurrentPlanet", w, Dec);
+  NL_PRINT("CurrentPlanet", w, RA);
+
+  for (int i = 0; i < kPlanetCount; ++i) {
+    const TPhysicalEphemeris& p = s.Physical[i];
+    for (int k = 1; k <= 3; ++k) std::printf("Physical[%d].CM[%d]=%.17g\n", i, k, p.CM[k]);
+    NL_PRINT_AT("Physical", i, p, PoleAngle);
+    NL_PRINT_AT("Physical", i, p, EarthDec);
+  }
+  const TJupiterGeometry& j = s.JupiterGeometry;
+  NL_PRINT("JupiterGeometry", j, Days);
+  NL_PRINT("JupiterGeometry", j, Distance);
+  NL_PRINT("JupiterGeometry", j, Psi);
+  NL_PRINT("JupiterGeometry", j, EquationB);
+
+  for (int i = 0; i < kBodyCount; ++i) std::printf("BodyAltitude[%d]=%.17g\n", i, s.BodyAltitude[i]);
+
+  const struct {
+    const char* name;
+    const THelioPlotData& plot;
+  } plots[] = {{"InnerPlot", s.InnerPlot}, {"OuterPlot", s.OuterPlot}};
+  for (const auto& entry : plots) {
+    const struct {
+      const char* name;
+      const std::array<std::int32_t, kHelioBodyCount>& values;
+    } arrays[] = {{"BodyX", entry.plot.BodyX},     {"BodyY", entry.plot.BodyY},
+                  {"OrbitX1", entry.plot.OrbitX1}, {"OrbitX2", entry.plot.OrbitX2},
+                  {"OrbitY1", entry.plot.OrbitY1}, {"OrbitY2", entry.plot.OrbitY2}};
+    for (const auto& a : arrays) {
+      for (int i = 0; i < kHelioBodyCount; ++i) {
+        std::printf("%s.%s[%d]=%d\n", entry.name, a.name, i, static_cast<int>(a.values[i]));
+      }
+    }
+  }
+}
+
+void PrintTexts(const CalculationInputs& inputs, const TEngineState& s) {
+  for (int i = 0; i < kResultLabelCount; ++i) {
+    const auto label = static_cast<ResultLabel>(i);
+    if (!s.Texts.IsWritten(label)) continue;
+    const std::string name(LabelName(label));
+    std::printf("%s=%s\n", name.c_str(),
+                s.Texts.Text(label, inputs.LanguageTexts, inputs.Months).c_str());
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: noctilane-calc DAY MONTH YEAR HOUR MINUTE SECOND ZONE_HOURS ZONE_MINUTES "
+               "DELTAT LATITUDE LONGITUDE [--jupiter]\n"
+               "  integers except LATITUDE (north positive) and LONGITUDE (west positive), "
+               "decimal degrees\n");
+  return 2;
+}
+
+bool ParseInt(const char* text, const char* what, int& out) {
+  if (core::TryStrToInt(text, out)) return true;
+  std::fprintf(stderr, "noctilane-calc: %s is not an integer: \"%s\"\n", what, text);
+  return false;
+}
+
+bool ParseFloat(const char* text, const char* what, double& out) {
+  if (core::TryStrToFloat(text, out)) return true;
+  std::fprintf(stderr, "noctilane-calc: %s is not a number: \"%s\"\n", what, text);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool jupiter = false;
+  const char* positional[11];
+  int count = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--jupiter") {
+      jupiter = true;
+    } else if (arg == "-h" || arg == "--help") {
+      Usage();
+      return 0;
+    } else if (count < 11) {
+      positional[count++] = argv[i];
+    } else {
+      return Usage();
+    }
+  }
+  if (count != 11) return Usage();
+
+  static const char* const kNames[] = {"DAY",         "MONTH",        "YEAR",   "HOUR",
+                                       "MINUTE",      "SECOND",       "ZONE_HOURS",
+                                       "ZONE_MINUTES", "DELTAT"};
+  int values[9];
+  for (int i = 0; i < 9; ++i) {
+    if (!ParseInt(positional[i], kNames[i], values[i])) return 2;
+  }
+  double latitude = 0, longitude = 0;
+  if (!ParseFloat(positional[9], "LATITUDE", latitude) ||
+      !ParseFloat(positional[10], "LONGITUDE", longitude)) {
+    return 2;
+  }
+
+  try {
+    CalculationInputs inputs;
+    static constexpr DateTimeField kOrder[] = {DateTimeField::jour, DateTimeField::mois,
+                                               DateTimeField::annee, DateTimeField::HH,
+                                               DateTimeField::MM,   DateTimeField::SS};
+    for (int i = 0; i < 6; ++i) inputs.Fields.TypeText(kOrder[i], std::to_string(values[i]));
+    inputs.TimeSettings.TimeZoneHours = values[6];
+    inputs.TimeSettings.TimeZoneMinutes = values[7];
+    inputs.TimeSettings.DeltaT = values[8];
+    inputs.Observer.Latitude = latitude;
+    inputs.Observer.Longitude = longitude;
+    inputs.JupiterPageActive = jupiter;
+
+    TEngineState state;
+    Calculate(inputs, state, EngineHooks{});
+    PrintRecords(inputs, state);
+    PrintTexts(inputs, state);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "noctilane-calc: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
