@@ -1,0 +1,148 @@
+#include "skin/core/quick_ini.h"
+
+#include <cstring>
+
+namespace skin {
+
+std::string TrimText(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && uint8_t(s[b]) <= ' ') ++b;
+  while (e > b && uint8_t(s[e - 1]) <= ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::string LowerAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  return r;
+}
+
+std::string UpperAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+  return r;
+}
+
+bool SameTextAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x + 32);
+    if (y >= 'A' && y <= 'Z') y = char(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool TryReadInteger(std::string_view s, int& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i >= s.size()) return false;
+  uint64_t v = 0;
+  if (s[i] == '$') {
+    ++i;
+    if (i >= s.size()) return false;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+      const char c = s[i];
+      int d;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        return false;
+      if (v == 0 && d == 0) continue;  // leading zeros
+      if (++digits > 8) return false;
+      v = v * 16 + unsigned(d);
+    }
+    uint32_t u = uint32_t(v);
+    if (negative) u = 0u - u;
+    value = int32_t(u);
+    return true;
+  }
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + unsigned(s[i] - '0');
+    if (v > 0x80000000ull) return false;
+  }
+  if (!negative && v > 0x7FFFFFFFull) return false;
+  value = negative ? int32_t(0u - uint32_t(v)) : int32_t(v);
+  return true;
+}
+
+void TQuickIni::LoadFromStream(std::span<const uint8_t> text) {
+  LoadFromText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
+
+void TQuickIni::LoadFromText(std::string_view text) {
+  lines_.clear();
+  sections_.clear();
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t e = pos;
+    while (e < text.size() && text[e] != '\r' && text[e] != '\n') ++e;
+    std::string line = TrimText(text.substr(pos, e - pos));
+    if (e < text.size()) {
+      if (text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
+      ++e;
+    }
+    pos = e;
+    if (line.empty() || line[0] == ';') continue;
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+      sections_.push_back({TrimText(std::string_view(line).substr(1, line.size() - 2)),
+                           int(lines_.size())});
+    lines_.push_back(std::move(line));
+  }
+}
+
+int TQuickIni::SectionIndex(std::string_view section) const {
+  // Compared with the trimmed name between the brackets, the form ReadSections lists, so a
+  // listed section can always be read.
+  const std::string wanted = TrimText(section);
+  for (const SectionLine& s : sections_)
+    if (SameTextAscii(s.name, wanted)) return s.line;
+  return -1;
+}
+
+std::string TQuickIni::ReadString(std::string_view section, std::string_view key,
+                                  std::string_view def) const {
+  if (lines_.empty()) return std::string(def);
+  const int start = SectionIndex(section);
+  if (start < 0) return std::string(def);
+  const std::string wanted = LowerAscii(key);
+  for (size_t i = size_t(start) + 1; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    if (line.front() == '[' && line.back() == ']') break;
+    const size_t eq = line.find('=');
+    const std::string lineKey =
+        eq == std::string::npos ? std::string() : LowerAscii(TrimText(line.substr(0, eq)));
+    if (lineKey != wanted) continue;
+    std::string value = eq == std::string::npos ? std::string() : TrimText(line.substr(eq + 1));
+    // The first line of the key decides, even when its value is empty.
+    return value.empty() ? std::string(def) : value;
+  }
+  return std::string(def);
+}
+
+int TQuickIni::ReadInteger(std::string_view section, std::string_view key, int def) const {
+  std::string s = ReadString(section, key, "");
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = "$" + s.substr(2);
+  int v;
+  return TryReadInteger(s, v) ? v : def;
+}
+
+std::vector<std::string> TQuickIni::ReadSections() const {
+  std::vector<std::string> out;
+  out.reserve(sections_.size());
+  for (const SectionLine& s : sections_) out.push_back(s.name);
+  return out;
+}
+
+}  // namespace skin

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skin {
+
+// The small reader of the skin description: sections and keys are found without regard to
+// ASCII letter case, the first section of a name and the first line of a key count.
+class TQuickIni {
+ public:
+  // Replaces the content with `text` (8-bit); a NUL byte ends the text early.
+  void LoadFromStream(std::span<const uint8_t> text);
+  void LoadFromText(std::string_view text);
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+  // Decimal, "$" hexadecimal or "0x"/"0X" hexadecimal with an optional sign; anything else
+  // (empty, trailing letters, out of range) gives the default.
+  int ReadInteger(std::string_view section, std::string_view key, int def) const;
+  // Section names in file order, duplicates kept, blanks inside the brackets dropped.
+  std::vector<std::string> ReadSections() const;
+
+  bool Empty() const { return lines_.empty(); }
+
+ private:
+  struct SectionLine {
+    std::string name;  // between the brackets, trimmed
+    int line = 0;      // index among the retained lines
+  };
+  int SectionIndex(std::string_view section) const;
+
+  std::vector<std::string> lines_;
+  std::vector<SectionLine> sections_;
+};
+
+// Helpers shared with the rest of the skin code (ASCII only, as the description is 8-bit).
+std::string TrimText(std::string_view s);  // blanks and control characters at both ends
+std::string LowerAscii(std::string_view s);
+std::string UpperAscii(std::string_view s);
+bool SameTextAscii(std::string_view a, std::string_view b);
+// The platform's integer reading: optional sign, then decimal digits or "$" and hexadecimal
+// digits (up to 8, taken as 32-bit two's complement). False for anything else.
+bool TryReadInteger(std::string_view s, int& value);
+
+}  // namespace skin
