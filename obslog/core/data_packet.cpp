@@ -1,0 +1,698 @@
+#include "obslog/core/data_packet.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "core/text.h"
+
+namespace obslog {
+
+namespace {
+
+// --- Shared pieces ---------------------------------------------------------------------------
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Characters that make a column name unusable as an attribute name; they are written as "_"
+// with the real name in a "fieldname" attribute.
+bool IsNameSpecial(char c) {
+  return c == ' ' || c == '!' || c == '#' || c == '$' || c == '%' || c == '(' || c == ')' ||
+         c == '*' || c == '?';
+}
+
+// Besides those, a name from another file could hold what no attribute name can (quotes, "=",
+// "<", blanks, 8-bit characters); those become "_" as well, and clashing names get a number.
+bool IsUnsafeInName(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u <= ' ' || u >= 0x7F || c == '=' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '&';
+}
+
+std::vector<std::string> AttributeNamesOf(std::span<const ColumnDef> columns) {
+  std::vector<std::string> names;
+  names.reserve(columns.size());
+  for (const ColumnDef& column : columns) {
+    std::string a;
+    for (size_t i = 0; i < column.name.size(); ++i) {
+      const char c = column.name[i];
+      const bool closesTag = c == '/' && i + 1 == column.name.size();
+      a.push_back(IsNameSpecial(c) || IsUnsafeInName(c) || closesTag ? '_' : c);
+    }
+    if (a == "RowState") a += "_";
+    const std::string base = a;
+    for (int n = 2; std::find(names.begin(), names.end(), a) != names.end(); ++n)
+      a = base + "_" + std::to_string(n);
+    names.push_back(std::move(a));
+  }
+  return names;
+}
+
+void AppendNumber(std::string& out, uint64_t v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+// --- Reader ----------------------------------------------------------------------------------
+
+struct ParseFailure {
+  size_t offset;
+  std::string reason;
+};
+
+enum class TagKind { Start, End, Empty };
+
+struct Tag {
+  TagKind kind;
+  std::string_view name;
+  size_t offset;
+};
+
+struct Attribute {
+  std::string_view name;
+  std::string_view raw;  // between the quotes, entities not decoded
+  size_t nameOffset;
+  size_t valueOffset;
+};
+
+inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+class Parser {
+ public:
+  Parser(std::string_view s, DataPacket& packet) : s_(s), packet_(packet) {}
+
+  void Run();
+  size_t Row() const { return row_; }
+
+ private:
+  [[noreturn]] void Fail(size_t at, std::string reason) {
+    throw ParseFailure{at, std::move(reason)};
+  }
+
+  bool SkipSpace() {
+    const size_t start = p_;
+    while (p_ < s_.size() && IsSpace(s_[p_])) ++p_;
+    return p_ != start;
+  }
+
+  std::string_view ReadElementName() {
+    const size_t start = p_;
+    while (p_ < s_.size() && !IsSpace(s_[p_]) && s_[p_] != '>' && s_[p_] != '/' && s_[p_] != '<' &&
+           s_[p_] != '=' && s_[p_] != '"' && s_[p_] != '\'')
+      ++p_;
+    if (p_ == start) Fail(p_, p_ < s_.size() ? "nom d'élément attendu" : "fin du fichier inattendue");
+    return s_.substr(start, p_ - start);
+  }
+
+  Tag NextTag();
+  Tag ExpectTag(TagKind kind, std::string_view name);
+  const Attribute* FindAttribute(std::string_view name) const {
+    for (const Attribute& a : attrs_)
+      if (a.name == name) return &a;
+    return nullptr;
+  }
+
+  char32_t DecodeReference(std::string_view raw, size_t& i, size_t rawOffset);
+  void DecodeText(const Attribute& a, std::string& out);
+  void DecodeBase64(const Attribute& a, std::string& out);
+  uint64_t ParseUnsigned(std::string_view text, size_t offset, uint64_t max, const char* what);
+
+  void ReadField(const Tag& tag);
+  void ReadParams(const Tag& tag);
+  void ReadRow(const Tag& tag);
+  void CheckChangeLog();
+
+  std::string_view s_;
+  size_t p_ = 0;
+  size_t row_ = 0;
+  DataPacket& packet_;
+  std::vector<Attribute> attrs_;
+  std::vector<std::string> rowAttrNames_;  // per column, as ROW attributes name it
+  std::vector<uint32_t> seen_;             // per column: last row that set it
+  std::string scratch_, scratch2_;
+  size_t paramsOffset_ = 0;
+};
+
+Tag Parser::NextTag() {
+  SkipSpace();
+  if (p_ >= s_.size()) Fail(p_, "fin du fichier inattendue");
+  if (s_[p_] != '<') Fail(p_, "texte inattendu entre deux balises");
+  Tag tag{TagKind::Start, {}, p_};
+  ++p_;
+  attrs_.clear();
+  if (p_ < s_.size() && s_[p_] == '/') {
+    ++p_;
+    tag.kind = TagKind::End;
+    tag.name = ReadElementName();
+    SkipSpace();
+    if (p_ >= s_.size() || s_[p_] != '>') Fail(p_, "'>' attendu");
+    ++p_;
+    return tag;
+  }
+  if (p_ < s_.size() && (s_[p_] == '?' || s_[p_] == '!')) Fail(tag.offset, "balise non prise en charge");
+  tag.name = ReadElementName();
+  for (;;) {
+    const bool hadSpace = SkipSpace();
+    if (p_ >= s_.size()) Fail(p_, "balise non terminée");
+    const char c = s_[p_];
+    if (c == '>') {
+      ++p_;
+      return tag;
+    }
+    if (c == '/' && p_ + 1 < s_.size() && s_[p_ + 1] == '>') {
+      p_ += 2;
+      tag.kind = TagKind::Empty;
+      return tag;
+    }
+    if (!hadSpace) Fail(p_, "blanc attendu avant un attribut");
+    // A "/" belongs to the name unless it closes the tag ("web_nb/s").
+    const size_t nameStart = p_;
+    while (p_ < s_.size()) {
+      const char d = s_[p_];
+      if (IsSpace(d) || d == '=' || d == '>' || d == '"' || d == '\'' || d == '<' || d == '&') break;
+      if (d == '/' && p_ + 1 < s_.size() && s_[p_ + 1] == '>') break;
+      ++p_;
+    }
+    if (p_ == nameStart) Fail(p_, "nom d'attribut attendu");
+    const std::string_view name = s_.substr(nameStart, p_ - nameStart);
+    SkipSpace();
+    if (p_ >= s_.size() || s_[p_] != '=') Fail(p_, "'=' attendu après l'attribut " + std::string(name));
+    ++p_;
+    SkipSpace();
+    if (p_ >= s_.size() || (s_[p_] != '"' && s_[p_] != '\'')) Fail(p_, "valeur entre guillemets attendue");
+    const char quote = s_[p_++];
+    const size_t valueStart = p_;
+    const void* end = std::memchr(s_.data() + p_, quote, s_.size() - p_);
+    if (!end) Fail(valueStart, "valeur d'attribut non terminée");
+    const size_t valueEnd = static_cast<const char*>(end) - s_.data();
+    if (const void* lt = std::memchr(s_.data() + valueStart, '<', valueEnd - valueStart))
+      Fail(static_cast<const char*>(lt) - s_.data(), "'<' dans une valeur d'attribut");
+    attrs_.push_back(Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart});
+    p_ = valueEnd + 1;
+  }
+}
+
+Tag Parser::ExpectTag(TagKind kind, std::string_view name) {
+  const Tag tag = NextTag();
+  if (tag.kind != kind || tag.name != name) {
+    const char* form = kind == TagKind::End ? "</" : "<";
+    Fail(tag.offset, std::string(form) + std::string(name) + "> attendu");
+  }
+  return tag;
+}
+
+char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffset) {
+  const size_t at = rawOffset + i;
+  const size_t semi = raw.find(';', i);
+  if (semi == std::string_view::npos || semi - i > 16) Fail(at, "entité non terminée");
+  const std::string_view ent = raw.substr(i + 1, semi - i - 1);
+  i = semi + 1;
+  if (ent == "lt") return '<';
+  if (ent == "gt") return '>';
+  if (ent == "amp") return '&';
+  if (ent == "apos") return '\'';
+  if (ent == "quot") return '"';
+  if (ent.size() >= 2 && ent[0] == '#') {
+    const bool hex = ent[1] == 'x';
+    const std::string_view digits = ent.substr(hex ? 2 : 1);
+    uint64_t v = 0;
+    if (digits.empty()) Fail(at, "référence de caractère invalide");
+    for (char c : digits) {
+      int d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else Fail(at, "référence de caractère invalide");
+      v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
+    }
+    if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) Fail(at, "référence de caractère invalide");
+    return static_cast<char32_t>(v);
+  }
+  Fail(at, "entité inconnue &" + std::string(ent) + ";");
+}
+
+void Parser::DecodeText(const Attribute& a, std::string& out) {
+  out.clear();
+  const std::string_view raw = a.raw;
+  size_t i = 0;
+  while (i < raw.size()) {
+    size_t j = i;
+    while (j < raw.size() && static_cast<unsigned char>(raw[j]) < 0x80 && raw[j] != '&') ++j;
+    out.append(raw.data() + i, j - i);
+    i = j;
+    if (i >= raw.size()) break;
+    if (raw[i] == '&') {
+      core::AppendUtf8(out, DecodeReference(raw, i, a.valueOffset));
+    } else {
+      core::AppendUtf8(out, core::Cp1252ToCodePoint(static_cast<unsigned char>(raw[i])));
+      ++i;
+    }
+  }
+}
+
+void Parser::DecodeBase64(const Attribute& a, std::string& out) {
+  DecodeText(a, scratch2_);
+  const std::string_view t = scratch2_;
+  out.clear();
+  if (t.size() % 4 != 0) Fail(a.valueOffset, "valeur Base64 de longueur incorrecte");
+  for (size_t i = 0; i < t.size(); i += 4) {
+    uint32_t acc = 0;
+    int pad = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = t[i + k];
+      int v;
+      if (c >= 'A' && c <= 'Z') v = c - 'A';
+      else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
+      else if (c >= '0' && c <= '9') v = c - '0' + 52;
+      else if (c == '+') v = 62;
+      else if (c == '/') v = 63;
+      else if (c == '=' && i + 4 == t.size() && k >= 2) {
+        v = 0;
+        ++pad;
+      } else {
+        Fail(a.valueOffset, "valeur Base64 incorrecte");
+      }
+      if (pad && c != '=') Fail(a.valueOffset, "valeur Base64 incorrecte");
+      acc = (acc << 6) | static_cast<uint32_t>(v);
+    }
+    out.push_back(static_cast<char>(acc >> 16));
+    if (pad < 2) out.push_back(static_cast<char>((acc >> 8) & 0xFF));
+    if (pad < 1) out.push_back(static_cast<char>(acc & 0xFF));
+  }
+}
+
+uint64_t Parser::ParseUnsigned(std::string_view text, size_t offset, uint64_t max, const char* what) {
+  if (text.empty() || text.size() > 19) Fail(offset, std::string(what) + " incorrect");
+  uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') Fail(offset, std::string(what) + " incorrect");
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (v > max) Fail(offset, std::string(what) + " hors limites");
+  return v;
+}
+
+void Parser::ReadField(const Tag& tag) {
+  const Attribute* attrName = FindAttribute("attrname");
+  const Attribute* fieldName = FindAttribute("fieldname");
+  const Attribute* fieldType = FindAttribute("fieldtype");
+  if (!attrName) Fail(tag.offset, "FIELD sans attrname");
+  if (!fieldType) Fail(tag.offset, "FIELD sans fieldtype");
+  ColumnDef c;
+  DecodeText(*attrName, scratch_);
+  std::string rowName = scratch_;
+  if (fieldName) DecodeText(*fieldName, c.name);
+  else c.name = rowName;
+  if (c.name.empty()) Fail(attrName->valueOffset, "nom de colonne vide");
+  DecodeText(*fieldType, c.fieldType);
+  if (const Attribute* subtype = FindAttribute("SUBTYPE")) DecodeText(*subtype, c.subtype);
+  if (const Attribute* width = FindAttribute("WIDTH")) {
+    DecodeText(*width, scratch_);
+    c.width = static_cast<int>(ParseUnsigned(scratch_, width->valueOffset, 1000000000, "WIDTH"));
+  }
+  if (const Attribute* required = FindAttribute("required")) {
+    DecodeText(*required, scratch_);
+    c.required = scratch_ == "true";
+  }
+  for (size_t i = 0; i < packet_.columns.size(); ++i)
+    if (packet_.columns[i].name == c.name || rowAttrNames_[i] == rowName)
+      Fail(tag.offset, "colonne en double : " + c.name);
+  packet_.columns.push_back(std::move(c));
+  rowAttrNames_.push_back(std::move(rowName));
+}
+
+void Parser::ReadParams(const Tag& tag) {
+  paramsOffset_ = tag.offset;
+  const Attribute* log = FindAttribute("CHANGE_LOG");
+  if (!log) return;
+  DecodeText(*log, scratch_);
+  std::vector<uint32_t> numbers;
+  size_t i = 0;
+  const std::string_view t = scratch_;
+  while (i < t.size()) {
+    while (i < t.size() && IsSpace(t[i])) ++i;
+    if (i >= t.size()) break;
+    size_t j = i;
+    while (j < t.size() && !IsSpace(t[j])) ++j;
+    numbers.push_back(static_cast<uint32_t>(
+        ParseUnsigned(t.substr(i, j - i), log->valueOffset, 0xFFFFFFFFu, "CHANGE_LOG")));
+    i = j;
+  }
+  if (numbers.size() % 3 != 0) Fail(log->valueOffset, "CHANGE_LOG incomplet");
+  for (size_t k = 0; k < numbers.size(); k += 3) {
+    const ChangeLogEntry e{numbers[k], numbers[k + 1], numbers[k + 2]};
+    if (e.kind != kRowAppended && e.kind != kRowChanged && e.kind != kRowDeleted)
+      Fail(log->valueOffset, "CHANGE_LOG : type de modification inconnu");
+    if (e.version == 0 || (e.kind == kRowChanged && (e.replaced == 0 || e.replaced >= e.version)))
+      Fail(log->valueOffset, "CHANGE_LOG incohérent");
+    packet_.changeLog.push_back(e);
+  }
+}
+
+void Parser::ReadRow(const Tag& tag) {
+  VersionStore& store = packet_.versions;
+  const uint32_t rowNumber = static_cast<uint32_t>(store.Count() + 1);
+  store.Begin();
+  uint8_t state = 0;
+  bool hasState = false;
+  size_t hint = 0;
+  const size_t columnCount = packet_.columns.size();
+  for (const Attribute& a : attrs_) {
+    if (a.name == "RowState") {
+      if (hasState) Fail(a.nameOffset, "attribut RowState en double");
+      hasState = true;
+      DecodeText(a, scratch_);
+      state = static_cast<uint8_t>(ParseUnsigned(scratch_, a.valueOffset, 15, "RowState"));
+      continue;
+    }
+    // Attributes come in column order; look there first.
+    size_t col = hint;
+    if (col >= columnCount || rowAttrNames_[col] != a.name) {
+      col = columnCount;
+      for (size_t k = 0; k < columnCount; ++k)
+        if (rowAttrNames_[k] == a.name) {
+          col = k;
+          break;
+        }
+      if (col == columnCount) Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
+    }
+    if (seen_[col] == rowNumber) Fail(a.nameOffset, "attribut en double : " + std::string(a.name));
+    seen_[col] = rowNumber;
+    hint = col + 1;
+    if (packet_.columns[col].IsBinary()) DecodeBase64(a, scratch_);
+    else DecodeText(a, scratch_);
+    store.Set(col, scratch_);
+  }
+  if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "ROW");
+  store.Commit();
+  packet_.states.push_back(state);
+}
+
+void Parser::CheckChangeLog() {
+  const size_t n = packet_.versions.Count();
+  for (const ChangeLogEntry& e : packet_.changeLog)
+    if (e.version > n || e.replaced > n)
+      Fail(paramsOffset_, "CHANGE_LOG : version " + std::to_string(e.version > n ? e.version : e.replaced) +
+                              " absente des données");
+}
+
+void Parser::Run() {
+  SkipSpace();
+  if (s_.substr(p_, 5) == "<?xml") {
+    const size_t end = s_.find("?>", p_);
+    if (end == std::string_view::npos) Fail(p_, "déclaration XML non terminée");
+    p_ = end + 2;
+  }
+  ExpectTag(TagKind::Start, "DATAPACKET");
+  ExpectTag(TagKind::Start, "METADATA");
+  Tag tag = NextTag();
+  if (tag.name != "FIELDS" || tag.kind == TagKind::End) Fail(tag.offset, "<FIELDS> attendu");
+  if (tag.kind == TagKind::Start) {
+    for (;;) {
+      tag = NextTag();
+      if (tag.kind == TagKind::End && tag.name == "FIELDS") break;
+      if (tag.name != "FIELD") Fail(tag.offset, "<FIELD> attendu");
+      if (tag.kind != TagKind::Empty) Fail(tag.offset, "champ imbriqué non pris en charge");
+      ReadField(tag);
+    }
+  }
+  packet_.versions = VersionStore(packet_.columns.size());
+  seen_.assign(packet_.columns.size(), 0);
+  tag = NextTag();
+  if (tag.name == "PARAMS" && tag.kind != TagKind::End) {
+    ReadParams(tag);
+    if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "PARAMS");
+    tag = NextTag();
+  }
+  if (tag.kind != TagKind::End || tag.name != "METADATA") Fail(tag.offset, "</METADATA> attendu");
+  tag = NextTag();
+  if (tag.name == "ROWDATA" && tag.kind == TagKind::Start) {
+    for (;;) {
+      row_ = packet_.versions.Count() + 1;
+      tag = NextTag();
+      if (tag.kind == TagKind::End && tag.name == "ROWDATA") break;
+      if (tag.name != "ROW" || tag.kind == TagKind::End) Fail(tag.offset, "<ROW> attendu");
+      ReadRow(tag);
+    }
+    row_ = 0;
+    tag = NextTag();
+  } else if (tag.name == "ROWDATA" && tag.kind == TagKind::Empty) {
+    tag = NextTag();
+  }
+  if (tag.kind != TagKind::End || tag.name != "DATAPACKET") Fail(tag.offset, "</DATAPACKET> attendu");
+  SkipSpace();
+  if (p_ != s_.size()) Fail(p_, "données après la fin du paquet");
+  CheckChangeLog();
+}
+
+// --- Writer helpers ---------------------------------------------------------------------------
+
+constexpr bool NeedsEscape(unsigned char c) {
+  return c == '<' || c == '>' || c == '&' || c == '\'' || c == '"' || c == '\r' || c == '\n' ||
+         c == '\t' || c == '\\';
+}
+
+struct EscapeTable {
+  bool v[128] = {};
+  constexpr EscapeTable() {
+    for (int c = 0; c < 128; ++c) v[c] = NeedsEscape(static_cast<unsigned char>(c));
+  }
+};
+constexpr EscapeTable kEscape;
+
+void AppendBase64(std::string_view bytes, std::string& out) {
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    out.push_back(kBase64[v >> 18]);
+    out.push_back(kBase64[(v >> 12) & 63]);
+    out.push_back(kBase64[(v >> 6) & 63]);
+    out.push_back(kBase64[v & 63]);
+  }
+  const size_t rest = bytes.size() - i;
+  if (rest) {
+    uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    out.push_back(kBase64[v >> 18]);
+    out.push_back(kBase64[(v >> 12) & 63]);
+    out.push_back(rest == 2 ? kBase64[(v >> 6) & 63] : '=');
+    out.push_back('=');
+  }
+}
+
+void AppendAttribute(std::string& out, std::string_view name, std::string_view utf8Value) {
+  out.push_back(' ');
+  out.append(name);
+  out.append("=\"");
+  AppendEscapedText(utf8Value, out);
+  out.push_back('"');
+}
+
+}  // namespace
+
+// --- Public ----------------------------------------------------------------------------------
+
+std::string PacketReadError::Text() const {
+  std::string t = "octet " + std::to_string(offset);
+  if (row) t += ", enregistrement " + std::to_string(row);
+  return t + " : " + reason;
+}
+
+int DataPacket::ColumnIndex(std::string_view name) const {
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<uint32_t> DataPacket::RecordOrder() const {
+  const size_t n = versions.Count();
+  std::vector<uint32_t> replaces(n + 1, 0);
+  std::vector<uint8_t> replacementRead(n + 1, 0);
+  for (const ChangeLogEntry& e : changeLog)
+    if (e.kind == kRowChanged && e.version <= n && e.replaced >= 1 && e.replaced < e.version) {
+      replaces[e.version] = e.replaced;
+      replacementRead[e.replaced] = 1;
+    }
+  constexpr uint32_t kNone = 0xFFFFFFFFu;
+  std::vector<uint32_t> slotOf(n + 1, kNone);
+  std::vector<uint32_t> slots;
+  slots.reserve(n);
+  for (uint32_t v = 1; v <= n; ++v) {
+    const uint32_t old = replaces[v];
+    if (old && slotOf[old] != kNone) {
+      slotOf[v] = slotOf[old];
+      slotOf[old] = kNone;
+      slots[slotOf[v]] = v;
+    } else {
+      slotOf[v] = static_cast<uint32_t>(slots.size());
+      slots.push_back(v);
+    }
+  }
+  std::vector<uint32_t> order;
+  order.reserve(slots.size());
+  for (uint32_t v : slots) {
+    const uint8_t s = states[v - 1];
+    if (s & kRowDeleted) continue;
+    // In a file read only in part, a replaced version whose replacement was not reached is the
+    // last state of that record that can be recovered.
+    if ((s & kRowReplaced) && (complete || replacementRead[v])) continue;
+    order.push_back(v);
+  }
+  return order;
+}
+
+bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error) {
+  packet = DataPacket{};
+  Parser parser(bytes, packet);
+  try {
+    parser.Run();
+    packet.complete = true;
+    return true;
+  } catch (const ParseFailure& f) {
+    if (packet.versions.Building()) packet.versions.Abort();
+    packet.complete = false;
+    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
+    return false;
+  }
+}
+
+void AppendEscapedText(std::string_view s, std::string& out) {
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    size_t j = i;
+    while (j < n) {
+      const unsigned char c = static_cast<unsigned char>(s[j]);
+      if (c >= 0x80 || kEscape.v[c]) break;
+      ++j;
+    }
+    out.append(s.data() + i, j - i);
+    i = j;
+    if (i >= n) break;
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      switch (c) {
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        case '&': out.append("&amp;"); break;
+        case '\'': out.append("&apos;"); break;
+        case '"': out.append("&quot;"); break;
+        case '\r': out.append("&#013;"); break;
+        case '\n': out.append("&#010;"); break;
+        case '\t': out.append("&#009;"); break;
+        default: out.append("&#092;"); break;  // backslash
+      }
+      ++i;
+      continue;
+    }
+    const char32_t cp = core::NextCodePoint(s, i);
+    const int b = core::CodePointToCp1252(cp);
+    if (b >= 0) {
+      out.push_back(static_cast<char>(b));
+    } else {
+      out.append("&#");
+      AppendNumber(out, cp);
+      out.push_back(';');
+    }
+  }
+}
+
+PacketSource SourceOf(const ClientTable& table) {
+  PacketSource s;
+  s.columns = table.Columns();
+  s.versions = &table.Versions();
+  s.states = table.States();
+  s.changeLog = table.ChangeLog();
+  s.browseOrder = table.BrowseOrder();
+  return s;
+}
+
+PacketSource SourceOf(const DataPacket& packet, const std::vector<uint32_t>& order) {
+  PacketSource s;
+  s.columns = packet.columns;
+  s.versions = &packet.versions;
+  s.states = packet.states;
+  s.changeLog = packet.changeLog;
+  s.browseOrder = order;
+  return s;
+}
+
+void WriteDataPacket(const PacketSource& src, std::string& out) {
+  const VersionStore& store = *src.versions;
+  const size_t columnCount = src.columns.size();
+  const std::vector<std::string> attrNames = AttributeNamesOf(src.columns);
+  size_t namesBytes = 0;
+  for (const std::string& a : attrNames) namesBytes += a.size() + 4;
+  out.reserve(out.size() + 4096 + columnCount * 80 + store.PoolBytes() + store.PoolBytes() / 8 +
+              store.Count() * (namesBytes / 2 + 32));
+
+  out.append("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+  for (size_t i = 0; i < columnCount; ++i) {
+    const ColumnDef& c = src.columns[i];
+    out.append("<FIELD");
+    if (attrNames[i] != c.name) AppendAttribute(out, "fieldname", c.name);
+    AppendAttribute(out, "attrname", attrNames[i]);
+    AppendAttribute(out, "fieldtype", c.fieldType);
+    if (c.required) AppendAttribute(out, "required", "true");
+    if (c.fieldType != "bin.hex" && c.width > 0) {
+      out.append(" WIDTH=\"");
+      AppendNumber(out, static_cast<uint64_t>(c.width));
+      out.push_back('"');
+    }
+    if (!c.subtype.empty()) AppendAttribute(out, "SUBTYPE", c.subtype);
+    out.append("/>");
+  }
+  out.append("</FIELDS>");
+  if (src.changeLog.empty()) {
+    out.append("<PARAMS/>");
+  } else {
+    out.append("<PARAMS CHANGE_LOG=\"");
+    bool first = true;
+    for (const ChangeLogEntry& e : src.changeLog) {
+      for (uint32_t v : {e.version, e.replaced, e.kind}) {
+        if (!first) out.push_back(' ');
+        first = false;
+        AppendNumber(out, v);
+      }
+    }
+    out.append("\"/>");
+  }
+  out.append("</METADATA><ROWDATA>");
+
+  auto writeRow = [&](uint32_t v) {
+    out.append("<ROW");
+    const uint8_t state = v - 1 < src.states.size() ? src.states[v - 1] : 0;
+    if (state) {
+      out.append(" RowState=\"");
+      AppendNumber(out, state);
+      out.push_back('"');
+    }
+    for (size_t c = 0; c < columnCount; ++c) {
+      const auto value = store.Value(v, c);
+      if (!value) continue;
+      out.push_back(' ');
+      out.append(attrNames[c]);
+      out.append("=\"");
+      if (src.columns[c].IsBinary()) AppendBase64(*value, out);
+      else AppendEscapedText(*value, out);
+      out.push_back('"');
+    }
+    out.append("/>");
+  };
+  if (!src.changeLog.empty()) {
+    for (uint32_t v = 1; v <= store.Count(); ++v) writeRow(v);
+  } else {
+    for (uint32_t v : src.browseOrder) writeRow(v);
+  }
+  out.append("</ROWDATA></DATAPACKET>");
+}
+
+std::string WriteDataPacket(const PacketSource& source) {
+  std::string out;
+  WriteDataPacket(source, out);
+  return out;
+}
+
+}  // namespace obslog

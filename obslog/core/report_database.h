@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "obslog/core/client_table.h"
+#include "obslog/core/database_lock.h"
+
+namespace obslog {
+
+// Messages go back to the caller as data; the main window shows them.
+enum class MessageKind { Information, Warning, Error };
+struct DatabaseMessage {
+  MessageKind kind;
+  std::string text;
+};
+
+// "--> La base de donnée DATABASE\pellary.xml est introuvable", LF CR, "Cliquez sur OK ...".
+extern const char* const kDatabaseMissingMessage;
+
+struct MergeResult {
+  size_t recordsRead = 0;     // rows appended to the table
+  size_t recordsSkipped = 0;  // records without a value in a required column
+  size_t valuesCut = 0;       // texts longer than their column
+  bool complete = true;       // the whole file could be read
+  std::string failure;        // where and why reading stopped
+  std::vector<std::string> warnings;
+  // Nothing of the file was left out.
+  bool Lossless() const { return complete && recordsSkipped == 0 && valuesCut == 0; }
+};
+
+// Appends every record of a data packet to the table, field by field by name (exact case),
+// each as a new appended row. A record without a required value is skipped with a warning; a
+// file that cannot be read to its end still gives the records before the failure.
+MergeResult MergeDatabaseFile(ClientTable& table, const std::string& fileName);
+MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
+                                 const std::string& fileName);
+
+struct OpenResult {
+  std::vector<DatabaseMessage> messages;  // in the order to show them
+  size_t recordsRead = 0;
+  bool fileMissing = false;
+  bool readOnly = false;
+  std::string keptCopy;  // where the original went when it could be read only in part
+};
+
+struct SaveResult {
+  bool written = false;
+  bool pendingRowRefused = false;  // the row being edited could not be posted
+  std::vector<DatabaseMessage> messages;
+  bool Ok() const { return messages.empty(); }
+};
+
+// Pellary's report table and its file "DATABASE\pellary.xml" below the program's directory.
+class ReportDatabase {
+ public:
+  // `directory` plays the current directory; empty means the process's own.
+  explicit ReportDatabase(std::string directory = {});
+
+  ClientTable cds1;
+
+  // The directory followed by the path separator; DATABASE and RESULT paths build on it.
+  const std::string& AppDir() const { return appDir_; }
+  std::string DatabaseFolder() const;
+  std::string DatabasePath() const;
+
+  // Start: takes the lock, merges the file into `cds1` or reports that it is missing. A file
+  // read only in part is first copied aside as "pellary.xml.bad-<date>-<time>"; when that is
+  // impossible, or the file cannot be read at all, or another instance holds the lock, the
+  // database is opened read-only so that nothing is ever written over it.
+  OpenResult OpenReportDatabase();
+
+  // Close: posts or cancels a pending row, then replaces the file atomically with the whole
+  // table (every version, whatever the filter shows). A read-only database writes nothing.
+  SaveResult SaveReportDatabase();
+
+  bool ReadOnly() const { return readOnly_; }
+
+ private:
+  std::string appDir_;
+  bool readOnly_ = false;
+  DatabaseLock lock_;
+};
+
+}  // namespace obslog

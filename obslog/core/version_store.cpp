@@ -1,0 +1,50 @@
+#include "obslog/core/version_store.h"
+
+#include "core/error.h"
+
+namespace obslog {
+
+void VersionStore::Reserve(size_t versions, size_t poolBytes) {
+  begins_.reserve(versions);
+  slots_.reserve(versions * columns_);
+  pool_.reserve(poolBytes);
+}
+
+void VersionStore::Clear() {
+  pool_.clear();
+  begins_.clear();
+  slots_.clear();
+  building_ = false;
+}
+
+void VersionStore::Begin() {
+  if (building_) Abort();
+  building_ = true;
+  begins_.push_back(pool_.size());
+  slots_.resize(slots_.size() + columns_, Slot{0, kNull});
+}
+
+void VersionStore::Set(size_t column, std::string_view value) {
+  const size_t begin = begins_.back();
+  const size_t offset = pool_.size() - begin;
+  if (offset + value.size() >= kNull || value.size() >= kNull)
+    throw core::Error("Enregistrement trop grand");
+  pool_.append(value);
+  slots_[slots_.size() - columns_ + column] =
+      Slot{static_cast<uint32_t>(offset), static_cast<uint32_t>(value.size())};
+}
+
+uint32_t VersionStore::Commit() {
+  building_ = false;
+  return static_cast<uint32_t>(begins_.size());
+}
+
+void VersionStore::Abort() {
+  if (!building_) return;
+  building_ = false;
+  pool_.resize(begins_.back());
+  begins_.pop_back();
+  slots_.resize(slots_.size() - columns_);
+}
+
+}  // namespace obslog

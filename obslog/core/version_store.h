@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace obslog {
+
+// Row versions of a table, all values in one growing buffer so that storing a row costs no
+// allocation of its own. Versions are numbered from 1 in the order they were stored; a value is
+// text (UTF-8) or, for picture columns, bytes; a column without a value is null.
+class VersionStore {
+ public:
+  VersionStore() = default;
+  explicit VersionStore(size_t columnCount) : columns_(columnCount) {}
+
+  size_t ColumnCount() const { return columns_; }
+  size_t Count() const { return begins_.size(); }
+  size_t PoolBytes() const { return pool_.size(); }
+  void Reserve(size_t versions, size_t poolBytes);
+  void Clear();
+
+  // Building one version: Begin, any number of Set (any order; a later Set of the same column
+  // wins), then Commit (returns the new number) or Abort.
+  void Begin();
+  void Set(size_t column, std::string_view value);
+  uint32_t Commit();
+  void Abort();
+  bool Building() const { return building_; }
+
+  // Views stay valid until the next version is built.
+  std::optional<std::string_view> Value(uint32_t number, size_t column) const {
+    const Slot& s = slots_[(number - 1) * columns_ + column];
+    if (s.length == kNull) return std::nullopt;
+    return std::string_view(pool_.data() + begins_[number - 1] + s.offset, s.length);
+  }
+  bool IsNull(uint32_t number, size_t column) const {
+    return slots_[(number - 1) * columns_ + column].length == kNull;
+  }
+
+ private:
+  static constexpr uint32_t kNull = 0xFFFFFFFFu;
+  struct Slot {
+    uint32_t offset;  // from the version's first byte
+    uint32_t length;
+  };
+
+  size_t columns_ = 0;
+  std::string pool_;
+  std::vector<size_t> begins_;
+  std::vector<Slot> slots_;
+  bool building_ = false;
+};
+
+}  // namespace obslog

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "core/error.h"
+#include "obslog/core/client_table.h"
+
+namespace obslog {
+namespace {
+
+ClientTable TableWith(std::initializer_list<const char*> names) {
+  ClientTable t = ClientTable::MakeReportTable();
+  for (const char* n : names) {
+    t.Append();
+    t.FieldByName("nom").SetAsString(n);
+    t.Post();
+  }
+  return t;
+}
+
+std::vector<std::string> Names(ClientTable& t) {
+  std::vector<std::string> names;
+  for (t.First(); !t.Eof(); t.Next()) names.push_back(t.FieldByName("nom").AsString());
+  return names;
+}
+
+TEST(ReportColumns, OrderWidthsAndFieldPositions) {
+  const auto& columns = ReportColumns();
+  ASSERT_EQ(columns.size(), 71u);
+  ASSERT_EQ(ReportFields().size(), 70u);
+  struct Case {
+    int column;
+    const char* name;
+    int width;
+    int position;  // -1: no field object
+  };
+  const Case cases[] = {
+      {0, "nom", 64, 0},           {9, "diametre", 24, 9},       {32, "apn_iso", 20, 32},
+      {40, "web_nb/s", 24, 40},    {48, "commentaires", 0, 48},  {49, "pJ", 0, -1},
+      {50, "ccd_temp", 24, 49},    {62, "ccd_filter_lum", 20, 61}, {65, "ccd_filter_3", 20, 64},
+      {66, "magnitude", 64, 66},   {67, "dimensions", 64, 67},   {68, "monture", 64, 65},
+      {69, "logiciel_pre", 64, 68}, {70, "lien", 128, 69},
+  };
+  ClientTable t = ClientTable::MakeReportTable();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(columns[c.column].name, c.name);
+    EXPECT_EQ(columns[c.column].width, c.width);
+    EXPECT_EQ(columns[c.column].required, c.column == 0);
+    if (c.position >= 0) {
+      EXPECT_EQ(t.Fields(c.position).FieldName(), c.name);
+      EXPECT_EQ(t.FieldByName(c.name).Index(), c.position);
+    } else {
+      EXPECT_EQ(t.FindField(c.name), nullptr);
+    }
+  }
+  EXPECT_EQ(t.FieldByName("web_nb/s").ObjectName(), "cds1web_nbs");
+  EXPECT_EQ(t.FieldByName("ccd_filter_2").Size(), 24);
+  EXPECT_EQ(columns[48].subtype, "Text");
+  EXPECT_EQ(columns[49].subtype, "Graphics");
+  EXPECT_THROW(t.FieldByName("Nom"), core::Error);  // names are case-sensitive
+  EXPECT_THROW(t.Fields(70), core::Error);
+}
+
+// Append, edit, edit again, delete: states and log as the file keeps them.
+TEST(ClientTable, VersionStatesAndChangeLog) {
+  ClientTable t = TableWith({"A", "B"});
+  t.First();
+  t.Edit();
+  t.FieldByName("lieu").SetAsString("Lyon");
+  t.Post();  // v3 replaces v1
+  t.Edit();
+  t.FieldByName("lieu").SetAsString("Nice");
+  t.Post();  // v4 replaces v3
+  t.Next();
+  t.Delete();  // v2
+  t.Append();
+  t.FieldByName("nom").SetAsString("C");
+  t.Post();  // v5
+
+  EXPECT_EQ(t.States(), (std::vector<uint8_t>{5, 6, 13, 12, 4}));
+  const std::vector<ChangeLogEntry> log = {{1, 0, 4}, {2, 0, 4}, {3, 1, 8}, {4, 3, 8}, {2, 0, 2}, {5, 0, 4}};
+  EXPECT_EQ(t.ChangeLog(), log);
+  EXPECT_EQ(t.BrowseOrder(), (std::vector<uint32_t>{4, 5}));
+  EXPECT_EQ(Names(t), (std::vector<std::string>{"A", "C"}));
+  t.First();
+  EXPECT_EQ(t.FieldByName("lieu").AsString(), "Nice");
+  // A deleted edited row gets 14.
+  t.Delete();
+  EXPECT_EQ(t.States()[3], 14);
+}
+
+TEST(ClientTable, PostRequiresNomAndKeepsTheMode) {
+  ClientTable t = ClientTable::MakeReportTable();
+  t.Append();
+  t.FieldByName("lieu").SetAsString("Lyon");
+  try {
+    t.Post();
+    FAIL() << "post without nom";
+  } catch (const core::Error& e) {
+    EXPECT_STREQ(e.what(), "Le champ 'nom' doit avoir une valeur");
+  }
+  EXPECT_EQ(t.Mode(), TableMode::Insert);
+  EXPECT_EQ(t.FieldByName("lieu").AsString(), "Lyon");
+  // Clearing nom of an existing row fails the same way.
+  t.FieldByName("nom").SetAsString("M1");
+  t.Post();
+  t.Edit();
+  t.FieldByName("nom").SetAsString("");
+  EXPECT_TRUE(t.FieldByName("nom").IsNull());
+  EXPECT_THROW(t.Post(), core::Error);
+  EXPECT_EQ(t.Mode(), TableMode::Edit);
+  t.Cancel();
+  EXPECT_EQ(t.FieldByName("nom").AsString(), "M1");
+  EXPECT_EQ(t.ChangeLog().size(), 1u);
+}
+
+TEST(ClientTable, CancelEditWithoutChangeAndWritesOutsideEditMode) {
+  ClientTable t = TableWith({"A"});
+  t.First();
+  EXPECT_THROW(t.FieldByName("lieu").SetAsString("x"), core::Error);
+  t.Edit();
+  t.Post();  // nothing changed: no new version
+  EXPECT_EQ(t.Versions().Count(), 1u);
+  t.Append();
+  t.Cancel();
+  EXPECT_EQ(t.RecordCount(), 1);
+  // Moving away posts a changed row and drops an unchanged one.
+  t.Append();
+  t.FieldByName("nom").SetAsString("B");
+  t.First();
+  EXPECT_EQ(t.RecordCount(), 2);
+  t.Append();
+  t.First();
+  EXPECT_EQ(t.RecordCount(), 2);
+  EXPECT_THROW(t.CreateDataSet(), core::Error);
+}
+
+TEST(ClientTable, InsertGoesBeforeTheCurrentRowAndEditOfEmptyTableInserts) {
+  ClientTable t = TableWith({"A", "C"});
+  t.Last();
+  t.Insert();
+  t.FieldByName("nom").SetAsString("B");
+  t.Post();
+  EXPECT_EQ(Names(t), (std::vector<std::string>{"A", "B", "C"}));
+
+  ClientTable empty = ClientTable::MakeReportTable();
+  empty.Edit();
+  EXPECT_EQ(empty.Mode(), TableMode::Insert);
+}
+
+TEST(ClientTable, NavigationAndDeletePositions) {
+  ClientTable t = TableWith({"A", "B", "C"});
+  t.First();
+  EXPECT_TRUE(t.Bof());
+  t.Prior();
+  EXPECT_TRUE(t.Bof());
+  t.Next();
+  EXPECT_EQ(t.RecNo(), 2);
+  t.Delete();  // B: the next row becomes current
+  EXPECT_EQ(t.FieldByName("nom").AsString(), "C");
+  t.Delete();  // C was last: the previous row becomes current
+  EXPECT_EQ(t.FieldByName("nom").AsString(), "A");
+  t.Delete();
+  EXPECT_TRUE(t.Eof() && t.Bof());
+  EXPECT_EQ(t.RecordCount(), 0);
+  EXPECT_THROW(t.Delete(), core::Error);
+}
+
+TEST(ClientTable, TextsAreCutToTheColumnWidthInCharacters) {
+  ClientTable t = ClientTable::MakeReportTable();
+  t.Append();
+  std::string e70;
+  for (int i = 0; i < 70; ++i) e70 += "é";
+  t.FieldByName("nom").SetAsString(e70);
+  std::string e64;
+  for (int i = 0; i < 64; ++i) e64 += "é";
+  EXPECT_EQ(t.FieldByName("nom").AsString(), e64);
+  t.FieldByName("ccd_filter_1").SetAsString("123456789012345678901234");
+  EXPECT_EQ(t.FieldByName("ccd_filter_1").AsString(), "12345678901234567890");
+  const std::string longComment(5000, 'x');
+  t.FieldByName("commentaires").SetAsString(longComment);
+  EXPECT_EQ(t.FieldByName("commentaires").AsString(), longComment);
+  t.FieldByName("lieu").SetAsString("");
+  EXPECT_TRUE(t.FieldByName("lieu").IsNull());
+}
+
+TEST(ClientTable, FilterNavigatesOnlyMatchingRows) {
+  ClientTable t = TableWith({"M31", "NGC 7000", "Messier 13", "Saturne"});
+  t.SetFilter("nom LIKE '%m%'");
+  t.SetFiltered(true);
+  EXPECT_EQ(t.RecordCount(), 2);
+  EXPECT_EQ(Names(t), (std::vector<std::string>{"M31", "Messier 13"}));
+  t.Last();
+  EXPECT_EQ(t.RecNo(), 2);
+  // An edit that stops matching leaves the view.
+  t.First();
+  t.Edit();
+  t.FieldByName("nom").SetAsString("Orion");
+  t.Post();
+  EXPECT_EQ(Names(t), (std::vector<std::string>{"Messier 13"}));
+  // A new matching row joins it.
+  t.Append();
+  t.FieldByName("nom").SetAsString("m57");
+  t.Post();
+  EXPECT_EQ(t.RecordCount(), 2);
+  t.SetFiltered(false);
+  EXPECT_EQ(t.RecordCount(), 5);
+  EXPECT_THROW(t.SetFilter("nom = 'x'"), core::Error);
+  EXPECT_THROW(t.SetFilter("inconnu LIKE '%x%'"), core::Error);
+}
+
+TEST(ClientTable, ReadOnlyRefusesChanges) {
+  ClientTable t = TableWith({"A"});
+  t.SetReadOnly(true);
+  t.First();
+  EXPECT_THROW(t.Edit(), core::Error);
+  EXPECT_THROW(t.Append(), core::Error);
+  EXPECT_THROW(t.Delete(), core::Error);
+  EXPECT_EQ(t.Mode(), TableMode::Browse);
+}
+
+}  // namespace
+}  // namespace obslog

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/error.h"
+#include "core/files.h"
+#include "obslog/core/data_packet.h"
+#include "obslog/core/report_database.h"
+#include "obslog/tools/sample_reports.h"
+#include "test_support.h"
+
+namespace obslog {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dir {
+  std::string root = test::MakeTempDir("db");
+  ~Dir() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  std::string Db() const { return root + "/DATABASE/pellary.xml"; }
+  void Put(const std::string& bytes) const {
+    fs::create_directories(root + "/DATABASE");
+    std::string error;
+    ASSERT_TRUE(core::ReplaceFileAtomically(Db(), bytes, &error)) << error;
+  }
+  std::vector<std::string> KeptCopies() const {
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(root + "/DATABASE"))
+      if (e.path().filename().string().rfind("pellary.xml.bad-", 0) == 0) kept.push_back(e.path().string());
+    return kept;
+  }
+};
+
+std::vector<std::string> Column(ClientTable& t, const char* name) {
+  std::vector<std::string> values;
+  for (t.First(); !t.Eof(); t.Next()) values.push_back(t.FieldByName(name).AsString());
+  return values;
+}
+
+std::string AllText(const std::vector<DatabaseMessage>& messages) {
+  std::string s;
+  for (const auto& m : messages) s += m.text + "\n";
+  return s;
+}
+
+TEST(ReportDatabase, MissingFileAndFolder) {
+  Dir d;
+  {
+    ReportDatabase db(d.root);
+    const OpenResult r = db.OpenReportDatabase();
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text,
+              "--> La base de donnée DATABASE\\pellary.xml est introuvable\n\r"
+              "Cliquez sur OK pour la créer maintenant.");
+    EXPECT_TRUE(r.fileMissing);
+    EXPECT_EQ(db.cds1.RecordCount(), 0);
+    EXPECT_FALSE(core::FileExists(d.Db()));  // nothing written before the close
+    db.cds1.Append();
+    db.cds1.FieldByName("nom").SetAsString("M42");
+    db.cds1.Post();
+    // The folder went away while the program ran: the save makes it again.
+    fs::remove_all(d.root + "/DATABASE");
+    const SaveResult s = db.SaveReportDatabase();
+    EXPECT_TRUE(s.written) << AllText(s.messages);
+  }
+  ReportDatabase again(d.root);
+  const OpenResult r = again.OpenReportDatabase();
+  EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
+  EXPECT_EQ(Column(again.cds1, "nom"), (std::vector<std::string>{"M42"}));
+}
+
+// The fixture holds an edited report (versions 1 and 4), a deleted one and two appended ones.
+TEST(ReportDatabase, OpenMergesRecordsInTheirPlaceAndCycleKeepsThem) {
+  Dir d;
+  const std::string original = test::ReadBytes(test::DataPath("sample_dir/DATABASE/pellary.xml"));
+  d.Put(original);
+  std::vector<std::string> firstRead;
+  {
+    ReportDatabase db(d.root);
+    const OpenResult r = db.OpenReportDatabase();
+    EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
+    EXPECT_EQ(r.recordsRead, 3u);
+    EXPECT_EQ(Column(db.cds1, "nom"), (std::vector<std::string>{"M42", "Messier 13", "Lune"}));
+    EXPECT_EQ(Column(db.cds1, "objet_obs"), (std::vector<std::string>{"M42 & M43", "M13", "Copernic"}));
+    EXPECT_EQ(Column(db.cds1, "lieu"), (std::vector<std::string>{"L'Isle", "Saint-Véran", "Київ"}));
+    db.cds1.First();
+    EXPECT_EQ(db.cds1.FieldByName("commentaires").AsString(), "Belle nuit\r\nSeeing 3/5");
+    EXPECT_EQ(db.cds1.FieldByName("web_nb/s").AsString(), "10");
+    // Every record read is an appended row of this run.
+    EXPECT_EQ(db.cds1.States(), (std::vector<uint8_t>{4, 4, 4}));
+    EXPECT_TRUE(db.SaveReportDatabase().written);
+    firstRead = Column(db.cds1, "commentaires");
+  }
+  const std::string once = test::ReadBytes(d.Db());
+  EXPECT_NE(once.find("<PARAMS CHANGE_LOG=\"1 0 4 2 0 4 3 0 4\"/>"), std::string::npos);
+  {
+    ReportDatabase db(d.root);
+    db.OpenReportDatabase();
+    EXPECT_EQ(Column(db.cds1, "commentaires"), firstRead);
+    db.SaveReportDatabase();
+  }
+  EXPECT_EQ(test::ReadBytes(d.Db()), once);  // a second cycle changes nothing
+  EXPECT_TRUE(d.KeptCopies().empty());
+}
+
+TEST(ReportDatabase, SaveWithTheFilterOnWritesEveryRow) {
+  Dir d;
+  ReportDatabase db(d.root);
+  db.OpenReportDatabase();
+  for (const char* n : {"M31", "Saturne", "Messier 13"}) {
+    db.cds1.Append();
+    db.cds1.FieldByName("nom").SetAsString(n);
+    db.cds1.Post();
+  }
+  db.cds1.SetFilter(MakeContainsFilter("nom", "m"));
+  db.cds1.SetFiltered(true);
+  ASSERT_EQ(db.cds1.RecordCount(), 2);
+  ASSERT_TRUE(db.SaveReportDatabase().written);
+  DataPacket p;
+  ASSERT_TRUE(ReadDataPacket(test::ReadBytes(d.Db()), p, nullptr));
+  EXPECT_EQ(p.RecordOrder().size(), 3u);
+}
+
+TEST(ReportDatabase, PendingRowAtClose) {
+  Dir d;
+  d.Put(MakeSampleDatabase(2));
+  const std::string before = test::ReadBytes(d.Db());
+  ReportDatabase db(d.root);
+  db.OpenReportDatabase();
+  // A new report without nom: nothing is written, the old file stays.
+  db.cds1.Append();
+  db.cds1.FieldByName("lieu").SetAsString("Lyon");
+  SaveResult s = db.SaveReportDatabase();
+  EXPECT_FALSE(s.written);
+  EXPECT_TRUE(s.pendingRowRefused);
+  ASSERT_EQ(s.messages.size(), 1u);
+  EXPECT_EQ(s.messages[0].text, "Le champ 'nom' doit avoir une valeur");
+  EXPECT_EQ(test::ReadBytes(d.Db()), before);
+  // Once named it is posted by the save.
+  db.cds1.FieldByName("nom").SetAsString("Nouveau");
+  s = db.SaveReportDatabase();
+  EXPECT_TRUE(s.written);
+  EXPECT_EQ(db.cds1.RecordCount(), 3);
+  // An untouched new row is dropped.
+  db.cds1.Append();
+  EXPECT_TRUE(db.SaveReportDatabase().written);
+  EXPECT_EQ(db.cds1.RecordCount(), 3);
+}
+
+// A damaged file: what can be read is read, the original is kept aside before anything is
+// written, and the save at close never destroys it.
+TEST(ReportDatabase, DamagedFilesAreKeptAside) {
+  const std::string good = MakeSampleDatabase(4);
+  const std::string noName = [&] {
+    std::string s = good;
+    const size_t row2 = s.find("<ROW ", s.find("<ROW ") + 1);
+    const size_t nom = s.find(" nom=\"", row2);
+    return s.erase(nom, s.find('"', nom + 6) - nom + 1);
+  }();
+  const std::string tooLong = [&] {
+    std::string s = good;
+    const size_t at = s.find("nom=\"") + 5;
+    return s.insert(at, std::string(70, 'x'));
+  }();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    size_t recordsRead;
+    const char* says;
+  };
+  std::vector<Case> cases = {
+      {"record without nom", noName, 3, "n° 2 du fichier n'a pas de valeur pour le champ 'nom'"},
+      {"text too long", tooLong, 4, "1 valeur(s) trop longue(s)"},
+      {"not a packet", "garbage", 0, "octet 0"},
+      {"empty file", "", 0, "octet 0"},
+  };
+  // Cuts spread over the file, each inside another part of it.
+  for (size_t cut = 1; cut < good.size(); cut += good.size() / 23)
+    cases.push_back({"truncated", good.substr(0, cut), 0, "n'a pu être lu qu'en partie"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.bytes.size()));
+    Dir d;
+    d.Put(c.bytes);
+    ReportDatabase db(d.root);
+    const OpenResult r = db.OpenReportDatabase();
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].text.find(c.says), std::string::npos) << r.messages[0].text;
+    if (std::string(c.name) != "truncated") {
+      EXPECT_EQ(r.recordsRead, c.recordsRead);
+    }
+    EXPECT_FALSE(r.readOnly);
+    ASSERT_FALSE(r.keptCopy.empty());
+    EXPECT_NE(r.messages[0].text.find(r.keptCopy), std::string::npos);
+    EXPECT_EQ(test::ReadBytes(r.keptCopy), c.bytes);
+    EXPECT_EQ(test::ReadBytes(d.Db()), c.bytes);  // untouched until the close
+    EXPECT_EQ(static_cast<size_t>(db.cds1.RecordCount()), r.recordsRead);
+    EXPECT_TRUE(db.SaveReportDatabase().written);
+    EXPECT_EQ(test::ReadBytes(r.keptCopy), c.bytes);
+    EXPECT_EQ(d.KeptCopies().size(), 1u);
+  }
+}
+
+TEST(ReportDatabase, SecondInstanceIsReadOnly) {
+  Dir d;
+  d.Put(MakeSampleDatabase(3));
+  const std::string before = test::ReadBytes(d.Db());
+  {
+    ReportDatabase first(d.root);
+    EXPECT_FALSE(first.OpenReportDatabase().readOnly);
+    {
+      ReportDatabase second(d.root);
+      const OpenResult r = second.OpenReportDatabase();
+      EXPECT_TRUE(r.readOnly);
+      ASSERT_EQ(r.messages.size(), 1u);
+      EXPECT_NE(r.messages[0].text.find("déjà ouverte par un autre Pellary"), std::string::npos);
+      EXPECT_EQ(second.cds1.RecordCount(), 3);  // it still shows the reports
+      second.cds1.First();
+      EXPECT_THROW(second.cds1.Edit(), core::Error);
+      const SaveResult s = second.SaveReportDatabase();
+      EXPECT_FALSE(s.written);
+      EXPECT_TRUE(s.Ok());
+      EXPECT_EQ(test::ReadBytes(d.Db()), before);
+    }
+    first.cds1.First();
+    first.cds1.Edit();
+    first.cds1.FieldByName("lieu").SetAsString("Ailleurs");
+    EXPECT_TRUE(first.SaveReportDatabase().written);
+  }
+  ReportDatabase third(d.root);
+  EXPECT_FALSE(third.OpenReportDatabase().readOnly);
+  third.cds1.First();
+  EXPECT_EQ(third.cds1.FieldByName("lieu").AsString(), "Ailleurs");
+}
+
+TEST(ReportDatabase, MergeDatabaseFileAppendsToWhatIsThere) {
+  Dir d;
+  d.Put(MakeSampleDatabase(2));
+  ClientTable t = ClientTable::MakeReportTable();
+  t.Append();
+  t.FieldByName("nom").SetAsString("Déjà là");
+  t.Post();
+  const MergeResult m = MergeDatabaseFile(t, d.Db());
+  EXPECT_TRUE(m.Lossless());
+  EXPECT_EQ(m.recordsRead, 2u);
+  EXPECT_EQ(t.RecordCount(), 3);
+  EXPECT_EQ(t.ChangeLog().size(), 3u);
+  const MergeResult missing = MergeDatabaseFile(t, d.root + "/absent.xml");
+  EXPECT_FALSE(missing.complete);
+  EXPECT_EQ(t.RecordCount(), 3);
+}
+
+}  // namespace
+}  // namespace obslog
