@@ -282,10 +282,15 @@ SatelliteOrbit OrbitOf(int moon, const Arguments& q) {
 
 // Saturn's equator frame (x toward the equator's ascending node on the ecliptic) to the B1950
 // ecliptic.
-Mat3 EquatorToEcliptic() { return RotationZ(kEquatorNode) * RotationX(kEquatorInclination); }
+const Mat3& EquatorToEcliptic() {
+  static const Mat3 rotation = RotationZ(kEquatorNode) * RotationX(kEquatorInclination);
+  return rotation;
+}
 
-Mat3 EclipticB1950ToEquatorJ2000() {
-  return PrecessionMatrix(kB1950, kJ2000) * EclipticToEquatorial(MeanObliquity(kB1950));
+const Mat3& EclipticB1950ToEquatorJ2000() {
+  static const Mat3 rotation =
+      PrecessionMatrix(kB1950, kJ2000) * EclipticToEquatorial(MeanObliquity(kB1950));
+  return rotation;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // Martian satellites against a numerical ephemeris, and the call contract of Satxyfm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
