@@ -1,1 +1,95 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/date_time.h"
+#include "engine/lunar_phases.h"
+
+namespace engine {
+namespace {
+
+TEST(LunarPhasesTest, NormalizeDegrees) {
+  struct Case {
+    double x, expected;
+  };
+  const Case cases[] = {
+      {-30, 330}, {540, 180}, {360, 0},    {0, 0},     {180, 180},  // 0.5 turn rounds to 0
+      {-180, 180}, {900, 180}, {-720.25, 359.75}, {1e6, 280}, {359.5, 359.5},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(NormalizeDegrees(c.x), c.expected, 1e-9) << c.x;
+}
+
+TEST(LunarPhasesTest, DateTimeAndJulianDayAreLinearForEveryDate) {
+  EXPECT_DOUBLE_EQ(DateTimeToJD(36526.5), 2451545.0);
+  EXPECT_DOUBLE_EQ(JDToDateTime(2451545.0), 36526.5);
+  // Around the Gregorian reform and far before it the conversion stays linear (every date of the
+  // program is proleptic Gregorian): 1582-10-14 00:00 is Julian day 2299159.5.
+  const double reform = core::EncodeDate(1582, 10, 14);
+  EXPECT_DOUBLE_EQ(reform, -115859);
+  EXPECT_DOUBLE_EQ(DateTimeToJD(reform), 2299159.5);
+  EXPECT_DOUBLE_EQ(DateTimeToJD(reform + 0.5), 2299160.0);
+  const double year1000 = core::EncodeDate(1000, 1, 1);
+  EXPECT_DOUBLE_EQ(DateTimeToJD(year1000), core::DateTimeToJulianDate(year1000));
+  EXPECT_DOUBLE_EQ(JDToDateTime(DateTimeToJD(year1000)), year1000);
+}
+
+TEST(LunarPhasesTest, TextbookPhases) {
+  // New moon of February 1977: JDE 2443192.65118. Last quarter of January 2044:
+  // JDE 2467636.49186.
+  const double newMoon = DateTimeToJD(PhaseTimeNear(mpNewMoon, core::EncodeDate(1977, 2, 15)));
+  EXPECT_NEAR(newMoon, 2443192.65118, 2.0 / 86400);
+  const double lastQuarter =
+      DateTimeToJD(PhaseTimeNear(mpLastQuarter, core::EncodeDate(2044, 1, 3)));
+  EXPECT_NEAR(lastQuarter, 2467636.49186, 5.0 / 86400);
+}
+
+TEST(LunarPhasesTest, MeanLunationNumber) {
+  double k, jde, m, mPrime, f, omega, e;
+  // 1977 February 15 lies in lunation -283 counted from January 2000.
+  MeanLunationArgs(mpNewMoon, core::EncodeDate(1977, 2, 15), k, jde, m, mPrime, f, omega, e);
+  EXPECT_EQ(k, -283);
+  EXPECT_NEAR(jde, 2443192.94102, 1e-5);
+  EXPECT_NEAR(e, 1.0005753, 1e-6);
+  MeanLunationArgs(mpLastQuarter, core::EncodeDate(2044, 1, 3), k, jde, m, mPrime, f, omega, e);
+  EXPECT_EQ(k, 544.75);
+  MeanLunationArgs(7, core::EncodeDate(2044, 1, 3), k, jde, m, mPrime, f, omega, e);
+  EXPECT_EQ(k, 545 + 0.75);  // an unknown kind still adds kind/4
+}
+
+TEST(LunarPhasesTest, SearchesReturnTheNearestPhaseOnTheirSide) {
+  const double start = core::EncodeDate(2007, 1, 1);
+  for (double date = start; date < start + 60; date += 0.77) {
+    for (std::int8_t kind = 0; kind < 4; ++kind) {
+      const double before = PhaseAtOrBefore(kind, date);
+      const double after = PhaseAtOrAfter(kind, date);
+      EXPECT_LE(before, date);
+      EXPECT_GE(after, date);
+      EXPECT_GT(after - before, 29.1) << static_cast<int>(kind) << " " << date;
+      EXPECT_LT(after - before, 30.0) << static_cast<int>(kind) << " " << date;
+    }
+  }
+  // A phase a moment after (before) the date is the one found. (The value of one phase
+  // depends slightly on the probe date through E, so exact equality is not the test.)
+  const double full = PhaseTimeNear(mpFullMoon, start);
+  EXPECT_NEAR(PhaseAtOrBefore(mpFullMoon, full + 1e-6), full, 1e-7);
+  EXPECT_NEAR(PhaseAtOrAfter(mpFullMoon, full - 1e-6), full, 1e-7);
+}
+
+TEST(LunarPhasesTest, BothSearchesEndForEveryYearOfTheProgram) {
+  // Before the Gregorian reform a search used to step back for ever; now every year ends with
+  // the phase of the right lunation.
+  for (int year = 1000; year <= 9999; ++year) {
+    const double date = core::EncodeDate(year, 1 + year % 12, 1 + year % 28) + (year % 7) / 7.0;
+    for (std::int8_t kind = 0; kind < 4; ++kind) {
+      const double before = PhaseAtOrBefore(kind, date);
+      const double after = PhaseAtOrAfter(kind, date);
+      ASSERT_LE(before, date) << year;
+      ASSERT_GT(before, date - 30) << year;
+      ASSERT_GE(after, date) << year;
+      ASSERT_LT(after, date + 30) << year;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

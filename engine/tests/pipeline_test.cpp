@@ -1,1 +1,324 @@
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/date_time.h"
+#include "engine/angles.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+using F = DateTimeField;
+
+void SetFields(DateTimeFields& fields, int day, int month, int year, int hour, int minute,
+               int second) {
+  fields.SetValue(F::annee, year);
+  fields.SetValue(F::mois, month);
+  fields.SetValue(F::jour, day);
+  fields.SetValue(F::HH, hour);
+  fields.SetValue(F::MM, minute);
+  fields.SetValue(F::SS, second);
+}
+
+TEST(NormalizeDateFieldsTest, ImpossibleDatesMoveForwardToTheNextMonth) {
+  struct Case {
+    int day, month, year;
+    int expectedDay, expectedMonth, expectedYear;
+  };
+  const Case cases[] = {
+      {31, 4, 2007, 1, 5, 2007},   {29, 2, 2007, 1, 3, 2007}, {30, 2, 2008, 1, 3, 2008},
+      {29, 2, 2008, 29, 2, 2008},  {31, 12, 2007, 31, 12, 2007},
+      {31, 2, 1000, 1, 3, 1000},   {30, 2, 9999, 1, 3, 9999},
+  };
+  for (const Case& c : cases) {
+    DateTimeFields fields;
+    SetFields(fields, c.day, c.month, c.year, 13, 14, 15);
+    NormalizeDateFields(fields);
+    EXPECT_EQ(fields.Value(F::jour), c.expectedDay) << c.day << "/" << c.month << "/" << c.year;
+    EXPECT_EQ(fields.Value(F::mois), c.expectedMonth) << c.day << "/" << c.month;
+    EXPECT_EQ(fields.Value(F::annee), c.expectedYear) << c.day << "/" << c.month;
+    EXPECT_EQ(fields.Value(F::HH), 13);
+    EXPECT_EQ(fields.Value(F::MM), 14);
+    EXPECT_EQ(fields.Value(F::SS), 15);
+  }
+}
+
+TEST(NormalizeDateFieldsTest, TypedValuesOutsideTheirRangesAreClampedFirst) {
+  // A value still being typed when Enter runs the calculation: the loop must not run for ever.
+  DateTimeFields fields;
+  SetFields(fields, 30, 4, 2007, 10, 0, 0);
+  fields.TypeText(F::HH, "99");
+  fields.TypeText(F::SS, "-5");
+  NormalizeDateFields(fields);
+  // 99 hours is clamped to 24, which carries into 31 April, which becomes 1 May.
+  EXPECT_EQ(fields.Value(F::jour), 1);
+  EXPECT_EQ(fields.Value(F::mois), 5);
+  EXPECT_EQ(fields.Value(F::HH), 0);
+  EXPECT_EQ(fields.Value(F::SS), 0);
+}
+
+// Greenwich mean sidereal time in hours from an independent expression (IAU 1982, in degrees
+// from J2000.0), for a universal-time Julian day.
+double ReferenceSiderealHours(double jdUt) {
+  const double t = (jdUt - 2451545.0) / 36525.0;
+  const double degrees = 280.46061837 + 360.98564736629 * (jdUt - 2451545.0) +
+                         0.000387933 * t * t - t * t * t / 38710000.0;
+  return ReduceInto360(degrees) / 15.0;
+}
+
+double HoursApart(double a, double b) {
+  double d = std::fmod(a - b, 24.0);
+  if (d > 12) d -= 24;
+  if (d < -12) d += 24;
+  return std::fabs(d);
+}
+
+TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+  inputs.TimeSettings = {2, 0, 65};
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+
+  const core::DateParts instant = core::DecodeDateTime(state.Current.Instant);
+  EXPECT_EQ(instant.year, 2006);
+  EXPECT_EQ(instant.month, 12);
+  EXPECT_EQ(instant.day, 31);
+  EXPECT_EQ(instant.hour, 22);
+  EXPECT_EQ(instant.minute, 58);
+  EXPECT_EQ(instant.second, 55);
+  EXPECT_DOUBLE_EQ(state.Current.JD, core::DateTimeToJulianDate(state.Current.Instant));
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, inputs.LanguageTexts, inputs.Months),
+            " 2454101.45758102");
+  inputs.LanguageTexts.JulianDay = "Jour Julien:";
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, inputs.LanguageTexts, inputs.Months),
+            "Jour Julien: 2454101.45758102");
+  // After the planets, Centuries holds their T from 1900.
+  EXPECT_DOUBLE_EQ(state.Current.Centuries, (state.Current.JD - 2415020) / 36525);
+}
+
+TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
+  struct Case {
+    const char* what;
+    int day, month, year, hour, minute, second;
+    TTimeSettings time;
+    int utDay, utMonth, utYear;  // the universal-time date, whose 0 h is the sidereal base
+  };
+  const Case cases[] = {
+      {"whole-hour zone", 1, 1, 2007, 1, 0, 0, {2, 0, 65}, 31, 12, 2006},
+      {"half-hour zone and seconds", 15, 6, 2010, 12, 34, 56, {5, 30, 66}, 15, 6, 2010},
+      {"textbook instant 19:21 UT", 10, 4, 1987, 19, 21, 0, {0, 0, 55}, 10, 4, 1987},
+      {"western zone crossing midnight", 1, 3, 2000, 20, 0, 0, {-8, 0, 64}, 2, 3, 2000},
+      {"before 1900", 1, 3, 1850, 3, 0, 59, {-8, 0, 7}, 1, 3, 1850},
+      {"year 1000", 1, 1, 1000, 0, 30, 0, {1, 30, 0}, 31, 12, 999},
+  };
+  for (const Case& c : cases) {
+    CalculationInputs inputs;
+    SetFields(inputs.Fields, c.day, c.month, c.year, c.hour, c.minute, c.second);
+    inputs.TimeSettings = c.time;
+    TEngineState state;
+    Calculate(inputs, state, EngineHooks{});
+
+    const double local = core::EncodeDateTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
+    const double ut = local - c.time.TimeZoneHours / 24.0 - c.time.TimeZoneMinutes / 1440.0;
+    // One second of time; the two sidereal expressions differ by a fraction of that.
+    EXPECT_LT(HoursApart(state.Current.SiderealTime,
+                         ReferenceSiderealHours(core::DateTimeToJulianDate(ut))) * 3600,
+              1.0)
+        << c.what;
+    const double base = core::JulianDayNumber(c.utYear, c.utMonth, c.utDay) - 0.5;
+    EXPECT_DOUBLE_EQ(state.Current.SiderealBaseJD, base) << c.what;
+    EXPECT_DOUBLE_EQ(state.Current.SiderealBaseInstant, base - 2415018.5) << c.what;
+    // deltaT moves the instant, not the sidereal time.
+    EXPECT_NEAR(state.Current.Instant, ut - c.time.DeltaT / 86400.0, 1e-9) << c.what;
+  }
+}
+
+TEST(PipelineTest, CalculationNormalisesTheFieldsItReads) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, 31, 4, 2007, 21, 30, 0);
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+  EXPECT_EQ(inputs.Fields.Value(F::jour), 1);
+  EXPECT_EQ(inputs.Fields.Value(F::mois), 5);
+  EXPECT_EQ(inputs.Fields.Value(F::HH), 21);
+  const core::DateParts instant = core::DecodeDateTime(state.Current.Instant);
+  EXPECT_EQ(instant.month, 5);
+  EXPECT_EQ(instant.day, 1);
+}
+
+TEST(ComputeAltitudeTest, Geometry) {
+  struct Case {
+    double siderealTime, ra, dec, longitude, latitude, expected;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 45, 45},     // on the meridian at the equator
+      {6, 0, 0, 0, 0, 0},       // six hours from the meridian on the horizon
+      {0, 0, 0, -90, 0, 0},     // 90 degrees east: hour angle 90
+      {2, 2, 60, 0, 60, 90},    // at the zenith
+      {0, 12, 10, 0, 50, -30},  // lower culmination: 10 - (90 - 50) - ... = -30
+      {-5, 19, 20, 0, 20, 90},  // a negative sidereal time (before 1900) only turns the sky
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ComputeAltitude(c.siderealTime, c.ra, c.dec, c.longitude, c.latitude), c.expected,
+                1e-9)
+        << c.siderealTime << " " << c.ra << " " << c.dec;
+  }
+}
+
+TEST(ComputeAltitudeTest, BodyAtTheZenithNeverGivesNaN) {
+  // Rounding can make the sine's argument exceed 1 by an ulp at the zenith.
+  for (double latitude = -89.95; latitude < 90; latitude += 0.0731) {
+    const double altitude = ComputeAltitude(3.7, 3.7, latitude, 0, latitude);
+    ASSERT_FALSE(std::isnan(altitude)) << latitude;
+    EXPECT_NEAR(altitude, 90, 1e-5) << latitude;
+  }
+}
+
+// Records every hook call with the planet in CurrentPlanet at that moment.
+class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks, public SceneHooks {
+ public:
+  std::vector<std::string> calls;
+  double jdSeen = 0;
+
+  void Note(const char* name, const TEngineState& state) {
+    calls.push_back(std::string(name) + ":" + std::to_string(state.CurrentPlanet.Index));
+  }
+  double ComputeMercuryMeridian(const CalculationInputs&, TEngineState& s) override {
+    Note("Mercury", s);
+    return 123.456;
+  }
+  void ComputeVenusMeridians(const CalculationInputs&, TEngineState& s, double& a,
+                             double& b) override {
+    Note("Venus", s);
+    a = 11.04;
+    b = 350.06;
+  }
+  void ComputeMarsMeridian(const CalculationInputs&, TEngineState& s) override { Note("Mars", s); }
+  void ComputeJupiterMeridians(const CalculationInputs&, TEngineState& s) override {
+    Note("Jupiter", s);
+    s.Physical[piJupiter].CM[1] = 100.25;
+    s.Physical[piJupiter].CM[2] = 200.75;
+  }
+  void ComputeSaturnMeridians(const CalculationInputs&, TEngineState& s) override {
+    Note("Saturn", s);
+    s.Physical[piSaturn].EarthDec = ringTilt;
+  }
+  void ComputePolePositionAngles(const CalculationInputs&, TEngineState& s) override {
+    Note("Poles", s);
+  }
+  void PlaceGalileanSatellites(const CalculationInputs&, TEngineState& s) override {
+    Note("Galilean", s);
+  }
+  void PlaceMarsSaturnSatellites(const CalculationInputs&, TEngineState& s, double jd) override {
+    calls.push_back("MarsSaturnSatellites");
+    jdSeen = jd;
+  }
+  void OrientMoonScene(const TEngineState&) override { calls.push_back("MoonScene"); }
+  void OrientMercuryScene(const TEngineState&) override { calls.push_back("MercuryScene"); }
+  void OrientVenusScene(const TEngineState&) override { calls.push_back("VenusScene"); }
+  void OrientMarsScene(const TEngineState&) override { calls.push_back("MarsScene"); }
+  void OrientJupiterScene(const TEngineState&) override { calls.push_back("JupiterScene"); }
+  void OrientSaturnScene(const TEngineState&) override { calls.push_back("SaturnScene"); }
+  void DrawHeliocentricPlots(const TEngineState& s) override {
+    calls.push_back("Plots");
+    altitudeWrittenBeforePlots = s.Texts.IsWritten(ResultLabel::alt_sun);
+  }
+
+  double ringTilt = 0;
+  bool altitudeWrittenBeforePlots = true;
+};
+
+TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
+  for (bool jupiterPage : {false, true}) {
+    CalculationInputs inputs;
+    SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+    inputs.JupiterPageActive = jupiterPage;
+    TEngineState state;
+    RecordingHooks hooks;
+    Calculate(inputs, state, EngineHooks{&hooks, &hooks, &hooks});
+
+    std::vector<std::string> expected = {
+        "Mercury:0", "Poles:0",
+        "Venus:1", "Poles:1",
+        "Mars:2", "Poles:2",
+        "Jupiter:3"};
+    if (jupiterPage) expected.push_back("Galilean:3");
+    for (const char* rest : {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites", "MoonScene",
+                             "MercuryScene", "VenusScene", "MarsScene", "JupiterScene",
+                             "SaturnScene", "Plots"}) {
+      expected.push_back(rest);
+    }
+    EXPECT_EQ(hooks.calls, expected);
+    EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
+    EXPECT_FALSE(hooks.altitudeWrittenBeforePlots);  // the altitudes come last
+
+    const TLanguageTexts& lang = inputs.LanguageTexts;
+    auto text = [&](ResultLabel label) { return state.Texts.Text(label, lang, inputs.Months); };
+    EXPECT_EQ(text(ResultLabel::mc1_mercure), " I : 123.5\xC2\xB0");
+    EXPECT_DOUBLE_EQ(state.Physical[piMercury].CM[1], 123.456);
+    EXPECT_EQ(text(ResultLabel::mc1_venus), " I : 11\xC2\xB0");
+    EXPECT_EQ(text(ResultLabel::mc2_venus), " II (Atm.UV) : 350.1\xC2\xB0");
+    EXPECT_EQ(text(ResultLabel::mc1_jupi), " I : 100.2\xC2\xB0");  // halves to even
+    EXPECT_EQ(text(ResultLabel::mc2_jupi), " II : 200.8\xC2\xB0");
+  }
+}
+
+TEST(PipelineTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+  for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus, ResultLabel::mc2_venus,
+                            ResultLabel::mc_mars, ResultLabel::mc1_jupi, ResultLabel::mc2_jupi,
+                            ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
+    EXPECT_FALSE(state.Texts.IsWritten(label)) << LabelName(label);
+  }
+  for (int i = 0; i < static_cast<int>(ResultLabel::mc1_mercure); ++i) {
+    EXPECT_TRUE(state.Texts.IsWritten(static_cast<ResultLabel>(i)))
+        << LabelName(static_cast<ResultLabel>(i));
+  }
+}
+
+TEST(PipelineTest, AltitudesOfTheSevenBodies) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, 21, 6, 2012, 23, 15, 0);
+  inputs.TimeSettings = {2, 0, 67};
+  inputs.Observer.Latitude = 48.8817;
+  inputs.Observer.Longitude = -2.4328;
+  inputs.LanguageTexts.Altitude = "Hauteur :";
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+
+  const std::array<std::pair<double, double>, kBodyCount> positions = {{
+      {state.Sun.RA, state.Sun.Dec},
+      {state.Moon.RA, state.Moon.Dec},
+      {state.Planets[0].RA, state.Planets[0].Dec},
+      {state.Planets[1].RA, state.Planets[1].Dec},
+      {state.Planets[2].RA, state.Planets[2].Dec},
+      {state.Planets[3].RA, state.Planets[3].Dec},
+      {state.Planets[4].RA, state.Planets[4].Dec},
+  }};
+  for (int b = 0; b < kBodyCount; ++b) {
+    EXPECT_DOUBLE_EQ(state.BodyAltitude[b],
+                     ComputeAltitude(state.Current.SiderealTime, positions[b].first,
+                                     positions[b].second, -2.4328, 48.8817))
+        << b;
+  }
+  // Paris at 21:15 UT on midsummer day (PyEphem, no refraction: Sun -9.63, Moon -3.04 seen
+  // from the site, about -2.09 from the Earth's centre; Saturn 28.91); the entered instant is
+  // 67 s earlier than that.
+  EXPECT_NEAR(state.BodyAltitude[biSun], -9.63, 0.3);
+  EXPECT_NEAR(state.BodyAltitude[biMoon], -2.09, 0.3);
+  EXPECT_NEAR(state.BodyAltitude[biSaturn], 28.91, 0.6);
+  const std::string text =
+      state.Texts.Text(ResultLabel::alt_sun, inputs.LanguageTexts, inputs.Months);
+  EXPECT_EQ(text.rfind("Hauteur : -", 0), 0u) << text;
+}
+
+}  // namespace
+}  // namespace engine

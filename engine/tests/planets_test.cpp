@@ -1,1 +1,250 @@
 #include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include "core/date_time.h"
+#include "core/number_text.h"
+#include "engine/angles.h"
+#include "engine/engine.h"
+
+// Counts every allocation of this test program, so a test can prove a routine makes none.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine {
+namespace {
+
+constexpr double kArcsec = 1.0 / 3600;
+
+// Keeps a copy of CurrentPlanet at the end of each planet's step.
+class PlanetSnapshots : public PhysicalEphemerisHooks {
+ public:
+  std::array<TPlanetWork, kPlanetCount> work{};
+  double ComputeMercuryMeridian(const CalculationInputs&, TEngineState&) override { return 0; }
+  void ComputeVenusMeridians(const CalculationInputs&, TEngineState&, double&, double&) override {}
+  void ComputeMarsMeridian(const CalculationInputs&, TEngineState&) override {}
+  void ComputeJupiterMeridians(const CalculationInputs&, TEngineState&) override {}
+  void ComputeSaturnMeridians(const CalculationInputs&, TEngineState& s) override {
+    s.Physical[piSaturn].EarthDec = ringTilt;
+  }
+  void ComputePolePositionAngles(const CalculationInputs&, TEngineState& s) override {
+    work[s.CurrentPlanet.Index] = s.CurrentPlanet;
+  }
+  double ringTilt = 0;
+};
+
+TEngineState StateAt(double jd) {
+  TEngineState state;
+  state.Current.JD = jd;
+  state.Current.Instant = jd - 2415018.5;
+  ComputeSun(state);
+  return state;
+}
+
+TEST(ComputePlanetsTest, ElementsAtTheEpochAreTheConstantTerms) {
+  TEngineState state = StateAt(2415020.0);
+  PlanetSnapshots hooks;
+  ComputePlanets(CalculationInputs{}, state, EngineHooks{&hooks, nullptr, nullptr});
+  EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanLongitude, 178.179078);
+  EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanAnomaly, 102.27938);
+  EXPECT_DOUBLE_EQ(hooks.work[piMercury].Eccentricity, 0.20561421);
+  for (int p = 0; p < kPlanetCount; ++p) {
+    EXPECT_EQ(hooks.work[p].Index, p);
+    EXPECT_DOUBLE_EQ(hooks.work[p].SemiMajorAxis, PlanetElements.SemiMajorAxis[p]);
+    EXPECT_DOUBLE_EQ(hooks.work[p].Node, PlanetElements.Node[p][0]);
+    EXPECT_DOUBLE_EQ(hooks.work[p].Perihelion, PlanetElements.Perihelion[p][0]);
+  }
+  // After the loop CurrentPlanet holds Saturn's values, and Centuries the planets' T.
+  EXPECT_EQ(state.CurrentPlanet.Index, piSaturn);
+  EXPECT_DOUBLE_EQ(state.CurrentPlanet.MeanLongitude, 266.564377);
+  EXPECT_EQ(state.Current.Centuries, 0);
+}
+
+TEST(ComputePlanetsTest, TextbookVenusOf20December1992) {
+  // 1992 December 20.0 TD: RA 21h04m41.45s, Dec -18 53' 16.8", distance 0.910947 AU (the book
+  // uses a full planetary theory; mean elements stay within a few tens of arcseconds here).
+  TEngineState state = StateAt(2448976.5);
+  ComputePlanets(CalculationInputs{}, state, EngineHooks{});
+  const TPlanetEphemeris& venus = state.Planets[piVenus];
+  EXPECT_NEAR(venus.RA, 21 + 4 / 60.0 + 41.45 / 3600, 150 * kArcsec / 15);
+  EXPECT_NEAR(venus.Dec, -(18 + 53 / 60.0 + 16.8 / 3600), 150 * kArcsec);
+  EXPECT_NEAR(venus.Distance, 0.910947, 1e-4);
+}
+
+TEST(SolveKeplerTest, StopsAtOnceWhereSinMIsZero) {
+  for (double m : {0.0, 180.0}) {
+    const KeplerSolution s = SolveKepler(m, 0.2056);
+    EXPECT_EQ(s.EccentricAnomaly, m);
+    EXPECT_EQ(s.Iterations, 1);
+  }
+}
+
+TEST(SolveKeplerTest, EndsForEveryYearOfTheProgram) {
+  // Before 1900 the mean anomaly is not reduced and reaches a million degrees, where an
+  // unreduced iteration in doubles never meets its stop test.
+  const TPlanetElementTable& el = PlanetElements;
+  int worst = 0;
+  for (int year = 1000; year <= 9999; ++year) {
+    const double jd = core::DateTimeToJulianDate(core::EncodeDate(year, 1, 1)) + (year % 37) * 9.7;
+    const double t = (jd - 2415020) / 36525;
+    for (int p = 0; p < kPlanetCount; ++p) {
+      const double m = el.MeanAnomaly[p][0] + el.MeanAnomaly[p][1] * t + el.MeanAnomaly[p][2] * t * t;
+      const double e = el.Eccentricity[p][0] + el.Eccentricity[p][1] * t +
+                       el.Eccentricity[p][2] * t * t + el.Eccentricity[p][3] * t * t * t;
+      const KeplerSolution s = SolveKepler(m, e);
+      ASSERT_LT(s.Iterations, kMaxKeplerIterations) << year << " planet " << p;
+      worst = std::max(worst, s.Iterations);
+      // E - e*sin E is M, up to whole turns.
+      const double residual = std::remainder(s.EccentricAnomaly - e * kRadToDeg * SinD(s.EccentricAnomaly) - m, 360.0);
+      ASSERT_NEAR(residual, 0, 1e-8) << year << " planet " << p;
+    }
+  }
+  EXPECT_LE(worst, 40);
+}
+
+TEST(ComputePlanetsTest, FullLoopEndsBeforeNineteenHundred) {
+  for (int year = 1000; year < 1900; year += 7) {
+    TEngineState state = StateAt(core::DateTimeToJulianDate(core::EncodeDate(year, 3, 1)));
+    ComputePlanets(CalculationInputs{}, state, EngineHooks{});
+    for (const TPlanetEphemeris& p : state.Planets) {
+      ASSERT_TRUE(std::isfinite(p.RA) && std::isfinite(p.Dec) && p.Distance > 0) << year;
+      ASSERT_GE(p.RA, 0);
+      ASSERT_LT(p.RA, 24);
+    }
+  }
+}
+
+TEST(ComputePlanetsTest, AllocatesNothing) {
+  // The transit searches run the planet loop once a minute of the searched day.
+  TEngineState state = StateAt(2454101.4575810186);
+  PlanetSnapshots hooks;
+  const CalculationInputs inputs;
+  const long before = gAllocations.load();
+  for (int i = 0; i < 100; ++i) {
+    state.Current.JD += 1.0 / 1440;
+    ComputePlanets(inputs, state, EngineHooks{&hooks, nullptr, nullptr});
+  }
+  EXPECT_EQ(gAllocations.load() - before, 0);
+}
+
+// A planet placed by hand, for the steps that depend only on its geometry.
+TEngineState HandPlaced(int planet, double r, double delta, double sunDistance) {
+  TEngineState state;
+  state.Sun.Distance = sunDistance;
+  state.Sun.RA = 6;
+  state.Sun.Dec = 23.4;
+  TPlanetWork& w = state.CurrentPlanet;
+  w.Index = planet;
+  w.Radius = r;
+  w.Distance = delta;
+  w.MeanLongitude = 90;
+  w.RA = 6;
+  w.Dec = 23.4;
+  return state;
+}
+
+TEST(ShowPlanetResultsTest, PhaseAngleAndMagnitudeStayWhenCosPhaseIsOne) {
+  // r = 2, delta = 1, R = 1: exactly in opposition, cos(phase) = 1.
+  TEngineState state = HandPlaced(piMars, 2, 1, 1);
+  state.Planets[piMars].PhaseAngle = 7;
+  state.Planets[piMars].Magnitude = 3;
+  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  EXPECT_EQ(state.Planets[piMars].CosPhase, 1);
+  EXPECT_EQ(state.Planets[piMars].Illumination, 1);
+  EXPECT_EQ(state.Planets[piMars].PhaseAngle, 7);
+  EXPECT_EQ(state.Planets[piMars].Magnitude, 3);
+  // Otherwise both follow the geometry.
+  state = HandPlaced(piMars, 1.5, 1, 1);
+  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  const double i = AcosD((1.5 * 1.5 + 1 - 1) / (2 * 1.5));
+  EXPECT_DOUBLE_EQ(state.Planets[piMars].PhaseAngle, i);
+  EXPECT_DOUBLE_EQ(state.Planets[piMars].Magnitude, 5 * std::log10(1.5) - 1.52 + 0.016 * i);
+}
+
+TEST(ShowPlanetResultsTest, ApparentDiameters) {
+  struct Case {
+    int planet;
+    double delta;
+    double expected;
+    const char* text;
+  };
+  const Case cases[] = {
+      // 206369 arcseconds per radian; Saturn from 165.46" at 1 AU.
+      {piJupiter, 5, 142984 / (5 * 149597870.0) * 206369, " 39.45\""},
+      {piMercury, 0.6, 4878 / (0.6 * 149597870.0) * 206369, " 11.22\""},
+      {piSaturn, 8.5, 165.46 / 8.5, " 19.47\""},
+  };
+  for (const Case& c : cases) {
+    TEngineState state = HandPlaced(c.planet, 5, c.delta, 1);
+    CalculationInputs inputs;
+    ShowPlanetResults(inputs, state, EngineHooks{});
+    EXPECT_DOUBLE_EQ(state.Planets[c.planet].Diameter, core::RoundTo(c.expected, -2));
+    EXPECT_EQ(state.Texts.Text(PlanetResultLabel(c.planet, PlanetLabel::Diameter),
+                               inputs.LanguageTexts, inputs.Months),
+              c.text);
+  }
+}
+
+TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
+  double magnitudes[2];
+  const double tilts[2] = {-20, 20};
+  for (int k = 0; k < 2; ++k) {
+    TEngineState state = HandPlaced(piSaturn, 9.5, 9, 1);
+    PlanetSnapshots hooks;
+    hooks.ringTilt = tilts[k];
+    ShowPlanetResults(CalculationInputs{}, state, EngineHooks{&hooks, nullptr, nullptr});
+    magnitudes[k] = state.Planets[piSaturn].Magnitude;
+  }
+  EXPECT_DOUBLE_EQ(magnitudes[0], magnitudes[1]);
+  TEngineState flat = HandPlaced(piSaturn, 9.5, 9, 1);
+  ShowPlanetResults(CalculationInputs{}, flat, EngineHooks{});
+  const double sinB = SinD(20);
+  EXPECT_NEAR(magnitudes[0] - flat.Planets[piSaturn].Magnitude, -2.60 * sinB + 1.25 * sinB * sinB,
+              1e-12);
+}
+
+TEST(ShowPlanetResultsTest, PlotEntries) {
+  // Mercury and Mars get fixed orbit boxes, the others the circle of their radius.
+  TEngineState state = HandPlaced(piMercury, 0.4, 1, 1);
+  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  EXPECT_EQ(state.InnerPlot.OrbitX1[hbMercury], -27);
+  EXPECT_EQ(state.InnerPlot.OrbitY2[hbMercury], -20);
+  EXPECT_EQ(state.OuterPlot.OrbitX2[hbMercury], 4);
+  EXPECT_EQ(state.InnerPlot.BodyX[hbMercury], 0);  // mean longitude 90: straight up
+  EXPECT_EQ(state.InnerPlot.BodyY[hbMercury], -26);
+
+  state = HandPlaced(piVenus, 0.72, 1, 1);
+  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  EXPECT_EQ(state.InnerPlot.OrbitX1[hbVenus], -46);
+  EXPECT_EQ(state.InnerPlot.OrbitX2[hbVenus], 46);
+  EXPECT_EQ(state.OuterPlot.OrbitY1[hbVenus], 8);
+
+  state = HandPlaced(piMars, 1.6, 1, 1);
+  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  EXPECT_EQ(state.InnerPlot.OrbitX1[hbMars], -109);
+  EXPECT_EQ(state.OuterPlot.OrbitY2[hbMars], -19);
+
+  state = HandPlaced(piSaturn, 9.5, 9, 1);
+  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  EXPECT_EQ(state.OuterPlot.OrbitX2[hbSaturn], 114);
+  EXPECT_EQ(state.OuterPlot.BodyY[hbSaturn], -114);
+  EXPECT_EQ(state.InnerPlot.OrbitX2[hbSaturn], 0);  // the inner plot has no room for it
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,1 +1,109 @@
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/date_time.h"
+#include "engine/records.h"
+#include "engine/result_texts.h"
+
+namespace engine {
+namespace {
+
+const char* const kDeg = "\xC2\xB0";
+
+std::string Show(ResultLabel label, double value, const TLanguageTexts& lang = {}) {
+  ResultTexts texts;
+  texts.Write(label, value);
+  return texts.Text(label, lang, FrenchMonthNames());
+}
+
+TEST(ResultTextsTest, NumberTexts) {
+  struct Case {
+    ResultLabel label;
+    double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // Halves go to the even neighbour.
+      {ResultLabel::phase_lune, 2.5, std::string(" 2") + kDeg},
+      {ResultLabel::phase_lune, 3.5, std::string(" 4") + kDeg},
+      {ResultLabel::frac_illum_venus, 0.125, " 0.12"},
+      {ResultLabel::frac_illum_venus, 0.375, " 0.38"},
+      // Never "-0".
+      {ResultLabel::alt_sun, -0.004, std::string(" 0") + kDeg},
+      {ResultLabel::alt_sun, -0.005, std::string(" 0") + kDeg},
+      {ResultLabel::alt_sun, -0.006, std::string(" -0.01") + kDeg},
+      {ResultLabel::alt_moon, 45, std::string(" 45") + kDeg},
+      {ResultLabel::fracillum_lune, 100, " 100%"},
+      {ResultLabel::dist_lune, 374353, " (Km) : 374353"},
+      {ResultLabel::dist_sun, 0.98331633, " (UA) : 0.9833"},
+      {ResultLabel::appsaturne, 19.578, "19.58"},
+      {ResultLabel::longisol, 359.996, std::string("Longitude App. : 360") + kDeg},
+      // Negative angles between -1 and 0 keep their sign; seconds that round to 60 carry.
+      {ResultLabel::dec_sun, -0.5, std::string("DEC : -0") + kDeg + " 30' 0.000\""},
+      {ResultLabel::dec_lune, -(10 + 59.0 / 60 + 59.99996 / 3600),
+       std::string("DEC : -11") + kDeg + " 0' 0.000\""},
+      {ResultLabel::Latitude_venus, -0.0000001, std::string("Latitude : 0") + kDeg + " 0' 0.000\""},
+      // The Sun's and the Moon's RA prefix has two blanks, the planets' one.
+      {ResultLabel::ra_sun, 18.734789795938752, "RA  : 18h44min5s"},
+      {ResultLabel::ra_sat, 9.8152343784605982, "RA : 9h48min54s"},
+      {ResultLabel::mc2_venus, 12.25, std::string(" II (Atm.UV) : 12.2") + kDeg},
+      {ResultLabel::StatusJulianDay, 2454101.4575810186, " 2454101.45758102"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Show(c.label, c.value), c.expected) << LabelName(c.label);
+}
+
+TEST(ResultTextsTest, TranslatedPrefixes) {
+  TLanguageTexts lang;
+  lang.Altitude = "Hauteur :";
+  lang.Distance = "Distance";
+  lang.Diameter = "Diam\xC3\xA8tre :";
+  lang.Magnitude = "Magnitude :";
+  lang.Meridian = "MC";
+  EXPECT_EQ(Show(ResultLabel::alt_jupiter, 12.346, lang), std::string("Hauteur : 12.35") + kDeg);
+  EXPECT_EQ(Show(ResultLabel::dist_mars, 2.38351916, lang), "Distance (UA) : 2.3835");
+  EXPECT_EQ(Show(ResultLabel::diam_jupi, 31.949, lang), "Diam\xC3\xA8tre : 31.95\"");
+  EXPECT_EQ(Show(ResultLabel::magn_venus, -3.9126, lang), "Magnitude : -3.91");
+  EXPECT_EQ(Show(ResultLabel::mc_mars, 359.96, lang), std::string("MC : 360") + kDeg);
+}
+
+TEST(ResultTextsTest, UnwrittenLabelsHaveNoText) {
+  ResultTexts texts;
+  EXPECT_FALSE(texts.IsWritten(ResultLabel::alt_sun));
+  EXPECT_EQ(texts.Text(ResultLabel::alt_sun, {}, FrenchMonthNames()), "");
+  texts.Write(ResultLabel::alt_sun, 0);
+  EXPECT_TRUE(texts.IsWritten(ResultLabel::alt_sun));
+}
+
+TEST(ResultTextsTest, LabelNamesAreUniqueAndFoundAgain) {
+  std::set<std::string> names;
+  for (int i = 0; i < kResultLabelCount; ++i) {
+    const auto label = static_cast<ResultLabel>(i);
+    const std::string name(LabelName(label));
+    EXPECT_TRUE(names.insert(name).second) << name;
+    ResultLabel found;
+    ASSERT_TRUE(FindLabel(name, found)) << name;
+    EXPECT_EQ(found, label);
+  }
+  ResultLabel found;
+  EXPECT_FALSE(FindLabel("alt_pluton", found));
+  EXPECT_EQ(LabelName(PlanetResultLabel(piMars, PlanetLabel::Illumination)), "frac_illume_mars");
+  EXPECT_EQ(LabelName(PlanetResultLabel(piSaturn, PlanetLabel::DiameterField)), "appsaturne");
+  EXPECT_EQ(LabelName(PlanetResultLabel(piMercury, PlanetLabel::Longitude)), "Longi_mercure");
+}
+
+TEST(FormatPhaseDateTest, TimeCommaTwoBlanksAndTheMonthName) {
+  const double date = core::EncodeDateTime(2006, 12, 20, 14, 1, 47);
+  EXPECT_EQ(FormatPhaseDate(date, FrenchMonthNames()), "14:01,  20 d\xC3\xA9" "cembre 2006");
+  MonthNames english = {"January", "February", "March",     "April",   "May",      "June",
+                        "July",    "August",   "September", "October", "November", "December"};
+  EXPECT_EQ(FormatPhaseDate(core::EncodeDateTime(1000, 3, 5, 0, 9, 0), english),
+            "00:09,  5 March 1000");
+  // The time is cut to the minute, not rounded.
+  EXPECT_EQ(FormatPhaseDate(core::EncodeDateTime(2044, 1, 2, 23, 59, 59), english),
+            "23:59,  2 January 2044");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,1 +1,153 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+TEngineState StateAt(double jd) {
+  TEngineState state;
+  state.Current.JD = jd;
+  state.Current.Instant = jd - 2415018.5;
+  return state;
+}
+
+constexpr double kArcsec = 1.0 / 3600;
+
+TEST(ComputeSunTest, AtJ2000) {
+  TEngineState state = StateAt(2451545.0);
+  ComputeSun(state);
+  EXPECT_DOUBLE_EQ(state.Sun.MeanLongitude, 280.46645);
+  EXPECT_NEAR(state.Sun.Obliquity, 23.452294 + 0.00256 * CosD(125.04), 1e-12);
+  EXPECT_NEAR(state.Sun.Obliquity, 23.4508241806783, 1e-12);
+  EXPECT_EQ(state.Current.Centuries, 0);
+}
+
+TEST(ComputeSunTest, TextbookExampleOf13October1992) {
+  // 1992 October 13.0 TD; the book's values, its obliquity being the modern one (23.43999).
+  TEngineState state = StateAt(2448908.5);
+  ComputeSun(state);
+  const TSunEphemeris& sun = state.Sun;
+  EXPECT_NEAR(sun.MeanLongitude, 201.80720, 5e-5);
+  EXPECT_NEAR(sun.MeanAnomaly, 278.99397 - 360, 5e-5);  // before J2000 it stays negative
+  EXPECT_NEAR(sun.EquationOfCenter, -1.89732, 5e-5);
+  EXPECT_NEAR(sun.Longitude, 199.90988, 5e-5);
+  EXPECT_NEAR(sun.Distance, 0.99766, 5e-6);
+  EXPECT_NEAR(sun.ApparentLongitude, 199.90895, 5e-5);
+  EXPECT_NEAR(sun.RA, 13 + 13 / 60.0 + 31.4 / 3600, 30 * kArcsec / 15);
+  EXPECT_NEAR(sun.Dec, -(7 + 47 / 60.0 + 6 / 3600.0), 30 * kArcsec);
+  EXPECT_DOUBLE_EQ(state.Current.Centuries, (2448908.5 - 2451545) / 36525);
+}
+
+TEST(ComputeSunTest, EarthSitsOppositeTheSunInBothPlots) {
+  // Near the March equinox the Sun is at longitude 0, so the Earth lies to the left (x < 0).
+  TEngineState state = StateAt(2455276.5);  // 2010-03-20 12:00
+  ComputeSun(state);
+  const double r = state.Sun.Distance;
+  EXPECT_EQ(state.InnerPlot.BodyX[hbEarth], static_cast<int>(std::trunc(-65 * r)));
+  EXPECT_EQ(state.InnerPlot.BodyY[hbEarth], 0);
+  EXPECT_EQ(state.OuterPlot.BodyX[hbEarth], -11);
+  EXPECT_EQ(state.InnerPlot.OrbitX1[hbEarth], -64);
+  EXPECT_EQ(state.InnerPlot.OrbitX2[hbEarth], 64);
+  EXPECT_EQ(state.InnerPlot.OrbitY1[hbEarth], 64);
+  EXPECT_EQ(state.InnerPlot.OrbitY2[hbEarth], -64);
+  // Near the June solstice (Sun at 90) the Earth is at 270: below the Sun, y downward positive.
+  state = StateAt(2455369.5);  // 2010-06-21 12:00
+  ComputeSun(state);
+  EXPECT_EQ(state.InnerPlot.BodyX[hbEarth], 0);
+  EXPECT_EQ(state.InnerPlot.BodyY[hbEarth], static_cast<int>(std::trunc(65 * state.Sun.Distance)));
+  EXPECT_EQ(state.InnerPlot.BodyY[hbEarth], 66);  // near aphelion
+}
+
+TEST(ComputeMoonTest, TextbookExampleOf12April1992) {
+  // 1992 April 12.0 TD. The book's modern series give 133.162655, -3.229126, 368409.7 km;
+  // the program's older series agree to a few arcseconds.
+  TEngineState state = StateAt(2448724.5);
+  ComputeSun(state);
+  ComputeMoon(CalculationInputs{}, state);
+  const TMoonEphemeris& moon = state.Moon;
+  EXPECT_NEAR(moon.Longitude, 133.162655, 10 * kArcsec);
+  EXPECT_NEAR(moon.Latitude, -3.229126, 10 * kArcsec);
+  EXPECT_NEAR(moon.Distance, 368409.7, 30);
+  EXPECT_EQ(moon.Distance, std::trunc(moon.Distance));
+  EXPECT_NEAR(moon.Parallax, 0.991990, 1e-4);
+  // Illuminated fraction 0.6786 in the book; libration -1.25, +4.20 (PyEphem).
+  EXPECT_NEAR(moon.Illumination, 0.6786, 0.005);
+  EXPECT_NEAR(moon.LibrationLon, -1.25, 0.1);
+  EXPECT_NEAR(moon.LibrationLat, 4.20, 0.1);
+  EXPECT_NEAR(moon.Illumination, (1 + CosD(moon.PhaseAngle)) / 2, 1e-15);
+  // Waxing gibbous in the evening sky: the bright limb faces the Sun, to the west (about 250).
+  EXPECT_GT(moon.LimbAngle, 200);
+  EXPECT_LT(moon.LimbAngle, 300);
+}
+
+TEST(ComputeMoonTest, LongitudeIsNotReducedAfterTheSeries) {
+  // Before 1900 the mean longitude is negative after its reduction towards zero.
+  for (double jd = 2396758.5; jd < 2396758.5 + 60; jd += 1.3) {  // 1850
+    TEngineState state = StateAt(jd);
+    ComputeSun(state);
+    ComputeMoon(CalculationInputs{}, state);
+    EXPECT_GT(state.Moon.Longitude, -370);
+    EXPECT_LT(state.Moon.Longitude, 10);
+    EXPECT_GT(state.Moon.LibrationLon, -360);
+    EXPECT_LT(state.Moon.LibrationLon, 360);
+  }
+}
+
+TEST(ComputeMoonTest, ZoneHoursCountAsMinutesForTheLastNewMoon) {
+  // A new moon one minute after the instant counts as the last one when the zone is 2 h
+  // (2 minutes), and not without a zone.
+  const TDateTime newMoon = PhaseTimeNear(mpNewMoon, 39071.5);  // 2006-12-20
+  for (int zoneHours : {0, 2}) {
+    TEngineState state = StateAt(DateTimeToJD(newMoon - 1.0 / 1440));
+    CalculationInputs inputs;
+    inputs.TimeSettings.TimeZoneHours = zoneHours;
+    ComputeSun(state);
+    ComputeMoon(inputs, state);
+    if (zoneHours == 2) {
+      EXPECT_NEAR(state.PhaseDates.LastNewMoon, newMoon, 1e-6);
+      EXPECT_GT(state.PhaseDates.NextNewMoon, newMoon + 29);
+    } else {
+      EXPECT_LT(state.PhaseDates.LastNewMoon, newMoon - 29);
+      EXPECT_NEAR(state.PhaseDates.NextNewMoon, newMoon, 1e-6);
+    }
+    const TPhaseDates& p = state.PhaseDates;
+    EXPECT_LT(p.LastNewMoon, p.FirstQuarter);
+    EXPECT_LT(p.FirstQuarter, p.FullMoon);
+    EXPECT_LT(p.FullMoon, p.LastQuarter);
+    EXPECT_LT(p.LastQuarter - p.LastNewMoon, 29.6);
+  }
+}
+
+TEST(ComputeMoonTest, LabelsOfTheWorkedExample) {
+  // 1 January 2007 01:00, zone 2 h, deltaT 65 s; phase dates in dynamical time.
+  CalculationInputs inputs;
+  inputs.Fields.SetValue(DateTimeField::annee, 2007);
+  inputs.Fields.SetValue(DateTimeField::HH, 1);
+  inputs.TimeSettings = {2, 0, 65};
+  inputs.LanguageTexts.Distance = "Distance";
+  inputs.LanguageTexts.Illumination = "Fraction :";
+  inputs.LanguageTexts.Phase = "Phase :";
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+  auto text = [&](ResultLabel label) {
+    return state.Texts.Text(label, inputs.LanguageTexts, inputs.Months);
+  };
+  EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374353");
+  EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.63%");
+  EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");
+  EXPECT_EQ(text(ResultLabel::ra_lune), "RA  : 4h16min12s");
+  EXPECT_EQ(text(ResultLabel::val_firstquart), "14:48,  27 d\xC3\xA9" "cembre 2006");
+  EXPECT_EQ(text(ResultLabel::val_full), "13:58,  3 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_lastquart), "12:45,  11 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_nextnew), "04:01,  19 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::ra_sun), "RA  : 18h44min5s");
+  EXPECT_EQ(text(ResultLabel::dist_sun), "Distance (UA) : 0.9833");
+  EXPECT_EQ(text(ResultLabel::longisol), "Longitude App. : 280.14\xC2\xB0");
+}
+
+}  // namespace
+}  // namespace engine
