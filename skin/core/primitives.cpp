@@ -178,7 +178,14 @@ void DrawNinePartDirect(Image& target, Rect r, const Image& strip, bool vertical
 void DrawThreePart(Image& target, Rect r, const Image& strip, bool vertical, bool transparent,
                    int frameCount, int frame, Margins m) {
   if (r.Inverted()) return;
-  Image work(r.Width(), r.Height());
+  // Composed over what is there, so a gap between the ends shows the target unchanged.
+  Image work(r.Width(), r.Height(), kMagenta);
+  if (!transparent) {
+    const Rect seen = Intersect(r, {0, 0, target.Width(), target.Height()});
+    StretchCopy(work, {seen.Left - r.Left, seen.Top - r.Top, seen.Right - r.Left,
+                       seen.Bottom - r.Top},
+                target, seen);
+  }
   RunPieces(work, 0, 0, strip,
             ThreePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame),
                             m));
