@@ -1,0 +1,119 @@
+// One full calculation (inputs to every record and result value) and the planet loop alone, which
+// the transit searches run once a minute of the searched day. The "allocs" counter is the number
+// of heap allocations per iteration.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+CalculationInputs ExampleInputs() {
+  CalculationInputs inputs;
+  inputs.Fields.SetValue(DateTimeField::annee, 2007);
+  inputs.Fields.SetValue(DateTimeField::mois, 1);
+  inputs.Fields.SetValue(DateTimeField::jour, 1);
+  inputs.Fields.SetValue(DateTimeField::HH, 1);
+  inputs.TimeSettings = {2, 0, 65};
+  inputs.Observer.Latitude = 48.8817;
+  inputs.Observer.Longitude = -2.4328;
+  return inputs;
+}
+
+void ReportAllocations(benchmark::State& state, long before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+void BM_FullCalculation(benchmark::State& state) {
+  CalculationInputs inputs = ExampleInputs();
+  TEngineState engineState;
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    Calculate(inputs, engineState, EngineHooks{});
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_FullCalculation);
+
+// The same, stepping one minute per calculation through the fields' carries, as the animation does.
+void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
+  CalculationInputs inputs = ExampleInputs();
+  TEngineState engineState;
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    inputs.Fields.StepUp(DateTimeField::MM);
+    Calculate(inputs, engineState, EngineHooks{});
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_FullCalculationSteppingMinutes);
+
+// A full calculation followed by the texts of every label, as a window applies them.
+void BM_FullCalculationWithTexts(benchmark::State& state) {
+  CalculationInputs inputs = ExampleInputs();
+  TEngineState engineState;
+  std::size_t length = 0;
+  for (auto _ : state) {
+    Calculate(inputs, engineState, EngineHooks{});
+    for (int i = 0; i < kResultLabelCount; ++i) {
+      length += engineState.Texts.Text(static_cast<ResultLabel>(i), inputs.LanguageTexts,
+                                       inputs.Months).size();
+    }
+  }
+  benchmark::DoNotOptimize(length);
+}
+BENCHMARK(BM_FullCalculationWithTexts);
+
+void BM_ComputePlanets(benchmark::State& state) {
+  const CalculationInputs inputs = ExampleInputs();
+  TEngineState engineState;
+  CalculationInputs calcInputs = ExampleInputs();
+  Calculate(calcInputs, engineState, EngineHooks{});
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    engineState.Current.JD += 1.0 / 1440;
+    ComputePlanets(inputs, engineState, EngineHooks{});
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_ComputePlanets);
+
+void BM_ComputeSunAndMoon(benchmark::State& state) {
+  const CalculationInputs inputs = ExampleInputs();
+  TEngineState engineState;
+  CalculationInputs calcInputs = ExampleInputs();
+  Calculate(calcInputs, engineState, EngineHooks{});
+  for (auto _ : state) {
+    ComputeSun(engineState);
+    ComputeMoon(inputs, engineState);
+    benchmark::DoNotOptimize(engineState);
+  }
+}
+BENCHMARK(BM_ComputeSunAndMoon);
+
+}  // namespace
