@@ -1,0 +1,111 @@
+#include "calculator/core/city_list.h"
+
+#include <cstdio>
+
+#include "core/error.h"
+#include "core/files.h"
+#include "core/number_text.h"
+#include "core/text.h"
+
+namespace calculator {
+
+namespace {
+
+constexpr const char* kEmptyFieldsMessage = "Veuillez remplir tous les Champs";
+
+// The file name as the user knows it.
+std::string ShownPath(const std::string& path) {
+  std::string shown = path;
+  for (char& c : shown)
+    if (c == '/') c = '\\';
+  return shown;
+}
+
+int IntegerField(const std::string& line, int index) {
+  int value;
+  const std::string text = core::ExtractField(line, ";", index);
+  if (!core::TryStrToInt(text, value))
+    throw core::Error("'" + text + "' is not a valid integer value");
+  return value;
+}
+
+bool HasSeparatorOrLineBreak(const std::string& text) {
+  return text.find_first_of(";\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadCityLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::string error;
+  if (!core::FileExists(path))
+    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". The file does not exist.");
+  if (!core::ReadTextLines(path, lines, &error))
+    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". " + error);
+  return lines;
+}
+
+std::vector<std::string> CityNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  names.reserve(lines.size());
+  for (const std::string& line : lines) names.push_back(core::ExtractField(line, ";", 0));
+  return names;
+}
+
+bool ReadCityLine(const std::string& path, int index, std::string& line) {
+  if (index < 0) return false;
+  std::vector<std::string> lines;
+  if (!core::ReadTextLines(path, lines, nullptr)) return false;
+  if (static_cast<size_t>(index) >= lines.size()) return false;
+  line = lines[static_cast<size_t>(index)];
+  return true;
+}
+
+void ApplyCityLine(const std::string& line, engine::TSiteFields& fields) {
+  fields.LatitudeDegrees = IntegerField(line, 1);
+  fields.LatitudeMinutes = IntegerField(line, 2);
+  fields.LatitudeSeconds = IntegerField(line, 3);
+  fields.LatitudeHemisphere = core::ExtractField(line, ";", 4);
+  fields.LongitudeDegrees = IntegerField(line, 5);
+  fields.LongitudeMinutes = IntegerField(line, 6);
+  fields.LongitudeSeconds = IntegerField(line, 7);
+  fields.LongitudeHemisphere = core::ExtractField(line, ";", 8);
+}
+
+std::string FormatCityLine(const TCityEntry& c) {
+  return c.Name + ";" + std::to_string(c.LatitudeDegrees) + ";" + std::to_string(c.LatitudeMinutes) +
+         ";" + std::to_string(c.LatitudeSeconds) + ";" + c.LatitudeHemisphere + ";" +
+         std::to_string(c.LongitudeDegrees) + ";" + std::to_string(c.LongitudeMinutes) + ";" +
+         std::to_string(c.LongitudeSeconds) + ";" + c.LongitudeHemisphere;
+}
+
+std::string ValidateCityEntry(const TCityEntry& c) {
+  if (c.Name.empty()) return kEmptyFieldsMessage;
+  if (HasSeparatorOrLineBreak(c.Name))
+    return "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.";
+  if (HasSeparatorOrLineBreak(c.LatitudeHemisphere) || HasSeparatorOrLineBreak(c.LongitudeHemisphere))
+    return "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.";
+  std::string bytes;
+  if (!core::Utf8ToCp1252(FormatCityLine(c), bytes))
+    return "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
+           "enregistrer.";
+  return std::string();
+}
+
+void AppendCity(const std::string& path, const TCityEntry& city) {
+  const std::string refusal = ValidateCityEntry(city);
+  if (!refusal.empty()) throw core::Error(refusal);
+  if (!core::FileExists(path))
+    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". The file does not exist.");
+  std::string existing, error;
+  if (!core::ReadFileBytes(path, existing, &error))
+    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". " + error);
+  std::string bytes;
+  core::Utf8ToCp1252(FormatCityLine(city), bytes);
+  bytes += "\r\n";
+  if (!existing.empty() && existing.back() != '\n' && existing.back() != '\r') bytes = "\r\n" + bytes;
+  if (!core::AppendFileBytes(path, bytes, &error))
+    throw core::Error("Cannot write file \"" + ShownPath(path) + "\". " + error);
+}
+
+}  // namespace calculator

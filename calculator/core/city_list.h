@@ -1,0 +1,45 @@
+#pragma once
+// The city list "DATABASE\city.csv", shared with Pellary: one city a line, nine ";"-separated
+// fields (name; latitude degrees; minutes; seconds; N|S; longitude degrees; minutes; seconds;
+// E|W), no header, no quoting, CR LF, Windows-1252. A city is known by its line number.
+
+#include <string>
+#include <vector>
+
+#include "engine/inputs.h"
+
+namespace calculator {
+
+constexpr const char* kCityListPath = "DATABASE/city.csv";
+
+struct TCityEntry {
+  std::string Name;
+  int LatitudeDegrees = 0, LatitudeMinutes = 0, LatitudeSeconds = 0;
+  std::string LatitudeHemisphere = "N";
+  int LongitudeDegrees = 0, LongitudeMinutes = 0, LongitudeSeconds = 0;
+  std::string LongitudeHemisphere = "E";
+};
+
+// Every line of the list. Throws core::Error naming the file when it cannot be read.
+std::vector<std::string> ReadCityLines(const std::string& path);
+// Field 0 of every line, in file order.
+std::vector<std::string> CityNames(const std::vector<std::string>& lines);
+// Reads lines 0..index of the file; false (line untouched) when the file is shorter or unreadable.
+bool ReadCityLine(const std::string& path, int index, std::string& line);
+
+// Puts fields 1..8 of a city line into the site fields in their order. Throws core::Error at the
+// first number field that is not an integer; the fields before it keep their new values.
+void ApplyCityLine(const std::string& line, engine::TSiteFields& fields);
+
+// "Name;45;45;0;N;4;50;0;E".
+std::string FormatCityLine(const TCityEntry& city);
+// Why the city cannot be added (a French message for the user), or empty when it can: an empty
+// name, a ";" or a line break in a text (it would shift the fields of the line or split it, for
+// both programs), or a character the 8-bit list cannot store.
+std::string ValidateCityEntry(const TCityEntry& city);
+// Appends the city as one whole line. A file that does not end with a line break gets one first,
+// so that the last city stays intact. Throws core::Error when the entry is refused or the file is
+// missing or cannot be written; nothing is written then.
+void AppendCity(const std::string& path, const TCityEntry& city);
+
+}  // namespace calculator

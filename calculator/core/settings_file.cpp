@@ -1,0 +1,169 @@
+#include "calculator/core/settings_file.h"
+
+#include "core/error.h"
+#include "core/number_text.h"
+#include "core/text.h"
+
+namespace calculator {
+
+namespace {
+
+using S = TNoctilaneSettings;
+using K = TSettingKind;
+
+std::string Str(std::string_view v) { return std::string(v); }
+
+}  // namespace
+
+const std::array<std::string, kMapCount>& DefaultMapFiles() {
+  static const std::array<std::string, kMapCount> maps = {
+      "TEXTURES\\moon.jpg",    "TEXTURES\\mercury.jpg", "TEXTURES\\venus.jpg",
+      "TEXTURES\\mars.jpg",    "TEXTURES\\jupiter.jpg", "TEXTURES\\saturn.jpg"};
+  return maps;
+}
+
+const std::array<TSettingKey, kSettingKeyCount>& SettingKeys() {
+  static const std::array<TSettingKey, kSettingKeyCount> keys = {{
+      {"OBSERVATOIRE", "LATITUDE_deg", K::Integer, &S::LatitudeDegrees},
+      {"OBSERVATOIRE", "LATITUDE_min", K::Integer, &S::LatitudeMinutes},
+      {"OBSERVATOIRE", "LATITUDE_sec", K::Integer, &S::LatitudeSeconds},
+      {"OBSERVATOIRE", "LATITUDE_I", K::Text, &S::LatitudeHemisphere},
+      {"OBSERVATOIRE", "LONGITUDE_deg", K::Integer, &S::LongitudeDegrees},
+      {"OBSERVATOIRE", "LONGITUDE_min", K::Integer, &S::LongitudeMinutes},
+      {"OBSERVATOIRE", "LONGITUDE_sec", K::Integer, &S::LongitudeSeconds},
+      {"OBSERVATOIRE", "LONGITUDE_I", K::Text, &S::LongitudeHemisphere},
+      {"OBSERVATOIRE", "ALTITUDE", K::Decimal, &S::Altitude},
+      {"OBSERVATOIRE", "VILLE", K::Text, &S::City},
+      {"DATE", "TU_HEURE", K::Integer, &S::TimeZoneHours},
+      {"DATE", "TU_MIN", K::Integer, &S::TimeZoneMinutes},
+      {"DATE", "TU_TE", K::Integer, &S::DeltaT},
+      {"JUPITER", "GTR", K::Integer, &S::GRSLongitude},
+      {"JUPITER", "AFF_SAT", K::Flag, &S::ShowJupiterMoons},
+      {"JUPITER", "AFF_OMB", K::Flag, &S::ShowJupiterMoonShadows},
+      {"SATURNE", "AFF_OMB", K::Flag, &S::ShowRingShadow},
+      {"TEXTURES", "APP", K::SkinSwitch, &S::SkinActive},
+      {"OPENGL", "DOUBLEBUFFER", K::Flag, &S::DoubleBuffer},
+      {"OPENGL", "STENCILBUFFER", K::Flag, &S::StencilBuffer},
+      {"OPENGL", "S", K::Flag, &S::SouthUp},
+      {"OPENGL", "N", K::Flag, &S::NorthUp},
+      {"OPTIONS", "LANGUE", K::Language, &S::Language},
+      {"MAP", "MOON", K::Text, &S::Maps, miMoon},
+      {"MAP", "MERCURY", K::Text, &S::Maps, miMercury},
+      {"MAP", "VENUS", K::Text, &S::Maps, miVenus},
+      {"MAP", "MARS", K::Text, &S::Maps, miMars},
+      {"MAP", "JUPITER", K::Text, &S::Maps, miJupiter},
+      {"MAP", "SATURN", K::Text, &S::Maps, miSaturn},
+      {"MOON", "LIBRATION", K::Flag, &S::ShowLibration},
+      {"MERCURY", "P", K::Flag, &S::ShowMercuryPoleAngle},
+      {"VENUS", "P", K::Flag, &S::ShowVenusPoleAngle},
+      {"MARS", "SAT", K::Flag, &S::ShowMarsMoons},
+      {"SATURNE", "SAT", K::Flag, &S::ShowSaturnMoons},
+  }};
+  return keys;
+}
+
+std::optional<bool> ParseTruthValue(std::string_view text) {
+  const std::string t = core::Trim(text);
+  double number;
+  if (core::TryStrToFloat(t, number)) return number != 0;
+  if (core::SameTextNoCase(t, "True")) return true;
+  if (core::SameTextNoCase(t, "False")) return false;
+  return std::nullopt;
+}
+
+TNoctilaneSettings ReadSettings(const core::IniFile& file, TSettingsReadReport* report) {
+  const TNoctilaneSettings defaults;
+  TNoctilaneSettings s;
+  if (report) *report = TSettingsReadReport{};
+  for (const TSettingKey& k : SettingKeys()) {
+    const std::string section = Str(k.Section), key = Str(k.Key);
+    switch (k.Kind) {
+      case K::Integer:
+      case K::Language: {
+        const auto m = std::get<int S::*>(k.Member);
+        s.*m = file.ReadInteger(section, key, defaults.*m);
+        break;
+      }
+      case K::Text:
+        if (k.MapIndex >= 0) {
+          const auto m = std::get<std::array<std::string, kMapCount> S::*>(k.Member);
+          (s.*m)[k.MapIndex] = file.ReadString(section, key, (defaults.*m)[k.MapIndex]);
+        } else {
+          const auto m = std::get<std::string S::*>(k.Member);
+          s.*m = file.ReadString(section, key, defaults.*m);
+        }
+        break;
+      case K::Decimal: {
+        const auto m = std::get<double S::*>(k.Member);
+        s.*m = file.ReadFloat(section, key, defaults.*m);
+        break;
+      }
+      case K::Flag: {
+        const auto m = std::get<bool S::*>(k.Member);
+        s.*m = file.ReadBool(section, key, defaults.*m);
+        break;
+      }
+      case K::SkinSwitch: {
+        const auto m = std::get<bool S::*>(k.Member);
+        const std::string value = file.ReadString(section, key, defaults.*m ? "-1" : "0");
+        const std::optional<bool> truth = ParseTruthValue(value);
+        if (truth) {
+          s.*m = *truth;
+        } else {
+          s.*m = defaults.*m;
+          if (report) report->BadSkinSwitch = true;
+        }
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
+  for (const TSettingKey& k : SettingKeys()) {
+    const std::string section = Str(k.Section), key = Str(k.Key);
+    switch (k.Kind) {
+      case K::Integer:
+        file.WriteInteger(section, key, s.*std::get<int S::*>(k.Member));
+        break;
+      case K::Language: {
+        const int language = s.*std::get<int S::*>(k.Member);
+        if (language >= slFrench && language <= slGerman) file.WriteInteger(section, key, language);
+        break;
+      }
+      case K::Text:
+        if (k.MapIndex >= 0)
+          file.WriteString(section, key,
+                           (s.*std::get<std::array<std::string, kMapCount> S::*>(k.Member))[k.MapIndex]);
+        else
+          file.WriteString(section, key, s.*std::get<std::string S::*>(k.Member));
+        break;
+      case K::Decimal:
+        file.WriteFloat(section, key, s.*std::get<double S::*>(k.Member));
+        break;
+      case K::Flag:
+        file.WriteBool(section, key, s.*std::get<bool S::*>(k.Member));
+        break;
+      case K::SkinSwitch:
+        file.WriteString(section, key, s.*std::get<bool S::*>(k.Member) ? "-1" : "0");
+        break;
+    }
+  }
+}
+
+TNoctilaneSettings LoadSettingsFile(const std::string& path, TSettingsReadReport* report) {
+  const core::IniFile file(path);
+  return ReadSettings(file, report);
+}
+
+void SaveSettingsFile(const std::string& path, const TNoctilaneSettings& settings) {
+  core::IniFile file(path);
+  if (file.LoadError()) throw core::Error(file.LoadErrorText());
+  WriteSettings(file, settings);
+  std::string error;
+  // Written at every save, changed or not, as the user expects of "Sauver".
+  if (!file.Save(&error, true)) throw core::Error(error);
+}
+
+}  // namespace calculator

@@ -1,0 +1,204 @@
+#include "calculator/core/language_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "calculator/tests/test_folder.h"
+
+namespace calculator {
+namespace {
+
+using testing::FixturePath;
+
+struct Recorded {
+  std::string form, control;
+  TTextProperty property;
+  std::string text;
+};
+
+class RecordingSink : public TTextSink {
+ public:
+  void SetText(std::string_view form, std::string_view control, TTextProperty property,
+               const std::string& text) override {
+    all.push_back({std::string(form), std::string(control), property, text});
+  }
+  // The last text set on a target.
+  std::string Last(const std::string& form, const std::string& control,
+                   TTextProperty property = TTextProperty::Caption) const {
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+      if (it->form == form && it->control == control && it->property == property) return it->text;
+    ADD_FAILURE() << "nothing set on " << form << "." << control;
+    return {};
+  }
+  std::vector<Recorded> all;
+};
+
+TEST(LanguageTable, HundredThirtyDistinctKeysInSectionOrder) {
+  const auto& keys = LanguageKeys();
+  ASSERT_EQ(keys.size(), static_cast<size_t>(kLanguageKeyCount));
+  std::set<std::string> seen;
+  const std::vector<std::string> order = {"buttons", "menu", "main", "config", "result", "hint"};
+  size_t section = 0;
+  for (const TLanguageKey& k : keys) {
+    seen.insert(std::string(k.Section) + "/" + std::string(k.Key));
+    while (section < order.size() && order[section] != k.Section) ++section;
+    ASSERT_LT(section, order.size()) << k.Key << " out of section order";
+    EXPECT_FALSE(k.Uses.empty()) << k.Key;
+  }
+  EXPECT_EQ(seen.size(), keys.size());
+  for (const char* absent : {"main/g5", "main/g6", "main/g10", "hint/h4"}) EXPECT_FALSE(seen.count(absent));
+}
+
+// Without any file every text is its French default, with the loader's decorations.
+TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
+  engine::TLanguageTexts t;
+  RecordingSink sink;
+  ApplyLanguageFile(nullptr, t, sink);
+  const std::map<std::string, std::string> expected = {
+      {"CalculateHint", "Cliquez ici pour effectuer les calculs..."},
+      {"NowHint", "Cliquez ici pour Remettre à l'heure actuelle"},
+      {"MercuryDiameterHint", "Diamètre Apparent de Mercure"},
+      {"VenusDiameterHint", "Diamètre Apparent de Vénus"},
+      {"MarsDiameterHint", "Diamètre Apparent de Mars"},
+      {"JupiterDiameterHint", "Diamètre Apparent de Jupiter"},
+      {"SaturnDiameterHint", "Diamètre Apparent de Saturne"},
+      {"PauseCaption", "Pause"},
+      {"RiseSetHint", "Cliquez ici pour Calculer les Heures de Levers/Passages/Couchers..."},
+      {"HelioPlotHint", "Position Héliocentrique des planètes"},
+      {"AnimateCaption", "Animer"},
+      {"StepHint", "Incrementer d'un pas...."},
+      {"QuitHint", "Quitter..."},
+      {"AnimationRunning", "Animation en cours... Appuyer sur \"Pause\" pour stopper l'animation"},
+      {"Altitude", "Hauteur :"},
+      {"Meridian", "Méridien central"},
+      {"JulianDay", "Jour Julien:"},
+      {"Date", "Date: "},
+      {"Time", "Heure:"},
+      {"Diameter", "Diam. App :"},
+      {"Phase", "Phase :"},
+      {"Illumination", "Fraction Illuminée :"},
+      {"Distance", "Distance"},
+      {"Magnitude", "Magnitude :"},
+      {"RiseHeader", "Lever"},
+      {"TransitHeader", "Passage"},
+      {"SetHeader", "Coucher"},
+      {"ReduceHint", "Réduire la fenêtre graphique..."},
+      {"EnlargeHint", "Agrandir la fenêtre graphique..."},
+      {"EarthName", "Terre"},
+      {"SunName", "Soleil"},
+      {"MoonName", "Lune"},
+      {"MercuryName", "Mercure"},
+      {"VenusName", "Vénus"},
+      {"MarsName", "Mars"},
+      {"JupiterName", "Jupiter"},
+      {"SaturnName", "Saturne"},
+  };
+  const std::map<std::string, std::string> actual = {
+      {"CalculateHint", t.CalculateHint}, {"NowHint", t.NowHint},
+      {"MercuryDiameterHint", t.MercuryDiameterHint}, {"VenusDiameterHint", t.VenusDiameterHint},
+      {"MarsDiameterHint", t.MarsDiameterHint}, {"JupiterDiameterHint", t.JupiterDiameterHint},
+      {"SaturnDiameterHint", t.SaturnDiameterHint}, {"PauseCaption", t.PauseCaption},
+      {"RiseSetHint", t.RiseSetHint}, {"HelioPlotHint", t.HelioPlotHint},
+      {"AnimateCaption", t.AnimateCaption}, {"StepHint", t.StepHint}, {"QuitHint", t.QuitHint},
+      {"AnimationRunning", t.AnimationRunning}, {"Altitude", t.Altitude}, {"Meridian", t.Meridian},
+      {"JulianDay", t.JulianDay}, {"Date", t.Date}, {"Time", t.Time}, {"Diameter", t.Diameter},
+      {"Phase", t.Phase}, {"Illumination", t.Illumination}, {"Distance", t.Distance},
+      {"Magnitude", t.Magnitude}, {"RiseHeader", t.RiseHeader}, {"TransitHeader", t.TransitHeader},
+      {"SetHeader", t.SetHeader}, {"ReduceHint", t.ReduceHint}, {"EnlargeHint", t.EnlargeHint},
+      {"EarthName", t.EarthName}, {"SunName", t.SunName}, {"MoonName", t.MoonName},
+      {"MercuryName", t.MercuryName}, {"VenusName", t.VenusName}, {"MarsName", t.MarsName},
+      {"JupiterName", t.JupiterName}, {"SaturnName", t.SaturnName},
+  };
+  ASSERT_EQ(actual.size(), 37u);
+  EXPECT_EQ(actual, expected);
+
+  EXPECT_EQ(sink.Last("TForm1", "Francais1"), "FR French");
+  EXPECT_EQ(sink.Last("TForm1", "TabSheet1"), "--> Planètes");
+  EXPECT_EQ(sink.Last("TForm1", "JvLabel1"), "Date JJ/MM/AAAA :");
+  EXPECT_EQ(sink.Last("TForm1", "Button1"), "Animation...");
+  EXPECT_EQ(sink.Last("TForm2", "Button15"), "Aide ?");
+  EXPECT_EQ(sink.Last("TForm2", "", TTextProperty::Title), "Configuration");
+  EXPECT_EQ(sink.Last("TForm12", "Label3"), "Mise à jour des Comètes  (Format Soft06)");
+  // The blank at the end of the default goes, as a value's would.
+  EXPECT_EQ(sink.Last("TForm8", "Label2"), "Calculer les heures de passage de la GTR");
+  EXPECT_EQ(sink.Last("TForm1", "Memo1", TTextProperty::MemoLine1), "l'apparence du soleil");
+  EXPECT_EQ(sink.Last("TForm1", "Chart3", TTextProperty::ChartTitle), "Vénus");
+}
+
+// A small file: its keys replace the defaults, missing keys stay French, an empty value is empty,
+// and the texts built from LanguageTexts take the values of the same load.
+TEST(LanguageTable, FileValuesWithDefaultsForMissingKeys) {
+  const core::IniFile file(FixturePath("language_small.ini"));
+  engine::TLanguageTexts t;
+  t.QuitHint = "from an earlier load";
+  RecordingSink sink;
+  ApplyLanguageFile(&file, t, sink);
+  EXPECT_EQ(t.Date, "Datum: ");
+  EXPECT_EQ(t.Altitude, "Altitude :");
+  EXPECT_EQ(t.Phase, "Phase :");  // quotation marks removed
+  EXPECT_EQ(t.SunName, "");       // present but empty
+  EXPECT_EQ(t.MercuryName, "Mercury");
+  EXPECT_EQ(t.EarthName, "Earth");
+  EXPECT_EQ(t.QuitHint, "Quitter...");
+  EXPECT_EQ(t.Time, "Heure:");
+  EXPECT_EQ(sink.Last("TForm1", "TabSheet4"), "");
+  EXPECT_EQ(sink.Last("TForm1", "Francais1"), "FR Français");  // Windows-1252 file
+  EXPECT_EQ(sink.Last("TForm2", "CheckBox10"), "Position angle Mercury");
+  EXPECT_EQ(sink.Last("TForm2", "CheckBox11"), "Position angle Vénus");
+  EXPECT_EQ(sink.Last("TForm2", "Label9"), "Mercury");
+  EXPECT_EQ(sink.Last("TForm1", "Label12"), "Earth");
+  EXPECT_EQ(sink.Last("TForm6", "Label72"), "Mercury");
+  EXPECT_EQ(sink.Last("TForm1", "Chart4", TTextProperty::ChartTitle), "Mercury");
+  EXPECT_EQ(sink.Last("TForm1", "BitBtn2", TTextProperty::Hint), "Bigger");
+  EXPECT_EQ(sink.Last("TForm1", "SpeedButton4", TTextProperty::Hint),
+            "Cliquez ici pour effectuer les calculs...");
+}
+
+// A language file that starts with a UTF-8 byte-order mark is read as UTF-8.
+TEST(LanguageTable, Utf8FileWithByteOrderMark) {
+  const core::IniFile file(FixturePath("language_utf8.ini"));
+  engine::TLanguageTexts t;
+  RecordingSink sink;
+  ApplyLanguageFile(&file, t, sink);
+  EXPECT_EQ(t.MercuryName, "Меркурий");
+  EXPECT_EQ(t.Date, "Дата: ");
+  EXPECT_EQ(sink.Last("TForm1", "TabSheet6"), "Меркурий");
+}
+
+// Loading twice gives the same texts: the decorations go on the freshly read value each time.
+TEST(LanguageTable, ReloadingAccumulatesNothing) {
+  const core::IniFile file(FixturePath("language_small.ini"));
+  engine::TLanguageTexts first, second;
+  RecordingSink a, b;
+  ApplyLanguageFile(&file, first, a);
+  ApplyLanguageFile(&file, second, b);
+  ApplyLanguageFile(&file, second, b);
+  EXPECT_EQ(first.Date, second.Date);
+  EXPECT_EQ(first.Altitude, second.Altitude);
+  EXPECT_EQ(b.all.size(), 2 * a.all.size());
+  EXPECT_EQ(b.Last("TForm1", "TabSheet1"), "--> Planètes");
+}
+
+TEST(LanguageTable, LanguageNamesFilesAndStoredNumbers) {
+  ASSERT_EQ(Languages().size(), static_cast<size_t>(kLanguageCount));
+  EXPECT_EQ(FindLanguage("espanol")->FileName, "LANG/language_es.ini");
+  EXPECT_EQ(FindLanguage("ukrainien")->FileName, "LANG/language_ua.ini");
+  EXPECT_EQ(FindLanguage("anglais")->MenuItem, "Anglais1");
+  EXPECT_EQ(FindLanguage("english"), nullptr);
+  EXPECT_EQ(LanguageOfStoredNumber(1)->Name, "francais");
+  EXPECT_EQ(LanguageOfStoredNumber(2)->Name, "anglais");
+  EXPECT_EQ(LanguageOfStoredNumber(3)->Name, "espanol");
+  EXPECT_EQ(LanguageOfStoredNumber(4)->Name, "allemand");
+  for (int n : {0, 5, 7, -1}) EXPECT_EQ(LanguageOfStoredNumber(n), nullptr);
+  for (const TLanguageInfo& l : Languages()) {
+    if (l.Name == "italien" || l.Name == "ukrainien" || l.Name == "russe") {
+      EXPECT_EQ(l.StoredNumber, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calculator

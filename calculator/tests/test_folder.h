@@ -1,0 +1,26 @@
+#pragma once
+// A fresh temporary folder for one test, removed afterwards.
+#include <string>
+
+namespace calculator::testing {
+
+class TestFolder {
+ public:
+  TestFolder();
+  ~TestFolder();
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Writes raw bytes to a file of the folder, creating subfolders.
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// A fixture file beside the tests.
+std::string FixturePath(const std::string& name);
+
+}  // namespace calculator::testing
