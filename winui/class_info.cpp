@@ -1,0 +1,208 @@
+#include "winui/class_info.h"
+
+#include <cctype>
+
+#include "core/number_text.h"
+
+namespace winui {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::string Trimmed(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+}  // namespace
+
+bool TClassInfo::InheritsFrom(std::string_view className) const {
+  for (const TClassInfo* c = this; c; c = c->parent_) {
+    if (SameName(c->name_, className)) return true;
+  }
+  return false;
+}
+
+const TPropInfo* TClassInfo::FindProperty(std::string_view propName) const {
+  for (const TClassInfo* c = this; c; c = c->parent_) {
+    for (const TPropInfo& p : c->props_) {
+      if (SameName(p.Name, propName)) return &p;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<const TPropInfo*> TClassInfo::Properties() const {
+  std::vector<const TClassInfo*> chain;
+  for (const TClassInfo* c = this; c; c = c->parent_) chain.insert(chain.begin(), c);
+  std::vector<const TPropInfo*> out;
+  for (const TClassInfo* c : chain) {
+    for (const TPropInfo& p : c->props_) {
+      // A descendant may publish a property again with another getter: keep the newest.
+      bool replaced = false;
+      for (auto& existing : out) {
+        if (SameName(existing->Name, p.Name)) {
+          existing = &p;
+          replaced = true;
+        }
+      }
+      if (!replaced) out.push_back(&p);
+    }
+  }
+  return out;
+}
+
+const TClassInfo& TObject::StaticClass() {
+  static const TClassInfo info("TObject", nullptr);
+  return info;
+}
+
+const TPropInfo* GetPropInfo(const TObject* instance, std::string_view name) {
+  if (!instance) return nullptr;
+  return instance->ClassType().FindProperty(name);
+}
+
+bool IsPublishedProp(const TObject* instance, std::string_view name) {
+  return GetPropInfo(instance, name) != nullptr;
+}
+
+std::optional<std::int64_t> GetOrdProp(const TObject* instance, std::string_view name) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p || !p->GetOrd) return std::nullopt;
+  return p->GetOrd(instance);
+}
+
+std::optional<std::string> GetEnumProp(const TObject* instance, std::string_view name) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p || p->Kind != TTypeKind::tkEnumeration) return std::nullopt;
+  std::int64_t v = p->GetOrd(instance);
+  if (v < 0 || v >= static_cast<std::int64_t>(p->ValueNames.size())) return std::nullopt;
+  return p->ValueNames[static_cast<size_t>(v)];
+}
+
+std::optional<std::string> GetStrProp(const TObject* instance, std::string_view name) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p || p->Kind != TTypeKind::tkString) return std::nullopt;
+  return p->GetStr(instance);
+}
+
+TObject* GetObjectProp(const TObject* instance, std::string_view name) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p || p->Kind != TTypeKind::tkClass) return nullptr;
+  return p->GetObj(instance);
+}
+
+std::optional<std::string> GetPropValue(const TObject* instance, std::string_view name) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p) return std::nullopt;
+  switch (p->Kind) {
+    case TTypeKind::tkInteger:
+      return std::to_string(p->GetOrd(instance));
+    case TTypeKind::tkEnumeration:
+      return GetEnumProp(instance, name);
+    case TTypeKind::tkString:
+      return p->GetStr(instance);
+    case TTypeKind::tkClass: {
+      TObject* o = p->GetObj(instance);
+      return o ? o->ClassName() : std::string();
+    }
+    case TTypeKind::tkSet: {
+      auto bits = static_cast<std::uint64_t>(p->GetOrd(instance));
+      std::string out = "[";
+      for (size_t i = 0; i < p->ValueNames.size(); ++i) {
+        if (bits & (std::uint64_t{1} << i)) {
+          if (out.size() > 1) out += ",";
+          out += p->ValueNames[i];
+        }
+      }
+      return out + "]";
+    }
+  }
+  return std::nullopt;
+}
+
+bool SetOrdProp(TObject* instance, std::string_view name, std::int64_t value) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p || !p->SetOrd) return false;
+  if (p->Kind == TTypeKind::tkEnumeration &&
+      (value < 0 || value >= static_cast<std::int64_t>(p->ValueNames.size())))
+    return false;
+  p->SetOrd(instance, value);
+  return true;
+}
+
+bool SetStrProp(TObject* instance, std::string_view name, const std::string& value) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p || p->Kind != TTypeKind::tkString || !p->SetStr) return false;
+  p->SetStr(instance, value);
+  return true;
+}
+
+bool SetPropValue(TObject* instance, std::string_view name, const std::string& value) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p) return false;
+  switch (p->Kind) {
+    case TTypeKind::tkString:
+      if (!p->SetStr) return false;
+      p->SetStr(instance, value);
+      return true;
+    case TTypeKind::tkInteger: {
+      int v = 0;
+      if (!p->SetOrd || !core::TryStrToInt(Trimmed(value), v)) return false;
+      p->SetOrd(instance, v);
+      return true;
+    }
+    case TTypeKind::tkEnumeration: {
+      if (!p->SetOrd) return false;
+      std::string t = Trimmed(value);
+      for (size_t i = 0; i < p->ValueNames.size(); ++i) {
+        if (SameName(p->ValueNames[i], t)) {
+          p->SetOrd(instance, static_cast<std::int64_t>(i));
+          return true;
+        }
+      }
+      return false;
+    }
+    case TTypeKind::tkSet: {
+      if (!p->SetOrd) return false;
+      std::string t = Trimmed(value);
+      if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+      std::uint64_t bits = 0;
+      std::string inner = t.substr(1, t.size() - 2);
+      size_t start = 0;
+      while (start <= inner.size()) {
+        size_t comma = inner.find(',', start);
+        std::string item = Trimmed(inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!item.empty()) {
+          bool found = false;
+          for (size_t i = 0; i < p->ValueNames.size(); ++i) {
+            if (SameName(p->ValueNames[i], item)) {
+              bits |= std::uint64_t{1} << i;
+              found = true;
+            }
+          }
+          if (!found) return false;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      p->SetOrd(instance, static_cast<std::int64_t>(bits));
+      return true;
+    }
+    case TTypeKind::tkClass:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace winui
