@@ -1,0 +1,258 @@
+// Guards the data files that come with the programs: the city list both programs read and append,
+// and Noctilane's seven language files. A file that a text editor re-encoded, a line that lost a
+// field or a translation that lost a key shows up here rather than as a silent French caption or
+// a wrong site.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/ini_file.h"
+#include "core/number_text.h"
+#include "core/text.h"
+
+namespace {
+
+std::string DataDir() {
+  const char* dir = std::getenv("NL_TEST_DATA");
+  return dir ? dir : ".";
+}
+
+std::string ReadBytes(const std::string& relative) {
+  std::string bytes, error;
+  EXPECT_TRUE(core::ReadFileBytes(DataDir() + "/" + relative, bytes, &error)) << error;
+  return bytes;
+}
+
+// Every line ends in CR LF; no lone CR or LF.
+void ExpectCrLfOnly(const std::string& bytes, const std::string& what) {
+  ASSERT_FALSE(bytes.empty()) << what;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << what << ": lone CR at " << i;
+    } else if (bytes[i] == '\n') {
+      ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << what << ": bare LF at " << i;
+    }
+  }
+  EXPECT_TRUE(bytes.ends_with("\r\n")) << what << ": last line without CR LF";
+}
+
+// An 8-bit Windows-1252 file: no byte-order mark, no byte the code page leaves undefined, and
+// not UTF-8 in disguise (an editor that saved it as UTF-8 would make its accents unreadable).
+void ExpectWindows1252(const std::string& bytes, const std::string& what) {
+  EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF")) << what;
+  bool nonAscii = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    nonAscii |= c >= 0x80;
+    const char32_t cp = core::Cp1252ToCodePoint(c);
+    ASSERT_FALSE(cp >= 0x80 && cp < 0xA0)  // the code page's five unassigned bytes
+        << what << ": byte 0x" << std::hex << int(c) << " at " << std::dec << i;
+    ASSERT_TRUE(c >= 0x20 || c == '\r' || c == '\n') << what << ": control byte at " << i;
+  }
+  EXPECT_TRUE(nonAscii) << what << ": expected accented letters";
+  EXPECT_FALSE(core::IsValidUtf8(bytes)) << what << ": looks like UTF-8";
+}
+
+bool IsDigits(const std::string& s) {
+  return !s.empty() && s.size() <= 3 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(CityList, EveryLineIsAWellFormedSite) {
+  const std::string bytes = ReadBytes("DATABASE/city.csv");
+  ExpectCrLfOnly(bytes, "city.csv");
+  ExpectWindows1252(bytes, "city.csv");
+
+  const std::vector<std::string> lines = core::SplitLines(core::Cp1252ToUtf8(bytes));
+  EXPECT_GE(lines.size(), 150u);
+  std::set<std::string> names, countries;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    ASSERT_EQ(std::count(line.begin(), line.end(), ';'), 8) << "nine fields";
+    const std::string name = core::ExtractField(line, ";", 0);
+    const size_t colon = name.find(": ");
+    ASSERT_NE(colon, std::string::npos) << "\"Country: City\"";
+    EXPECT_GT(colon, 0u);
+    EXPECT_LT(colon + 2, name.size());
+    EXPECT_EQ(core::Trim(name), name);
+    EXPECT_TRUE(names.insert(name).second) << "listed twice";
+    countries.insert(name.substr(0, colon));
+
+    int v[6];
+    const int numeric[6] = {1, 2, 3, 5, 6, 7};
+    for (int i = 0; i < 6; ++i) {
+      const std::string field = core::ExtractField(line, ";", numeric[i]);
+      ASSERT_TRUE(IsDigits(field)) << "field " << numeric[i] << " \"" << field << "\"";
+      v[i] = std::stoi(field);
+    }
+    EXPECT_LE(v[0], 90);
+    EXPECT_LE(v[3], 180);
+    for (int i : {1, 2, 4, 5}) EXPECT_LT(v[i], 60) << "minutes and seconds";
+    EXPECT_TRUE(v[0] < 90 || v[1] + v[2] == 0) << "beyond the pole";
+    EXPECT_TRUE(v[3] < 180 || v[4] + v[5] == 0) << "beyond 180 degrees";
+    const std::string ns = core::ExtractField(line, ";", 4);
+    const std::string ew = core::ExtractField(line, ";", 8);
+    // The site computation negates only on exactly "S" and "E"; anything else would silently
+    // put the city in the wrong hemisphere.
+    EXPECT_TRUE(ns == "N" || ns == "S") << ns;
+    EXPECT_TRUE(ew == "E" || ew == "W") << ew;
+    EXPECT_NO_THROW(core::DmsToDeg(v[0], v[1], v[2]));
+    EXPECT_NO_THROW(core::DmsToDeg(v[3], v[4], v[5]));
+  }
+  EXPECT_GE(countries.size(), 60u);
+
+  // The settings' default site must be in the list with exactly the default coordinates, so
+  // that choosing it changes nothing.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "France: Paris;48;52;54;N;2;25;58;E"), 1);
+  EXPECT_TRUE(names.count("France: Orléans")) << "accents decoded from Windows-1252";
+}
+
+struct LanguageFile {
+  const char* code;
+  bool utf8;  // Ukrainian and Russian: UTF-8 with a byte-order mark
+};
+
+constexpr LanguageFile kLanguageFiles[] = {
+    {"fr", false}, {"uk", false}, {"de", false}, {"es", false},
+    {"it", false}, {"ua", true},  {"ru", true},
+};
+
+std::string LanguagePath(const std::string& code) {
+  return DataDir() + "/LANG/language_" + code + ".ini";
+}
+
+// The 130 keys of the loader, in its order.
+std::vector<std::pair<std::string, std::vector<std::string>>> ExpectedKeys() {
+  auto numbered = [](const char* prefix, int last, std::set<int> missing = {}) {
+    std::vector<std::string> keys;
+    for (int i = 1; i <= last; ++i)
+      if (!missing.count(i)) keys.push_back(prefix + std::to_string(i));
+    return keys;
+  };
+  return {
+      {"buttons", numbered("b", 16)},
+      {"menu", numbered("m", 26)},
+      {"main", numbered("g", 33, {5, 6, 10})},
+      {"config", numbered("c", 28)},
+      {"result", {"dist", "frac", "phase", "diam", "meridien", "H", "magn", "r1", "r2", "r3",
+                  "r4"}},
+      {"hint", numbered("h", 20, {4})},
+  };
+}
+
+TEST(LanguageFiles, FrenchFileHoldsTheBuiltInKeysAndTexts) {
+  const core::IniFile fr(LanguagePath("fr"));
+  ASSERT_FALSE(fr.LoadError()) << fr.LoadErrorText();
+  size_t count = 0;
+  std::vector<std::string> sections;
+  for (const auto& [section, keys] : ExpectedKeys()) {
+    sections.push_back(section);
+    EXPECT_EQ(fr.ReadSectionKeys(section), keys) << section;
+    count += keys.size();
+  }
+  EXPECT_EQ(count, 130u);
+  EXPECT_EQ(fr.ReadSections(), sections);
+  // A few texts that only come out right through the Windows-1252 reading.
+  EXPECT_EQ(fr.ReadString("buttons", "b6", ""), "Vénus");
+  EXPECT_EQ(fr.ReadString("config", "c9", ""), "Position absolue de la GTR sur Jupiter (°) :");
+  EXPECT_EQ(fr.ReadString("menu", "m5", ""), "Site Internet \"Noctilane\"");
+  EXPECT_EQ(fr.ReadString("menu", "m19", ""), "French");
+}
+
+// Value text exactly as written after "=" (to see what the reader would strip).
+std::string RawValue(const std::string& text, const std::string& section, const std::string& key) {
+  std::string current;
+  for (const std::string& line : core::SplitLines(text)) {
+    if (line.starts_with("[")) current = line.substr(1, line.find(']') - 1);
+    else if (current == section && line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return "<missing>";
+}
+
+std::vector<size_t> BlankRuns(const std::string& s, size_t minLength) {
+  std::vector<size_t> runs;
+  size_t run = 0;
+  for (char c : s + "x") {
+    if (c == ' ') ++run;
+    else {
+      if (run >= minLength) runs.push_back(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+TEST(LanguageFiles, EachTranslationHasEveryKeyInItsEncodingWithTheFixedPartsKept) {
+  const core::IniFile fr(LanguagePath("fr"));
+  // Keys the loader decorates itself: the value must not carry the decoration as well.
+  const std::set<std::string> colonAdded = {"g3", "g4", "g13", "g19", "g30", "g33", "c4", "c5",
+                                            "c6", "c20", "c21", "c22", "frac", "phase", "diam",
+                                            "H", "magn", "r1", "r2", "r3", "r4", "h3", "h12",
+                                            "h13"};
+  const std::set<std::string> dotsAdded = {"b16", "m9", "h15"};
+  const std::set<std::string> arrowAdded = {"b10", "b11", "b12", "b13", "b14"};
+
+  for (const LanguageFile& file : kLanguageFiles) {
+    SCOPED_TRACE(file.code);
+    const std::string bytes = ReadBytes(std::string("LANG/language_") + file.code + ".ini");
+    ExpectCrLfOnly(bytes, file.code);
+    std::string text;
+    if (file.utf8) {
+      ASSERT_TRUE(bytes.starts_with("\xEF\xBB\xBF")) << "UTF-8 files start with a byte-order mark";
+      ASSERT_TRUE(core::IsValidUtf8(bytes));
+      text = bytes.substr(3);
+    } else {
+      ExpectWindows1252(bytes, file.code);
+      text = core::Cp1252ToUtf8(bytes);
+    }
+
+    const core::IniFile ini(LanguagePath(file.code));
+    ASSERT_FALSE(ini.LoadError()) << ini.LoadErrorText();
+    EXPECT_EQ(ini.ReadSections(), fr.ReadSections());
+    for (const std::string& section : fr.ReadSections()) {
+      ASSERT_EQ(ini.ReadSectionKeys(section), fr.ReadSectionKeys(section)) << section;
+      for (const std::string& key : fr.ReadSectionKeys(section)) {
+        SCOPED_TRACE(section + "/" + key);
+        const std::string french = fr.ReadString(section, key, "");
+        const std::string value = ini.ReadString(section, key, "<missing>");
+        EXPECT_TRUE(!value.empty() || french.empty());
+        // The reader drops enclosing quotation marks and outer blanks: nothing may depend on them.
+        EXPECT_EQ(RawValue(text, section, key), value);
+        if (french.starts_with("--> ")) {
+          EXPECT_TRUE(value.starts_with("--> ")) << value;
+        }
+        if (french.ends_with("...")) {
+          EXPECT_TRUE(value.ends_with("...")) << value;
+        }
+        if (french.ends_with(" :")) {
+          EXPECT_TRUE(value.ends_with(" :")) << value;
+        }
+        if (colonAdded.count(key)) {
+          EXPECT_FALSE(value.ends_with(":")) << value;
+        }
+        if (dotsAdded.count(key)) {
+          EXPECT_FALSE(value.ends_with(".")) << value;
+        }
+        if (arrowAdded.count(key)) {
+          EXPECT_FALSE(value.starts_with("-->")) << value;
+        }
+      }
+    }
+    // The two spin fields of the time-zone caption sit on its two long blank runs.
+    EXPECT_EQ(BlankRuns(ini.ReadString("config", "c7", ""), 5),
+              BlankRuns(fr.ReadString("config", "c7", ""), 5));
+    EXPECT_NE(ini.ReadString("menu", "m5", "").find("Noctilane"), std::string::npos);
+    if (file.utf8) {
+      // Written in Cyrillic, which Windows-1252 cannot hold.
+      std::string unused;
+      EXPECT_FALSE(core::Utf8ToCp1252(ini.ReadString("buttons", "b3", ""), unused));
+    }
+  }
+}
+
+}  // namespace
