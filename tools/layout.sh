@@ -30,7 +30,9 @@ dll="$(find "$build" -iname SATXY.DLL -type f 2>/dev/null | head -n 1)"
 # Files of the program that users do not edit.
 refreshed_data='^(LANG/.*|TEXTURES/.*|HELPFILES/.*|DATABASE/messier\.csv|DATABASE/caldwell\.csv)$'
 if [ -d "$root/data" ]; then
-  (cd "$root/data" && find . -type f | sed 's|^\./||') | while read -r rel; do
+  # The folder's own build files and tests are not part of the program folder.
+  (cd "$root/data" && find . -type f -not -path './tests/*' -not -name CMakeLists.txt |
+    sed 's|^\./||') | while read -r rel; do
     mkdir -p "$out/$(dirname "$rel")"
     if [[ "$rel" =~ $refreshed_data ]]; then
       refresh "$root/data/$rel" "$out/$rel"
