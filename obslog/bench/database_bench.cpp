@@ -27,9 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct TempDirs {
+  std::map<size_t, std::string> dirs;
+  ~TempDirs() {
+    std::error_code ec;
+    for (const auto& [count, dir] : dirs) fs::remove_all(dir, ec);
+  }
+};
+
 // A folder with DATABASE/pellary.xml holding `count` sample reports, made once per size.
 std::string DatabaseDir(size_t count) {
-  static std::map<size_t, std::string> dirs;
+  static TempDirs temp;
+  auto& dirs = temp.dirs;
   auto it = dirs.find(count);
   if (it != dirs.end()) return it->second;
   std::random_device rd;

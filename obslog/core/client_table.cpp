@@ -381,7 +381,8 @@ bool ClientTable::SetColumnValue(int column, std::optional<std::string_view> val
   } else {
     std::string_view v = *value;
     const ColumnDef& def = columns_[column];
-    if (def.width > 0) {
+    // A text of no more bytes than the width has no more characters either.
+    if (def.width > 0 && v.size() > static_cast<size_t>(def.width)) {
       const size_t n = Utf8PrefixBytes(v, static_cast<size_t>(def.width));
       cut = n < v.size();
       v = v.substr(0, n);

@@ -61,8 +61,10 @@ TEST(ReportDatabase, MissingFileAndFolder) {
     db.cds1.Append();
     db.cds1.FieldByName("nom").SetAsString("M42");
     db.cds1.Post();
-    // The folder went away while the program ran: the save makes it again.
-    fs::remove_all(d.root + "/DATABASE");
+    // The folder went away while the program ran: the save makes it again. (On Windows the
+    // open lock file pins the folder, and it stays.)
+    std::error_code ec;
+    fs::remove_all(d.root + "/DATABASE", ec);
     const SaveResult s = db.SaveReportDatabase();
     EXPECT_TRUE(s.written) << AllText(s.messages);
   }
