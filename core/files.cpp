@@ -115,6 +115,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
     return false;
   }
   std::string data;
+  // One allocation for the whole file instead of a growing string: databases run to megabytes.
+  std::error_code sizeError;
+  const auto size = fs::file_size(ToPath(path), sizeError);
+  if (!sizeError) data.reserve(static_cast<size_t>(size));
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
