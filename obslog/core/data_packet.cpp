@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <new>
 
 #include "core/text.h"
 
@@ -83,6 +84,13 @@ class Parser {
 
   void Run();
   size_t Row() const { return row_; }
+  // Sizes the version store from the file once, so that reading grows no buffer row by row.
+  void ReserveFor(std::string_view bytes) {
+    size_t rows = 0;
+    for (size_t at = bytes.find("<ROW "); at != std::string_view::npos; at = bytes.find("<ROW ", at + 5)) ++rows;
+    reserveRows_ = rows;
+    reserveBytes_ = bytes.size() + bytes.size() / 8;
+  }
 
  private:
   [[noreturn]] void Fail(size_t at, std::string reason) {
@@ -131,6 +139,7 @@ class Parser {
   std::vector<uint32_t> seen_;             // per column: last row that set it
   std::string scratch_, scratch2_;
   size_t paramsOffset_ = 0;
+  size_t reserveRows_ = 0, reserveBytes_ = 0;
 };
 
 Tag Parser::NextTag() {
@@ -417,6 +426,12 @@ void Parser::Run() {
     }
   }
   packet_.versions = VersionStore(packet_.columns.size());
+  try {
+    packet_.versions.Reserve(reserveRows_, reserveBytes_);
+    packet_.states.reserve(reserveRows_);
+  } catch (const std::bad_alloc&) {
+    // Only a guess from the file's bytes; the rows still fit one by one if they are real.
+  }
   seen_.assign(packet_.columns.size(), 0);
   tag = NextTag();
   if (tag.name == "PARAMS" && tag.kind != TagKind::End) {
@@ -546,6 +561,7 @@ std::vector<uint32_t> DataPacket::RecordOrder() const {
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error) {
   packet = DataPacket{};
   Parser parser(bytes, packet);
+  parser.ReserveFor(bytes);
   try {
     parser.Run();
     packet.complete = true;

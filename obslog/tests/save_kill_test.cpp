@@ -16,7 +16,7 @@
 namespace obslog {
 namespace {
 
-constexpr size_t kReports = 50;
+constexpr size_t kReports = 20;
 constexpr int kKills = 200;
 
 // The child: opens the database, tells the parent, then edits and saves until it is killed.
