@@ -64,6 +64,7 @@ ClientTable::ClientTable(ClientTable&& o) noexcept
       pendingModified_(o.pendingModified_),
       insertAt_(o.insertAt_),
       readOnly_(o.readOnly_),
+      disabled_(o.disabled_),
       filterText_(std::move(o.filterText_)),
       filtered_(o.filtered_),
       filterCaseInsensitive_(o.filterCaseInsensitive_),

@@ -136,7 +136,13 @@ class ClientTable {
                     std::vector<ChangeLogEntry>&& log, const std::vector<uint32_t>& order);
   void Reserve(size_t rows, size_t bytes);
 
+  // Events go to the data-aware controls, unless they are switched off (nested) during bulk
+  // work such as a merge; switching them back on sends one DataChanged.
   std::function<void(TableEvent)> OnEvent;
+  void DisableControls() { ++disabled_; }
+  void EnableControls() {
+    if (disabled_ > 0 && --disabled_ == 0) Notify(TableEvent::DataChanged);
+  }
 
  private:
   friend class Field;
@@ -145,7 +151,7 @@ class ClientTable {
   void RefreshFilter();
   void Resync();
   void Notify(TableEvent e) {
-    if (OnEvent) OnEvent(e);
+    if (OnEvent && disabled_ == 0) OnEvent(e);
   }
   void CheckWritable() const;
   void StartPending(TableMode mode);
@@ -169,6 +175,7 @@ class ClientTable {
   size_t insertAt_ = 0;
 
   bool readOnly_ = false;
+  int disabled_ = 0;
 
   std::string filterText_;
   bool filtered_ = false;

@@ -62,6 +62,11 @@ MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
     if (c.required) required.emplace_back(packet.ColumnIndex(c.name), c.name);
 
   table.CheckBrowseMode();
+  table.DisableControls();
+  struct Enable {
+    ClientTable& t;
+    ~Enable() { t.EnableControls(); }
+  } enable{table};
   table.Reserve(table.Versions().Count() + order.size(),
                 table.Versions().PoolBytes() + packet.versions.PoolBytes());
   for (uint32_t v : order) {

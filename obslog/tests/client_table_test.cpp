@@ -202,6 +202,9 @@ TEST(ClientTable, FilterNavigatesOnlyMatchingRows) {
   t.FieldByName("nom").SetAsString("m57");
   t.Post();
   EXPECT_EQ(t.RecordCount(), 2);
+  // A null field never matches, not even "%".
+  t.SetFilter("lieu LIKE '%%'");
+  EXPECT_EQ(t.RecordCount(), 0);
   t.SetFiltered(false);
   EXPECT_EQ(t.RecordCount(), 5);
   EXPECT_THROW(t.SetFilter("nom = 'x'"), core::Error);

@@ -244,7 +244,10 @@ TEST(ReportDatabase, MergeDatabaseFileAppendsToWhatIsThere) {
   t.Append();
   t.FieldByName("nom").SetAsString("Déjà là");
   t.Post();
+  std::vector<TableEvent> events;
+  t.OnEvent = [&](TableEvent e) { events.push_back(e); };
   const MergeResult m = MergeDatabaseFile(t, d.Db());
+  EXPECT_EQ(events, std::vector<TableEvent>{TableEvent::DataChanged});  // one repaint, not one per field
   EXPECT_TRUE(m.Lossless());
   EXPECT_EQ(m.recordsRead, 2u);
   EXPECT_EQ(t.RecordCount(), 3);
