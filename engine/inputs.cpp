@@ -13,12 +13,12 @@ struct FieldRange {
 };
 
 constexpr std::array<FieldRange, kDateTimeFieldCount> kRanges = {{
-    {1, 32, 1},       // jour
-    {1, 13, 1},       // mois
+    {1, 32, 1},          // jour
+    {1, 13, 1},          // mois
     {1000, 9999, 1000},  // annee
-    {0, 24, 0},       // HH
-    {0, 60, 0},       // MM
-    {0, 60, 0},       // SS
+    {0, 24, 0},          // HH
+    {0, 60, 0},          // MM
+    {0, 60, 0},          // SS
 }};
 
 }  // namespace
@@ -63,15 +63,16 @@ void DateTimeFields::WriteText(DateTimeField field, std::string text) {
 void DateTimeFields::Carry(DateTimeField field) {
   if (field == DateTimeField::annee) return;
   if (Value(field) != Maximum(field)) return;
-  if (field == DateTimeField::mois && Value(DateTimeField::annee) >= Maximum(DateTimeField::annee)) {
+  if (field == DateTimeField::mois &&
+      Value(DateTimeField::annee) >= Maximum(DateTimeField::annee)) {
     // Past 31/12/9999 there is nowhere to go: stay at the last representable instant instead of
     // resetting the month under a year that cannot grow.
     SaturateAtLastInstant();
     return;
   }
-  static constexpr DateTimeField kNext[] = {DateTimeField::mois, DateTimeField::annee,
+  static constexpr DateTimeField kNext[] = {DateTimeField::mois,  DateTimeField::annee,
                                             DateTimeField::annee, DateTimeField::jour,
-                                            DateTimeField::HH, DateTimeField::MM};
+                                            DateTimeField::HH,    DateTimeField::MM};
   const bool dayOrMonth = field == DateTimeField::jour || field == DateTimeField::mois;
   SetValue(field, dayOrMonth ? 1 : 0);
   const DateTimeField next = kNext[Index(field)];
@@ -89,13 +90,14 @@ void DateTimeFields::SaturateAtLastInstant() {
 
 void ComputeObserverSite(TObserverSite& observer, const TSiteFields& fields) {
   // Both conversions first, so a domain error leaves the stored site as it was.
-  double latitude = core::DmsToDeg(fields.LatitudeDegrees, fields.LatitudeMinutes,
-                                   fields.LatitudeSeconds);
-  double longitude = core::DmsToDeg(fields.LongitudeDegrees, fields.LongitudeMinutes,
-                                    fields.LongitudeSeconds);
+  double latitude =
+      core::DmsToDeg(fields.LatitudeDegrees, fields.LatitudeMinutes, fields.LatitudeSeconds);
+  double longitude =
+      core::DmsToDeg(fields.LongitudeDegrees, fields.LongitudeMinutes, fields.LongitudeSeconds);
   // A hemisphere typed in lower case means the same as the listed upper-case item.
   if (fields.LatitudeHemisphere == "S" || fields.LatitudeHemisphere == "s") latitude = -latitude;
-  if (fields.LongitudeHemisphere == "E" || fields.LongitudeHemisphere == "e") longitude = -longitude;
+  if (fields.LongitudeHemisphere == "E" || fields.LongitudeHemisphere == "e")
+    longitude = -longitude;
   observer.Latitude = latitude;
   observer.Longitude = longitude;
 }

@@ -69,8 +69,8 @@ void Calculate(CalculationInputs& inputs, TEngineState& state, const EngineHooks
   // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds
   // field all count): the polynomial at 0 h UT of the UT date plus the elapsed UT hours. Exact
   // integer seconds keep the elapsed time free of rounding.
-  const long long utSeconds = hour * 3600LL + minute * 60LL + second -
-                              time.TimeZoneHours * 3600LL - time.TimeZoneMinutes * 60LL;
+  const long long utSeconds = hour * 3600LL + minute * 60LL + second - time.TimeZoneHours * 3600LL -
+                              time.TimeZoneMinutes * 60LL;
   const long long dayShift = FloorDiv(utSeconds, 86400);
   const long long secondsOfDay = utSeconds - dayShift * 86400;
   current.SiderealBaseInstant = core::EncodeDate(year, month, day) + static_cast<double>(dayShift);
@@ -80,8 +80,8 @@ void Calculate(CalculationInputs& inputs, TEngineState& state, const EngineHooks
   double t = (current.SiderealBaseJD - 2415020.0) / 36525.0;
   current.Centuries = t;
   current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
-  current.SiderealTime =
-      Frac(current.SiderealTime0h) * 24 + static_cast<double>(secondsOfDay) / 3600.0 * kSiderealRate;
+  current.SiderealTime = Frac(current.SiderealTime0h) * 24 +
+                         static_cast<double>(secondsOfDay) / 3600.0 * kSiderealRate;
 
   current.Centuries = (current.JD - 2451545.0) / 36525.0;
   state.Texts.Write(ResultLabel::StatusJulianDay, current.JD);

@@ -139,7 +139,8 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
   return {e, iterations};
 }
 
-void ComputePlanets(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
+void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
+                    const EngineHooks& hooks) {
   TEphemerisInstant& current = state.Current;
   const TSunEphemeris& sun = state.Sun;
   TPlanetWork& w = state.CurrentPlanet;
@@ -229,9 +230,9 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
     }
   }
 
-  const double diameter = p == piSaturn
-                              ? kSaturnDiameterAt1Au / delta
-                              : kEquatorialDiameterKm[p] / (delta * kKmPerAu) * kArcsecondsPerRadian;
+  const double diameter =
+      p == piSaturn ? kSaturnDiameterAt1Au / delta
+                    : kEquatorialDiameterKm[p] / (delta * kKmPerAu) * kArcsecondsPerRadian;
   texts.Write(label(PlanetLabel::Diameter), diameter);
   planet.Diameter = core::RoundTo(diameter, -2);
 
@@ -253,8 +254,9 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   const double deltaSun = sun.Dec;
   const double alpha = w.RA * 15;
   const double dec = w.Dec;
-  double limb = Atan2D(CosD(deltaSun) * SinD(alphaSun - alpha),
-                       SinD(deltaSun) * CosD(dec) - CosD(deltaSun) * SinD(dec) * CosD(alphaSun - alpha));
+  double limb =
+      Atan2D(CosD(deltaSun) * SinD(alphaSun - alpha),
+             SinD(deltaSun) * CosD(dec) - CosD(deltaSun) * SinD(dec) * CosD(alphaSun - alpha));
   if (limb < 0) limb += 360;
   planet.LimbAngle = limb;
 
@@ -278,10 +280,14 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   const int entry = kHelioEntry[p];
   const double meanLongitude = w.MeanLongitude;
   if (p == piMercury || p == piVenus || p == piMars) {
-    const OrbitBox* innerBox = p == piMercury ? &kMercuryInnerBox : p == piMars ? &kMarsInnerBox : nullptr;
+    const OrbitBox* innerBox = p == piMercury ? &kMercuryInnerBox
+                               : p == piMars  ? &kMarsInnerBox
+                                              : nullptr;
     WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, r, meanLongitude, innerBox);
   }
-  const OrbitBox* outerBox = p == piMercury ? &kMercuryOuterBox : p == piMars ? &kMarsOuterBox : nullptr;
+  const OrbitBox* outerBox = p == piMercury ? &kMercuryOuterBox
+                             : p == piMars  ? &kMarsOuterBox
+                                            : nullptr;
   WritePlotPoint(state.OuterPlot, entry, kOuterPlotScale, r, meanLongitude, outerBox);
 
   planet.RA = w.RA;

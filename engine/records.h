@@ -22,7 +22,12 @@ constexpr int kPlanetCount = 5;
 enum THelioBody : int { hbMercury = 0, hbVenus, hbEarth, hbMars, hbJupiter, hbSaturn };
 constexpr int kHelioBodyCount = 6;
 
-enum TMoonPhaseKind : std::int8_t { mpNewMoon = 0, mpFirstQuarter = 1, mpFullMoon = 2, mpLastQuarter = 3 };
+enum TMoonPhaseKind : std::int8_t {
+  mpNewMoon = 0,
+  mpFirstQuarter = 1,
+  mpFullMoon = 2,
+  mpLastQuarter = 3
+};
 
 // The instant of the calculation and the sidereal time. Centuries, Centuries2 and Centuries3 are
 // scratch left by the last routine that set them (after a full calculation: the planets' T from
@@ -35,8 +40,8 @@ struct TEphemerisInstant {
   double Centuries = 0;
   double Centuries2 = 0;
   double Centuries3 = 0;
-  double SiderealTime0h = 0;       // revolutions, not reduced
-  double SiderealTime = 0;         // hours, not reduced to 0..24
+  double SiderealTime0h = 0;  // revolutions, not reduced
+  double SiderealTime = 0;    // hours, not reduced to 0..24
 };
 
 struct TSunEphemeris {
@@ -55,7 +60,7 @@ struct TSunEphemeris {
 };
 
 struct TMoonEphemeris {
-  double RA = 0;        // hours
+  double RA = 0;  // hours
   double Dec = 0;
   double Distance = 0;  // km, a whole number
   double Parallax = 0;

@@ -31,6 +31,7 @@ struct LabelFormat {
 constexpr LanguageField kNoPrefix = nullptr;
 constexpr const char* kDegree = "\xC2\xB0";
 
+// clang-format off
 #define NL_PLANET_LABELS(lon, lat, ra, dec, dist, diam, illum, phase, magn, field)              \
   {lon, TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},                                      \
   {lat, TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},                                       \
@@ -90,6 +91,7 @@ const LabelFormat kFormats[] = {
     {"mc3_sat", TextKind::Rounded, &TLanguageTexts::Meridian, " III : ", -1, kDegree},
 };
 #undef NL_PLANET_LABELS
+// clang-format on
 
 static_assert(std::size(kFormats) == kResultLabelCount, "one format per label");
 

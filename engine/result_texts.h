@@ -14,6 +14,7 @@
 namespace engine {
 
 // One entry per label. The planet blocks share one layout (see PlanetLabel).
+// clang-format off
 enum class ResultLabel : std::uint8_t {
   StatusJulianDay,  // status bar panel 3
   alt_sun, alt_saturne, alt_moon, alt_mercure, alt_venus, alt_mars, alt_jupiter,
@@ -34,11 +35,21 @@ enum class ResultLabel : std::uint8_t {
   mc1_sat, mc2_sat, mc3_sat,
   Count
 };
+// clang-format on
 constexpr int kResultLabelCount = static_cast<int>(ResultLabel::Count);
 
 // The labels of one planet, in the order of each planet block above.
 enum class PlanetLabel : std::uint8_t {
-  Longitude, Latitude, RA, Dec, Distance, Diameter, Illumination, Phase, Magnitude, DiameterField
+  Longitude,
+  Latitude,
+  RA,
+  Dec,
+  Distance,
+  Diameter,
+  Illumination,
+  Phase,
+  Magnitude,
+  DiameterField
 };
 constexpr int kPlanetLabelCount = 10;
 ResultLabel PlanetResultLabel(int planet, PlanetLabel label);

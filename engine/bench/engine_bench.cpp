@@ -80,8 +80,9 @@ void BM_FullCalculationWithTexts(benchmark::State& state) {
   for (auto _ : state) {
     Calculate(inputs, engineState, EngineHooks{});
     for (int i = 0; i < kResultLabelCount; ++i) {
-      length += engineState.Texts.Text(static_cast<ResultLabel>(i), inputs.LanguageTexts,
-                                       inputs.Months).size();
+      length +=
+          engineState.Texts.Text(static_cast<ResultLabel>(i), inputs.LanguageTexts, inputs.Months)
+              .size();
     }
   }
   benchmark::DoNotOptimize(length);

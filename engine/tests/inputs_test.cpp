@@ -1,3 +1,5 @@
+#include "engine/inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "core/error.h"
-#include "engine/inputs.h"
 
 namespace engine {
 namespace {
@@ -44,27 +45,47 @@ struct CarryCase {
 
 TEST(DateTimeFieldsTest, CarriesRippleUpAndNeverDown) {
   const CarryCase cases[] = {
-      {"one second after 23:59:59 on 31/12/2006", {31, 12, 2006, 23, 59, 59},
-       [](DateTimeFields& f) { f.StepUp(F::SS); }, {1, 1, 2007, 0, 0, 0}},
-      {"one second after 23:59:59 on 28/2/2007", {28, 2, 2007, 23, 59, 59},
-       [](DateTimeFields& f) { f.StepUp(F::SS); }, {29, 2, 2007, 0, 0, 0}},
-      {"down at the minimum borrows nothing", {5, 6, 2007, 10, 0, 0},
-       [](DateTimeFields& f) { f.StepDown(F::MM); }, {5, 6, 2007, 10, 0, 0}},
-      {"typing 60 into the minutes carries at once", {5, 6, 2007, 10, 5, 0},
-       [](DateTimeFields& f) { f.TypeText(F::MM, "60"); }, {5, 6, 2007, 11, 0, 0}},
-      {"an hour set above its range is clamped to 24 and carries", {5, 6, 2007, 10, 0, 0},
-       [](DateTimeFields& f) { f.SetValue(F::HH, 30); }, {6, 6, 2007, 0, 0, 0}},
-      {"31 April stays in the fields", {30, 4, 2007, 0, 0, 0},
-       [](DateTimeFields& f) { f.StepUp(F::jour); }, {31, 4, 2007, 0, 0, 0}},
-      {"day 32 becomes day 1 of the next month", {31, 5, 2007, 8, 0, 0},
-       [](DateTimeFields& f) { f.StepUp(F::jour); }, {1, 6, 2007, 8, 0, 0}},
+      {"one second after 23:59:59 on 31/12/2006",
+       {31, 12, 2006, 23, 59, 59},
+       [](DateTimeFields& f) { f.StepUp(F::SS); },
+       {1, 1, 2007, 0, 0, 0}},
+      {"one second after 23:59:59 on 28/2/2007",
+       {28, 2, 2007, 23, 59, 59},
+       [](DateTimeFields& f) { f.StepUp(F::SS); },
+       {29, 2, 2007, 0, 0, 0}},
+      {"down at the minimum borrows nothing",
+       {5, 6, 2007, 10, 0, 0},
+       [](DateTimeFields& f) { f.StepDown(F::MM); },
+       {5, 6, 2007, 10, 0, 0}},
+      {"typing 60 into the minutes carries at once",
+       {5, 6, 2007, 10, 5, 0},
+       [](DateTimeFields& f) { f.TypeText(F::MM, "60"); },
+       {5, 6, 2007, 11, 0, 0}},
+      {"an hour set above its range is clamped to 24 and carries",
+       {5, 6, 2007, 10, 0, 0},
+       [](DateTimeFields& f) { f.SetValue(F::HH, 30); },
+       {6, 6, 2007, 0, 0, 0}},
+      {"31 April stays in the fields",
+       {30, 4, 2007, 0, 0, 0},
+       [](DateTimeFields& f) { f.StepUp(F::jour); },
+       {31, 4, 2007, 0, 0, 0}},
+      {"day 32 becomes day 1 of the next month",
+       {31, 5, 2007, 8, 0, 0},
+       [](DateTimeFields& f) { f.StepUp(F::jour); },
+       {1, 6, 2007, 8, 0, 0}},
       // Past the last representable instant the fields stay at it instead of going back a year.
-      {"one second after the last instant", {31, 12, 9999, 23, 59, 59},
-       [](DateTimeFields& f) { f.StepUp(F::SS); }, {31, 12, 9999, 23, 59, 59}},
-      {"one day after 31/12/9999", {31, 12, 9999, 10, 0, 0},
-       [](DateTimeFields& f) { f.StepUp(F::jour); }, {31, 12, 9999, 23, 59, 59}},
-      {"the year does not pass 9999", {15, 6, 9999, 10, 0, 0},
-       [](DateTimeFields& f) { f.StepUp(F::annee); }, {15, 6, 9999, 10, 0, 0}},
+      {"one second after the last instant",
+       {31, 12, 9999, 23, 59, 59},
+       [](DateTimeFields& f) { f.StepUp(F::SS); },
+       {31, 12, 9999, 23, 59, 59}},
+      {"one day after 31/12/9999",
+       {31, 12, 9999, 10, 0, 0},
+       [](DateTimeFields& f) { f.StepUp(F::jour); },
+       {31, 12, 9999, 23, 59, 59}},
+      {"the year does not pass 9999",
+       {15, 6, 9999, 10, 0, 0},
+       [](DateTimeFields& f) { f.StepUp(F::annee); },
+       {15, 6, 9999, 10, 0, 0}},
   };
   for (const CarryCase& c : cases) {
     DateTimeFields fields;
@@ -106,7 +127,7 @@ TEST(DateTimeFieldsTest, EveryTextChangeIsReported) {
   EXPECT_TRUE(changes.empty());
   fields.StepUp(F::SS);
   // SS to 60, SS to 0, MM to 60, MM to 0, HH 24, HH 0, day 32, day 1, month 13, month 1, year.
-  const std::vector<F> expected = {F::SS, F::SS, F::MM,   F::MM,   F::HH,  F::HH,
+  const std::vector<F> expected = {F::SS,   F::SS,   F::MM,   F::MM,   F::HH,   F::HH,
                                    F::jour, F::jour, F::mois, F::mois, F::annee};
   EXPECT_EQ(changes, expected);
 }
@@ -119,9 +140,9 @@ TEST(ObserverSiteTest, SexagesimalFieldsAndHemispheres) {
   };
   // 48 52 54 and 2 25 58; longitude west positive.
   const Case cases[] = {
-      {"N", "E", 48.881667, -2.432778}, {"S", "W", -48.881667, 2.432778},
+      {"N", "E", 48.881667, -2.432778},  {"S", "W", -48.881667, 2.432778},
       {"s", "e", -48.881667, -2.432778},  // lower case means the same
-      {"n", "w", 48.881667, 2.432778},    {"", "x", 48.881667, 2.432778},
+      {"n", "w", 48.881667, 2.432778},   {"", "x", 48.881667, 2.432778},
   };
   for (const Case& c : cases) {
     TObserverSite site;
@@ -167,7 +188,9 @@ TEST(MonthNamesTest, FrenchByDefault) {
   EXPECT_EQ(months[0], "janvier");
   EXPECT_EQ(months[1], "f\xC3\xA9vrier");
   EXPECT_EQ(months[7], "ao\xC3\xBBt");
-  EXPECT_EQ(months[11], "d\xC3\xA9" "cembre");
+  EXPECT_EQ(months[11],
+            "d\xC3\xA9"
+            "cembre");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "engine/lunar_phases.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/date_time.h"
-#include "engine/lunar_phases.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ TEST(LunarPhasesTest, NormalizeDegrees) {
     double x, expected;
   };
   const Case cases[] = {
-      {-30, 330}, {540, 180}, {360, 0},    {0, 0},     {180, 180},  // 0.5 turn rounds to 0
+      {-30, 330},  {540, 180}, {360, 0},          {0, 0},     {180, 180},  // 0.5 turn rounds to 0
       {-180, 180}, {900, 180}, {-720.25, 359.75}, {1e6, 280}, {359.5, 359.5},
   };
   for (const Case& c : cases) EXPECT_NEAR(NormalizeDegrees(c.x), c.expected, 1e-9) << c.x;

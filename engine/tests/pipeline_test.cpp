@@ -30,9 +30,9 @@ TEST(NormalizeDateFieldsTest, ImpossibleDatesMoveForwardToTheNextMonth) {
     int expectedDay, expectedMonth, expectedYear;
   };
   const Case cases[] = {
-      {31, 4, 2007, 1, 5, 2007},   {29, 2, 2007, 1, 3, 2007}, {30, 2, 2008, 1, 3, 2008},
-      {29, 2, 2008, 29, 2, 2008},  {31, 12, 2007, 31, 12, 2007},
-      {31, 2, 1000, 1, 3, 1000},   {30, 2, 9999, 1, 3, 9999},
+      {31, 4, 2007, 1, 5, 2007},  {29, 2, 2007, 1, 3, 2007},    {30, 2, 2008, 1, 3, 2008},
+      {29, 2, 2008, 29, 2, 2008}, {31, 12, 2007, 31, 12, 2007}, {31, 2, 1000, 1, 3, 1000},
+      {30, 2, 9999, 1, 3, 9999},
   };
   for (const Case& c : cases) {
     DateTimeFields fields;
@@ -65,8 +65,8 @@ TEST(NormalizeDateFieldsTest, TypedValuesOutsideTheirRangesAreClampedFirst) {
 // from J2000.0), for a universal-time Julian day.
 double ReferenceSiderealHours(double jdUt) {
   const double t = (jdUt - 2451545.0) / 36525.0;
-  const double degrees = 280.46061837 + 360.98564736629 * (jdUt - 2451545.0) +
-                         0.000387933 * t * t - t * t * t / 38710000.0;
+  const double degrees = 280.46061837 + 360.98564736629 * (jdUt - 2451545.0) + 0.000387933 * t * t -
+                         t * t * t / 38710000.0;
   return ReduceInto360(degrees) / 15.0;
 }
 
@@ -127,7 +127,8 @@ TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
     const double ut = local - c.time.TimeZoneHours / 24.0 - c.time.TimeZoneMinutes / 1440.0;
     // One second of time; the two sidereal expressions differ by a fraction of that.
     EXPECT_LT(HoursApart(state.Current.SiderealTime,
-                         ReferenceSiderealHours(core::DateTimeToJulianDate(ut))) * 3600,
+                         ReferenceSiderealHours(core::DateTimeToJulianDate(ut))) *
+                  3600,
               1.0)
         << c.what;
     const double base = core::JulianDayNumber(c.utYear, c.utMonth, c.utDay) - 0.5;
@@ -242,15 +243,12 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     RecordingHooks hooks;
     Calculate(inputs, state, EngineHooks{&hooks, &hooks, &hooks});
 
-    std::vector<std::string> expected = {
-        "Mercury:0", "Poles:0",
-        "Venus:1", "Poles:1",
-        "Mars:2", "Poles:2",
-        "Jupiter:3"};
+    std::vector<std::string> expected = {"Mercury:0", "Poles:0", "Venus:1",  "Poles:1",
+                                         "Mars:2",    "Poles:2", "Jupiter:3"};
     if (jupiterPage) expected.push_back("Galilean:3");
-    for (const char* rest : {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites", "MoonScene",
-                             "MercuryScene", "VenusScene", "MarsScene", "JupiterScene",
-                             "SaturnScene", "Plots"}) {
+    for (const char* rest :
+         {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites", "MoonScene", "MercuryScene",
+          "VenusScene", "MarsScene", "JupiterScene", "SaturnScene", "Plots"}) {
       expected.push_back(rest);
     }
     EXPECT_EQ(hooks.calls, expected);
@@ -273,9 +271,9 @@ TEST(PipelineTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
   SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
-  for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus, ResultLabel::mc2_venus,
-                            ResultLabel::mc_mars, ResultLabel::mc1_jupi, ResultLabel::mc2_jupi,
-                            ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
+  for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus,
+                            ResultLabel::mc2_venus, ResultLabel::mc_mars, ResultLabel::mc1_jupi,
+                            ResultLabel::mc2_jupi, ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
     EXPECT_FALSE(state.Texts.IsWritten(label)) << LabelName(label);
   }
   for (int i = 0; i < static_cast<int>(ResultLabel::mc1_mercure); ++i) {

@@ -103,14 +103,16 @@ TEST(SolveKeplerTest, EndsForEveryYearOfTheProgram) {
     const double jd = core::DateTimeToJulianDate(core::EncodeDate(year, 1, 1)) + (year % 37) * 9.7;
     const double t = (jd - 2415020) / 36525;
     for (int p = 0; p < kPlanetCount; ++p) {
-      const double m = el.MeanAnomaly[p][0] + el.MeanAnomaly[p][1] * t + el.MeanAnomaly[p][2] * t * t;
+      const double m =
+          el.MeanAnomaly[p][0] + el.MeanAnomaly[p][1] * t + el.MeanAnomaly[p][2] * t * t;
       const double e = el.Eccentricity[p][0] + el.Eccentricity[p][1] * t +
                        el.Eccentricity[p][2] * t * t + el.Eccentricity[p][3] * t * t * t;
       const KeplerSolution s = SolveKepler(m, e);
       ASSERT_LT(s.Iterations, kMaxKeplerIterations) << year << " planet " << p;
       worst = std::max(worst, s.Iterations);
       // E - e*sin E is M, up to whole turns.
-      const double residual = std::remainder(s.EccentricAnomaly - e * kRadToDeg * SinD(s.EccentricAnomaly) - m, 360.0);
+      const double residual =
+          std::remainder(s.EccentricAnomaly - e * kRadToDeg * SinD(s.EccentricAnomaly) - m, 360.0);
       ASSERT_NEAR(residual, 0, 1e-8) << year << " planet " << p;
     }
   }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/angles.h"
+#include "engine/engine.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,8 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
 
 // Angle between two directions, in arcseconds.
 double SeparationArcsec(double ra1Hours, double dec1, double ra2Hours, double dec2) {
-  const double c = SinD(dec1) * SinD(dec2) + CosD(dec1) * CosD(dec2) * CosD((ra1Hours - ra2Hours) * 15);
+  const double c =
+      SinD(dec1) * SinD(dec2) + CosD(dec1) * CosD(dec2) * CosD((ra1Hours - ra2Hours) * 15);
   return AcosD(c) * 3600;
 }
 
@@ -52,8 +53,8 @@ struct BodyTolerance {
 
 TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
   const std::map<std::string, BodyTolerance> tolerances = {
-      {"sun", {60, 1e-4}},        {"moon", {60, 100}},       {"mercury", {150, 5e-4}},
-      {"venus", {150, 5e-4}},     {"mars", {420, 2e-3}},     {"jupiter", {1020, 0.01}},
+      {"sun", {60, 1e-4}},     {"moon", {60, 100}},   {"mercury", {150, 5e-4}},
+      {"venus", {150, 5e-4}},  {"mars", {420, 2e-3}}, {"jupiter", {1020, 0.01}},
       {"saturn", {2160, 0.05}}};
   const auto rows = ReadCsv("reference_positions.csv");
   ASSERT_EQ(rows.size(), 280u);

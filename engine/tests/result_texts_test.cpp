@@ -1,3 +1,5 @@
+#include "engine/result_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 
 #include "core/date_time.h"
 #include "engine/records.h"
-#include "engine/result_texts.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,9 @@ TEST(ResultTextsTest, LabelNamesAreUniqueAndFoundAgain) {
 
 TEST(FormatPhaseDateTest, TimeCommaTwoBlanksAndTheMonthName) {
   const double date = core::EncodeDateTime(2006, 12, 20, 14, 1, 47);
-  EXPECT_EQ(FormatPhaseDate(date, FrenchMonthNames()), "14:01,  20 d\xC3\xA9" "cembre 2006");
+  EXPECT_EQ(FormatPhaseDate(date, FrenchMonthNames()),
+            "14:01,  20 d\xC3\xA9"
+            "cembre 2006");
   MonthNames english = {"January", "February", "March",     "April",   "May",      "June",
                         "July",    "August",   "September", "October", "November", "December"};
   EXPECT_EQ(FormatPhaseDate(core::EncodeDateTime(1000, 3, 5, 0, 9, 0), english),

@@ -140,7 +140,9 @@ TEST(ComputeMoonTest, LabelsOfTheWorkedExample) {
   EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.63%");
   EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");
   EXPECT_EQ(text(ResultLabel::ra_lune), "RA  : 4h16min12s");
-  EXPECT_EQ(text(ResultLabel::val_firstquart), "14:48,  27 d\xC3\xA9" "cembre 2006");
+  EXPECT_EQ(text(ResultLabel::val_firstquart),
+            "14:48,  27 d\xC3\xA9"
+            "cembre 2006");
   EXPECT_EQ(text(ResultLabel::val_full), "13:58,  3 janvier 2007");
   EXPECT_EQ(text(ResultLabel::val_lastquart), "12:45,  11 janvier 2007");
   EXPECT_EQ(text(ResultLabel::val_nextnew), "04:01,  19 janvier 2007");

@@ -33,7 +33,8 @@ void PrintIndexed(const char* record, int index, const char* field, double value
 void PrintRecords(const CalculationInputs& inputs, const TEngineState& s) {
   static const char* const kFieldNames[] = {"jour", "mois", "annee", "HH", "MM", "SS"};
   for (int i = 0; i < kDateTimeFieldCount; ++i) {
-    std::printf("Fields.%s=%d\n", kFieldNames[i], inputs.Fields.Value(static_cast<DateTimeField>(i)));
+    std::printf("Fields.%s=%d\n", kFieldNames[i],
+                inputs.Fields.Value(static_cast<DateTimeField>(i)));
   }
 
   const TEphemerisInstant& c = s.Current;
@@ -138,7 +139,8 @@ void PrintRecords(const CalculationInputs& inputs, const TEngineState& s) {
   NL_PRINT("JupiterGeometry", j, Psi);
   NL_PRINT("JupiterGeometry", j, EquationB);
 
-  for (int i = 0; i < kBodyCount; ++i) std::printf("BodyAltitude[%d]=%.17g\n", i, s.BodyAltitude[i]);
+  for (int i = 0; i < kBodyCount; ++i)
+    std::printf("BodyAltitude[%d]=%.17g\n", i, s.BodyAltitude[i]);
 
   const struct {
     const char* name;
@@ -211,9 +213,8 @@ int main(int argc, char** argv) {
   }
   if (count != 11) return Usage();
 
-  static const char* const kNames[] = {"DAY",         "MONTH",        "YEAR",   "HOUR",
-                                       "MINUTE",      "SECOND",       "ZONE_HOURS",
-                                       "ZONE_MINUTES", "DELTAT"};
+  static const char* const kNames[] = {"DAY",    "MONTH",      "YEAR",         "HOUR",  "MINUTE",
+                                       "SECOND", "ZONE_HOURS", "ZONE_MINUTES", "DELTAT"};
   int values[9];
   for (int i = 0; i < 9; ++i) {
     if (!ParseInt(positional[i], kNames[i], values[i])) return 2;
@@ -226,9 +227,9 @@ int main(int argc, char** argv) {
 
   try {
     CalculationInputs inputs;
-    static constexpr DateTimeField kOrder[] = {DateTimeField::jour, DateTimeField::mois,
+    static constexpr DateTimeField kOrder[] = {DateTimeField::jour,  DateTimeField::mois,
                                                DateTimeField::annee, DateTimeField::HH,
-                                               DateTimeField::MM,   DateTimeField::SS};
+                                               DateTimeField::MM,    DateTimeField::SS};
     for (int i = 0; i < 6; ++i) inputs.Fields.TypeText(kOrder[i], std::to_string(values[i]));
     inputs.TimeSettings.TimeZoneHours = values[6];
     inputs.TimeSettings.TimeZoneMinutes = values[7];
