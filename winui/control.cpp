@@ -612,6 +612,10 @@ void TControl::WndProc(TMessage& m) {
                                                                                  : mbMiddle;
       bool dbl = m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK;
       if (m.Msg == WM_LBUTTONDBLCLK) DblClick();
+      if (b == mbLeft && ClickOnMouseUp()) {
+        SetCapture(handle_);
+        pressed_ = true;
+      }
       MouseDown(b, KeysToShiftState(m.WParam) | (dbl ? ssDouble : 0), GET_X_LPARAM(m.LParam),
                 GET_Y_LPARAM(m.LParam));
       return;
@@ -621,6 +625,14 @@ void TControl::WndProc(TMessage& m) {
     case WM_MBUTTONUP: {
       DefaultHandler(m);
       TMouseButton b = m.Msg == WM_LBUTTONUP ? mbLeft : m.Msg == WM_RBUTTONUP ? mbRight : mbMiddle;
+      if (b == mbLeft && pressed_) {
+        pressed_ = false;
+        if (GetCapture() == handle_) ReleaseCapture();
+        RECT r;
+        GetClientRect(handle_, &r);
+        POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+        if (PtInRect(&r, p)) Click();
+      }
       MouseUp(b, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
       return;
     }

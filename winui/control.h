@@ -196,6 +196,8 @@ class TControl : public TComponent {
   // Own painting; the canvas is bound to the paint's device context.
   virtual void Paint();
   virtual bool OwnPaint() const;
+  // Own-painted controls click on a left-button release inside them (after a press there).
+  virtual bool ClickOnMouseUp() const { return OwnPaint(); }
   virtual void EraseBackground(HDC dc);
   // Brush and text colours for a system control's WM_CTLCOLOR*; null: the system's.
   virtual HBRUSH CtlColor(HDC dc);
@@ -235,6 +237,7 @@ class TControl : public TComponent {
   bool doubleBuffered_ = false;
   bool parentBackground_ = false;
   bool mouseInside_ = false;
+  bool pressed_ = false;
   bool destroying_ = false;
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;

@@ -1,0 +1,219 @@
+#include "winui/combo_box.h"
+
+#include <commctrl.h>
+
+#include "core/text.h"
+#include "winui/form.h"
+
+namespace winui {
+
+const TClassInfo& TCustomComboBox::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassInfo c("TCustomComboBox", &TWinControl::StaticClass());
+    c.Int<TCustomComboBox>("DropDownCount", &TCustomComboBox::GetDropDownCount, &TCustomComboBox::SetDropDownCount);
+    c.Int<TCustomComboBox>("ItemIndex", &TCustomComboBox::GetItemIndex, &TCustomComboBox::SetItemIndex);
+    c.Obj<TCustomComboBox, TStrings>("Items", &TCustomComboBox::GetItems);
+    c.Bool<TCustomComboBox>("Sorted", &TCustomComboBox::GetSorted, &TCustomComboBox::SetSorted);
+    c.Enum<TCustomComboBox, TComboBoxStyle>("Style", {"csDropDown", "csSimple", "csDropDownList"},
+                                            &TCustomComboBox::GetStyle, &TCustomComboBox::SetStyle);
+    c.Str<TCustomComboBox>("Text", &TCustomComboBox::GetText, &TCustomComboBox::SetComboText);
+    return c;
+  }();
+  return info;
+}
+
+const TClassInfo& TComboBox::StaticClass() {
+  static const TClassInfo info("TComboBox", &TCustomComboBox::StaticClass());
+  return info;
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* owner)
+    : TWinControl(owner),
+      items_(std::make_unique<TListItems>(this, TListItems::Messages{CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT})) {
+  tabStop_ = true;
+  color_ = clWindow;
+  width_ = 145;
+  height_ = 21;
+}
+
+TCustomComboBox::~TCustomComboBox() {
+  if (edit_) RemoveWindowSubclass(edit_, EditProc, 0);
+}
+
+int TCustomComboBox::ListHeight() const {
+  int itemHeight = 16;
+  if (handle_) itemHeight = static_cast<int>(SendMessageW(handle_, CB_GETITEMHEIGHT, 0, 0));
+  return itemHeight * (dropDownCount_ < 1 ? 1 : dropDownCount_) + 4;
+}
+
+void TCustomComboBox::CreateParams(TCreateParams& p) {
+  TWinControl::CreateParams(p);
+  p.BaseClass = L"COMBOBOX";
+  p.Style |= WS_VSCROLL | CBS_AUTOHSCROLL;
+  switch (style_) {
+    case csDropDown: p.Style |= CBS_DROPDOWN; break;
+    case csSimple: p.Style |= CBS_SIMPLE; break;
+    case csDropDownList: p.Style |= CBS_DROPDOWNLIST; break;
+  }
+  if (style_ != csSimple) p.Height = height_ + ListHeight();
+}
+
+void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  // The window's height includes the dropped list.
+  if (handle_ && style_ != csSimple)
+    SetWindowPos(handle_, nullptr, 0, 0, width_, height + ListHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TCustomComboBox::InitWnd() {
+  std::string text = text_;
+  items_->Fill();
+  if (savedIndex_ >= 0) SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(savedIndex_), 0);
+  if (style_ != csDropDownList && !text.empty()) SetWindowTextW(handle_, core::Utf8ToWide(text).c_str());
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  edit_ = nullptr;
+  if (style_ != csDropDownList && GetComboBoxInfo(handle_, &info)) edit_ = info.hwndItem;
+  if (edit_) SetWindowSubclass(edit_, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// The edit part of the combo box gives its keys and focus to the combo box's events.
+LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
+  auto* combo = reinterpret_cast<TCustomComboBox*>(data);
+  bool handled = false;
+  TControl::Guard([&] {
+    switch (msg) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN: {
+        WORD key = static_cast<WORD>(w);
+        handled = combo->DoKeyDown(key, KeyboardShiftState());
+        w = key;
+        break;
+      }
+      case WM_KEYUP: {
+        WORD key = static_cast<WORD>(w);
+        handled = combo->DoKeyUp(key, KeyboardShiftState());
+        w = key;
+        break;
+      }
+      case WM_CHAR: {
+        auto key = static_cast<wchar_t>(w);
+        handled = combo->DoKeyPress(key);
+        w = key;
+        break;
+      }
+      case WM_SETFOCUS:
+        if (TCustomForm* f = combo->GetParentForm()) f->SetFocusedControl(combo);
+        break;
+      default:
+        break;
+    }
+  });
+  if (msg == WM_NCDESTROY) {
+    RemoveWindowSubclass(h, EditProc, 0);
+    combo->edit_ = nullptr;
+  }
+  if (handled) return 0;
+  return DefSubclassProc(h, msg, w, l);
+}
+
+int TCustomComboBox::GetItemIndex() const {
+  if (!handle_) return savedIndex_;
+  int sel = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
+  if (style_ == csDropDownList) return sel;
+  // An editable combo box: the index follows the text.
+  std::string text = GetText();
+  if (sel >= 0 && sel < items_->Count() && items_->Get(sel) == text) return sel;
+  return items_->IndexOf(text);
+}
+
+void TCustomComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_->Count()) index = -1;
+  savedIndex_ = index;
+  if (handle_) {
+    SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  } else {
+    text_ = index >= 0 ? items_->Get(index) : std::string();
+  }
+}
+
+void TCustomComboBox::SetComboText(const std::string& text) {
+  if (style_ == csDropDownList) {
+    SetItemIndex(items_->IndexOf(text));
+    return;
+  }
+  SetText(text);
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle s) {
+  if (s == style_) return;
+  style_ = s;
+  if (handle_) {
+    savedIndex_ = GetItemIndex();
+    DestroyHandle();
+    HandleNeeded();
+  }
+}
+
+bool TCustomComboBox::GetDroppedDown() const { return handle_ && SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0); }
+
+void TCustomComboBox::SetDroppedDown(bool v) {
+  if (handle_) SendMessageW(handle_, CB_SHOWDROPDOWN, v, 0);
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+HBRUSH TCustomComboBox::CtlColor(HDC dc) {
+  HBRUSH b = TWinControl::CtlColor(dc);
+  if (!enabled_) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  return b;
+}
+
+void TCustomComboBox::WndProc(TMessage& m) {
+  switch (m.Msg) {
+    case CN_COMMAND:
+      switch (HIWORD(m.WParam)) {
+        case CBN_SELCHANGE: {
+          int i = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
+          if (i >= 0 && style_ != csDropDownList) SetWindowTextW(handle_, core::Utf8ToWide(items_->Get(i)).c_str());
+          Click();
+          if (OnSelect)
+            OnSelect(this);
+          else
+            Change();
+          break;
+        }
+        case CBN_EDITCHANGE:
+          Change();
+          break;
+        case CBN_DROPDOWN:
+          if (OnDropDown) OnDropDown(this);
+          break;
+        case CBN_CLOSEUP:
+          if (OnCloseUp) OnCloseUp(this);
+          break;
+        default:
+          break;
+      }
+      return;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+      // From the combo box's own edit and list.
+      m.Result = reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(m.WParam)));
+      return;
+    case WM_NCDESTROY:
+      if (edit_) {
+        RemoveWindowSubclass(edit_, EditProc, 0);
+        edit_ = nullptr;
+      }
+      break;
+    default:
+      break;
+  }
+  TWinControl::WndProc(m);
+}
+
+}  // namespace winui

@@ -1,0 +1,63 @@
+#pragma once
+// Combo boxes: a drop-down list, editable or not. ItemIndex is -1 while the text matches no
+// item.
+#include <memory>
+
+#include "winui/list_items.h"
+#include "winui/control.h"
+
+namespace winui {
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+
+class TCustomComboBox : public TWinControl {
+  WINUI_CLASS(TCustomComboBox)
+ public:
+  explicit TCustomComboBox(TComponent* owner);
+  ~TCustomComboBox() override;
+  TStrings* Items() const { return items_.get(); }
+  TStrings* GetItems() const { return items_.get(); }
+  int GetItemIndex() const;
+  // Selects an item (-1: none); runs no event.
+  void SetItemIndex(int index);
+  TComboBoxStyle GetStyle() const { return style_; }
+  void SetStyle(TComboBoxStyle s);
+  bool GetSorted() const { return items_->GetSorted(); }
+  void SetSorted(bool v) { items_->SetSorted(v); }
+  int GetDropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int n) { dropDownCount_ = n; }
+  bool GetDroppedDown() const;
+  void SetDroppedDown(bool v);
+  // Sets the text; in a drop-down list it selects the item with that text (or none).
+  void SetComboText(const std::string& text);
+  void SetBounds(int left, int top, int width, int height) override;
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+  TNotifyEvent OnDropDown;
+  TNotifyEvent OnCloseUp;
+
+ protected:
+  void CreateParams(TCreateParams& p) override;
+  void InitWnd() override;
+  void WndProc(TMessage& m) override;
+  HBRUSH CtlColor(HDC dc) override;
+  virtual void Change();
+
+ private:
+  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  int ListHeight() const;
+  std::unique_ptr<TListItems> items_;
+  TComboBoxStyle style_ = csDropDown;
+  int dropDownCount_ = 8;
+  int savedIndex_ = -1;
+  HWND edit_ = nullptr;
+};
+
+class TComboBox : public TCustomComboBox {
+  WINUI_CLASS(TComboBox)
+ public:
+  using TCustomComboBox::TCustomComboBox;
+};
+
+}  // namespace winui

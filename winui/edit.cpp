@@ -1,0 +1,262 @@
+#include "winui/edit.h"
+
+#include "core/text.h"
+
+namespace winui {
+
+const TClassInfo& TCustomEdit::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassInfo c("TCustomEdit", &TWinControl::StaticClass());
+    c.Int<TCustomEdit>("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength);
+    c.Str<TCustomEdit>("PasswordChar", &TCustomEdit::GetPasswordChar, &TCustomEdit::SetPasswordChar);
+    c.Bool<TCustomEdit>("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly);
+    return c;
+  }();
+  return info;
+}
+
+const TClassInfo& TEdit::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassInfo c("TEdit", &TCustomEdit::StaticClass());
+    c.Str<TEdit>("Text", &TEdit::GetText, &TEdit::SetText);
+    return c;
+  }();
+  return info;
+}
+
+const TClassInfo& TCustomMemo::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassInfo c("TCustomMemo", &TCustomEdit::StaticClass());
+    c.Enum<TCustomMemo, TAlignment>("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
+                                    &TCustomMemo::GetAlignment, &TCustomMemo::SetAlignment);
+    c.Obj<TCustomMemo, TStrings>("Lines", &TCustomMemo::GetLines);
+    c.Enum<TCustomMemo, TScrollStyle>("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
+                                      &TCustomMemo::GetScrollBars, &TCustomMemo::SetScrollBars);
+    c.Bool<TCustomMemo>("WantReturns", &TCustomMemo::GetWantReturns, &TCustomMemo::SetWantReturns);
+    c.Bool<TCustomMemo>("WantTabs", &TCustomMemo::GetWantTabs, &TCustomMemo::SetWantTabs);
+    c.Bool<TCustomMemo>("WordWrap", &TCustomMemo::GetWordWrap, &TCustomMemo::SetWordWrap);
+    return c;
+  }();
+  return info;
+}
+
+const TClassInfo& TMemo::StaticClass() {
+  static const TClassInfo info("TMemo", &TCustomMemo::StaticClass());
+  return info;
+}
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+  tabStop_ = true;
+  color_ = clWindow;
+  width_ = 121;
+  height_ = 21;
+}
+
+void TCustomEdit::CreateParams(TCreateParams& p) {
+  TWinControl::CreateParams(p);
+  p.BaseClass = L"EDIT";
+  p.Style |= ES_AUTOHSCROLL;
+  p.ExStyle |= WS_EX_CLIENTEDGE;
+  if (readOnly_) p.Style |= ES_READONLY;
+  if (!passwordChar_.empty()) p.Style |= ES_PASSWORD;
+}
+
+void TCustomEdit::InitWnd() {
+  SendMessageW(handle_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+  if (!passwordChar_.empty()) {
+    std::wstring w = core::Utf8ToWide(passwordChar_);
+    SendMessageW(handle_, EM_SETPASSWORDCHAR, w.empty() ? 0 : w[0], 0);
+  }
+}
+
+void TCustomEdit::SetReadOnly(bool v) {
+  readOnly_ = v;
+  if (handle_) SendMessageW(handle_, EM_SETREADONLY, v, 0);
+}
+
+void TCustomEdit::SetMaxLength(int n) {
+  maxLength_ = n < 0 ? 0 : n;
+  if (handle_) SendMessageW(handle_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+void TCustomEdit::SetPasswordChar(const std::string& c) {
+  passwordChar_ = c;
+  if (handle_) {
+    std::wstring w = core::Utf8ToWide(c);
+    SendMessageW(handle_, EM_SETPASSWORDCHAR, w.empty() ? 0 : w[0], 0);
+    Invalidate();
+  }
+}
+
+int TCustomEdit::GetSelStart() const {
+  DWORD start = 0;
+  if (handle_) SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int>(start);
+}
+
+void TCustomEdit::SetSelStart(int pos) {
+  if (handle_) SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(pos), pos);
+}
+
+int TCustomEdit::GetSelLength() const {
+  DWORD start = 0, end = 0;
+  if (handle_) SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end - start);
+}
+
+void TCustomEdit::SetSelLength(int n) {
+  int start = GetSelStart();
+  if (handle_) SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(start), start + n);
+}
+
+std::string TCustomEdit::GetSelText() const {
+  std::wstring w = core::Utf8ToWide(GetText());
+  int start = GetSelStart(), len = GetSelLength();
+  if (start < 0 || start > static_cast<int>(w.size())) return "";
+  return core::WideToUtf8(w.substr(static_cast<size_t>(start), static_cast<size_t>(len)));
+}
+
+void TCustomEdit::SelectAll() {
+  if (handle_) SendMessageW(handle_, EM_SETSEL, 0, -1);
+}
+
+bool TCustomEdit::GetModified() const { return handle_ && SendMessageW(handle_, EM_GETMODIFY, 0, 0) != 0; }
+
+void TCustomEdit::SetModified(bool v) {
+  if (handle_) SendMessageW(handle_, EM_SETMODIFY, v, 0);
+}
+
+void TCustomEdit::Change() {
+  if (OnChange) OnChange(this);
+}
+
+HBRUSH TCustomEdit::CtlColor(HDC dc) {
+  HBRUSH b = TWinControl::CtlColor(dc);
+  if (!enabled_) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  return b;
+}
+
+void TCustomEdit::WndProc(TMessage& m) {
+  switch (m.Msg) {
+    case CN_COMMAND:
+      if (HIWORD(m.WParam) == EN_CHANGE) Change();
+      return;
+    default:
+      TWinControl::WndProc(m);
+  }
+}
+
+// ---------------------------------------------------------------- memo
+
+namespace {
+
+// The lines of a memo, read from and written to its text.
+class TMemoStrings : public TStrings {
+ public:
+  explicit TMemoStrings(TCustomMemo* memo) : memo_(memo) {}
+  int Count() const override { return static_cast<int>(Lines().size()); }
+  std::string Get(int index) const override {
+    auto lines = Lines();
+    Check(index, static_cast<int>(lines.size()));
+    return lines[static_cast<size_t>(index)];
+  }
+  void Put(int index, const std::string& s) override {
+    auto lines = Lines();
+    Check(index, static_cast<int>(lines.size()));
+    lines[static_cast<size_t>(index)] = s;
+    Assign(lines);
+  }
+  void Insert(int index, const std::string& s) override {
+    auto lines = Lines();
+    Check(index, static_cast<int>(lines.size()) + 1);
+    if (index == static_cast<int>(lines.size()) && memo_->HandleAllocated()) {
+      // Appending goes at the end of the text without rewriting it (long reports).
+      std::string text = memo_->GetText();
+      std::string add = (!text.empty() && text.back() != '\n' ? "\r\n" : "") + s + "\r\n";
+      std::wstring w = core::Utf8ToWide(add);
+      HWND h = memo_->WindowHandle();
+      int len = GetWindowTextLengthW(h);
+      SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(len), len);
+      SendMessageW(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(w.c_str()));
+      return;
+    }
+    lines.insert(lines.begin() + index, s);
+    Assign(lines);
+  }
+  void Delete(int index) override {
+    auto lines = Lines();
+    Check(index, static_cast<int>(lines.size()));
+    lines.erase(lines.begin() + index);
+    Assign(lines);
+  }
+  void Clear() override { memo_->SetText(""); }
+  void Assign(const std::vector<std::string>& items) override {
+    std::string text;
+    for (const auto& s : items) text += s + "\r\n";
+    memo_->SetText(text);
+  }
+
+ private:
+  std::vector<std::string> Lines() const { return SplitLines(memo_->GetText()); }
+  static void Check(int index, int count) {
+    if (index < 0 || index >= count) throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  TCustomMemo* memo_;
+};
+
+}  // namespace
+
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), lines_(std::make_unique<TMemoStrings>(this)) {
+  width_ = 185;
+  height_ = 89;
+}
+
+TCustomMemo::~TCustomMemo() = default;
+
+void TCustomMemo::CreateParams(TCreateParams& p) {
+  TCustomEdit::CreateParams(p);
+  p.Style &= ~ES_AUTOHSCROLL;
+  p.Style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  if (!wordWrap_) p.Style |= ES_AUTOHSCROLL;
+  if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) p.Style |= WS_VSCROLL;
+  if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) p.Style |= WS_HSCROLL;
+  if (alignment_ == taCenter) p.Style |= ES_CENTER;
+  if (alignment_ == taRightJustify) p.Style |= ES_RIGHT;
+}
+
+void TCustomMemo::Recreate() {
+  if (!handle_) return;
+  // Wrapping and scroll bars are fixed when the edit window is created.
+  DestroyHandle();
+  HandleNeeded();
+}
+
+void TCustomMemo::SetScrollBars(TScrollStyle s) {
+  if (s == scrollBars_) return;
+  scrollBars_ = s;
+  Recreate();
+}
+
+void TCustomMemo::SetWordWrap(bool v) {
+  if (v == wordWrap_) return;
+  wordWrap_ = v;
+  Recreate();
+}
+
+void TCustomMemo::SetAlignment(TAlignment a) {
+  if (a == alignment_) return;
+  alignment_ = a;
+  Recreate();
+}
+
+void TCustomMemo::WndProc(TMessage& m) {
+  if (m.Msg == WM_GETDLGCODE) {
+    TCustomEdit::WndProc(m);
+    if (!wantTabs_) m.Result &= ~DLGC_WANTTAB;
+    if (!wantReturns_) m.Result &= ~DLGC_WANTALLKEYS;
+    return;
+  }
+  TCustomEdit::WndProc(m);
+}
+
+}  // namespace winui

@@ -1,0 +1,41 @@
+#pragma once
+// Pictures and paint boxes.
+#include "winui/control.h"
+
+namespace winui {
+
+class TImage : public TGraphicControl {
+  WINUI_CLASS(TImage)
+ public:
+  explicit TImage(TComponent* owner);
+  // The picture shown; change it and call Invalidate (or use the setters below).
+  TBitmap* Picture() const { return picture_.get(); }
+  TBitmap* GetPicture() const { return picture_.get(); }
+  void LoadFromFile(const std::string& path);
+  bool GetStretch() const { return stretch_; }
+  void SetStretch(bool v);
+  bool GetCenter() const { return center_; }
+  void SetCenter(bool v);
+  bool GetProportional() const { return proportional_; }
+  void SetProportional(bool v);
+  bool GetTransparent() const { return picture_->GetTransparent(); }
+  void SetTransparent(bool v);
+  // Where the picture is drawn in the client area.
+  RECT DestRect();
+
+ protected:
+  void Paint() override;
+
+ private:
+  std::unique_ptr<TBitmap> picture_;
+  bool stretch_ = false, center_ = false, proportional_ = false;
+};
+
+// A surface for OnPaint: the canvas is bound to the paint's device context during OnPaint.
+class TPaintBox : public TGraphicControl {
+  WINUI_CLASS(TPaintBox)
+ public:
+  explicit TPaintBox(TComponent* owner);
+};
+
+}  // namespace winui

@@ -1,0 +1,106 @@
+#include "winui/list_box.h"
+
+namespace winui {
+
+const TClassInfo& TCustomListBox::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassInfo c("TCustomListBox", &TWinControl::StaticClass());
+    c.Int<TCustomListBox>("ItemIndex", &TCustomListBox::GetItemIndex, &TCustomListBox::SetItemIndex);
+    c.Obj<TCustomListBox, TStrings>("Items", &TCustomListBox::GetItems);
+    c.Bool<TCustomListBox>("MultiSelect", &TCustomListBox::GetMultiSelect, &TCustomListBox::SetMultiSelect);
+    c.Bool<TCustomListBox>("Sorted", &TCustomListBox::GetSorted, &TCustomListBox::SetSorted);
+    return c;
+  }();
+  return info;
+}
+
+const TClassInfo& TListBox::StaticClass() {
+  static const TClassInfo info("TListBox", &TCustomListBox::StaticClass());
+  return info;
+}
+
+TCustomListBox::TCustomListBox(TComponent* owner)
+    : TWinControl(owner),
+      items_(std::make_unique<TListItems>(this, TListItems::Messages{LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT})) {
+  tabStop_ = true;
+  color_ = clWindow;
+  width_ = 121;
+  height_ = 97;
+}
+
+void TCustomListBox::CreateParams(TCreateParams& p) {
+  TWinControl::CreateParams(p);
+  p.BaseClass = L"LISTBOX";
+  p.Style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
+  if (multiSelect_) p.Style |= LBS_EXTENDEDSEL;
+  p.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TCustomListBox::InitWnd() {
+  items_->Fill();
+  if (savedIndex_ >= 0) SetItemIndex(savedIndex_);
+}
+
+int TCustomListBox::GetItemIndex() const {
+  if (!handle_) return savedIndex_;
+  if (multiSelect_) return static_cast<int>(SendMessageW(handle_, LB_GETCARETINDEX, 0, 0));
+  return static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
+}
+
+void TCustomListBox::SetItemIndex(int index) {
+  savedIndex_ = index;
+  if (!handle_) return;
+  if (multiSelect_) {
+    SendMessageW(handle_, LB_SETSEL, FALSE, -1);
+    if (index >= 0) SendMessageW(handle_, LB_SETSEL, TRUE, index);
+    SendMessageW(handle_, LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+  } else {
+    SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  }
+}
+
+void TCustomListBox::SetMultiSelect(bool v) {
+  if (v == multiSelect_) return;
+  multiSelect_ = v;
+  if (handle_) {
+    savedIndex_ = GetItemIndex();
+    DestroyHandle();
+    HandleNeeded();
+  }
+}
+
+bool TCustomListBox::Selected(int index) const {
+  if (!handle_) return index == savedIndex_;
+  return SendMessageW(handle_, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
+}
+
+void TCustomListBox::SetSelected(int index, bool v) {
+  if (!handle_) return;
+  if (multiSelect_)
+    SendMessageW(handle_, LB_SETSEL, v, index);
+  else
+    SendMessageW(handle_, LB_SETCURSEL, v ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1), 0);
+}
+
+int TCustomListBox::GetTopIndex() const { return handle_ ? static_cast<int>(SendMessageW(handle_, LB_GETTOPINDEX, 0, 0)) : 0; }
+
+void TCustomListBox::SetTopIndex(int i) {
+  if (handle_) SendMessageW(handle_, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
+}
+
+int TCustomListBox::ItemAtPos(POINT p) const {
+  if (!handle_) return -1;
+  LRESULT r = SendMessageW(handle_, LB_ITEMFROMPOINT, 0, MAKELPARAM(p.x, p.y));
+  if (HIWORD(r)) return -1;
+  return LOWORD(r) < items_->Count() ? LOWORD(r) : -1;
+}
+
+void TCustomListBox::WndProc(TMessage& m) {
+  if (m.Msg == CN_COMMAND) {
+    if (HIWORD(m.WParam) == LBN_SELCHANGE) Click();
+    return;
+  }
+  TWinControl::WndProc(m);
+}
+
+}  // namespace winui

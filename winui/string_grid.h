@@ -1,0 +1,140 @@
+#pragma once
+// Grids drawn by the layer itself: fixed rows and columns, column widths and row heights, a
+// fixed-cell colour, a current cell and a selected range, scrolling and keyboard moves; the
+// string grid keeps a text per cell.
+#include <vector>
+
+#include "winui/control.h"
+
+namespace winui {
+
+// Grid options bits (TGridOptions).
+constexpr unsigned goFixedVertLine = 1u << 0, goFixedHorzLine = 1u << 1, goVertLine = 1u << 2, goHorzLine = 1u << 3,
+                   goRangeSelect = 1u << 4, goDrawFocusSelected = 1u << 5, goRowSizing = 1u << 6,
+                   goColSizing = 1u << 7, goRowMoving = 1u << 8, goColMoving = 1u << 9, goEditing = 1u << 10,
+                   goTabs = 1u << 11, goRowSelect = 1u << 12, goAlwaysShowEditor = 1u << 13,
+                   goThumbTracking = 1u << 14;
+// Cell drawing state bits (TGridDrawState).
+constexpr unsigned gdSelected = 1, gdFocused = 2, gdFixed = 4;
+
+struct TGridRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+class TCustomGrid : public TCustomControl {
+  WINUI_CLASS(TCustomGrid)
+ public:
+  explicit TCustomGrid(TComponent* owner);
+  int GetColCount() const { return colCount_; }
+  virtual void SetColCount(int n);
+  int GetRowCount() const { return rowCount_; }
+  virtual void SetRowCount(int n);
+  int GetFixedCols() const { return fixedCols_; }
+  void SetFixedCols(int n);
+  int GetFixedRows() const { return fixedRows_; }
+  void SetFixedRows(int n);
+  int GetDefaultColWidth() const { return defaultColWidth_; }
+  void SetDefaultColWidth(int w);
+  int GetDefaultRowHeight() const { return defaultRowHeight_; }
+  void SetDefaultRowHeight(int h);
+  int ColWidths(int col) const;
+  void SetColWidths(int col, int width);
+  int RowHeights(int row) const;
+  void SetRowHeights(int row, int height);
+  TColor GetFixedColor() const { return fixedColor_; }
+  void SetFixedColor(TColor c);
+  int GetGridLineWidth() const { return gridLineWidth_; }
+  void SetGridLineWidth(int w);
+  unsigned GetOptions() const { return options_; }
+  void SetOptions(unsigned o);
+  TScrollStyle GetScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle s);
+  bool GetDefaultDrawing() const { return defaultDrawing_; }
+  void SetDefaultDrawing(bool v) { defaultDrawing_ = v; }
+
+  int GetCol() const { return col_; }
+  void SetCol(int col) { FocusCell(col, row_, true); }
+  int GetRow() const { return row_; }
+  void SetRow(int row) { FocusCell(col_, row, true); }
+  TGridRect Selection() const { return selection_; }
+  void SetSelection(const TGridRect& r);
+  int GetTopRow() const { return topRow_; }
+  void SetTopRow(int row);
+  int GetLeftCol() const { return leftCol_; }
+  void SetLeftCol(int col);
+  // Rows and columns wholly shown past the fixed ones.
+  int VisibleRowCount();
+  int VisibleColCount();
+  // Client rectangle of a cell (empty when it is scrolled out).
+  RECT CellRect(int col, int row);
+  // The cell under a client point; false outside the cells.
+  bool MouseToCell(int x, int y, int& col, int& row);
+
+  std::function<void(TObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
+  std::function<void(TObject* sender, int col, int row, const RECT& rect, unsigned state)> OnDrawCell;
+  TNotifyEvent OnTopLeftChanged;
+
+ protected:
+  void CreateParams(TCreateParams& p) override;
+  void InitWnd() override { UpdateScrollRange(); }
+  void Paint() override;
+  void WndProc(TMessage& m) override;
+  void Resize() override;
+  bool ClickOnMouseUp() const override { return false; }
+  bool DoKeyDown(WORD& key, TShiftState shift) override;
+  void EraseBackground(HDC) override {}
+  virtual void DrawCell(int col, int row, const RECT& rect, unsigned state);
+  virtual bool SelectCell(int col, int row);
+  virtual void SizeChanged(int oldColCount, int oldRowCount) {}
+  void FocusCell(int col, int row, bool moveAnchor);
+
+ private:
+  void UpdateScrollRange();
+  void ClampTopLeft();
+  void MakeVisible(int col, int row);
+  int ColX(int col);  // left edge in client coordinates, -1 when not shown
+  int RowY(int row);
+  int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
+  int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+  std::vector<int> colWidths_, rowHeights_;
+  TColor fixedColor_ = clBtnFace;
+  int gridLineWidth_ = 1;
+  unsigned options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+  TScrollStyle scrollBars_ = ssBoth;
+  bool defaultDrawing_ = true;
+  int col_ = 1, row_ = 1, anchorCol_ = 1, anchorRow_ = 1, topRow_ = 1, leftCol_ = 1;
+  TGridRect selection_{1, 1, 1, 1};
+  bool selecting_ = false;
+};
+
+class TCustomDrawGrid : public TCustomGrid {
+  WINUI_CLASS(TCustomDrawGrid)
+ public:
+  using TCustomGrid::TCustomGrid;
+};
+
+class TDrawGrid : public TCustomDrawGrid {
+  WINUI_CLASS(TDrawGrid)
+ public:
+  using TCustomDrawGrid::TCustomDrawGrid;
+};
+
+class TStringGrid : public TDrawGrid {
+  WINUI_CLASS(TStringGrid)
+ public:
+  explicit TStringGrid(TComponent* owner);
+  std::string Cells(int col, int row) const;
+  void SetCells(int col, int row, const std::string& text);
+  // The texts of a column or a row.
+  std::vector<std::string> Cols(int col) const;
+  std::vector<std::string> Rows(int row) const;
+
+ protected:
+  void DrawCell(int col, int row, const RECT& rect, unsigned state) override;
+  void SizeChanged(int oldColCount, int oldRowCount) override;
+
+ private:
+  std::vector<std::vector<std::string>> cells_;  // [row][col]
+};
+
+}  // namespace winui
