@@ -94,6 +94,14 @@ SkinReadResult TSkinReader::ReadSkin(std::span<const uint8_t> container) {
   std::vector<uint8_t> data;
   SkinReadResult r = DecompressSkin(container, data);
   if (!r) return r;
+  return ReadUnpacked(std::move(data));
+}
+
+SkinReadResult TSkinReader::ReadUnpacked(std::vector<uint8_t> data) {
+  Reset();
+  SkinReadResult r;
+  if (data.size() < 16)
+    return Error(SkinReadStatus::Corrupt, "unpacked skin shorter than its 16-byte header");
   const int32_t version = I32(data, 0);
   if (version != kSkinVersion) {
     r = Error(SkinReadStatus::BadVersion, kOlderSkinMessage);

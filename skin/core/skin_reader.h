@@ -37,6 +37,8 @@ struct SkinReadResult {
 class TSkinReader {
  public:
   SkinReadResult ReadSkin(std::span<const uint8_t> container);
+  // The same from already unpacked bytes (the packer's checks).
+  SkinReadResult ReadUnpacked(std::vector<uint8_t> unpacked);
 
   // The entry named `name` (compared after lower-casing it), copied into `dest`; false and an
   // empty `dest` when there is none.

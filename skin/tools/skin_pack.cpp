@@ -1,0 +1,145 @@
+#include "skin/tools/skin_pack.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "skin/core/bmp.h"
+#include "skin/core/quick_ini.h"
+
+namespace skin {
+namespace {
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Elements whose frame count the engine fixes, whatever a FrameCount key says.
+constexpr std::pair<const char*, int> kFixedCounts[] = {
+    {"Progress", 2},     {"GroupBoxEdge", 2},  {"GroupBox", 1},       {"Tabs", 5},
+    {"StatusBarEdges", 3}, {"ToolBars", 5},    {"ComboButton", 4},    {"SunkEdge", 4},
+    {"ExtraImages", 5},  {"Headerbar", 5},     {"MenuItem", 5},       {"MenuBackground", 1},
+    {"Scrollbar", 23},   {"HorzScroll", 4},    {"VertScroll", 4},     {"UpDown.Horz", 8},
+    {"UpDown.Vert", 8},  {"Trackbar.ThumbHorz", 5}, {"Trackbar.ThumbVert", 5},
+    {"Trackbar.ThumbLeft", 5}, {"Trackbar.ThumbRight", 5}, {"Trackbar.ThumbUp", 5},
+    {"Trackbar.ThumbDown", 5}, {"MDICONTROLS", 12}};
+
+}  // namespace
+
+PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvironment& env) {
+  PackCheck check;
+  std::set<std::string> seen;
+  int iniCount = 0;
+  for (const SkinEntry& e : entries) {
+    const std::string& n = e.Name;
+    const std::string quoted = "\"" + n + "\"";
+    if (n.empty()) {
+      check.Errors.push_back("an entry has no name");
+      continue;
+    }
+    if (n != LowerAscii(n)) check.Errors.push_back(quoted + ": names must be lower case");
+    if (n.find_first_of("/\\:") != std::string::npos)
+      check.Errors.push_back(quoted + ": names must be flat (no folder)");
+    if (std::any_of(n.begin(), n.end(), [](char c) { return uint8_t(c) < ' '; }))
+      check.Errors.push_back(quoted + ": control characters in the name");
+    if (n.find(".ini") != std::string::npos) {
+      ++iniCount;
+      if (!EndsWith(n, ".ini")) check.Errors.push_back(quoted + ": contains \".ini\" but is not the description");
+    } else if (!EndsWith(n, ".bmp")) {
+      check.Errors.push_back(quoted + ": a picture's name must end in \".bmp\"");
+    } else {
+      Image picture;
+      std::string error;
+      if (!ReadBmp(e.Data, picture, &error)) check.Errors.push_back(quoted + ": " + error);
+    }
+    if (!seen.insert(LowerAscii(n)).second) check.Errors.push_back(quoted + ": duplicate name");
+  }
+  if (iniCount != 1)
+    check.Errors.push_back("exactly one description (\".ini\") is needed, found " +
+                           std::to_string(iniCount));
+  if (entries.size() > size_t(kMaxSkinEntries))
+    check.Errors.push_back(std::to_string(entries.size()) + " entries, at most " +
+                           std::to_string(kMaxSkinEntries));
+  if (!check.Ok()) return check;
+
+  // Load it as the programs will.
+  TSkinReader reader;
+  const SkinReadResult read = reader.ReadUnpacked(BuildUnpackedSkin(entries));
+  if (!read) {
+    check.Errors.push_back(read.Message);
+    return check;
+  }
+  TQuickIni ini;
+  std::vector<uint8_t> text;
+  std::string iniName;
+  reader.FindFile(".ini", text, iniName);
+  ini.LoadFromStream(text);
+  SkinElements skin;
+  skin.ApplySkinIni(ini, reader, env);
+  for (const std::string& p : skin.Problems) check.Errors.push_back(p);
+  for (const SkinEntry& e : entries)
+    if (EndsWith(e.Name, ".bmp") && !skin.UsedPictures.count(e.Name))
+      check.Warnings.push_back("\"" + e.Name + "\" is not used by the description");
+  for (const auto& [section, count] : kFixedCounts) {
+    const int written = ini.ReadInteger(section, "FrameCount", count);
+    if (written != count)
+      check.Warnings.push_back("[" + std::string(section) + "] FrameCount=" +
+                               std::to_string(written) + " is not read: the element has " +
+                               std::to_string(count) + " frames");
+  }
+  return check;
+}
+
+bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries,
+                    std::string& error) {
+  namespace fs = std::filesystem;
+  entries.clear();
+  std::error_code ec;
+  fs::directory_iterator it(fs::path(folder), ec);
+  if (ec) {
+    error = "cannot read the folder " + folder + ": " + ec.message();
+    return false;
+  }
+  for (const fs::directory_entry& d : it) {
+    const std::string name = d.path().filename().string();
+    if (!d.is_regular_file()) {
+      error = "\"" + name + "\" in " + folder + " is not a file (skins are flat)";
+      return false;
+    }
+    std::ifstream in(d.path(), std::ios::binary);
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+      error = "cannot read " + name;
+      return false;
+    }
+    entries.push_back({name, std::move(data)});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const SkinEntry& a, const SkinEntry& b) { return a.Name < b.Name; });
+  return true;
+}
+
+std::vector<std::string> DescribeEntries(const TSkinReader& reader) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < reader.Count(); ++i) {
+    const std::string& name = reader.Names()[size_t(i)];
+    char line[200];
+    std::string detail;
+    Image picture;
+    if (EndsWith(name, ".bmp") && ReadBmp(reader.EntryAt(i), picture))
+      detail = std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
+               ", " + std::to_string(picture.BitCount()) + "-bit";
+    else if (name.find(".ini") != std::string::npos)
+      detail = "description";
+    std::snprintf(line, sizeof line, "%3d  %-22s %8d  %s", i + 1, name.c_str(),
+                  int(reader.Sizes()[size_t(i)]), detail.c_str());
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace skin

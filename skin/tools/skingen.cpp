@@ -1,0 +1,59 @@
+// skingen: writes our own skin, drawn from code, as a folder of pictures and a description,
+// the bitmap resources the programs carry, or the test fixture skin.
+//   skingen skin <folder>        the pictures and noctilane.ini (other .bmp/.ini files removed)
+//   skingen fixture <folder>     the fixture skin
+//   skingen resources <folder>   GLOAMERMENU.bmp, TRACK.bmp, TRACKVERT.bmp
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "skin/core/resources.h"
+#include "skin/tools/skin_art.h"
+
+namespace {
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& data) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+  return bool(out.flush());
+}
+
+int WriteEntries(const std::filesystem::path& folder, const std::vector<skin::SkinEntry>& entries) {
+  std::filesystem::create_directories(folder);
+  // A picture dropped from the skin must not linger in the folder that gets packed.
+  for (const auto& d : std::filesystem::directory_iterator(folder)) {
+    const std::string ext = d.path().extension().string();
+    if (d.is_regular_file() && (ext == ".bmp" || ext == ".ini")) std::filesystem::remove(d.path());
+  }
+  for (const skin::SkinEntry& e : entries)
+    if (!WriteFile(folder / e.Name, e.Data)) {
+      std::fprintf(stderr, "skingen: cannot write %s\n", (folder / e.Name).string().c_str());
+      return 1;
+    }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: skingen skin|fixture|resources <folder>\n");
+    return 2;
+  }
+  const std::string what = argv[1];
+  const std::filesystem::path folder = argv[2];
+  if (what == "skin") return WriteEntries(folder, skin::BuildNoctilaneSkin());
+  if (what == "fixture") return WriteEntries(folder, skin::BuildFixtureSkin());
+  if (what == "resources") {
+    std::filesystem::create_directories(folder);
+    const bool ok = WriteFile(folder / "GLOAMERMENU.bmp", skin::MenuGlyphsBmpFile()) &&
+                    WriteFile(folder / "TRACK.bmp", skin::TrackBmpFile()) &&
+                    WriteFile(folder / "TRACKVERT.bmp", skin::TrackVertBmpFile());
+    if (!ok) std::fprintf(stderr, "skingen: cannot write the resources to %s\n", argv[2]);
+    return ok ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: skingen skin|fixture|resources <folder>\n");
+  return 2;
+}
