@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/error.h"
 #include "core/text.h"
 
 namespace obslog {
@@ -77,6 +78,12 @@ struct Attribute {
 };
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+inline bool IsPlain(std::string_view raw) {
+  for (char c : raw)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '&') return false;
+  return true;
+}
 
 class Parser {
  public:
@@ -388,9 +395,16 @@ void Parser::ReadRow(const Tag& tag) {
     if (seen_[col] == rowNumber) Fail(a.nameOffset, "attribut en double : " + std::string(a.name));
     seen_[col] = rowNumber;
     hint = col + 1;
-    if (packet_.columns[col].IsBinary()) DecodeBase64(a, scratch_);
-    else DecodeText(a, scratch_);
-    store.Set(col, scratch_);
+    if (packet_.columns[col].IsBinary()) {
+      DecodeBase64(a, scratch_);
+      store.Set(col, scratch_);
+    } else if (IsPlain(a.raw)) {
+      // ASCII without entities reads as itself: the value stays where it is in the file.
+      store.SetFromBase(col, a.valueOffset, a.raw.size());
+    } else {
+      DecodeText(a, scratch_);
+      store.Set(col, scratch_);
+    }
   }
   if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "ROW");
   store.Commit();
@@ -425,7 +439,7 @@ void Parser::Run() {
       ReadField(tag);
     }
   }
-  packet_.versions = VersionStore(packet_.columns.size());
+  packet_.versions.SetColumnCount(packet_.columns.size());
   try {
     packet_.versions.Reserve(reserveRows_, reserveBytes_);
     packet_.states.reserve(reserveRows_);
@@ -559,9 +573,20 @@ std::vector<uint32_t> DataPacket::RecordOrder() const {
 }
 
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error) {
+  return ReadOwnedDataPacket(std::string(bytes), packet, error);
+}
+
+bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error) {
   packet = DataPacket{};
-  Parser parser(bytes, packet);
-  parser.ReserveFor(bytes);
+  try {
+    packet.versions.SetBase(std::move(bytes));
+  } catch (const core::Error& e) {
+    if (error) *error = PacketReadError{0, 0, e.what()};
+    return false;
+  }
+  const std::string_view text = packet.versions.Base();
+  Parser parser(text, packet);
+  parser.ReserveFor(text);
   try {
     parser.Run();
     packet.complete = true;

@@ -40,6 +40,9 @@ struct PacketReadError {
 // Reads a whole packet. On failure returns false and keeps in `packet` what was read before the
 // failure: the columns and every complete row before it.
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error);
+// The same, keeping the file's bytes in the packet (values that need no decoding are not
+// copied); `packet.versions.TakeBase()` gives them back.
+bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error);
 
 // What the writer needs to know of a table.
 struct PacketSource {

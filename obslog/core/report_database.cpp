@@ -35,12 +35,18 @@ const char* const kDatabaseMissingMessage =
 
 MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
                                  const std::string& fileName) {
-  MergeResult r;
   DataPacket packet;
   PacketReadError error;
-  if (!ReadDataPacket(bytes, packet, &error)) {
+  const bool complete = ReadDataPacket(bytes, packet, &error);
+  return MergeDataPacket(table, packet, complete ? nullptr : &error, fileName);
+}
+
+MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
+                            const PacketReadError* failure, const std::string& fileName) {
+  MergeResult r;
+  if (failure) {
     r.complete = false;
-    r.failure = error.Text();
+    r.failure = failure->Text();
   }
   const std::vector<uint32_t> order = packet.RecordOrder();
 
@@ -174,7 +180,13 @@ OpenResult ReportDatabase::OpenReportDatabase() {
                                                     "\" : " + error +
                                                     "\nLa base est ouverte en lecture seule."});
     } else {
-      MergeResult m = MergeDataPacketBytes(cds1, bytes, path);
+      DataPacket packet;
+      PacketReadError readError;
+      const bool complete = ReadOwnedDataPacket(std::move(bytes), packet, &readError);
+      const MergeResult m = MergeDataPacket(cds1, packet, complete ? nullptr : &readError, path);
+      // The file's memory serves the save's packet later.
+      buffer_ = packet.versions.TakeBase();
+      const std::string& original = buffer_;
       r.recordsRead = m.recordsRead;
       if (!m.Lossless()) {
         std::string text;
@@ -184,7 +196,7 @@ OpenResult ReportDatabase::OpenReportDatabase() {
           for (int i = 2; core::FileExists(kept) && i < 100; ++i)
             kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
           std::string keepError;
-          if (!core::FileExists(kept) && core::ReplaceFileAtomically(kept, bytes, &keepError)) {
+          if (!core::FileExists(kept) && core::ReplaceFileAtomically(kept, original, &keepError)) {
             r.keptCopy = kept;
             text += "Le fichier d'origine est conservé sous le nom \"" + kept + "\".";
           } else {
@@ -221,7 +233,8 @@ SaveResult ReportDatabase::SaveReportDatabase() {
     return r;
   }
   // The whole packet exists in memory before the file is touched.
-  std::string bytes;
+  std::string& bytes = buffer_;
+  bytes.clear();
   WriteDataPacket(SourceOf(cds1), bytes);
   const std::string folder = DatabaseFolder();
   if (!core::DirectoryExists(folder)) core::CreateDirectories(folder);

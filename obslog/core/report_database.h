@@ -35,6 +35,11 @@ struct MergeResult {
 MergeResult MergeDatabaseFile(ClientTable& table, const std::string& fileName);
 MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
                                  const std::string& fileName);
+struct DataPacket;
+struct PacketReadError;
+// From a packet already read; `failure` tells where reading stopped (null: the whole file).
+MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
+                            const PacketReadError* failure, const std::string& fileName);
 
 struct OpenResult {
   std::vector<DatabaseMessage> messages;  // in the order to show them
@@ -80,6 +85,7 @@ class ReportDatabase {
   std::string appDir_;
   bool readOnly_ = false;
   DatabaseLock lock_;
+  std::string buffer_;  // the file's bytes read at the open; the save writes its packet there
 };
 
 }  // namespace obslog

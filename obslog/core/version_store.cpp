@@ -10,7 +10,26 @@ void VersionStore::Reserve(size_t versions, size_t poolBytes) {
   pool_.reserve(poolBytes);
 }
 
+void VersionStore::SetColumnCount(size_t columnCount) {
+  if (!begins_.empty()) throw core::Error("Colonnes d'une table non vide");
+  columns_ = columnCount;
+}
+
+void VersionStore::SetBase(std::string base) {
+  if (!begins_.empty()) throw core::Error("Base d'une table non vide");
+  if (base.size() >= kInBase) throw core::Error("Fichier trop grand");
+  base_ = std::move(base);
+}
+
+std::string VersionStore::TakeBase() { return std::move(base_); }
+
+void VersionStore::SetFromBase(size_t column, size_t offset, size_t length) {
+  slots_[slots_.size() - columns_ + column] =
+      Slot{static_cast<uint32_t>(offset) | kInBase, static_cast<uint32_t>(length)};
+}
+
 void VersionStore::Clear() {
+  base_.clear();
   pool_.clear();
   begins_.clear();
   slots_.clear();
@@ -27,7 +46,7 @@ void VersionStore::Begin() {
 void VersionStore::Set(size_t column, std::string_view value) {
   const size_t begin = begins_.back();
   const size_t offset = pool_.size() - begin;
-  if (offset + value.size() >= kNull || value.size() >= kNull)
+  if (offset + value.size() >= kInBase)
     throw core::Error("Enregistrement trop grand");
   pool_.append(value);
   slots_[slots_.size() - columns_ + column] =

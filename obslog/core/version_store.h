@@ -17,6 +17,7 @@ class VersionStore {
   explicit VersionStore(size_t columnCount) : columns_(columnCount) {}
 
   size_t ColumnCount() const { return columns_; }
+  void SetColumnCount(size_t columnCount);  // only while empty
   size_t Count() const { return begins_.size(); }
   size_t PoolBytes() const { return pool_.size(); }
   void Reserve(size_t versions, size_t poolBytes);
@@ -30,10 +31,20 @@ class VersionStore {
   void Abort();
   bool Building() const { return building_; }
 
+  // A value may also be a range of a base text that the store keeps (the file a packet was read
+  // from), so that reading a file copies only the values that decoding changes. Base texts are
+  // limited to 2 GB.
+  void SetBase(std::string base);  // only while empty
+  const std::string& Base() const { return base_; }
+  // Gives the base text back when the store is done with; values taken from it are then gone.
+  std::string TakeBase();
+  void SetFromBase(size_t column, size_t offset, size_t length);
+
   // Views stay valid until the next version is built.
   std::optional<std::string_view> Value(uint32_t number, size_t column) const {
     const Slot& s = slots_[(number - 1) * columns_ + column];
     if (s.length == kNull) return std::nullopt;
+    if (s.offset & kInBase) return std::string_view(base_.data() + (s.offset & ~kInBase), s.length);
     return std::string_view(pool_.data() + begins_[number - 1] + s.offset, s.length);
   }
   bool IsNull(uint32_t number, size_t column) const {
@@ -42,12 +53,14 @@ class VersionStore {
 
  private:
   static constexpr uint32_t kNull = 0xFFFFFFFFu;
+  static constexpr uint32_t kInBase = 0x80000000u;
   struct Slot {
     uint32_t offset;  // from the version's first byte
     uint32_t length;
   };
 
   size_t columns_ = 0;
+  std::string base_;
   std::string pool_;
   std::vector<size_t> begins_;
   std::vector<Slot> slots_;
