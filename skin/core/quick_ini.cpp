@@ -133,7 +133,7 @@ std::string TQuickIni::ReadString(std::string_view section, std::string_view key
 
 int TQuickIni::ReadInteger(std::string_view section, std::string_view key, int def) const {
   std::string s = ReadString(section, key, "");
-  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = "$" + s.substr(2);
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.replace(0, 2, 1, '$');
   int v;
   return TryReadInteger(s, v) ? v : def;
 }

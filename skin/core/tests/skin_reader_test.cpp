@@ -12,7 +12,9 @@ namespace {
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
 void PutI32(std::vector<uint8_t>& out, int32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+  const size_t at = out.size();
+  out.resize(at + 4);
+  for (size_t i = 0; i < 4; ++i) out[at + i] = uint8_t(uint32_t(v) >> (8 * i));
 }
 
 // An unpacked container written by hand: header, raw name list, size table, data.
@@ -87,10 +89,10 @@ TEST(SkinReader, DamagedContainersGiveAStatus) {
   std::string many;
   for (int i = 0; i < 1002; ++i) many += "n\r\n";
   const auto tooMany = RawUnpacked(many, std::vector<int32_t>(1002, 0), "");
-  auto withSize = [](int32_t size, std::vector<uint8_t> stream) {
-    std::vector<uint8_t> c;
-    PutI32(c, size);
-    c.insert(c.end(), stream.begin(), stream.end());
+  auto withSize = [](int32_t size, const std::vector<uint8_t>& stream) {
+    std::vector<uint8_t> c(4 + stream.size());
+    for (size_t i = 0; i < 4; ++i) c[i] = uint8_t(uint32_t(size) >> (8 * i));
+    std::copy(stream.begin(), stream.end(), c.begin() + 4);
     return c;
   };
   const auto packed = PackSkin(good);
@@ -137,7 +139,11 @@ TEST(SkinReader, DamagedContainersGiveAStatus) {
 
 TEST(SkinReader, ExactlyThe1001stEntryStillReads) {
   std::string names;
-  for (int i = 0; i < 1001; ++i) names += "e" + std::to_string(i) + "\n";
+  for (int i = 0; i < 1001; ++i) {
+    names += 'e';
+    names += std::to_string(i);
+    names += '\n';
+  }
   TSkinReader reader;
   ASSERT_TRUE(reader.ReadSkin(PackSkin(RawUnpacked(names, std::vector<int32_t>(1001, 0), ""))));
   EXPECT_EQ(reader.Count(), 1001);
@@ -154,7 +160,7 @@ TEST(SkinReader, TrailingBytesAfterTheEntriesAreKept) {
 TEST(SkinReader, SkinStreamProperty) {
   std::vector<uint8_t> stream;
   PutI32(stream, 3);
-  stream.insert(stream.end(), {7, 8, 9, 10});
+  for (uint8_t b : {7, 8, 9, 10}) stream.push_back(b);
   std::span<const uint8_t> container;
   ASSERT_TRUE(SkinStreamContainer(stream, container));
   EXPECT_EQ(std::vector<uint8_t>(container.begin(), container.end()),

@@ -158,7 +158,12 @@ TEST(PackChecks, RefusedSkins) {
         << c.what << ": " << check.Errors.front();
   }
   std::vector<SkinEntry> many = {Ini("s.ini", "")};
-  for (int i = 0; i < 1001; ++i) many.push_back(Bmp("p" + std::to_string(i) + ".bmp", 1, 1));
+  for (int i = 0; i < 1001; ++i) {
+    std::string name = "p";
+    name += std::to_string(i);
+    name += ".bmp";
+    many.push_back(Bmp(name, 1, 1));
+  }
   EXPECT_FALSE(CheckSkinEntries(many).Ok());
   many.pop_back();
   EXPECT_TRUE(CheckSkinEntries(many).Ok());

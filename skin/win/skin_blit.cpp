@@ -1,0 +1,280 @@
+#include "skin/win/skin_blit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace skin::win {
+
+DibBitmap::DibBitmap(int width, int height, Colour fill) {
+  if (width <= 0 || height <= 0) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap_) return;
+  dc_ = CreateCompatibleDC(nullptr);
+  if (!dc_) {
+    DeleteObject(bitmap_);
+    bitmap_ = nullptr;
+    return;
+  }
+  old_ = SelectObject(dc_, bitmap_);
+  bits_ = static_cast<uint32_t*>(bits);
+  width_ = width;
+  height_ = height;
+  // DIB pixels are 0x00RRGGBB; skin colours 0x00BBGGRR.
+  const uint32_t px = uint32_t(BlueOf(fill)) | uint32_t(GreenOf(fill)) << 8 |
+                      uint32_t(RedOf(fill)) << 16;
+  std::fill(bits_, bits_ + size_t(width) * size_t(height), px);
+}
+
+DibBitmap::DibBitmap(const Image& image) : DibBitmap(image.Width(), image.Height()) {
+  if (!bits_) return;
+  for (int y = 0; y < height_; ++y) {
+    const Colour* src = image.Row(y);
+    uint32_t* dst = bits_ + size_t(y) * size_t(width_);
+    for (int x = 0; x < width_; ++x)
+      dst[x] = uint32_t(BlueOf(src[x])) | uint32_t(GreenOf(src[x])) << 8 |
+               uint32_t(RedOf(src[x])) << 16;
+  }
+}
+
+DibBitmap::~DibBitmap() { Release(); }
+
+DibBitmap::DibBitmap(DibBitmap&& o) noexcept { *this = std::move(o); }
+
+DibBitmap& DibBitmap::operator=(DibBitmap&& o) noexcept {
+  if (this != &o) {
+    Release();
+    std::swap(dc_, o.dc_);
+    std::swap(bitmap_, o.bitmap_);
+    std::swap(old_, o.old_);
+    std::swap(bits_, o.bits_);
+    std::swap(width_, o.width_);
+    std::swap(height_, o.height_);
+  }
+  return *this;
+}
+
+void DibBitmap::Release() {
+  if (dc_) {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+  }
+  if (bitmap_) DeleteObject(bitmap_);
+  dc_ = nullptr;
+  bitmap_ = nullptr;
+  old_ = nullptr;
+  bits_ = nullptr;
+  width_ = height_ = 0;
+}
+
+Colour DibBitmap::Pixel(int x, int y) const {
+  GdiFlush();
+  const uint32_t p = bits_[size_t(y) * size_t(width_) + size_t(x)];
+  return Rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+}
+
+Image DibBitmap::ToImage() const {
+  Image out(width_, height_);
+  GdiFlush();
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const uint32_t p = bits_[size_t(y) * size_t(width_) + size_t(x)];
+      out.SetPixel(x, y, Rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)));
+    }
+  return out;
+}
+
+namespace {
+
+void Stretch(HDC dc, Rect d, const DibBitmap& strip, Rect s) {
+  StretchBlt(dc, d.Left, d.Top, d.Width(), d.Height(), strip.Dc(), s.Left, s.Top, s.Width(),
+             s.Height(), SRCCOPY);
+}
+
+void Place(HDC dc, Rect r, const DibBitmap& work, bool transparent) {
+  if (transparent)
+    TransparentBlit(dc, r, work, kMagenta);
+  else
+    BitBlt(dc, r.Left, r.Top, work.Width(), work.Height(), work.Dc(), 0, 0, SRCCOPY);
+}
+
+}  // namespace
+
+void RunPieces(HDC dc, int ox, int oy, const DibBitmap& strip, const PieceList& pieces) {
+  if (strip.Empty()) return;
+  const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+  for (const BlitPiece& p : pieces) {
+    const Rect d{p.Dst.Left + ox, p.Dst.Top + oy, p.Dst.Right + ox, p.Dst.Bottom + oy};
+    switch (p.Kind) {
+      case PieceKind::Stretch:
+        Stretch(dc, d, strip, p.Src);
+        break;
+      case PieceKind::Tile: {
+        const int tw = p.Src.Width(), th = p.Src.Height();
+        for (int y = d.Top; y < d.Bottom; y += th)
+          for (int x = d.Left; x < d.Right; x += tw)
+            BitBlt(dc, x, y, tw, th, strip.Dc(), p.Src.Left, p.Src.Top, SRCCOPY);
+        break;
+      }
+      case PieceKind::RepeatX: {
+        const int tw = p.Src.Width();
+        for (int x = d.Left; x < d.Right; x += tw)
+          Stretch(dc, {x, d.Top, x + tw, d.Bottom}, strip, p.Src);
+        break;
+      }
+    }
+  }
+  SetStretchBltMode(dc, oldMode);
+}
+
+DibBitmap BuildNinePart(Rect r, const DibBitmap& strip, Margins m, bool vertical, bool tileCentre,
+                        int frameCount, int frame) {
+  if (r.Inverted()) return {};
+  DibBitmap out(r.Width(), r.Height());
+  if (out.Empty()) return out;
+  RunPieces(out.Dc(), 0, 0, strip,
+            NinePartPieces(r.Width(), r.Height(),
+                           StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame),
+                           m, tileCentre));
+  return out;
+}
+
+void DrawNinePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool tileCentre,
+                  bool transparent, int frameCount, int frame, Margins m) {
+  if (r.Inverted()) return;
+  const DibBitmap work = BuildNinePart(r, strip, m, vertical, tileCentre, frameCount, frame);
+  if (!work.Empty()) Place(dc, r, work, transparent);
+}
+
+void DrawNinePartDirect(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,
+                        int frame, Margins m) {
+  if (r.Inverted()) return;
+  RunPieces(dc, r.Left, r.Top, strip,
+            NinePartPieces(r.Width(), r.Height(),
+                           StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame),
+                           m, false, false));
+}
+
+void DrawThreePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool transparent,
+                   int frameCount, int frame, Margins m) {
+  if (r.Inverted() || r.IsEmpty()) return;
+  // Composed over what is there, so a gap between the ends shows the target unchanged.
+  DibBitmap work(r.Width(), r.Height(), kMagenta);
+  if (work.Empty()) return;
+  if (!transparent) BitBlt(work.Dc(), 0, 0, r.Width(), r.Height(), dc, r.Left, r.Top, SRCCOPY);
+  RunPieces(work.Dc(), 0, 0, strip,
+            ThreePartPieces(r.Width(), r.Height(),
+                            StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame),
+                            m));
+  Place(dc, r, work, transparent);
+}
+
+void DrawFrame(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
+               int frame) {
+  if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
+  DibBitmap work(r.Width(), r.Height());
+  if (work.Empty()) return;
+  const int oldMode = SetStretchBltMode(work.Dc(), COLORONCOLOR);
+  Stretch(work.Dc(), {0, 0, r.Width(), r.Height()}, strip,
+          StripFrame(strip.Width(), strip.Height(), false, frameCount, frame));
+  SetStretchBltMode(work.Dc(), oldMode);
+  Place(dc, r, work, transparent);
+}
+
+void DrawFrameCentred(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
+                      int frame) {
+  if (r.Inverted() || strip.Empty()) return;
+  const Rect f = StripFrame(strip.Width(), strip.Height(), false, frameCount, frame);
+  DibBitmap work(f.Width(), f.Height());
+  if (work.Empty()) return;
+  BitBlt(work.Dc(), 0, 0, f.Width(), f.Height(), strip.Dc(), f.Left, f.Top, SRCCOPY);
+  Place(dc, CentredRect(r, f.Width(), f.Height()), work, transparent);
+}
+
+void StretchHorizontal(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,
+                       int frame, Margins m) {
+  RunPieces(dc, 0, 0, strip,
+            StretchHorizontalPieces(
+                r, StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m));
+}
+
+void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,
+                     int frame, Margins m) {
+  RunPieces(dc, 0, 0, strip,
+            StretchVerticalPieces(
+                r, StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m));
+}
+
+void TransparentBlit(HDC dc, Rect r, const DibBitmap& bitmap, Colour key) {
+  if (r.Inverted() || bitmap.Empty()) return;
+  // A bitmap smaller than the rectangle is copied only as far as it reaches.
+  const int w = std::min(r.Width(), bitmap.Width()), h = std::min(r.Height(), bitmap.Height());
+  if (w <= 0 || h <= 0) return;
+  // Monochrome mask: white (1) where the key colour is, black elsewhere; rows are whole words.
+  const Image pixels = bitmap.ToImage();
+  const size_t stride = size_t((w + 15) / 16) * 2;
+  std::vector<uint8_t> bits(stride * size_t(h), 0);
+  for (int y = 0; y < h; ++y) {
+    const Colour* row = pixels.Row(y);
+    for (int x = 0; x < w; ++x)
+      if (row[x] == key) bits[size_t(y) * stride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+  }
+  HBITMAP mask = CreateBitmap(w, h, 1, 1, bits.data());
+  if (!mask) return;
+  // Where the mask is white the destination stays, elsewhere the bitmap is copied.
+  MaskBlt(dc, r.Left, r.Top, w, h, bitmap.Dc(), 0, 0, mask, 0, 0, MAKEROP4(0x00AA0029, SRCCOPY));
+  DeleteObject(mask);
+}
+
+void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s) {
+  if (s.Width() <= 0 || s.Height() <= 0) return;
+  PieceList p;
+  p.Add(d, s, PieceKind::Tile);
+  RunPieces(dc, 0, 0, bitmap, p);
+}
+
+HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int tolR,
+                      Colour key) {
+  const std::vector<Rect> rects = skin::RegionFromBitmap(bitmap, x, y, tolB, tolG, tolR, key);
+  HRGN result = CreateRectRgn(0, 0, 0, 0);
+  if (!result) return nullptr;
+  constexpr size_t kBatch = 2000;
+  std::vector<uint8_t> buffer(sizeof(RGNDATAHEADER) + kBatch * sizeof(RECT));
+  for (size_t first = 0; first < rects.size(); first += kBatch) {
+    const size_t count = std::min(kBatch, rects.size() - first);
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    data->rdh.dwSize = sizeof(RGNDATAHEADER);
+    data->rdh.iType = RDH_RECTANGLES;
+    data->rdh.nCount = DWORD(count);
+    data->rdh.nRgnSize = DWORD(count * sizeof(RECT));
+    RECT bounds{2147483647, 2147483647, 0, 0};
+    auto* out = reinterpret_cast<RECT*>(data->Buffer);
+    for (size_t i = 0; i < count; ++i) {
+      const Rect& r = rects[first + i];
+      out[i] = {r.Left, r.Top, r.Right, r.Bottom};
+      bounds.left = std::min<LONG>(bounds.left, r.Left);
+      bounds.top = std::min<LONG>(bounds.top, r.Top);
+      bounds.right = std::max<LONG>(bounds.right, r.Right);
+      bounds.bottom = std::max<LONG>(bounds.bottom, r.Bottom);
+    }
+    data->rdh.rcBound = bounds;
+    HRGN part = ExtCreateRegion(nullptr, DWORD(sizeof(RGNDATAHEADER) + count * sizeof(RECT)), data);
+    if (!part) {
+      DeleteObject(result);
+      return nullptr;
+    }
+    CombineRgn(result, result, part, RGN_OR);
+    DeleteObject(part);
+  }
+  return result;
+}
+
+}  // namespace skin::win
