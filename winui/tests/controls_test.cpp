@@ -1,1 +1,474 @@
+// The controls' own rules, driven with messages: spin fields, check boxes and radio buttons set
+// from code, combo-box indexes, speed-button groups, page changes, grids, hints.
+#include <windows.h>
+#include <commctrl.h>
 
+#include "core/text.h"
+#include "winui/tests/test_support.h"
+
+namespace winui::testing {
+namespace {
+
+std::string WindowText(HWND h) {
+  wchar_t buf[256] = {};
+  GetWindowTextW(h, buf, 255);
+  return core::WideToUtf8(buf);
+}
+
+TEST_F(FormTest, SpinFieldReadsClampsAndReportsEveryTextChange) {
+  auto* spin = form->C<TSpinEdit>("jour");
+  spin->SetMinValue(1);
+  spin->SetMaxValue(32);
+  int changes = 0;
+  spin->OnChange = [&](TObject*) { ++changes; };
+
+  struct Case {
+    const char* text;  // written as the user's text (not clamped)
+    int value;         // what the field reads
+  };
+  const Case reads[] = {{"17", 17}, {"", 1}, {"abc", 1}, {"4x", 1}, {"40", 40}, {"-3", -3}, {" 12 ", 12}, {"$10", 16}};
+  for (const Case& c : reads) {
+    SCOPED_TRACE(c.text);
+    SetWindowTextW(spin->Handle(), core::Utf8ToWide(c.text).c_str());
+    EXPECT_EQ(spin->GetValue(), c.value);
+  }
+
+  struct SetCase {
+    int set;
+    const char* text;
+  };
+  const SetCase sets[] = {{5, "5"}, {0, "1"}, {33, "32"}, {-100, "1"}, {32, "32"}};
+  for (const SetCase& c : sets) {
+    SCOPED_TRACE(c.set);
+    spin->SetValue(c.set);
+    EXPECT_EQ(WindowText(spin->Handle()), c.text);
+  }
+
+  // The clamped text is written only when it differs: setting 32 twice changes nothing.
+  changes = 0;
+  spin->SetValue(32);
+  spin->SetValue(40);
+  EXPECT_EQ(changes, 0);
+
+  // The arrows (and the Up and Down keys) step and clamp.
+  spin->SetValue(31);
+  spin->UpClick();
+  spin->UpClick();
+  EXPECT_EQ(spin->GetValue(), 32);
+  spin->SetValue(2);
+  PressKey(spin->Handle(), VK_DOWN);
+  PressKey(spin->Handle(), VK_DOWN);
+  EXPECT_EQ(spin->GetValue(), 1);
+  // A click on the lower half of the arrow button.
+  HWND arrows = spin->ButtonHandle();
+  ASSERT_NE(arrows, nullptr);
+  spin->SetValue(10);
+  RECT r;
+  GetClientRect(arrows, &r);
+  ClickAt(arrows, r.right / 2, r.bottom - 2);
+  ClickAt(arrows, r.right / 2, 2);
+  ClickAt(arrows, r.right / 2, 2);
+  EXPECT_EQ(spin->GetValue(), 11);
+
+  // Typing: one change event per keystroke, no clamping while the field has the focus...
+  spin->SetFocus();
+  SendMessageW(spin->Handle(), EM_SETSEL, 0, -1);
+  changes = 0;
+  Type(spin->Handle(), L"45");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(WindowText(spin->Handle()), "45");
+  // ...letters are refused...
+  Type(spin->Handle(), L"x");
+  EXPECT_EQ(WindowText(spin->Handle()), "45");
+  // ...and the value is clamped when the focus goes elsewhere.
+  form->C<TEdit>("Edit1")->SetFocus();
+  Pump();
+  EXPECT_EQ(WindowText(spin->Handle()), "32");
+  EXPECT_EQ(changes, 3);
+
+  // Without a range (MinValue equal to MaxValue) nothing is clamped.
+  auto* free = form->C<TSpinEdit>("mois");
+  free->SetMinValue(0);
+  free->SetMaxValue(0);
+  free->SetValue(-5000);
+  EXPECT_EQ(free->GetValue(), -5000);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FormTest, EnterInASpinFieldReachesItsKeyHandler) {
+  auto* spin = form->C<TSpinEdit>("jour");
+  std::vector<WORD> keys;
+  spin->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys.push_back(key); };
+  spin->SetFocus();
+  PressKey(spin->Handle(), VK_RETURN);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0], VK_RETURN);
+
+  // With a default button on the form, Enter in an edit clicks that button instead.
+  auto* ok = form->C<TButton>("Button1");
+  int clicks = 0;
+  ok->OnClick = [&](TObject*) { ++clicks; };
+  ok->SetDefault(true);
+  PressKey(spin->Handle(), VK_RETURN);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST_F(FormTest, CheckBoxesAndRadioButtonsClickWhenSetFromCode) {
+  auto* check = form->C<TCheckBox>("CheckBox1");
+  auto* r1 = form->C<TRadioButton>("RadioButton1");
+  auto* r2 = form->C<TRadioButton>("RadioButton2");
+  std::vector<std::string> clicks;
+  check->OnClick = [&](TObject*) { clicks.push_back(check->GetChecked() ? "check+" : "check-"); };
+  r1->OnClick = [&](TObject*) { clicks.push_back("r1"); };
+  r2->OnClick = [&](TObject*) { clicks.push_back("r2"); };
+
+  struct Step {
+    std::function<void()> act;
+    std::vector<std::string> clicks;  // the whole list so far
+  };
+  const std::vector<Step> steps = {
+      {[&] { check->SetChecked(true); }, {"check+"}},
+      {[&] { check->SetChecked(true); }, {"check+"}},  // no change, no click
+      {[&] { check->SetChecked(false); }, {"check+", "check-"}},
+      {[&] { Click(check); }, {"check+", "check-", "check+"}},  // the user's click
+      {[&] { r1->SetChecked(true); }, {"check+", "check-", "check+", "r1"}},
+      {[&] { r1->SetChecked(true); }, {"check+", "check-", "check+", "r1"}},
+      {[&] { r2->SetChecked(true); }, {"check+", "check-", "check+", "r1", "r2"}},  // r1 goes off silently
+      {[&] { r2->SetChecked(false); }, {"check+", "check-", "check+", "r1", "r2"}},
+      {[&] { Click(r1); }, {"check+", "check-", "check+", "r1", "r2", "r1"}},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    steps[i].act();
+    EXPECT_EQ(clicks, steps[i].clicks);
+  }
+  EXPECT_TRUE(r1->GetChecked());
+  EXPECT_FALSE(r2->GetChecked());
+  EXPECT_EQ(SendMessageW(r1->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(check->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+  // A radio group clicks whenever its index changes, from code or from a button.
+  auto* group = form->C<TRadioGroup>("RadioGroup1");
+  group->Items()->Assign({"Ciel-Extrême", "Pickering"});
+  std::vector<int> indexes;
+  group->OnClick = [&](TObject*) { indexes.push_back(group->GetItemIndex()); };
+  group->SetItemIndex(1);
+  group->SetItemIndex(1);
+  Click(group->Buttons(0));
+  group->SetItemIndex(-1);
+  EXPECT_EQ(indexes, (std::vector<int>{1, 0}));
+  EXPECT_FALSE(group->Buttons(0)->GetChecked());
+}
+
+TEST_F(FormTest, ComboBoxIndexFollowsTheText) {
+  auto* ville = form->C<TComboBox>("ville");  // editable
+  ville->Items()->Assign({"Paris", "Lyon", "Marseille"});
+  int changes = 0;
+  ville->OnChange = [&](TObject*) { ++changes; };
+
+  ville->SetItemIndex(1);
+  EXPECT_EQ(ville->GetText(), "Lyon");
+  EXPECT_EQ(ville->GetItemIndex(), 1);
+  EXPECT_EQ(changes, 0);  // from code: no event
+
+  struct Case {
+    const char* text;
+    int index;
+  };
+  const Case cases[] = {{"Marseille", 2}, {"Nice", -1}, {"paris", -1}, {"Paris", 0}, {"", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ville->SetText(c.text);
+    EXPECT_EQ(ville->GetItemIndex(), c.index);
+  }
+
+  // The user's typing in the edit part: a change per keystroke, index -1 until it matches.
+  ville->SetText("");
+  ville->SetFocus();
+  HWND edit = GetFocus();
+  ASSERT_NE(edit, ville->Handle());
+  changes = 0;
+  Type(edit, L"Ly");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(ville->GetItemIndex(), -1);
+  Type(edit, L"on");
+  EXPECT_EQ(ville->GetItemIndex(), 1);
+
+  // The user's choice in the list: the text follows and OnChange runs.
+  changes = 0;
+  SendMessageW(ville->Handle(), CB_SETCURSEL, 2, 0);
+  SendMessageW(ville->Parent()->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(ville->Handle()));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(ville->GetText(), "Marseille");
+
+  // A drop-down list: the text selects its item, or none.
+  auto* list = form->C<TComboBox>("ComboBox1");
+  list->SetStyle(csDropDownList);
+  list->Items()->Assign({"Nom", "Lieu", "Date"});
+  EXPECT_TRUE(SetPropValue(list, "Text", "Lieu"));
+  EXPECT_EQ(list->GetItemIndex(), 1);
+  list->SetComboText("Heure");
+  EXPECT_EQ(list->GetItemIndex(), -1);
+  list->SetItemIndex(7);
+  EXPECT_EQ(list->GetItemIndex(), -1);
+}
+
+TEST_F(FormTest, SpeedButtonsKeepTheirGroupState) {
+  auto* a = form->C<TSpeedButton>("SpeedButton1");
+  auto* b = form->C<TSpeedButton>("SpeedButton2");
+  int clicksA = 0, clicksB = 0;
+  a->OnClick = [&](TObject*) { ++clicksA; };
+  b->OnClick = [&](TObject*) { ++clicksB; };
+  // Without a group a speed button never stays down.
+  Click(a);
+  EXPECT_FALSE(a->GetDown());
+  EXPECT_EQ(clicksA, 1);
+
+  a->SetGroupIndex(1);
+  b->SetGroupIndex(1);
+  Click(a);
+  EXPECT_TRUE(a->GetDown());
+  Click(b);
+  EXPECT_TRUE(b->GetDown());
+  EXPECT_FALSE(a->GetDown());
+  Click(b);  // a down button of a group without AllowAllUp stays down, and still clicks
+  EXPECT_TRUE(b->GetDown());
+  EXPECT_EQ(clicksB, 2);
+  b->SetAllowAllUp(true);
+  EXPECT_TRUE(a->GetAllowAllUp());
+  Click(b);
+  EXPECT_FALSE(b->GetDown());
+  EXPECT_FALSE(a->GetDown());
+  // Down from code runs no click.
+  a->SetDown(true);
+  EXPECT_EQ(clicksA, 2);
+  // A press that leaves the button before the release does not click.
+  SendMessageW(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(b->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(500, 5));
+  EXPECT_EQ(clicksB, 3);
+}
+
+TEST_F(FormTest, PageChangesByTheUserRunOnChange) {
+  auto* pc = form->C<TPageControl>("PageControl1");
+  pc->SetTabPosition(tpBottom);
+  pc->SetStyle(tsButtons);
+  pc->SetMultiLine(true);
+  pc->SetTabWidth(78);
+  EXPECT_TRUE(GetWindowLongW(pc->Handle(), GWL_STYLE) & TCS_BOTTOM);
+  ASSERT_EQ(pc->TabCount(), 3);
+  EXPECT_EQ(RectWidth(pc->TabRect(0)), 78);
+  std::vector<std::string> changes;
+  pc->OnChange = [&](TObject*) { changes.push_back(pc->ActivePage()->GetCaption()); };
+
+  // A click on a tab.
+  RECT tab = pc->TabRect(2);
+  ClickAt(pc->Handle(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+  EXPECT_EQ(changes, std::vector<std::string>{"Jupiter"});
+  EXPECT_EQ(pc->GetActivePageIndex(), 2);
+  EXPECT_TRUE(IsWindowVisible(pc->Pages(2)->Handle()));
+  EXPECT_FALSE(IsWindowVisible(pc->Pages(0)->Handle()));
+
+  // The tab control's own selection followed by its notification.
+  SendMessageW(pc->Handle(), TCM_SETCURSEL, 1, 0);
+  NMHDR hdr{pc->Handle(), 0, static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageW(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hdr));
+  EXPECT_EQ(changes, (std::vector<std::string>{"Jupiter", "Lune"}));
+  EXPECT_TRUE(IsWindowVisible(form->C<TLabel>("Label2")->Handle()));
+
+  // From code: no event.
+  pc->SetActivePageIndex(0);
+  EXPECT_EQ(changes.size(), 2u);
+  EXPECT_EQ(SendMessageW(pc->Handle(), TCM_GETCURSEL, 0, 0), 0);
+
+  // A hidden tab disappears from the tabs; freeing a page removes it.
+  pc->Pages(1)->SetTabVisible(false);
+  EXPECT_EQ(pc->TabCount(), 2);
+  delete pc->Pages(2);
+  EXPECT_EQ(pc->PageCount(), 2);
+  EXPECT_EQ(pc->TabCount(), 1);
+}
+
+TEST_F(FormTest, GridKeepsCellsAndSelection) {
+  auto* grid = form->C<TStringGrid>("grid");
+  grid->SetColCount(4);
+  grid->SetRowCount(8);
+  grid->SetDefaultRowHeight(22);
+  grid->SetColWidths(0, 90);
+  grid->SetCells(1, 0, "Lever");
+  grid->SetCells(0, 3, "Mercure");
+  EXPECT_EQ(grid->Cells(1, 0), "Lever");
+  EXPECT_EQ(grid->Cols(0)[3], "Mercure");
+  EXPECT_EQ(grid->Cells(9, 9), "");
+  EXPECT_THROW(grid->SetCells(4, 0, "x"), core::Error);
+
+  RECT cell = grid->CellRect(2, 3);
+  EXPECT_EQ(cell.left, 90 + 1 + 64 + 1);
+  EXPECT_EQ(cell.top, 3 * 23);
+  int col = -1, row = -1;
+  EXPECT_TRUE(grid->MouseToCell(cell.left + 3, cell.top + 3, col, row));
+  EXPECT_EQ(col, 2);
+  EXPECT_EQ(row, 3);
+
+  int clicks = 0;
+  grid->OnClick = [&](TObject*) { ++clicks; };
+  std::vector<std::pair<int, int>> asked;
+  grid->OnSelectCell = [&](TObject*, int c, int r, bool& can) {
+    asked.push_back({c, r});
+    can = r != 5;
+  };
+  ClickAt(grid->Handle(), cell.left + 3, cell.top + 3);
+  EXPECT_EQ(grid->GetCol(), 2);
+  EXPECT_EQ(grid->GetRow(), 3);
+  EXPECT_EQ(clicks, 1);
+  PressKey(grid->Handle(), VK_DOWN);
+  EXPECT_EQ(grid->GetRow(), 4);
+  PressKey(grid->Handle(), VK_DOWN);  // row 5 refused by OnSelectCell
+  EXPECT_EQ(grid->GetRow(), 4);
+  EXPECT_EQ(asked.back(), std::make_pair(2, 5));
+  // A click on a fixed cell selects nothing.
+  ClickAt(grid->Handle(), 3, 3);
+  EXPECT_EQ(grid->GetRow(), 4);
+  // Shift-arrows extend the selection.
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  PressKey(grid->Handle(), VK_LEFT);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  TGridRect sel = grid->Selection();
+  EXPECT_EQ(sel.Left, 1);
+  EXPECT_EQ(sel.Right, 2);
+  EXPECT_EQ(sel.Top, 4);
+  EXPECT_EQ(sel.Bottom, 4);
+  // The fixed-cell colour is a published property (the skin engine sets it by name).
+  EXPECT_TRUE(SetPropValue(grid, "FixedColor", std::to_string(clBtnFace)));
+  EXPECT_EQ(grid->GetFixedColor(), clBtnFace);
+  EXPECT_THROW(grid->SetFixedRows(8), core::Error);
+}
+
+TEST_F(FormTest, HintsOfTheControlUnderTheMouseGoToTheStatusBar) {
+  auto* bar = form->C<TStatusBar>("StatusBar1");
+  bar->SetAutoHint(true);
+  bar->SetPanelWidths({360, 100});
+  auto* spin = form->C<TSpinEdit>("jour");
+  spin->SetHint("Jour|Le jour du mois");
+  form->C<TPanel>("Panel1")->SetHint("Heures");
+
+  PostMessageW(spin->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  Pump();
+  EXPECT_EQ(bar->PanelText(0), "Le jour du mois");
+  EXPECT_EQ(Application->GetHint(), "Le jour du mois");
+  // A control without a hint shows its parent's.
+  PostMessageW(form->C<TRadioButton>("RadioButton1")->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  Pump();
+  EXPECT_EQ(bar->PanelText(0), "Heures");
+  PostMessageW(form->C<TEdit>("Edit1")->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  Pump();
+  EXPECT_EQ(bar->PanelText(0), "");
+
+  // With an OnHint handler the application's hint goes there instead.
+  std::vector<std::string> seen;
+  Application->OnHint = [&](TObject*) { seen.push_back(Application->GetHint()); };
+  PostMessageW(spin->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+  Pump();
+  Application->OnHint = nullptr;
+  EXPECT_EQ(seen, std::vector<std::string>{"Le jour du mois"});
+  EXPECT_EQ(bar->PanelText(0), "");
+
+  // Fixed panel widths, the last one taking the rest.
+  int edges[4] = {};
+  ASSERT_EQ(SendMessageW(bar->Handle(), SB_GETPARTS, 4, reinterpret_cast<LPARAM>(edges)), 2);
+  EXPECT_EQ(edges[0], 360);
+  EXPECT_EQ(edges[1], -1);
+}
+
+TEST_F(FormTest, ListsMemosAndBarsKeepTheirValues) {
+  auto* memo = form->C<TMemo>("Memo1");
+  memo->Lines()->Add("Mercure");
+  memo->Lines()->Add("Vénus");
+  memo->Lines()->Insert(0, "Soleil");
+  EXPECT_EQ(memo->Lines()->Count(), 3);
+  EXPECT_EQ(memo->Lines()->Get(1), "Mercure");
+  EXPECT_EQ(memo->GetText(), "Soleil\r\nMercure\r\nVénus\r\n");
+  memo->Lines()->Delete(1);
+  EXPECT_EQ(memo->Lines()->ToVector(), (std::vector<std::string>{"Soleil", "Vénus"}));
+
+  auto* list = form->C<TListBox>("ListBox1");
+  list->SetSorted(true);
+  list->Items()->Assign({"S", "N", "E"});
+  EXPECT_EQ(list->Items()->ToVector(), (std::vector<std::string>{"E", "N", "S"}));
+  EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCOUNT, 0, 0), 3);
+  int clicks = 0;
+  list->OnClick = [&](TObject*) { ++clicks; };
+  RECT item;
+  SendMessageW(list->Handle(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+  ClickAt(list->Handle(), item.left + 2, item.top + 2);
+  EXPECT_EQ(list->GetItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+
+  auto* track = form->C<TTrackBar>("TrackBar1");
+  int trackChanges = 0;
+  track->OnChange = [&](TObject*) { ++trackChanges; };
+  track->SetMax(20);
+  track->SetPosition(25);
+  EXPECT_EQ(track->GetPosition(), 20);
+  EXPECT_EQ(trackChanges, 0);
+  PressKey(track->Handle(), VK_LEFT);
+  EXPECT_EQ(track->GetPosition(), 19);
+  EXPECT_EQ(trackChanges, 1);
+
+  auto* scroll = form->C<TScrollBar>("ScrollBar1");
+  int scrollChanges = 0;
+  scroll->OnChange = [&](TObject*) { ++scrollChanges; };
+  scroll->SetPosition(30);
+  SendMessageW(form->Handle(), WM_HSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(scroll->Handle()));
+  EXPECT_EQ(scroll->GetPosition(), 31);
+  EXPECT_EQ(scrollChanges, 2);
+  scroll->SetPosition(500);
+  EXPECT_EQ(scroll->GetPosition(), 100);
+
+  auto* progress = form->C<TProgressBar>("ProgressBar1");
+  progress->SetPosition(60);
+  progress->StepIt();
+  EXPECT_EQ(SendMessageW(progress->Handle(), PBM_GETPOS, 0, 0), 70);
+}
+
+TEST_F(FormTest, PaintBoxAndImageDrawThroughTheirCanvas) {
+  auto* box = form->C<TPaintBox>("PaintBox1");
+  int paints = 0;
+  box->OnPaint = [&](TObject*) {
+    ++paints;
+    TCanvas* c = box->Canvas();
+    c->Brush()->SetColor(clRed);
+    c->FillRect(RECT{0, 0, 10, 10});
+    c->Pen()->SetColor(clBlue);
+    c->MoveTo(20, 5);
+    c->LineTo(40, 5);
+  };
+  box->Repaint();
+  ASSERT_GE(paints, 1);
+  HDC dc = GetDC(box->Handle());
+  EXPECT_EQ(::GetPixel(dc, 5, 5), RGB(255, 0, 0));
+  EXPECT_EQ(::GetPixel(dc, 30, 5), RGB(0, 0, 255));
+  ReleaseDC(box->Handle(), dc);
+  EXPECT_EQ(box->Canvas()->GetHandle(), nullptr);  // bound only while painting
+
+  auto* image = form->C<TImage>("Image1");
+  image->Picture()->SetSize(2, 2);
+  image->Picture()->Canvas()->SetPixel(0, 0, clLime);
+  image->Picture()->Canvas()->SetPixel(1, 1, clLime);
+  image->SetStretch(true);
+  image->Repaint();
+  dc = GetDC(image->Handle());
+  EXPECT_EQ(::GetPixel(dc, 2, 2), RGB(0, 255, 0));
+  EXPECT_EQ(::GetPixel(dc, 58, 38), RGB(0, 255, 0));
+  EXPECT_EQ(::GetPixel(dc, 58, 2), RGB(255, 255, 255));
+  ReleaseDC(image->Handle(), dc);
+  EXPECT_THROW(image->LoadFromFile("no such picture.bmp"), core::Error);
+}
+
+}  // namespace
+}  // namespace winui::testing

@@ -1,1 +1,336 @@
+// Forms, modal loops, timers, message boxes, the default error box, menus and shortcuts,
+// dialog keys.
+#include "core/text.h"
+#include "winui/tests/test_support.h"
 
+namespace winui::testing {
+namespace {
+
+// The message box of this thread that is open now, or null.
+HWND OpenMessageBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM l) -> BOOL {
+        wchar_t cls[16] = {};
+        GetClassNameW(h, cls, 16);
+        if (std::wstring(cls) == L"#32770" && IsWindowVisible(h)) {
+          *reinterpret_cast<HWND*>(l) = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string BoxText(HWND box) {
+  wchar_t buf[512] = {};
+  GetDlgItemTextW(box, 0xFFFF, buf, 511);  // the message's static control
+  return core::WideToUtf8(buf);
+}
+
+std::string Caption(HWND h) {
+  wchar_t buf[256] = {};
+  GetWindowTextW(h, buf, 255);
+  return core::WideToUtf8(buf);
+}
+
+class TDialogForm : public TForm {
+  WINUI_SIMPLE_CLASS(TDialogForm, TForm)
+ public:
+  explicit TDialogForm(TComponent* owner) : TForm(owner) {
+    SetBounds(100, 100, 300, 160);
+    SetBorderStyle(bsDialog);
+    LayoutControls(this, {
+        {"Edit1", TControlKind::Edit, "", 10, 10, 120, 22, ""},
+        {"OKButton", TControlKind::Button, "", 10, 60, 80, 24, "OK"},
+        {"CancelButton", TControlKind::Button, "", 100, 60, 80, 24, "Annuler"},
+    });
+    Find<TButton>("OKButton")->SetModalResult(mrOk);
+    Find<TButton>("CancelButton")->SetModalResult(mrCancel);
+    Find<TButton>("CancelButton")->SetCancel(true);
+  }
+};
+
+TEST_F(FormTest, TimersFireInsideModalLoopsAndModalResultEndsThem) {
+  auto* dialog = Application->CreateForm<TDialogForm>();
+  int clockTicks = 0, dialogTicks = 0;
+  auto* clock = new TTimer(form);  // the main form's clock keeps going meanwhile
+  clock->SetInterval(5);
+  clock->OnTimer = [&](TObject*) { ++clockTicks; };
+  auto* closer = new TTimer(dialog);
+  closer->SetInterval(10);
+  closer->OnTimer = [&](TObject*) {
+    ++dialogTicks;
+    EXPECT_TRUE(dialog->IsModal());
+    EXPECT_TRUE(IsWindowVisible(dialog->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(form->Handle()));  // the other forms wait
+    if (dialogTicks == 3) Click(dialog->Find<TButton>("OKButton"));
+  };
+  std::vector<std::string> events;
+  dialog->OnShow = [&](TObject*) { events.push_back("show"); };
+  dialog->OnClose = [&](TObject*, TCloseAction& a) {
+    events.push_back("close");
+    EXPECT_EQ(a, caHide);
+  };
+  TModalResult result = dialog->ShowModal();
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(dialogTicks, 3);
+  EXPECT_GE(clockTicks, 1);
+  EXPECT_FALSE(IsWindowVisible(dialog->Handle()));
+  EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+  EXPECT_EQ(events, (std::vector<std::string>{"show", "close"}));
+
+  // The same form shows again (it is created once); Escape runs its cancel button, and an
+  // OnClose that answers caNone keeps it open until the handler lets it go.
+  closer->SetEnabled(false);
+  int refusals = 0;
+  dialog->OnClose = [&](TObject*, TCloseAction& a) {
+    if (++refusals < 2) a = caNone;
+  };
+  auto* escape = new TTimer(dialog);
+  escape->SetInterval(10);
+  escape->OnTimer = [&](TObject*) { PostMessageW(dialog->Find<TEdit>("Edit1")->Handle(), WM_KEYDOWN, VK_ESCAPE, 1); };
+  dialog->OnShow = [&](TObject*) { dialog->Find<TEdit>("Edit1")->SetFocus(); };
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_EQ(refusals, 2);
+  escape->SetEnabled(false);
+
+  // Close on a modal form only sets ModalResult.
+  auto* closeTimer = new TTimer(dialog);
+  closeTimer->SetInterval(10);
+  closeTimer->OnTimer = [&](TObject*) { dialog->Close(); };
+  dialog->OnClose = nullptr;
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_THROW(form->ShowModal(), core::Error);  // a visible form cannot become modal
+  delete dialog;
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FormTest, TimersFireDuringAMessageBox) {
+  int ticks = 0;
+  std::string seenText, seenCaption;
+  auto* timer = new TTimer(form);
+  timer->SetInterval(10);
+  timer->OnTimer = [&](TObject*) {
+    ++ticks;
+    HWND box = OpenMessageBox();
+    if (box && ticks >= 3) {
+      seenText = BoxText(box);
+      seenCaption = Caption(box);
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+  };
+  Application->SetTitle("Noctilane ");
+  int answer = Application->MessageBox("--> L'aide HELPFILES\\help_noctilane.chm est introuvable.", "Noctilane ", MB_OK);
+  EXPECT_EQ(answer, IDOK);
+  EXPECT_GE(ticks, 3);
+  EXPECT_EQ(seenText, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
+  EXPECT_EQ(seenCaption, "Noctilane ");
+}
+
+TEST_F(FormTest, AnErrorInAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
+  // The real default error box this time.
+  Application->OnException = nullptr;
+  Application->SetTitle("Noctilane ");
+  auto* button = form->C<TButton>("Button1");
+  int calls = 0;
+  button->OnClick = [&](TObject*) {
+    if (++calls == 1) throw core::Error("Domain check failure in JclMath");
+  };
+  std::string seenText, seenCaption;
+  auto* timer = new TTimer(form);
+  timer->SetInterval(10);
+  timer->OnTimer = [&](TObject*) {
+    if (HWND box = OpenMessageBox()) {
+      seenText = BoxText(box);
+      seenCaption = Caption(box);
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+  };
+  Click(button);  // the handler throws inside the window procedure
+  EXPECT_EQ(seenText, "Domain check failure in JclMath.");
+  EXPECT_EQ(seenCaption, "Noctilane ");
+  Click(button);
+  EXPECT_EQ(calls, 2);
+
+  // Also while a form is being created: the state reached so far stays.
+  class TFailing : public TForm {
+    WINUI_SIMPLE_CLASS(TFailing, TForm)
+   public:
+    explicit TFailing(TComponent* owner) : TForm(owner) {
+      OnCreate = [this](TObject*) {
+        SetCaption("half made");
+        throw core::Error("Fichier introuvable !");
+      };
+    }
+  };
+  seenText.clear();
+  auto* failing = Application->CreateForm<TFailing>();
+  EXPECT_EQ(seenText, "Fichier introuvable !");  // ends with punctuation: no period added
+  EXPECT_EQ(failing->GetCaption(), "half made");
+  delete failing;
+
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  const Case texts[] = {{"Erreur : 404", "Erreur : 404."}, {"Fin.", "Fin."}, {"(x)", "(x)"}, {"", ""}, {"Été", "Été."}};
+  for (const Case& c : texts) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST_F(FormTest, MenuShortcutsWorkForHiddenItemsThroughTheFormsAccelerators) {
+  auto* menu = new TMainMenu(form);
+  std::vector<std::string> ran;
+  TMenuItem* help = menu->AddItem(nullptr, "N1", "?");
+  TMenuItem* aide = menu->AddItem(help, "Aide1", "Aide", [&](TObject*) { ran.push_back("aide"); }, VK_F1);
+  aide->SetVisible(false);
+  menu->AddItem(help, "Apropos1", "A propos ?", [&](TObject*) { ran.push_back("apropos"); });
+  TMenuItem* outils = menu->AddItem(nullptr, "Outils1", "Outils");
+  TMenuItem* config = menu->AddItem(outils, "Configuration1", "Configuration", [&](TObject*) { ran.push_back("config"); }, VK_F5);
+  TMenuItem* anim = menu->AddItem(outils, "Animation1", "Animation", [&](TObject*) { ran.push_back("anim"); },
+                                  ShortCut('A', ssCtrl));
+  form->SetMenu(menu);
+  ASSERT_NE(GetMenu(form->Handle()), nullptr);
+  // The hidden item is not in the system menu.
+  HMENU helpMenu = GetSubMenu(GetMenu(form->Handle()), 0);
+  EXPECT_EQ(GetMenuItemCount(helpMenu), 1);
+
+  HWND focus = form->C<TEdit>("Edit1")->Handle();
+  SetFocus(focus);
+  PressKey(focus, VK_F1);
+  EXPECT_EQ(ran, std::vector<std::string>{"aide"});
+  PressKey(focus, VK_F5);
+  EXPECT_EQ(ran.back(), "config");
+  // A disabled item's shortcut does nothing; modifiers must match.
+  config->SetEnabled(false);
+  PressKey(focus, VK_F5);
+  PressKey(focus, 'A');
+  EXPECT_EQ(ran.size(), 2u);
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  PressKey(focus, 'A');
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(ran.back(), "anim");
+  // A shortcut changed later is taken up.
+  anim->SetShortCut(VK_F6);
+  PressKey(focus, VK_F6);
+  EXPECT_EQ(ran.size(), 4u);
+  // A menu choice arrives as the item's command.
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(menu->Items()->Items(0)->Items(1)->Command(), 0), 0);
+  EXPECT_EQ(ran.back(), "apropos");
+  EXPECT_EQ(menu->FindItem(aide->Command()), aide);
+  EXPECT_EQ(GetMenuStringW(GetMenu(form->Handle()), config->Command(), nullptr, 0, MF_BYCOMMAND) > 0, true);
+  wchar_t text[64];
+  GetMenuStringW(GetMenu(form->Handle()), config->Command(), text, 64, MF_BYCOMMAND);
+  EXPECT_STREQ(text, L"Configuration\tF5");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FormTest, MenuCheckMarksAndRadioItems) {
+  auto* menu = new TMainMenu(form);
+  TMenuItem* options = menu->AddItem(nullptr, "Options1", "Options");
+  TMenuItem* ce = menu->AddItem(options, "EchelleCielExtrme1", "Echelle 1 : Ciel-Extrême");
+  TMenuItem* pick = menu->AddItem(options, "EchelledePickering1", "Echelle 2 : Pickering");
+  menu->AddItem(options, "N3", "-");
+  TMenuItem* style = menu->AddItem(options, "StyleNoctilane1", "Style Noctilane");
+  for (TMenuItem* i : {ce, pick}) {
+    i->SetRadioItem(true);
+    i->SetAutoCheck(true);
+    i->SetGroupIndex(1);
+  }
+  form->SetMenu(menu);
+  HMENU bar = GetMenu(form->Handle());
+  auto checked = [&](TMenuItem* i) {
+    return (GetMenuState(GetMenu(form->Handle()), i->Command(), MF_BYCOMMAND) & MF_CHECKED) != 0;
+  };
+  ce->Click();
+  EXPECT_TRUE(ce->GetChecked());
+  pick->Click();
+  EXPECT_TRUE(pick->GetChecked());
+  EXPECT_FALSE(ce->GetChecked());  // one of the group
+  EXPECT_TRUE(checked(pick));
+  EXPECT_FALSE(checked(ce));
+  pick->Click();  // a click on the checked item unchecks it
+  EXPECT_FALSE(pick->GetChecked());
+  style->SetChecked(true);
+  EXPECT_TRUE(checked(style));
+  EXPECT_FALSE(pick->GetChecked());
+  style->SetEnabled(false);
+  EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), style->Command(), MF_BYCOMMAND) & MF_GRAYED);
+  (void)bar;
+  HMENU sub = GetSubMenu(GetMenu(form->Handle()), 0);
+  EXPECT_EQ(GetMenuItemCount(sub), 4);
+  EXPECT_TRUE(GetMenuState(sub, 2, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(GetPropValue(pick, "RadioItem"), "True");
+}
+
+TEST_F(FormTest, ShowHideAndCloseActions) {
+  auto* tool = Application->CreateForm<TDialogForm>();
+  std::vector<std::string> events;
+  tool->OnShow = [&](TObject*) {
+    events.push_back("show");
+    EXPECT_FALSE(IsWindowVisible(tool->Handle()));  // before the window appears
+  };
+  tool->OnHide = [&](TObject*) { events.push_back("hide"); };
+  bool allow = false;
+  tool->OnCloseQuery = [&](TObject*, bool& can) { can = allow; };
+  TCloseAction action = caHide;
+  tool->OnClose = [&](TObject*, TCloseAction& a) {
+    events.push_back("close");
+    a = action;
+  };
+  tool->Show();
+  EXPECT_TRUE(IsWindowVisible(tool->Handle()));
+  SendMessageW(tool->Handle(), WM_CLOSE, 0, 0);  // refused by OnCloseQuery
+  EXPECT_TRUE(IsWindowVisible(tool->Handle()));
+  allow = true;
+  action = caNone;
+  SendMessageW(tool->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(tool->Handle()));
+  action = caHide;
+  tool->Close();
+  EXPECT_FALSE(IsWindowVisible(tool->Handle()));
+  EXPECT_FALSE(tool->GetVisible());
+  tool->Show();
+  EXPECT_TRUE(IsWindowVisible(tool->Handle()));
+  EXPECT_EQ(events, (std::vector<std::string>{"show", "close", "close", "hide", "show"}));
+  // caFree frees the form after the handler has returned.
+  action = caFree;
+  bool destroyed = false;
+  tool->OnDestroy = [&](TObject*) { destroyed = true; };
+  tool->Close();
+  EXPECT_FALSE(destroyed);
+  EXPECT_TRUE(PumpUntil([&] { return destroyed; }));
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(FormTest, TabMovesTheFocusWithEnterAndExitEvents) {
+  auto* dialog = Application->CreateForm<TDialogForm>();
+  dialog->Show();
+  auto* edit = dialog->Find<TEdit>("Edit1");
+  auto* ok = dialog->Find<TButton>("OKButton");
+  std::vector<std::string> events;
+  edit->OnExit = [&](TObject*) { events.push_back("edit exit"); };
+  ok->OnEnter = [&](TObject*) { events.push_back("ok enter"); };
+  edit->SetFocus();
+  Pump();
+  EXPECT_EQ(dialog->GetActiveControl(), edit);
+  PressKey(edit->Handle(), VK_TAB);
+  EXPECT_EQ(GetFocus(), ok->Handle());
+  EXPECT_EQ(dialog->GetActiveControl(), ok);
+  EXPECT_EQ(events, (std::vector<std::string>{"edit exit", "ok enter"}));
+  // Enter on a focused button clicks it.
+  int clicks = 0;
+  ok->OnClick = [&](TObject*) { ++clicks; };
+  PressKey(ok->Handle(), VK_RETURN);
+  EXPECT_EQ(clicks, 1);
+  delete dialog;
+}
+
+}  // namespace
+}  // namespace winui::testing

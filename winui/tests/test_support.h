@@ -1,0 +1,119 @@
+#pragma once
+// Shared fixture of the class-layer tests: a form with every control, created for each test,
+// and helpers that drive real windows with messages and pump until a condition holds.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "winui/winui.h"
+
+namespace winui::testing {
+
+// Handles the waiting messages until `done` holds; false when it did not within the bound
+// (about ten seconds of waiting for messages, never a fixed sleep).
+inline bool PumpUntil(const std::function<bool()>& done, int rounds = 1000) {
+  for (int i = 0; i < rounds; ++i) {
+    Application->ProcessMessages();
+    if (done()) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  Application->ProcessMessages();
+  return done();
+}
+
+inline void Pump() { Application->ProcessMessages(); }
+
+// A left click in the middle of a window (or at a client point).
+inline void ClickAt(HWND h, int x, int y) {
+  SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+inline void Click(TControl* c) {
+  RECT r;
+  GetClientRect(c->Handle(), &r);
+  ClickAt(c->Handle(), r.right / 2, r.bottom / 2);
+}
+
+// Characters typed into the focused window, each through the message loop as a key press.
+inline void Type(HWND h, const std::wstring& text) {
+  for (wchar_t ch : text) PostMessageW(h, WM_CHAR, ch, 1);
+  Pump();
+}
+
+// A key press through the message loop (shortcuts and dialog keys see it there).
+inline void PressKey(HWND h, WORD key) {
+  PostMessageW(h, WM_KEYDOWN, key, 1);
+  PostMessageW(h, WM_KEYUP, key, 0xC0000001);
+  Pump();
+}
+
+// The form every test starts from: each kind of control, laid out from a table.
+class TAllControls : public TForm {
+  WINUI_SIMPLE_CLASS(TAllControls, TForm)
+ public:
+  explicit TAllControls(TComponent* owner) : TForm(owner) {
+    SetCaption("All controls");
+    SetBounds(40, 40, 640, 480);
+    LayoutControls(this, {
+        {"Label1", TControlKind::Label, "", 8, 8, 80, 16, "Jour :"},
+        {"jour", TControlKind::SpinEdit, "", 90, 6, 60, 22, "1"},
+        {"mois", TControlKind::SpinEdit, "", 154, 6, 60, 22, "1"},
+        {"Edit1", TControlKind::Edit, "", 220, 6, 100, 22, ""},
+        {"Button1", TControlKind::Button, "", 330, 6, 80, 24, "OK"},
+        {"BitBtn1", TControlKind::BitBtn, "", 416, 6, 80, 24, "Imprimer"},
+        {"SpeedButton1", TControlKind::SpeedButton, "", 500, 6, 40, 24, "A"},
+        {"SpeedButton2", TControlKind::SpeedButton, "", 544, 6, 40, 24, "B"},
+        {"CheckBox1", TControlKind::CheckBox, "", 8, 36, 120, 20, "Axes"},
+        {"Panel1", TControlKind::Panel, "", 140, 34, 200, 60, ""},
+        {"RadioButton1", TControlKind::RadioButton, "Panel1", 4, 4, 100, 20, "Heure TU"},
+        {"RadioButton2", TControlKind::RadioButton, "Panel1", 4, 28, 100, 20, "Heure locale"},
+        {"RadioGroup1", TControlKind::RadioGroup, "", 350, 34, 150, 80, "Echelle"},
+        {"GroupBox1", TControlKind::GroupBox, "", 8, 100, 200, 80, "Site"},
+        {"ville", TControlKind::ComboBox, "GroupBox1", 8, 20, 150, 22, ""},
+        {"ComboBox1", TControlKind::ComboBox, "GroupBox1", 8, 48, 150, 22, ""},
+        {"ListBox1", TControlKind::ListBox, "", 220, 100, 100, 80, ""},
+        {"Memo1", TControlKind::Memo, "", 330, 120, 160, 60, ""},
+        {"PageControl1", TControlKind::PageControl, "", 8, 190, 300, 150, ""},
+        {"TabSheet1", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Soleil"},
+        {"TabSheet2", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Lune"},
+        {"TabSheet3", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Jupiter"},
+        {"Label2", TControlKind::Label, "TabSheet2", 8, 8, 80, 16, "Phase"},
+        {"grid", TControlKind::StringGrid, "", 316, 190, 300, 150, ""},
+        {"Image1", TControlKind::Image, "", 8, 346, 60, 40, ""},
+        {"PaintBox1", TControlKind::PaintBox, "", 72, 346, 60, 40, ""},
+        {"TrackBar1", TControlKind::TrackBar, "", 140, 346, 120, 30, ""},
+        {"ScrollBar1", TControlKind::ScrollBar, "", 270, 350, 120, 17, ""},
+        {"ProgressBar1", TControlKind::ProgressBar, "", 400, 350, 120, 16, ""},
+        {"StatusBar1", TControlKind::StatusBar, "", 0, 0, 0, 19, ""},
+    });
+  }
+  template <class T>
+  T* C(const char* name) {
+    return Find<T>(name);
+  }
+};
+
+// Creates the form (visible) for each test and frees it after; errors that a handler lets
+// escape are recorded instead of showing the error box.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    errors.clear();
+    Application->OnException = [this](TObject*, const std::exception& e) { errors.push_back(e.what()); };
+    form = Application->CreateForm<TAllControls>();
+    form->Show();
+    Pump();
+  }
+  void TearDown() override {
+    delete form;
+    Pump();
+    Application->OnException = nullptr;
+  }
+  TAllControls* form = nullptr;
+  std::vector<std::string> errors;
+};
+
+}  // namespace winui::testing
