@@ -1,0 +1,147 @@
+#pragma once
+// The main window: the date and time of every calculation, "&Calculer" and "&Maintenant", the
+// result pages, the status bar and the menus from which every other window is reached.
+#include <array>
+#include <string>
+
+#include "engine/engine.h"
+#include "winui/button.h"
+#include "winui/check_box.h"
+#include "winui/edit.h"
+#include "winui/form.h"
+#include "winui/image.h"
+#include "winui/label.h"
+#include "winui/menu.h"
+#include "winui/page_control.h"
+#include "winui/panel.h"
+#include "winui/speed_button.h"
+#include "winui/spin_edit.h"
+#include "winui/status_bar.h"
+#include "winui/string_grid.h"
+#include "winui/timer.h"
+
+namespace calculator {
+
+// Stands for the skin data component until the skin engine arrives: the switch is kept, saved
+// and followed by the style items and `Image1`; nothing is skinned yet.
+struct TSkinDataStub {
+  bool Active = true;
+};
+
+class TForm1 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm1, winui::TForm)
+ public:
+  explicit TForm1(winui::TComponent* owner);
+
+  // ---- what other windows use
+  winui::TSpinEdit *jour, *mois, *annee, *HH, *MM, *SS;
+  void SpeedButton4Click(winui::TObject* sender = nullptr);  // "&Calculer"
+  void SpeedButton5Click(winui::TObject* sender = nullptr);  // "&Maintenant"
+  void PageControl1Change(winui::TObject* sender = nullptr);
+  winui::TStatusBar* StatusBar1;
+
+  // The calculation's inputs and records, living for the whole run. `Inputs.Observer` is the
+  // observing site (`Observer`), `Inputs.LanguageTexts` the translated texts (`LanguageTexts`).
+  engine::CalculationInputs Inputs;
+  engine::TEngineState State;
+
+  // ---- controls
+  winui::TPanel* dateheure;
+  winui::TLabel *JvLabel1, *JvLabel2;
+  winui::TSpeedButton *SpeedButton4, *SpeedButton5, *SpeedButton2;
+  winui::TPageControl *PageControl1, *PageControl2;
+  winui::TTabSheet *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet11;
+  winui::TTabSheet *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabSheet8, *TabSheet9, *TabSheet10;
+  winui::TStringGrid* grid;
+  winui::TLabel *Label6, *Label9, *Label11, *Label15, *Label17, *Label18;
+  winui::TLabel *Label21, *Label22, *Label23, *Label24;
+  winui::TButton *Button1, *Button2;
+  winui::TRadioButton *RadioButton1, *RadioButton2;
+  winui::TCheckBox *CheckBox1, *CheckBox3;
+  winui::TImage* Image1;
+  winui::TMemo* Memo1;
+  winui::TTimer* Timer1;
+  TSkinDataStub SkinData1;
+
+  // ---- menus
+  winui::TMainMenu* MainMenu1;
+  winui::TMenuItem *Programme1, *Langue1, *Francais1, *Anglais1, *Allemand1, *Espagnol1, *Italien1,
+      *AUUkrainien1, *RURusse1, *Affichage1, *StyleNoctilane1, *StyleWindowsClassique1,
+      *Ressourcesenligne1, *ElmentsdeComtes1, *Elmentsdastrodes1, *SiteInternetNoctilane1, *Quitter1;
+  winui::TMenuItem *Outils1, *Configuration1, *Animation1, *Gnrerunfichierdersultats1,
+      *HeuredupassageaumridiendelaGTR1, *Passageaumridien1, *Comtes1, *Astroides1,
+      *Positiondesplantessurleplandelcliptique1;
+  winui::TMenuItem *Pellary1, *LancerPellary1, *N1, *Aide1, *OpenGLinfo1, *Apropos1;
+  winui::TPopupMenu *PopupMenu4, *PopupMenu5;
+  winui::TMenuItem *CopierdanslePressepapierlappdelaPlante1, *CopierMC1, *Configuration2, *Animer1;
+  winui::TMenuItem *Configuration3;
+
+  // ---- handlers
+  void FormCreate(winui::TObject* sender);
+  void FormShow(winui::TObject* sender);
+  void FormClose(winui::TObject* sender, winui::TCloseAction& action);
+  void jourKeyDown(winui::TObject* sender, WORD& key, winui::TShiftState shift);
+  void jourChange(winui::TObject* sender);
+  void moisChange(winui::TObject* sender);
+  void anneeChange(winui::TObject* sender);
+  void HHChange(winui::TObject* sender);
+  void MMChange(winui::TObject* sender);
+  void SSChange(winui::TObject* sender);
+  void Timer1Timer(winui::TObject* sender);
+  void PageControl2Change(winui::TObject* sender);
+  void SpeedButton2Click(winui::TObject* sender);
+  void RadioButton1Click(winui::TObject* sender);
+  void RadioButton2Click(winui::TObject* sender);
+  void Button1Click(winui::TObject* sender);
+  void Button2Click(winui::TObject* sender);
+  void Configuration1Click(winui::TObject* sender);
+  void Configuration2Click(winui::TObject* sender);
+  void Configuration3Click(winui::TObject* sender);
+  void Animation1Click(winui::TObject* sender);
+  void Animer1Click(winui::TObject* sender);
+  void Gnrerunfichierdersultats1Click(winui::TObject* sender);
+  void Astroides1Click(winui::TObject* sender);
+  void HeuredupassageaumridiendelaGTR1Click(winui::TObject* sender);
+  void Passageaumridien1Click(winui::TObject* sender);
+  void Comtes1Click(winui::TObject* sender);
+  void ElmentsdeComtes1Click(winui::TObject* sender);
+  void Elmentsdastrodes1Click(winui::TObject* sender);
+  void Positiondesplantessurleplandelcliptique1Click(winui::TObject* sender);
+  void Apropos1Click(winui::TObject* sender);
+  void Aide1Click(winui::TObject* sender);
+  void Quitter1Click(winui::TObject* sender);
+  void StyleNoctilane1Click(winui::TObject* sender);
+  void StyleWindowsClassique1Click(winui::TObject* sender);
+  void Francais1Click(winui::TObject* sender);
+  void Anglais1Click(winui::TObject* sender);
+  void Allemand1Click(winui::TObject* sender);
+  void Espagnol1Click(winui::TObject* sender);
+  void Italien1Click(winui::TObject* sender);
+  void AUUkrainien1Click(winui::TObject* sender);
+  void RURusse1Click(winui::TObject* sender);
+
+  // The label that shows a result of the calculation.
+  winui::TControl* ResultControl(engine::ResultLabel label) const {
+    return resultControls_[static_cast<int>(label)];
+  }
+  // The menu item of a language name ("francais"), or null.
+  winui::TMenuItem* LanguageItem(std::string_view name) const;
+
+ protected:
+  void WndProc(winui::TMessage& m) override;
+
+ private:
+  void BuildLayout();
+  void BuildMenus();
+  void BuildResultLabels();
+  void FieldChanged(engine::DateTimeField field);
+  void MirrorField(engine::DateTimeField field);
+  void ApplyResultTexts();
+  void ChooseLanguage(winui::TMenuItem* item, const char* name);
+  winui::TSpinEdit* FieldControl(engine::DateTimeField field) const;
+
+  std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
+  bool mirroring_ = false;
+};
+
+}  // namespace calculator

@@ -1,0 +1,68 @@
+#include "calculator/win/noctilane_program.h"
+
+#include "calculator/win/city_form.h"
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/messages.h"
+#include "calculator/win/satxy_library.h"
+#include "calculator/win/settings_form.h"
+#include "calculator/win/splash_form.h"
+#include "calculator/win/tool_forms.h"
+#include "winui/application.h"
+
+namespace calculator {
+
+using winui::Application;
+
+TForm1* Form1 = nullptr;
+TForm7* Form7 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+TForm6* Form6 = nullptr;
+TForm8* Form8 = nullptr;
+TForm9* Form9 = nullptr;
+TForm10* Form10 = nullptr;
+TForm12* Form12 = nullptr;
+TForm5* Form5 = nullptr;
+TForm13* Form13 = nullptr;
+TForm11* Form11 = nullptr;
+TForm14* Form14 = nullptr;
+
+namespace {
+bool allCreated = false;
+}
+
+bool AllFormsCreated() { return allCreated; }
+
+void CreateNoctilaneForms() {
+  Application->CreateForm(&Form1);
+  Application->CreateForm(&Form7);
+  Application->CreateForm(&Form2);
+  Application->CreateForm(&Form3);
+  Application->CreateForm(&Form4);
+  Application->CreateForm(&Form6);
+  Application->CreateForm(&Form8);
+  Application->CreateForm(&Form9);
+  Application->CreateForm(&Form10);
+  Application->CreateForm(&Form12);
+  Application->CreateForm(&Form5);
+  Application->CreateForm(&Form13);
+  Application->CreateForm(&Form11);
+  Application->CreateForm(&Form14);
+  allCreated = true;
+}
+
+int RunNoctilane() {
+  Application->SetTitle("Noctilane ");
+  std::string error;
+  if (!SatxyLibrary().Load(error)) {
+    NoctilaneMessageBox(error, MB_OK | MB_ICONSTOP);
+    return 1;
+  }
+  CreateNoctilaneForms();
+  Application->Run();
+  return 0;
+}
+
+}  // namespace calculator

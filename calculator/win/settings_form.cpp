@@ -1,0 +1,532 @@
+#include "calculator/win/settings_form.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include "calculator/core/city_list.h"
+#include "calculator/core/help_texts.h"
+#include "calculator/core/language_table.h"
+#include "calculator/core/pictures.h"
+#include "calculator/win/city_form.h"
+#include "calculator/win/forms.h"
+#include "calculator/win/language_loader.h"
+#include "calculator/win/layout.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/messages.h"
+#include "calculator/win/picture_bitmap.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "winui/application.h"
+
+namespace calculator {
+
+using namespace winui;
+
+namespace {
+
+constexpr const char* kGreatRedSpotPage = "https://fr.wikipedia.org/wiki/Grande_Tache_rouge";
+constexpr const char* kMapFolder = "\\DATABASE\\MAP";
+
+// Width of a text in the window's default font, to place fields in the blanks of a caption.
+int TextWidthOf(TControl* c, const std::string& text) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, c->Font()->Handle());
+  const std::wstring w = core::Utf8ToWide(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
+}  // namespace
+
+TForm2::TForm2(TComponent* owner) : TForm(owner) {
+  SetName("Form2");
+  SetCaption("Configuration");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 466, 420);
+  BuildLayout();
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TForm2::BuildLayout() {
+  BuildControls(this, {
+      {TKind::PageControl, "PageControl1", "", 6, 6, 448, 334},
+      {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Observatoire"},
+      {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
+      {TKind::TabSheet, "TabSheet8", "PageControl1", 0, 0, 0, 0, "--> Textures Planètes"},
+      {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Réglages OpenGL"},
+      // The site.
+      {TKind::GroupBox, "GroupBox2", "TabSheet1", 6, 4, 428, 142, "Position de l'observatoire :"},
+      {TKind::Label, "Label2", "GroupBox2", 10, 26, 80, 16, "Latitude :"},
+      {TKind::SpinEdit, "lat_deg", "GroupBox2", 100, 22, 54, 22},
+      {TKind::SpinEdit, "lat_min", "GroupBox2", 158, 22, 46, 22},
+      {TKind::SpinEdit, "lat_sec", "GroupBox2", 208, 22, 46, 22},
+      {TKind::ComboBox, "lat_d", "GroupBox2", 258, 22, 44, 22},
+      {TKind::Label, "Label3", "GroupBox2", 10, 54, 80, 16, "Longitude :"},
+      {TKind::SpinEdit, "lon_deg", "GroupBox2", 100, 50, 54, 22},
+      {TKind::SpinEdit, "lon_min", "GroupBox2", 158, 50, 46, 22},
+      {TKind::SpinEdit, "lon_sec", "GroupBox2", 208, 50, 46, 22},
+      {TKind::ComboBox, "lon_d", "GroupBox2", 258, 50, 44, 22},
+      {TKind::Label, "JvLabel1", "GroupBox2", 10, 82, 88, 16, "Altitude (m) :"},
+      {TKind::Edit, "alt", "GroupBox2", 100, 78, 80, 22},
+      {TKind::Label, "Label1", "GroupBox2", 10, 112, 110, 16, "Choisir une Ville :"},
+      {TKind::ComboBox, "ville", "GroupBox2", 124, 108, 264, 22},
+      {TKind::SpeedButton, "SpeedButton1", "GroupBox2", 392, 108, 24, 22, "+"},
+      // Time zone and deltaT.
+      {TKind::GroupBox, "GroupBox1", "TabSheet1", 6, 152, 428, 54, "Fuseau Horaire :"},
+      {TKind::Label, "Label7", "GroupBox1", 10, 26, 300, 16, "Heure = ( TU +                 H +                min )"},
+      {TKind::SpinEdit, "tu", "GroupBox1", 90, 22, 44, 22},
+      {TKind::SpinEdit, "tu_min", "GroupBox1", 160, 22, 44, 22},
+      {TKind::GroupBox, "GroupBox3", "TabSheet1", 6, 212, 428, 54, "DeltaT :"},
+      {TKind::Label, "Label8", "GroupBox3", 10, 26, 200, 16, "TE-TU  :                sec"},
+      {TKind::SpinEdit, "deltaT", "GroupBox3", 60, 22, 50, 22},
+      {TKind::Button, "Button4", "TabSheet1", 340, 276, 90, 25, "Recharger"},
+      // Planets.
+      {TKind::GroupBox, "GroupBox5", "TabSheet3", 6, 4, 428, 86, "Orientation de l'image"},
+      {TKind::RadioButton, "RadioButton3", "GroupBox5", 10, 24, 300, 18, "NR - Nord en Haut, image normale"},
+      {TKind::RadioButton, "RadioButton1", "GroupBox5", 10, 52, 300, 18, "SR - Sud en Haut, image normale"},
+      {TKind::Image, "NV", "GroupBox5", 366, 22, 48, 48},
+      {TKind::Image, "SR", "GroupBox5", 366, 22, 48, 48},
+      {TKind::PageControl, "PageControl2", "TabSheet3", 6, 96, 428, 206},
+      {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Lune"},
+      {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Mercure"},
+      {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Vénus"},
+      {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Mars"},
+      {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
+      {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
+      {TKind::CheckBox, "CheckBox8", "TabSheet4", 10, 14, 390, 18, "Affichage libration....(Optical libration)"},
+      {TKind::CheckBox, "CheckBox10", "TabSheet5", 10, 14, 390, 18, "Angle de position/Inclinaison Mercure"},
+      {TKind::CheckBox, "CheckBox11", "TabSheet6", 10, 14, 390, 18, "Angle de position/Inclinaison Vénus"},
+      {TKind::CheckBox, "CheckBox9", "TabSheet7", 10, 14, 390, 18, "Affichage satellites de Mars (Phobos, Deïmos)"},
+      {TKind::Label, "Label4", "TabSheet9", 10, 14, 260, 16, "Position absolue de la GTR sur Jupiter (°) :"},
+      {TKind::SpinEdit, "posGTR", "TabSheet9", 300, 10, 56, 22},
+      {TKind::Label, "JvHotLink1", "TabSheet9", 10, 38, 260, 16, "Cliquez ici pour en savoir plus..."},
+      {TKind::CheckBox, "CheckBox1", "TabSheet9", 10, 70, 390, 18, "Afficher les Satellites de Jupiter"},
+      {TKind::CheckBox, "CheckBox2", "TabSheet9", 10, 96, 390, 18, "Afficher les ombres des Satellites de Jupiter"},
+      {TKind::CheckBox, "CheckBox3", "TabSheet10", 10, 14, 390, 18, "Afficher l'ombre du globe sur les anneaux"},
+      {TKind::CheckBox, "CheckBox7", "TabSheet10", 10, 40, 390, 18, "Afficher les Satellites de Saturne"},
+      // Surface maps.
+      {TKind::Label, "Label6", "TabSheet8", 10, 16, 70, 16, "Lune"},
+      {TKind::Edit, "map_moon", "TabSheet8", 84, 12, 300, 22},
+      {TKind::Button, "Button1", "TabSheet8", 390, 12, 30, 22, "..."},
+      {TKind::Label, "Label9", "TabSheet8", 10, 46, 70, 16, "Mercure"},
+      {TKind::Edit, "map_mercury", "TabSheet8", 84, 42, 300, 22},
+      {TKind::Button, "Button5", "TabSheet8", 390, 42, 30, 22, "..."},
+      {TKind::Label, "Label10", "TabSheet8", 10, 76, 70, 16, "Vénus"},
+      {TKind::Edit, "map_venus", "TabSheet8", 84, 72, 300, 22},
+      {TKind::Button, "Button6", "TabSheet8", 390, 72, 30, 22, "..."},
+      {TKind::Label, "Label11", "TabSheet8", 10, 106, 70, 16, "Mars"},
+      {TKind::Edit, "map_mars", "TabSheet8", 84, 102, 300, 22},
+      {TKind::Button, "Button7", "TabSheet8", 390, 102, 30, 22, "..."},
+      {TKind::Label, "Label12", "TabSheet8", 10, 136, 70, 16, "Jupiter"},
+      {TKind::Edit, "map_jupiter", "TabSheet8", 84, 132, 300, 22},
+      {TKind::Button, "Button8", "TabSheet8", 390, 132, 30, 22, "..."},
+      {TKind::Label, "Label13", "TabSheet8", 10, 166, 70, 16, "Saturne"},
+      {TKind::Edit, "map_saturn", "TabSheet8", 84, 162, 300, 22},
+      {TKind::Button, "Button9", "TabSheet8", 390, 162, 30, 22, "..."},
+      {TKind::Button, "Button10", "TabSheet8", 84, 200, 200, 25, "Réinitialiser par défault"},
+      // OpenGL.
+      {TKind::GroupBox, "GroupBox8", "TabSheet2", 6, 4, 428, 80, "Options d'affichages"},
+      {TKind::CheckBox, "CheckBox4", "GroupBox8", 10, 24, 300, 18, "Utiliser le double buffer"},
+      {TKind::CheckBox, "CheckBox5", "GroupBox8", 10, 50, 300, 18, "Utiliser le Stencil buffer"},
+      // Below the pages.
+      {TKind::Button, "Button2", "", 6, 348, 110, 27, "OK"},
+      {TKind::Button, "Button3", "", 124, 348, 110, 27, "Sauver"},
+      {TKind::Button, "Button15", "", 344, 348, 110, 27, "Aide ?"},
+  });
+  PageControl1 = Find<TPageControl>("PageControl1");
+  PageControl2 = Find<TPageControl>("PageControl2");
+  TabSheet1 = Find<TTabSheet>("TabSheet1");
+  TabSheet2 = Find<TTabSheet>("TabSheet2");
+  TabSheet3 = Find<TTabSheet>("TabSheet3");
+  TabSheet8 = Find<TTabSheet>("TabSheet8");
+  lat_deg = Find<TSpinEdit>("lat_deg");
+  lat_min = Find<TSpinEdit>("lat_min");
+  lat_sec = Find<TSpinEdit>("lat_sec");
+  lon_deg = Find<TSpinEdit>("lon_deg");
+  lon_min = Find<TSpinEdit>("lon_min");
+  lon_sec = Find<TSpinEdit>("lon_sec");
+  lat_d = Find<TComboBox>("lat_d");
+  lon_d = Find<TComboBox>("lon_d");
+  ville = Find<TComboBox>("ville");
+  alt = Find<TEdit>("alt");
+  tu = Find<TSpinEdit>("tu");
+  tu_min = Find<TSpinEdit>("tu_min");
+  deltaT = Find<TSpinEdit>("deltaT");
+  posGTR = Find<TSpinEdit>("posGTR");
+  SpeedButton1 = Find<TSpeedButton>("SpeedButton1");
+  Button2 = Find<TButton>("Button2");
+  Button3 = Find<TButton>("Button3");
+  Button4 = Find<TButton>("Button4");
+  Button10 = Find<TButton>("Button10");
+  Button15 = Find<TButton>("Button15");
+  RadioButton1 = Find<TRadioButton>("RadioButton1");
+  RadioButton3 = Find<TRadioButton>("RadioButton3");
+  NV = Find<TImage>("NV");
+  SR = Find<TImage>("SR");
+  CheckBox1 = Find<TCheckBox>("CheckBox1");
+  CheckBox2 = Find<TCheckBox>("CheckBox2");
+  CheckBox3 = Find<TCheckBox>("CheckBox3");
+  CheckBox4 = Find<TCheckBox>("CheckBox4");
+  CheckBox5 = Find<TCheckBox>("CheckBox5");
+  CheckBox7 = Find<TCheckBox>("CheckBox7");
+  CheckBox8 = Find<TCheckBox>("CheckBox8");
+  CheckBox9 = Find<TCheckBox>("CheckBox9");
+  CheckBox10 = Find<TCheckBox>("CheckBox10");
+  CheckBox11 = Find<TCheckBox>("CheckBox11");
+  map_moon = Find<TEdit>("map_moon");
+  map_mercury = Find<TEdit>("map_mercury");
+  map_venus = Find<TEdit>("map_venus");
+  map_mars = Find<TEdit>("map_mars");
+  map_jupiter = Find<TEdit>("map_jupiter");
+  map_saturn = Find<TEdit>("map_saturn");
+  JvHotLink1 = Find<TLabel>("JvHotLink1");
+
+  // Design values: the site of Paris, the zone of France in winter, every option on.
+  lat_d->Items()->Assign({"N", "S"});
+  lon_d->Items()->Assign({"E", "W"});
+  TNoctilaneSettings design;
+  design.GRSLongitude = 107;
+  tu_min->SetMinValue(0);
+  tu_min->SetMaxValue(30);
+  tu_min->SetIncrement(30);
+  posGTR->SetMinValue(0);
+  posGTR->SetMaxValue(360);
+  lat_deg->SetValue(design.LatitudeDegrees);
+  lat_min->SetValue(design.LatitudeMinutes);
+  lat_sec->SetValue(design.LatitudeSeconds);
+  lat_d->SetText(design.LatitudeHemisphere);
+  lon_deg->SetValue(design.LongitudeDegrees);
+  lon_min->SetValue(design.LongitudeMinutes);
+  lon_sec->SetValue(design.LongitudeSeconds);
+  lon_d->SetText(design.LongitudeHemisphere);
+  alt->SetText("0");
+  tu->SetValue(design.TimeZoneHours);
+  deltaT->SetValue(design.DeltaT);
+  posGTR->SetValue(design.GRSLongitude);
+  for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox8,
+                         CheckBox9, CheckBox10, CheckBox11})
+    box->SetChecked(true);
+  RadioButton3->SetChecked(true);
+  for (int i = 0; i < kMapCount; ++i) MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
+  Button4->Hide();
+
+  // The zone and deltaT fields sit in the blanks of their captions.
+  auto* label7 = Find<TLabel>("Label7");
+  tu->SetLeft(label7->GetLeft() + TextWidthOf(label7, "Heure = ( TU + ") + 2);
+  tu_min->SetLeft(label7->GetLeft() + TextWidthOf(label7, "Heure = ( TU +                 H + ") + 2);
+  auto* label8 = Find<TLabel>("Label8");
+  deltaT->SetLeft(label8->GetLeft() + TextWidthOf(label8, "TE-TU  : ") + 2);
+  for (TControl* c : {static_cast<TControl*>(tu), static_cast<TControl*>(tu_min), static_cast<TControl*>(deltaT)})
+    c->BringToFront();
+
+  AssignPicture(*NV->Picture(), RenderOrientationPicture(true));
+  AssignPicture(*SR->Picture(), RenderOrientationPicture(false));
+  SR->Hide();
+  JvHotLink1->Font()->SetColor(clBlue);
+  JvHotLink1->Font()->SetStyle(fsUnderline);
+  JvHotLink1->OnClick = [](TObject*) {
+    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(kGreatRedSpotPage).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  };
+
+  // Handlers.
+  Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+  Button3->OnClick = [this](TObject* s) { Button3Click(s); };
+  Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+  Button10->OnClick = [this](TObject* s) { Button10Click(s); };
+  Button15->OnClick = [this](TObject* s) { Button15Click(s); };
+  // Leaving the pages for the buttons below saves the settings first.
+  PageControl1->OnExit = [this](TObject* s) { Button3Click(s); };
+  ville->OnChange = [this](TObject* s) { villeChange(s); };
+  ville->OnSelect = [this](TObject* s) { villeChange(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  const char* const pickers[] = {"Button1", "Button5", "Button6", "Button7", "Button8", "Button9"};
+  for (int i = 0; i < kMapCount; ++i) {
+    TEdit* field = MapField(i);
+    Find<TButton>(pickers[i])->OnClick = [this, field](TObject*) { PickMap(field); };
+  }
+  RadioButton1->OnClick = [this](TObject* s) { RadioButton3Click(s); };
+  RadioButton3->OnClick = [this](TObject* s) { RadioButton3Click(s); };
+  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+  for (TCheckBox* box : {CheckBox8, CheckBox10, CheckBox11})
+    box->OnClick = [this](TObject* s) { RecalculateClick(s); };
+  // CheckBox2, 3, 4, 5, 7 and 9 act on the globe views, which read the options at each use.
+  PageControl1->SetActivePage(TabSheet1);
+  PageControl2->SetActivePageIndex(0);
+}
+
+TEdit* TForm2::MapField(int index) const {
+  TEdit* const fields[] = {map_moon, map_mercury, map_venus, map_mars, map_jupiter, map_saturn};
+  return fields[index];
+}
+
+// ---- values
+
+engine::TTimeSettings TForm2::TimeSettings() const {
+  return {tu->GetValue(), tu_min->GetValue(), deltaT->GetValue()};
+}
+
+double TForm2::AltitudeValue() const {
+  double v = 0;
+  return core::TryStrToFloat(alt->GetText(), v) ? v : 0.0;
+}
+
+TDisplayOptions TForm2::DisplayOptions() const {
+  TDisplayOptions o;
+  o.NorthUp = RadioButton3->GetChecked();
+  o.ShowLibration = CheckBox8->GetChecked();
+  o.ShowMercuryPoleAngle = CheckBox10->GetChecked();
+  o.ShowVenusPoleAngle = CheckBox11->GetChecked();
+  o.ShowMarsMoons = CheckBox9->GetChecked();
+  o.GRSLongitude = posGTR->GetValue();
+  o.ShowJupiterMoons = CheckBox1->GetChecked();
+  o.ShowJupiterMoonShadows = CheckBox2->GetChecked();
+  o.ShowRingShadow = CheckBox3->GetChecked();
+  o.ShowSaturnMoons = CheckBox7->GetChecked();
+  o.DoubleBuffer = CheckBox4->GetChecked();
+  o.StencilBuffer = CheckBox5->GetChecked();
+  return o;
+}
+
+engine::TSiteFields TForm2::SiteFields() const {
+  engine::TSiteFields f;
+  f.LatitudeDegrees = lat_deg->GetValue();
+  f.LatitudeMinutes = lat_min->GetValue();
+  f.LatitudeSeconds = lat_sec->GetValue();
+  f.LatitudeHemisphere = lat_d->GetText();
+  f.LongitudeDegrees = lon_deg->GetValue();
+  f.LongitudeMinutes = lon_min->GetValue();
+  f.LongitudeSeconds = lon_sec->GetValue();
+  f.LongitudeHemisphere = lon_d->GetText();
+  return f;
+}
+
+void TForm2::SetSiteFields(const engine::TSiteFields& f) {
+  lat_deg->SetValue(f.LatitudeDegrees);
+  lat_min->SetValue(f.LatitudeMinutes);
+  lat_sec->SetValue(f.LatitudeSeconds);
+  lat_d->SetText(f.LatitudeHemisphere);
+  lon_deg->SetValue(f.LongitudeDegrees);
+  lon_min->SetValue(f.LongitudeMinutes);
+  lon_sec->SetValue(f.LongitudeSeconds);
+  lon_d->SetText(f.LongitudeHemisphere);
+}
+
+void TForm2::ComputeSite() { engine::ComputeObserverSite(Form1->Inputs.Observer, SiteFields()); }
+
+TNoctilaneSettings TForm2::SettingsFromControls() const {
+  TNoctilaneSettings s;
+  const engine::TSiteFields f = SiteFields();
+  s.LatitudeDegrees = f.LatitudeDegrees;
+  s.LatitudeMinutes = f.LatitudeMinutes;
+  s.LatitudeSeconds = f.LatitudeSeconds;
+  s.LatitudeHemisphere = f.LatitudeHemisphere;
+  s.LongitudeDegrees = f.LongitudeDegrees;
+  s.LongitudeMinutes = f.LongitudeMinutes;
+  s.LongitudeSeconds = f.LongitudeSeconds;
+  s.LongitudeHemisphere = f.LongitudeHemisphere;
+  s.Altitude = AltitudeValue();
+  s.City = ville->GetText();
+  s.TimeZoneHours = tu->GetValue();
+  s.TimeZoneMinutes = tu_min->GetValue();
+  s.DeltaT = deltaT->GetValue();
+  s.GRSLongitude = posGTR->GetValue();
+  s.ShowJupiterMoons = CheckBox1->GetChecked();
+  s.ShowJupiterMoonShadows = CheckBox2->GetChecked();
+  s.ShowRingShadow = CheckBox3->GetChecked();
+  s.SkinActive = Form1->SkinData1.Active;
+  s.DoubleBuffer = CheckBox4->GetChecked();
+  s.StencilBuffer = CheckBox5->GetChecked();
+  s.SouthUp = RadioButton1->GetChecked();
+  s.NorthUp = RadioButton3->GetChecked();
+  s.Language = Form1->Francais1->GetChecked()   ? slFrench
+               : Form1->Anglais1->GetChecked()  ? slEnglish
+               : Form1->Espagnol1->GetChecked() ? slSpanish
+               : Form1->Allemand1->GetChecked() ? slGerman
+                                                : slNone;
+  for (int i = 0; i < kMapCount; ++i) s.Maps[static_cast<size_t>(i)] = MapField(i)->GetText();
+  s.ShowLibration = CheckBox8->GetChecked();
+  s.ShowMercuryPoleAngle = CheckBox10->GetChecked();
+  s.ShowVenusPoleAngle = CheckBox11->GetChecked();
+  s.ShowMarsMoons = CheckBox9->GetChecked();
+  s.ShowSaturnMoons = CheckBox7->GetChecked();
+  return s;
+}
+
+// ---- the settings file
+
+void TForm2::ApplySettingsFile(bool reload) {
+  const TNoctilaneSettings s = LoadSettingsFile(kSettingsFileName);
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{applying_};
+  applying_ = true;
+  try {
+    SetSiteFields({s.LatitudeDegrees, s.LatitudeMinutes, s.LatitudeSeconds, s.LatitudeHemisphere,
+                   s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds, s.LongitudeHemisphere});
+    alt->SetText(core::FloatToStr(s.Altitude));
+    ville->SetText(s.City);
+    tu->SetValue(s.TimeZoneHours);
+    tu_min->SetValue(s.TimeZoneMinutes);
+    deltaT->SetValue(s.DeltaT);
+    posGTR->SetValue(s.GRSLongitude);
+    CheckBox1->SetChecked(s.ShowJupiterMoons);
+    CheckBox2->SetChecked(s.ShowJupiterMoonShadows);
+    CheckBox3->SetChecked(s.ShowRingShadow);
+    // The skin switch (a value that is no truth value has taken the default).
+    Form1->SkinData1.Active = s.SkinActive;
+    Form1->StyleWindowsClassique1->SetChecked(!s.SkinActive);
+    Form1->StyleNoctilane1->SetChecked(s.SkinActive);
+    Form1->Image1->SetVisible(s.SkinActive);
+    if (reload) ComputeSite();
+    CheckBox4->SetChecked(s.DoubleBuffer);
+    CheckBox5->SetChecked(s.StencilBuffer);
+    RadioButton1->SetChecked(s.SouthUp);
+    RadioButton3->SetChecked(s.NorthUp);
+    if (const TLanguageInfo* language = LanguageOfStoredNumber(s.Language)) {
+      for (TMenuItem* item : {Form1->Francais1, Form1->Anglais1, Form1->Espagnol1, Form1->Allemand1})
+        item->SetChecked(item == Form1->LanguageItem(language->Name));
+      if (reload) LoadLanguage(language->Name);
+    }
+    for (int i = 0; i < kMapCount; ++i) MapField(i)->SetText(s.Maps[static_cast<size_t>(i)]);
+    CheckBox8->SetChecked(s.ShowLibration);
+    CheckBox10->SetChecked(s.ShowMercuryPoleAngle);
+    CheckBox11->SetChecked(s.ShowVenusPoleAngle);
+    CheckBox9->SetChecked(s.ShowMarsMoons);
+    CheckBox7->SetChecked(s.ShowSaturnMoons);
+  } catch (const std::exception&) {
+    // A site outside its ranges ends the reading here; the later keys keep what they hold.
+  }
+}
+
+void TForm2::ApplyBufferOptions() {
+  // The double and stencil buffers of the Jupiter and Saturn viewers follow CheckBox4 and
+  // CheckBox5 when the viewers exist; they read the options at each creation.
+}
+
+void TForm2::FormCreate(TObject*) {
+  ApplySettingsFile(false);
+  ApplyBufferOptions();
+  ReadCityList();  // a missing list shows the error box; the box stays empty
+}
+
+void TForm2::ReadCityList() {
+  const bool was = applying_;
+  applying_ = true;
+  struct Reset {
+    bool& flag;
+    bool value;
+    ~Reset() { flag = value; }
+  } reset{applying_, was};
+  const std::string text = ville->GetText();
+  ville->Items()->Clear();
+  const std::vector<std::string> lines = ReadCityLines(kCityListPath);
+  ville->Items()->Assign(CityNames(lines));
+  if (!lines.empty()) currentCityLine_ = lines.back();
+  ville->SetText(text);
+}
+
+void TForm2::Button4Click(TObject*) {
+  ApplySettingsFile(true);
+  ApplyBufferOptions();
+  // The surface maps are loaded by the globe views' texture loader when it is there.
+}
+
+void TForm2::Button2Click(TObject*) {
+  ComputeSite();
+  Close();
+}
+
+void TForm2::Button3Click(TObject*) {
+  ComputeSite();
+  SaveSettingsFile(kSettingsFileName, SettingsFromControls());
+}
+
+void TForm2::FormClose(TObject*, TCloseAction&) {
+  if (Form1) Form1->PageControl1Change(this);
+}
+
+// ---- the city list
+
+void TForm2::villeChange(TObject*) {
+  if (applying_) return;
+  try {
+    const int index = ville->GetItemIndex();
+    if (index >= 0) {
+      std::string line;
+      if (!ReadCityLine(kCityListPath, index, line)) return;  // a list shorter than the box
+      currentCityLine_ = line;
+    }
+    engine::TSiteFields fields = SiteFields();
+    try {
+      ApplyCityLine(currentCityLine_, fields);
+    } catch (...) {
+      SetSiteFields(fields);  // the fields before the bad one keep their new values
+      throw;
+    }
+    SetSiteFields(fields);
+    ComputeSite();
+  } catch (const std::exception&) {
+    // A bad city line or a site outside its ranges: the choice is ignored.
+  }
+}
+
+void TForm2::SpeedButton1Click(TObject*) {
+  applying_ = true;
+  ville->SetText("");
+  applying_ = false;
+  Form13->Show();
+}
+
+// ---- maps, help and options
+
+void TForm2::PickMap(TEdit* field) {
+  wchar_t file[MAX_PATH * 4] = L"";
+  const std::wstring folder = core::Utf8ToWide(kMapFolder);
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = WindowHandle();
+  ofn.lpstrFilter = L"Images (*.jpg;*.jpeg;*.bmp)\0*.jpg;*.jpeg;*.bmp\0Tous les fichiers (*.*)\0*.*\0";
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = MAX_PATH * 4;
+  ofn.lpstrInitialDir = folder.c_str();
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+  if (GetOpenFileNameW(&ofn)) field->SetText(core::WideToUtf8(file));
+}
+
+void TForm2::Button10Click(TObject*) {
+  for (int i = 0; i < kMapCount; ++i) MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
+}
+
+void TForm2::Button15Click(TObject*) {
+  const std::string text = SettingsHelpText(PageControl1->GetActivePageIndex(), Form1->Francais1->GetChecked());
+  NoctilaneMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
+
+void TForm2::RadioButton3Click(TObject*) {
+  const bool north = RadioButton3->GetChecked();
+  NV->SetVisible(north);
+  SR->SetVisible(!north);
+  RecalculateClick(this);
+}
+
+void TForm2::CheckBox1Click(TObject*) {
+  if (CheckBox1->GetChecked()) {
+    CheckBox2->SetEnabled(true);
+  } else {
+    CheckBox2->SetChecked(false);
+    CheckBox2->SetEnabled(false);
+  }
+}
+
+void TForm2::RecalculateClick(TObject*) {
+  if (AllFormsCreated()) Form1->SpeedButton4Click(this);
+}
+
+}  // namespace calculator
