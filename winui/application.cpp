@@ -124,12 +124,19 @@ bool TApplication::ProcessMessage(MSG& msg) {
 }
 
 bool TApplication::IsKeyMsg(MSG& msg) {
-  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  bool isChar = msg.message == WM_SYSCHAR ||
+                (msg.message == WM_CHAR && !(SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS));
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN && !isChar) return false;
   TControl* c = OwnControlOf(msg.hwnd);
   if (!c) return false;
   TCustomForm* form = c->GetParentForm();
   if (!form) return false;
   bool handled = false;
+  if (isChar) {
+    // Alt+letter (or a letter where no text is typed) runs the control whose caption marks it.
+    TControl::Guard([&] { handled = form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0; });
+    return handled;
+  }
   TControl::Guard([&] { handled = form->IsShortCut(msg); });
   if (handled) return true;
   if (msg.message != WM_KEYDOWN) return false;

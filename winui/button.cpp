@@ -53,6 +53,13 @@ void TButton::WndProc(TMessage& m) {
     case CN_COMMAND:
       if (HIWORD(m.WParam) == BN_CLICKED) Click();
       return;
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<wchar_t>(m.WParam), GetCaption()) && CanFocus()) {
+        SetFocus();
+        Click();
+        m.Result = 1;
+      }
+      return;
     case CM_DIALOGKEY: {
       TCustomForm* f = GetParentForm();
       TWinControl* focused = f ? f->GetActiveControl() : nullptr;

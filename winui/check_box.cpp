@@ -80,6 +80,13 @@ void TCustomCheckBox::WndProc(TMessage& m) {
     case CN_COMMAND:
       if (HIWORD(m.WParam) == BN_CLICKED) Toggle();
       return;
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<wchar_t>(m.WParam), GetCaption()) && CanFocus()) {
+        SetFocus();
+        Toggle();
+        m.Result = 1;
+      }
+      return;
     default:
       TButtonControl::WndProc(m);
   }
@@ -129,6 +136,13 @@ void TRadioButton::WndProc(TMessage& m) {
   switch (m.Msg) {
     case CN_COMMAND:
       if (HIWORD(m.WParam) == BN_CLICKED) SetChecked(true);
+      return;
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<wchar_t>(m.WParam), GetCaption()) && CanFocus()) {
+        SetFocus();
+        SetChecked(true);
+        m.Result = 1;
+      }
       return;
     default:
       TButtonControl::WndProc(m);

@@ -127,6 +127,20 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   return m.Result;
 }
 
+bool IsAccel(wchar_t ch, const std::string& caption) {
+  std::wstring w = core::Utf8ToWide(caption);
+  for (size_t i = 0; i + 1 < w.size(); ++i) {
+    if (w[i] != L'&') continue;
+    if (w[i + 1] == L'&') {
+      ++i;
+      continue;
+    }
+    return CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(w[i + 1]))) ==
+           CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(ch)));
+  }
+  return false;
+}
+
 std::string GetShortHint(const std::string& hint) {
   size_t bar = hint.find('|');
   return bar == std::string::npos ? hint : hint.substr(0, bar);
@@ -160,6 +174,7 @@ const TClassInfo& TControl::StaticClass() {
     c.Int<TControl>("Height", &TControl::GetHeight, &TControl::SetHeight);
     c.Str<TControl>("Hint", &TControl::GetHint, &TControl::SetHint);
     c.Int<TControl>("Left", &TControl::GetLeft, &TControl::SetLeft);
+    c.Int<TControl>("Cursor", &TControl::GetCursor, &TControl::SetCursor);
     c.Bool<TControl>("ParentColor", &TControl::GetParentColor, &TControl::SetParentColor);
     c.Bool<TControl>("ParentFont", &TControl::GetParentFont, &TControl::SetParentFont);
     c.Bool<TControl>("ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint);
@@ -683,6 +698,23 @@ void TControl::WndProc(TMessage& m) {
       DefaultHandler(m);
       return;
     }
+    case WM_SETCURSOR:
+      if (cursor_ != 0 && LOWORD(m.LParam) == HTCLIENT && reinterpret_cast<HWND>(m.WParam) == handle_) {
+        LPCWSTR id = IDC_ARROW;
+        switch (cursor_) {
+          case -3: id = IDC_CROSS; break;
+          case -4: id = IDC_IBEAM; break;
+          case -11: id = IDC_WAIT; break;
+          case -19: id = IDC_APPSTARTING; break;
+          case -21: id = IDC_HAND; break;
+          default: break;
+        }
+        ::SetCursor(LoadCursorW(nullptr, id));
+        m.Result = TRUE;
+        return;
+      }
+      DefaultHandler(m);
+      return;
     case WM_CONTEXTMENU:
       if (popupMenu_) {
         POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};

@@ -148,6 +148,10 @@ class TControl : public TComponent {
   bool EffectiveShowHint() const;
   TPopupMenu* GetPopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+  // Mouse pointer over the control (TCursor values: crDefault 0, crArrow -2, crIBeam -4,
+  // crHourGlass -11, crAppStart -19, crHandPoint -21).
+  int GetCursor() const { return cursor_; }
+  void SetCursor(int cursor) { cursor_ = cursor; }
   bool GetDoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool v) { doubleBuffered_ = v; }
   bool GetParentBackground() const { return parentBackground_; }
@@ -238,6 +242,7 @@ class TControl : public TComponent {
   bool parentBackground_ = false;
   bool mouseInside_ = false;
   bool pressed_ = false;
+  int cursor_ = 0;
   bool destroying_ = false;
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;
@@ -307,6 +312,9 @@ class TCustomControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
 };
+
+// The caption marks this character as its accelerator ("&Calculer" and 'c' or 'C').
+bool IsAccel(wchar_t ch, const std::string& caption);
 
 // The short hint (before "|") and the long one (after it; the whole text without "|").
 std::string GetShortHint(const std::string& hint);

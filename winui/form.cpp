@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/text.h"
 #include "winui/application.h"
@@ -461,6 +462,19 @@ void TCustomForm::WndProc(TMessage& m) {
         default:
           return;
       }
+    case CM_DIALOGCHAR: {
+      std::function<bool(TWinControl*)> visit = [&](TWinControl* parent) {
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+          TControl* c = parent->Controls(i);
+          if (!c->GetVisible() || !c->GetEnabled()) continue;
+          if (c->Perform(CM_DIALOGCHAR, m.WParam, m.LParam)) return true;
+          if (auto* w = dynamic_cast<TWinControl*>(c); w && visit(w)) return true;
+        }
+        return false;
+      };
+      m.Result = visit(this) ? 1 : 0;
+      return;
+    }
     case WM_SETFOCUS:
       // The form itself does not keep the focus: it goes to the active control.
       DefaultHandler(m);

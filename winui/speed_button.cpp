@@ -219,6 +219,12 @@ void TSpeedButton::WndProc(TMessage& m) {
         if (PtInRect(&r, p)) Press();
       }
       break;
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<wchar_t>(m.WParam), GetCaption())) {
+        Press();
+        m.Result = 1;
+      }
+      return;
     case CM_MOUSEENTER:
       hot_ = true;
       if (flat_) Invalidate();

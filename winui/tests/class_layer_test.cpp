@@ -128,7 +128,9 @@ TEST_F(FormTest, PropertiesAreReadAndSetByName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.setTo) EXPECT_TRUE(SetPropValue(c.object, c.name, c.setTo));
+    if (c.setTo) {
+      EXPECT_TRUE(SetPropValue(c.object, c.name, c.setTo));
+    }
     auto v = GetPropValue(c.object, c.name);
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(*v, c.expected);

@@ -332,5 +332,101 @@ TEST_F(FormTest, TabMovesTheFocusWithEnterAndExitEvents) {
   delete dialog;
 }
 
+
+TEST_F(FormTest, AltLetterRunsTheControlWhoseCaptionMarksIt) {
+  auto* calc = form->C<TSpeedButton>("SpeedButton1");
+  calc->SetCaption("&Calculer");
+  auto* ok = form->C<TButton>("Button1");
+  ok->SetCaption("&Maintenant");
+  auto* check = form->C<TCheckBox>("CheckBox1");
+  check->SetCaption("&Axes");
+  std::vector<std::string> ran;
+  calc->OnClick = [&](TObject*) { ran.push_back("calculer"); };
+  ok->OnClick = [&](TObject*) { ran.push_back("maintenant"); };
+  HWND edit = form->C<TEdit>("Edit1")->Handle();
+  SetFocus(edit);
+  for (wchar_t ch : {L'c', L'M', L'a'}) PostMessageW(edit, WM_SYSCHAR, ch, 1 << 29);
+  Pump();
+  EXPECT_EQ(ran, (std::vector<std::string>{"calculer", "maintenant"}));
+  EXPECT_TRUE(check->GetChecked());
+  // A letter typed into an edit stays text.
+  SetFocus(edit);
+  Type(edit, L"c");
+  EXPECT_EQ(form->C<TEdit>("Edit1")->GetText(), "c");
+  EXPECT_EQ(ran.size(), 2u);
+  EXPECT_TRUE(IsAccel(L'x', "E&xporter"));
+  EXPECT_FALSE(IsAccel(L'x', "A&&x"));
+}
+
+TEST_F(FormTest, PopupMenusAndCommonDialogsRunTheirOwnLoopsWithTimers) {
+  auto* popup = new TPopupMenu(form);
+  std::vector<std::string> ran;
+  popup->AddItem(nullptr, "Copier1", "Copier l'apparence", [&](TObject*) { ran.push_back("copier"); });
+  popup->AddItem(nullptr, "N1", "-");
+  popup->AddItem(nullptr, "Configuration2", "Configuration...", [&](TObject*) { ran.push_back("config"); });
+  int ticks = 0;
+  auto* timer = new TTimer(form);
+  timer->SetInterval(20);
+  timer->OnTimer = [&](TObject*) {
+    // Chooses the last item with the keyboard while the menu is open.
+    if (++ticks == 2) {
+      for (WORD key : {VK_UP, VK_RETURN}) {
+        PostMessageW(form->Handle(), WM_KEYDOWN, key, 1);
+        PostMessageW(form->Handle(), WM_KEYUP, key, 0xC0000001);
+      }
+    }
+  };
+  popup->Popup(100, 100);
+  EXPECT_GE(ticks, 2);
+  EXPECT_EQ(ran, std::vector<std::string>{"config"});
+
+  // The open dialog: cancelled from a timer, Execute answers false and keeps the file name.
+  auto* open = new TOpenDialog(form);
+  open->SetFilter("Modèles (*.mymod)|*.mymod|Tous|*.*");
+  open->SetFileName("modele.mymod");
+  bool sawDialog = false;
+  timer->OnTimer = [&](TObject*) {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM l) -> BOOL {
+          wchar_t cls[16] = {};
+          GetClassNameW(h, cls, 16);
+          if (std::wstring(cls) == L"#32770" && IsWindowVisible(h)) *reinterpret_cast<HWND*>(l) = h;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    if (found) {
+      sawDialog = true;
+      PostMessageW(found, WM_COMMAND, IDCANCEL, 0);
+    }
+  };
+  EXPECT_FALSE(open->Execute());
+  EXPECT_TRUE(sawDialog);
+  EXPECT_EQ(open->GetFileName(), "modele.mymod");
+  timer->SetEnabled(false);
+}
+
+TEST_F(FormTest, FontsAndColoursFollowTheParentUntilSetOnTheControl) {
+  auto* label = form->C<TLabel>("Label1");
+  auto* edit = form->C<TEdit>("Edit1");
+  form->Font()->SetName("Arial");
+  form->Font()->SetSize(10);
+  EXPECT_EQ(label->Font()->GetName(), "Arial");
+  EXPECT_EQ(edit->Font()->GetSize(), 10);
+  EXPECT_TRUE(label->GetParentFont());
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit->Handle(), WM_GETFONT, 0, 0)), edit->Font()->Handle());
+  label->Font()->SetStyle(fsBold);
+  EXPECT_FALSE(label->GetParentFont());
+  form->Font()->SetSize(12);
+  EXPECT_EQ(label->Font()->GetSize(), 10);
+  EXPECT_EQ(edit->Font()->GetSize(), 12);
+
+  form->SetColor(clNavy);
+  EXPECT_EQ(label->GetColor(), clNavy);                         // ParentColor
+  EXPECT_EQ(form->C<TPanel>("Panel1")->GetColor(), clBtnFace);  // its own
+  EXPECT_EQ(edit->GetColor(), clWindow);
+}
+
 }  // namespace
 }  // namespace winui::testing
