@@ -73,8 +73,12 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
     ClientTable& t;
     ~Enable() { t.EnableControls(); }
   } enable{table};
-  table.Reserve(table.Versions().Count() + order.size(),
-                table.Versions().PoolBytes() + packet.versions.PoolBytes());
+  // Room for exactly what will be copied, so that no buffer grows (and is copied) row by row.
+  size_t bytes = 0;
+  for (uint32_t v : order)
+    for (const Copy& c : copies)
+      if (const auto value = packet.versions.Value(v, c.source)) bytes += value->size();
+  table.Reserve(table.Versions().Count() + order.size(), table.Versions().PoolBytes() + bytes);
   for (uint32_t v : order) {
     const std::string* missing = nullptr;
     for (const auto& [source, name] : required) {
