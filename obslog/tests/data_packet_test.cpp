@@ -214,6 +214,18 @@ TEST(DataPacketReader, EveryTruncationPointFailsCleanly) {
   }
 }
 
+// Cut inside the edited version of a record: its earlier version is what can be recovered.
+TEST(DataPacketReader, CutFileRecoversTheLastVersionRead) {
+  const std::string file = test::ReadBytes(test::DataPath("sample_dir/DATABASE/pellary.xml"));
+  const size_t edited = file.find("<ROW RowState=\"12\"");
+  DataPacket p;
+  PacketReadError e;
+  ASSERT_FALSE(ReadDataPacket(std::string_view(file).substr(0, edited + 30), p, &e));
+  EXPECT_EQ(e.row, 4u);
+  EXPECT_EQ(p.RecordOrder(), (std::vector<uint32_t>{1, 3}));  // the first M42, Messier 13
+  EXPECT_EQ(Value(p, 1, "objet_obs"), "M42");
+}
+
 TEST(DataPacket, OtherColumnsNamesAndPictures) {
   std::vector<ColumnDef> columns = {{"nom", "string", "", 10, true},
                                     {"mon champ", "string", "", 10, false},
