@@ -137,12 +137,17 @@ void TCustomComboBox::SetItemIndex(int index) {
   }
 }
 
-void TCustomComboBox::SetComboText(const std::string& text) {
+void TCustomComboBox::SetText(const std::string& text) {
   if (style_ == csDropDownList) {
     SetItemIndex(items_->IndexOf(text));
     return;
   }
-  SetText(text);
+  TWinControl::SetText(text);
+}
+
+void TCustomComboBox::SaveWndState() {
+  savedIndex_ = GetItemIndex();
+  TWinControl::SaveWndState();
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle s) {

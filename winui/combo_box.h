@@ -29,7 +29,8 @@ class TCustomComboBox : public TWinControl {
   bool GetDroppedDown() const;
   void SetDroppedDown(bool v);
   // Sets the text; in a drop-down list it selects the item with that text (or none).
-  void SetComboText(const std::string& text);
+  void SetText(const std::string& text) override;
+  void SetComboText(const std::string& text) { SetText(text); }
   void SetBounds(int left, int top, int width, int height) override;
 
   TNotifyEvent OnChange;
@@ -42,6 +43,7 @@ class TCustomComboBox : public TWinControl {
   void InitWnd() override;
   void WndProc(TMessage& m) override;
   HBRUSH CtlColor(HDC dc) override;
+  void SaveWndState() override;
   virtual void Change();
 
  private:

@@ -127,7 +127,7 @@ class TControl : public TComponent {
   bool GetEnabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
   std::string GetText() const;
-  void SetText(const std::string& text);
+  virtual void SetText(const std::string& text);
   std::string GetCaption() const { return GetText(); }
   void SetCaption(const std::string& text) { SetText(text); }
   TColor GetColor() const;

@@ -36,7 +36,30 @@ void TCustomListBox::CreateParams(TCreateParams& p) {
   p.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
+void TCustomListBox::UpdateItemHeight() {
+  if (!handle_) return;
+  // The list measures its items with the font it had when it was created.
+  HDC dc = GetDC(handle_);
+  HGDIOBJ old = SelectObject(dc, font_->Handle());
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(handle_, dc);
+  SendMessageW(handle_, LB_SETITEMHEIGHT, 0, tm.tmHeight + 1);
+}
+
+void TCustomListBox::SaveWndState() {
+  savedIndex_ = GetItemIndex();
+  TWinControl::SaveWndState();
+}
+
+void TCustomListBox::FontChanged() {
+  TWinControl::FontChanged();
+  UpdateItemHeight();
+}
+
 void TCustomListBox::InitWnd() {
+  UpdateItemHeight();
   items_->Fill();
   if (savedIndex_ >= 0) SetItemIndex(savedIndex_);
 }

@@ -30,8 +30,11 @@ class TCustomListBox : public TWinControl {
   void CreateParams(TCreateParams& p) override;
   void InitWnd() override;
   void WndProc(TMessage& m) override;
+  void FontChanged() override;
+  void SaveWndState() override;
 
  private:
+  void UpdateItemHeight();
   std::unique_ptr<TListItems> items_;
   bool multiSelect_ = false;
   int savedIndex_ = -1;

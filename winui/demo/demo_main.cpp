@@ -239,6 +239,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argc >= 3 && std::wstring(argv[1]) == L"--shot") {
     std::wstring path = argv[2];
+    if (argc >= 4) form->Find<TPageControl>("PageControl1")->SetActivePageIndex(_wtoi(argv[3]));
     auto* shot = new TTimer(form);
     shot->SetInterval(1500);
     shot->OnTimer = [form, path, shot](TObject*) {
