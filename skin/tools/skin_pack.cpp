@@ -123,6 +123,36 @@ bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries,
   return true;
 }
 
+bool ExtractSkin(const TSkinReader& reader, const std::string& folder,
+                 std::vector<std::string>& skipped, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(fs::path(folder), ec);
+  if (ec) {
+    error = "cannot create " + folder + ": " + ec.message();
+    return false;
+  }
+  for (int i = 0; i < reader.Count(); ++i) {
+    const std::string& name = reader.Names()[size_t(i)];
+    // Entry names come from outside: only plain names become files inside the folder.
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\:") != std::string::npos ||
+        std::any_of(name.begin(), name.end(), [](char c) { return uint8_t(c) < ' '; })) {
+      skipped.push_back(name);
+      continue;
+    }
+    const auto data = reader.EntryAt(i);
+    const fs::path path = fs::path(folder) / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    if (!out.flush()) {
+      error = "cannot write " + path.string();
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<std::string> DescribeEntries(const TSkinReader& reader) {
   std::vector<std::string> lines;
   for (int i = 0; i < reader.Count(); ++i) {

@@ -25,6 +25,12 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries,
 bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries,
                     std::string& error);
 
+// Writes every entry of a read container into `folder` (created when missing). Names that are
+// not plain file names are skipped and reported in `skipped`. False with a message when a
+// file cannot be written.
+bool ExtractSkin(const TSkinReader& reader, const std::string& folder,
+                 std::vector<std::string>& skipped, std::string& error);
+
 // One line per entry: index, name, size and, for pictures, their size and depth.
 std::vector<std::string> DescribeEntries(const TSkinReader& reader);
 

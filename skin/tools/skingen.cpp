@@ -3,6 +3,7 @@
 //   skingen skin <folder>        the pictures and noctilane.ini (other .bmp/.ini files removed)
 //   skingen fixture <folder>     the fixture skin
 //   skingen resources <folder>   GLOAMERMENU.bmp, TRACK.bmp, TRACKVERT.bmp
+//   skingen seeds <folder>       fuzzing seeds: both skins packed and unpacked
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "skin/core/resources.h"
+#include "skin/core/skin_reader.h"
 #include "skin/tools/skin_art.h"
 
 namespace {
@@ -39,7 +41,7 @@ int WriteEntries(const std::filesystem::path& folder, const std::vector<skin::Sk
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: skingen skin|fixture|resources <folder>\n");
+    std::fprintf(stderr, "usage: skingen skin|fixture|resources|seeds <folder>\n");
     return 2;
   }
   const std::string what = argv[1];
@@ -54,6 +56,28 @@ int main(int argc, char** argv) {
     if (!ok) std::fprintf(stderr, "skingen: cannot write the resources to %s\n", argv[2]);
     return ok ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: skingen skin|fixture|resources <folder>\n");
+  if (what == "seeds") {
+    std::filesystem::create_directories(folder);
+    bool ok = true;
+    for (const auto& [name, entries] :
+         {std::pair{"noctilane", skin::BuildNoctilaneSkin()}, std::pair{"fixture", skin::BuildFixtureSkin()}}) {
+      const std::vector<uint8_t> unpacked = skin::BuildUnpackedSkin(entries);
+      ok = ok && WriteFile(folder / (std::string(name) + ".skn"), skin::PackSkin(unpacked)) &&
+           WriteFile(folder / (std::string(name) + ".unpacked"), unpacked);
+    }
+    // A small skin with pictures of several depths, quick to mutate.
+    const std::string ini =
+        "[Personality]\r\nTop=track.bmp\r\nTopFrame=2\r\n[Buttons]\r\nBitmap=glyphs.bmp\r\n"
+        "CheckButton=track.bmp\r\n[Button1]\r\nAction=1\r\nButtonImage=glyphs.bmp\r\n"
+        "[MenuItem]\r\nImage=glyphs.bmp\r\nTile=1\r\n[Colours]\r\nButtonFace=1 2 3\r\n";
+    const std::vector<skin::SkinEntry> tiny = {{"glyphs.bmp", skin::MenuGlyphsBmpFile()},
+                                               {"track.bmp", skin::TrackBmpFile()},
+                                               {"tiny.ini", {ini.begin(), ini.end()}}};
+    const std::vector<uint8_t> unpacked = skin::BuildUnpackedSkin(tiny);
+    ok = ok && WriteFile(folder / "tiny.skn", skin::PackSkin(unpacked)) &&
+         WriteFile(folder / "tiny.unpacked", unpacked);
+    return ok ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: skingen skin|fixture|resources|seeds <folder>\n");
   return 2;
 }

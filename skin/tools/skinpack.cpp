@@ -89,23 +89,15 @@ int Extract(const std::string& path, const std::string& folder) {
     std::fprintf(stderr, "skinpack: %s: %s\n", path.c_str(), r.Message.c_str());
     return 1;
   }
-  std::filesystem::create_directories(folder);
-  for (int i = 0; i < reader.Count(); ++i) {
-    const std::string& name = reader.Names()[size_t(i)];
-    // Entry names come from outside: only flat, plain names become files.
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\:") != std::string::npos) {
-      std::fprintf(stderr, "skinpack: entry %d \"%s\" skipped: not a plain file name\n", i + 1,
-                   name.c_str());
-      continue;
-    }
-    const auto data = reader.EntryAt(i);
-    if (!WriteFile(folder + "/" + name, std::vector<uint8_t>(data.begin(), data.end()))) {
-      std::fprintf(stderr, "skinpack: cannot write %s/%s\n", folder.c_str(), name.c_str());
-      return 1;
-    }
+  std::vector<std::string> skipped;
+  std::string error;
+  if (!skin::ExtractSkin(reader, folder, skipped, error)) {
+    std::fprintf(stderr, "skinpack: %s\n", error.c_str());
+    return 1;
   }
-  std::printf("%d entries extracted to %s\n", reader.Count(), folder.c_str());
+  for (const std::string& name : skipped)
+    std::fprintf(stderr, "skinpack: entry \"%s\" skipped: not a plain file name\n", name.c_str());
+  std::printf("%d entries extracted to %s\n", reader.Count() - int(skipped.size()), folder.c_str());
   return 0;
 }
 

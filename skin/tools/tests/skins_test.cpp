@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "skin/core/bmp.h"
@@ -174,6 +175,50 @@ TEST(PackChecks, RefusedSkins) {
        Bmp("b.bmp", 10, 5), Bmp("t.bmp", 10, 2), Bmp("spare.bmp", 1, 1)});
   EXPECT_TRUE(ok.Ok()) << ok.Errors.front();
   EXPECT_EQ(ok.Warnings.size(), 2u);
+}
+
+}  // namespace
+}  // namespace skin
+
+namespace skin {
+namespace {
+
+TEST(PackTool, ExtractAndRepackGiveTheSameContainer) {
+  const std::vector<uint8_t> container = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadSkin(container));
+  const std::string folder = ::testing::TempDir() + "skin_extract_test";
+  std::filesystem::remove_all(folder);
+  std::vector<std::string> skipped;
+  std::string error;
+  ASSERT_TRUE(ExtractSkin(reader, folder, skipped, error)) << error;
+  EXPECT_TRUE(skipped.empty());
+  std::vector<SkinEntry> entries;
+  ASSERT_TRUE(ReadSkinFolder(folder, entries, error)) << error;
+  EXPECT_TRUE(CheckSkinEntries(entries).Ok());
+  EXPECT_EQ(PackSkin(BuildUnpackedSkin(entries)), container);
+  const std::vector<std::string> lines = DescribeEntries(reader);
+  ASSERT_EQ(lines.size(), entries.size());
+  EXPECT_NE(lines[0].find("bottom.bmp"), std::string::npos);
+  EXPECT_NE(lines[0].find("16 x 10, 24-bit"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
+  const std::vector<SkinEntry> entries = {{"../escape.bmp", {1}}, {"sub\\x.bmp", {2}},
+                                          {"ok.bmp", {3}}, {"", {4}}, {"..", {5}}};
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(entries))));
+  const std::string base = ::testing::TempDir() + "skin_escape_test";
+  std::filesystem::remove_all(base);
+  const std::string folder = base + "/inner";
+  std::vector<std::string> skipped;
+  std::string error;
+  ASSERT_TRUE(ExtractSkin(reader, folder, skipped, error)) << error;
+  EXPECT_EQ(skipped.size(), 4u);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ok.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(base + "/escape.bmp"));
+  std::filesystem::remove_all(base);
 }
 
 }  // namespace
