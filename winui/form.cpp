@@ -62,6 +62,9 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner) {
 TCustomForm::~TCustomForm() {
   destroying_ = true;
   if (OnDestroy) Guard([this] { OnDestroy(this); });
+  // The window lets go of its menu before the menu goes.
+  if (menu_ && handle_) ::SetMenu(handle_, nullptr);
+  menu_ = nullptr;
   // Controls first, while the form is still a form for them.
   while (!controls_.empty()) delete controls_.back();
   DestroyComponents();

@@ -423,6 +423,25 @@ std::vector<TMenuItem*> TMenu::AllItems() const {
   return out;
 }
 
+TMainMenu::~TMainMenu() {
+  // The form's window lets go of the menu before it is destroyed.
+  TCustomForm* form = OwnerForm();
+  if (form && form->GetMenu() == this) form->SetMenu(nullptr);
+}
+
+TPopupMenu::~TPopupMenu() {
+  // Controls of the same owner no longer point to it.
+  TComponent* owner = OwnerForm();
+  if (!owner) return;
+  std::function<void(TComponent*)> clear = [&](TComponent* c) {
+    for (int i = 0; i < c->ComponentCount(); ++i) {
+      if (auto* control = dynamic_cast<TControl*>(c->Components(i)); control && control->GetPopupMenu() == this)
+        control->SetPopupMenu(nullptr);
+    }
+  };
+  clear(owner);
+}
+
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);
   Rebuild();

@@ -138,6 +138,7 @@ class TMainMenu : public TMenu {
   WINUI_CLASS(TMainMenu)
  public:
   explicit TMainMenu(TComponent* owner) : TMenu(owner) {}
+  ~TMainMenu() override;
 
  protected:
   HMENU CreateEmpty() override { return CreateMenu(); }
@@ -148,6 +149,7 @@ class TPopupMenu : public TMenu {
   WINUI_CLASS(TPopupMenu)
  public:
   explicit TPopupMenu(TComponent* owner) : TMenu(owner) {}
+  ~TPopupMenu() override;
   // Shows the menu at a screen position and runs the chosen item's click.
   void Popup(int x, int y);
   TComponent* PopupComponent() const { return popupComponent_; }

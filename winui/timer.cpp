@@ -60,7 +60,9 @@ void TTimer::Update() {
 void TTimer::Dispatch(UINT_PTR id) {
   auto* t = reinterpret_cast<TTimer*>(id);
   if (!LiveTimers().count(t) || !t->enabled_ || !t->OnTimer) return;
-  TControl::Guard([t] { t->OnTimer(t); });
+  // A handler may free its own timer: it runs from a copy.
+  TNotifyEvent handler = t->OnTimer;
+  TControl::Guard([&] { handler(t); });
 }
 
 }  // namespace winui

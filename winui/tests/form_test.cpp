@@ -108,6 +108,27 @@ TEST_F(FormTest, TimersFireInsideModalLoopsAndModalResultEndsThem) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FormTest, ATimerMayFreeItselfOrItsPopupMenuInItsHandler) {
+  int ticks = 0;
+  auto* once = new TTimer(form);
+  once->SetInterval(5);
+  auto* popup = new TPopupMenu(form);
+  form->C<TPanel>("Panel1")->SetPopupMenu(popup);
+  once->OnTimer = [&](TObject* sender) {
+    ++ticks;
+    delete popup;
+    delete sender;
+  };
+  auto* other = new TTimer(form);
+  other->SetInterval(40);
+  int otherTicks = 0;
+  other->OnTimer = [&](TObject*) { ++otherTicks; };
+  EXPECT_TRUE(PumpUntil([&] { return otherTicks >= 2; }));
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(form->C<TPanel>("Panel1")->GetPopupMenu(), nullptr);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FormTest, TimersFireDuringAMessageBox) {
   int ticks = 0;
   std::string seenText, seenCaption;
