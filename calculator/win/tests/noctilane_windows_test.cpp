@@ -1,0 +1,384 @@
+// Noctilane's windows in-process under Wine: the program's fourteen windows are created once in
+// a program folder of the test's own, the main window is shown (which runs the start-up
+// sequence), and the tests drive the windows with messages. The close test runs last: closing
+// the main window ends the program's loop.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "calculator/core/settings_file.h"
+#include "calculator/win/city_form.h"
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/messages.h"
+#include "calculator/win/noctilane_program.h"
+#include "calculator/win/settings_form.h"
+#include "calculator/win/splash_form.h"
+#include "core/ini_file.h"
+#include "core/text.h"
+#include "engine/engine.h"
+#include "winui/application.h"
+
+namespace calculator {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace winui;
+using engine::DateTimeField;
+using engine::ResultLabel;
+
+struct Box {
+  std::string text;
+  UINT flags;
+};
+std::vector<Box> boxes;        // message boxes shown
+std::vector<std::string> errors;  // errors that reached the default error box
+fs::path programFolder;
+
+// Handles messages until the condition holds; false when it does not within the bound.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Application->ProcessMessages();
+    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  return true;
+}
+void Pump() { Application->ProcessMessages(); }
+
+fs::path SourceDir() {
+  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
+  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
+  return fs::path(dir);
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Text(TControl* c) { return c->GetText(); }
+std::string Panel(int i) { return Form1->StatusBar1->Panels()->Items(i)->GetText(); }
+std::string ResultText(ResultLabel label) { return Form1->ResultControl(label)->GetText(); }
+
+void Key(TControl* c, WORD key) {
+  HWND h = c->Handle();
+  SetFocus(h);
+  PostMessageW(h, WM_KEYDOWN, key, 1);
+  PostMessageW(h, WM_KEYUP, key, 0xC0000001);
+  Pump();
+}
+
+// A click on a tab as the user makes it.
+void ClickTab(TPageControl* pages, TTabSheet* sheet) {
+  const RECT r = pages->TabRect(sheet->TabIndex());
+  const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  PostMessageW(pages->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(pages->Handle(), WM_LBUTTONUP, 0, at);
+  Pump();
+}
+
+// A menu choice as the user makes it.
+void Choose(TMenuItem* item) {
+  SendMessageW(Form1->Handle(), WM_COMMAND, MAKEWPARAM(item->Command(), 0), 0);
+  Pump();
+}
+
+void SetDate(int d, int m, int y, int h, int n, int s) {
+  Form1->jour->SetValue(d);
+  Form1->mois->SetValue(m);
+  Form1->annee->SetValue(y);
+  Form1->HH->SetValue(h);
+  Form1->MM->SetValue(n);
+  Form1->SS->SetValue(s);
+}
+
+// The texts an independent run of the engine gives for the same inputs.
+engine::TEngineState Reference(int d, int m, int y, int h, int n, int s, engine::CalculationInputs& in) {
+  in = engine::CalculationInputs{};
+  in.Fields.SetValue(DateTimeField::annee, y);
+  in.Fields.SetValue(DateTimeField::mois, m);
+  in.Fields.SetValue(DateTimeField::jour, d);
+  in.Fields.SetValue(DateTimeField::HH, h);
+  in.Fields.SetValue(DateTimeField::MM, n);
+  in.Fields.SetValue(DateTimeField::SS, s);
+  in.TimeSettings = Form2->TimeSettings();
+  in.Observer = Form1->Inputs.Observer;
+  in.LanguageTexts = Form1->Inputs.LanguageTexts;
+  in.Months = Form1->Inputs.Months;
+  engine::TEngineState state;
+  engine::Calculate(in, state, engine::EngineHooks{});
+  return state;
+}
+
+class NoctilaneEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    programFolder = fs::path(temp) / ("noctilane-windows-" + std::to_string(GetCurrentProcessId()));
+    fs::create_directories(programFolder / "DATABASE");
+    fs::create_directories(programFolder / "LANG");
+    fs::create_directories(programFolder / "HELPFILES");
+    const fs::path data = SourceDir() / "data";
+    fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
+    for (const char* lang : {"fr", "uk", "de", "es", "it", "ua", "ru"}) {
+      const std::string name = std::string("language_") + lang + ".ini";
+      fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
+    }
+    SetCurrentDirectoryW(programFolder.wstring().c_str());
+    SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
+      boxes.push_back({text, flags});
+      return IDOK;
+    });
+    Application->OnException = [](TObject*, const std::exception& e) { errors.emplace_back(e.what()); };
+    Application->SetTitle("Noctilane ");
+    CreateNoctilaneForms();
+  }
+  void TearDown() override {
+    SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new NoctilaneEnvironment);
+
+// Creation: the order of the windows, the fields at the present moment, the language items of
+// the files that exist; then showing the main window runs the start-up sequence in the splash.
+TEST(NoctilaneWindows, StartUpSequence) {
+  const std::vector<std::string> order = {"TForm1", "TForm7", "TForm2", "TForm3", "TForm4", "TForm6", "TForm8",
+                                          "TForm9", "TForm10", "TForm12", "TForm5", "TForm13", "TForm11", "TForm14"};
+  std::vector<std::string> created;
+  for (TCustomForm* f : Application->Forms()) created.push_back(f->ClassName());
+  EXPECT_EQ(created, order);
+  EXPECT_EQ(Application->MainForm(), Form1);
+  EXPECT_EQ(Form1->GetCaption(), "Noctilane ");
+  EXPECT_EQ(Form1->GetWidth(), 733);
+  EXPECT_EQ(Form1->GetHeight(), 480);
+  EXPECT_TRUE(Form1->Anglais1->GetEnabled());
+  // Before the sequence: no language loaded, the bare date, no site.
+  EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "");
+  EXPECT_EQ(Form1->Inputs.Observer.Latitude, 0);
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
+  EXPECT_FALSE(Form7->SequenceDone());
+
+  Form1->Show();  // returns once the splash has closed
+  EXPECT_TRUE(Form7->SequenceDone());
+  EXPECT_FALSE(Form7->GetVisible());
+  EXPECT_TRUE(Form1->GetVisible());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  // The stored settings (none: the defaults) are applied: Paris, French.
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+  EXPECT_NEAR(Form1->Inputs.Observer.Longitude, -2.4328, 1e-4);
+  EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "Date: ");
+  EXPECT_EQ(Panel(1).rfind("Date: ", 0), 0u) << Panel(1);
+  EXPECT_EQ(Panel(3).rfind("Jour Julien: 24", 0), 0u) << Panel(3);
+  EXPECT_EQ(ResultText(ResultLabel::alt_sun).rfind("Hauteur : ", 0), 0u) << ResultText(ResultLabel::alt_sun);
+  EXPECT_EQ(Text(Form1->Label22), "-2°25'58\"");
+  EXPECT_EQ(Text(Form1->Label24), " UT+1h");
+  EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
+  EXPECT_EQ(Form1->grid->Cells(0, 7), "Saturne");
+  // The menu item shows the French file's own word for its language.
+  EXPECT_EQ(Form1->Francais1->GetCaption(),
+            "FR " + core::IniFile("LANG/language_fr.ini").ReadString("menu", "m19", "French"));
+}
+
+// The fields are set, Enter in a field calculates, the labels show what the engine computes.
+TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
+  SetDate(1, 1, 2007, 1, 0, 0);
+  const std::string before = Panel(3);
+  Key(Form1->SS, VK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return Panel(3) != before; }));
+  engine::CalculationInputs in;
+  const engine::TEngineState ref = Reference(1, 1, 2007, 1, 0, 0, in);
+  for (ResultLabel label : {ResultLabel::StatusJulianDay, ResultLabel::ra_sun, ResultLabel::dec_lune,
+                            ResultLabel::alt_sun, ResultLabel::dist_mars, ResultLabel::val_full,
+                            ResultLabel::magn_jupi, ResultLabel::appsaturne}) {
+    const std::string expected = ref.Texts.Text(label, in.LanguageTexts, in.Months);
+    ASSERT_FALSE(expected.empty());
+    const std::string shown = label == ResultLabel::StatusJulianDay ? Panel(3) : ResultText(label);
+    EXPECT_EQ(shown, expected) << engine::LabelName(label);
+  }
+  // An impossible date moves forward through the day field.
+  SetDate(31, 4, 2007, 12, 0, 0);
+  Key(Form1->jour, VK_RETURN);
+  EXPECT_EQ(Form1->jour->GetValue(), 1);
+  EXPECT_EQ(Form1->mois->GetValue(), 5);
+}
+
+// One second more at the end of a year carries up to the year.
+TEST(NoctilaneWindows, CarriesRippleThroughTheFields) {
+  SetDate(31, 12, 2006, 23, 59, 59);
+  Form1->SS->UpClick();
+  EXPECT_EQ(Text(Form1->SS), "0");
+  EXPECT_EQ(Text(Form1->MM), "0");
+  EXPECT_EQ(Text(Form1->HH), "0");
+  EXPECT_EQ(Form1->jour->GetValue(), 1);
+  EXPECT_EQ(Form1->mois->GetValue(), 1);
+  EXPECT_EQ(Form1->annee->GetValue(), 2007);
+  Form1->MM->DownClick();
+  EXPECT_EQ(Form1->MM->GetValue(), 0);
+  EXPECT_EQ(Form1->HH->GetValue(), 0);
+}
+
+TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) {
+  ClickTab(Form1->PageControl2, Form1->TabSheet4);
+  SetDate(5, 3, 2007, 22, 0, 0);
+  const std::string before = Panel(3);
+  ClickTab(Form1->PageControl2, Form1->TabSheet9);
+  ASSERT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
+  EXPECT_NE(Panel(3), before);  // the new date was calculated
+  EXPECT_TRUE(Form1->Inputs.JupiterPageActive);
+  EXPECT_TRUE(Form1->CopierMC1->GetEnabled());
+  ClickTab(Form1->PageControl2, Form1->TabSheet5);
+  EXPECT_FALSE(Form1->CopierMC1->GetEnabled());
+  ClickTab(Form1->PageControl2, Form1->TabSheet6);
+  EXPECT_TRUE(Form1->CopierMC1->GetEnabled());
+  ClickTab(Form1->PageControl2, Form1->TabSheet4);
+}
+
+TEST(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
+  boxes.clear();
+  EXPECT_FALSE(Form1->Aide1->GetVisible());
+  Key(Form1->jour, VK_F1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
+}
+
+TEST(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
+  std::error_code ec;
+  fs::remove(programFolder / "Noctilane.INI", ec);
+  Choose(Form1->StyleWindowsClassique1);
+  EXPECT_FALSE(Form1->SkinData1.Active);
+  EXPECT_FALSE(Form1->Image1->GetVisible());
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  EXPECT_FALSE(Form1->StyleNoctilane1->GetChecked());
+  core::IniFile ini("Noctilane.INI");
+  EXPECT_EQ(ini.ReadString("TEXTURES", "APP", "missing"), "0");
+  EXPECT_EQ(ini.ReadString("OBSERVATOIRE", "VILLE", ""), "France: Paris");
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_TRUE(Form1->Image1->GetVisible());
+  EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), "-1");
+}
+
+TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
+  SetDate(1, 1, 2001, 0, 0, 0);
+  Choose(Form1->Allemand1);
+  EXPECT_TRUE(Form1->Allemand1->GetChecked());
+  EXPECT_FALSE(Form1->Francais1->GetChecked());
+  EXPECT_EQ(Form1->Programme1->GetCaption(), "Programm");
+  EXPECT_EQ(Form1->Outils1->GetCaption(), "Extras");
+  EXPECT_EQ(Text(Form1->SpeedButton4), "Berechnen");
+  EXPECT_EQ(Panel(1).rfind("Datum: ", 0), 0u) << Panel(1);
+  EXPECT_EQ(Panel(3).rfind("Julianisches Datum: ", 0), 0u) << Panel(3);
+  // "&Maintenant" ran: the fields hold the present moment again.
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
+  // The table follows at the next page change.
+  EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
+  ClickTab(Form1->PageControl1, Form1->TabSheet11);
+  EXPECT_NE(Form1->grid->Cells(1, 0), "Lever");
+  ClickTab(Form1->PageControl1, Form1->TabSheet1);
+  // German is stored as 4; Italian is not stored: LANGUE keeps the 4.
+  Form2->Button3Click();
+  EXPECT_EQ(core::IniFile("Noctilane.INI").ReadInteger("OPTIONS", "LANGUE", 0), 4);
+  Choose(Form1->Italien1);
+  Form2->Button3Click();
+  EXPECT_EQ(core::IniFile("Noctilane.INI").ReadInteger("OPTIONS", "LANGUE", 0), 4);
+  Choose(Form1->Francais1);
+  EXPECT_EQ(Form1->Programme1->GetCaption(), "Programme");
+}
+
+TEST(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
+  // A city chosen from the list sets the fields and the site at once.
+  int santiago = -1;
+  for (int i = 0; i < Form2->ville->Items()->Count(); ++i)
+    if (Form2->ville->Items()->Get(i).rfind("Chile: Santiago", 0) == 0) santiago = i;
+  ASSERT_GE(santiago, 0);
+  Form2->ville->SetItemIndex(santiago);
+  Form2->villeChange(Form2->ville);
+  EXPECT_EQ(Form2->lat_d->GetText(), "S");
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, -33.4, 0.1);
+  EXPECT_GT(Form1->Inputs.Observer.Longitude, 70);
+  // "OK" keeps that site and refreshes the main window's observatory panel on closing.
+  Form2->Show();
+  Form2->Button2Click();
+  EXPECT_FALSE(Form2->GetVisible());
+  EXPECT_EQ(Text(Form1->Label21).rfind("-33°", 0), 0u) << Text(Form1->Label21);
+  // Help of the page shown, in French while French is checked.
+  boxes.clear();
+  Form2->PageControl1->SetActivePageIndex(3);
+  Form2->Button15Click(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].flags & MB_ICONINFORMATION, static_cast<UINT>(MB_ICONINFORMATION));
+  EXPECT_EQ(boxes[0].text.rfind("Cette section permet de configurer quelques", 0), 0u);
+  Form2->PageControl1->SetActivePageIndex(0);
+  // Back to Paris for the tests that follow.
+  for (int i = 0; i < Form2->ville->Items()->Count(); ++i)
+    if (Form2->ville->Items()->Get(i) == "France: Paris") Form2->ville->SetItemIndex(i);
+  Form2->villeChange(Form2->ville);
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+}
+
+TEST(NoctilaneWindows, AddingACity) {
+  const fs::path list = programFolder / "DATABASE" / "city.csv";
+  const std::string original = ReadFile(list);
+  const int count = Form2->ville->Items()->Count();
+  Form2->SpeedButton1Click(nullptr);
+  ASSERT_TRUE(Form13->GetVisible());
+  boxes.clear();
+  Form13->ville->SetText("Lyon;45");
+  Form13->Button1Click();
+  ASSERT_EQ(boxes.size(), 1u);  // refused: it would split the line for both programs
+  EXPECT_EQ(ReadFile(list), original);
+  Form13->ville->SetText("");
+  Form13->Button1Click();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "Veuillez remplir tous les Champs");
+  Form13->ville->SetText("Lyon");
+  Form13->lat_deg->SetValue(45);
+  Form13->lat_min->SetValue(45);
+  Form13->lon_deg->SetValue(4);
+  Form13->lon_min->SetValue(50);
+  Form13->Button1Click();
+  EXPECT_FALSE(Form13->GetVisible());
+  EXPECT_EQ(ReadFile(list), original + "Lyon;45;45;0;N;4;50;0;E\r\n");
+  ASSERT_EQ(Form2->ville->Items()->Count(), count + 1);
+  EXPECT_EQ(Form2->ville->Items()->Get(count), "Lyon");
+}
+
+// Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
+// with the error; then closing writes the settings file.
+TEST(NoctilaneWindows, ClosingWritesTheSettingsFile) {
+  std::error_code ec;
+  fs::remove(programFolder / "Noctilane.INI", ec);
+  errors.clear();
+  Form2->lat_min->SetValue(75);
+  Form1->Close();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Domain check failure in JclMath");
+  EXPECT_TRUE(Form1->GetVisible());
+  EXPECT_FALSE(fs::exists(programFolder / "Noctilane.INI"));
+  Form2->lat_min->SetValue(52);
+  Form1->Close();
+  EXPECT_TRUE(fs::exists(programFolder / "Noctilane.INI"));
+  const TNoctilaneSettings saved = LoadSettingsFile("Noctilane.INI");
+  EXPECT_EQ(saved.LatitudeMinutes, 52);
+  EXPECT_EQ(saved.Language, slFrench);
+  EXPECT_TRUE(saved.SkinActive);
+}
+
+}  // namespace
+}  // namespace calculator
