@@ -22,10 +22,22 @@ inline double AcosD(double x) { return std::acos(std::clamp(x, -1.0, 1.0)) * kRa
 // never comes out as a tiny negative remainder.
 inline double ReduceTowardsZero(double degrees) { return std::fmod(degrees, 360.0); }
 
-// The same, then 360 added once when negative: 0 <= result < 360.
+// The same, then 360 added once when negative: 0 <= result < 360 (a tiny negative remainder,
+// which would round to 360 after the addition, gives 0).
 inline double ReduceInto360(double degrees) {
   double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
+  if (r < 0) {
+    r += 360.0;
+    if (r >= 360.0) r = 0.0;
+  }
+  return r;
+}
+
+// Into [-180, 180]: the nearest equivalent angle, as an hour angle is read.
+inline double ReduceInto180(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r > 180.0) r -= 360.0;
+  if (r < -180.0) r += 360.0;
   return r;
 }
 

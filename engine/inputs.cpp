@@ -107,4 +107,10 @@ MonthNames FrenchMonthNames() {
           "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 }
 
+CivilDateTime CivilDateTimeOf(const DateTimeFields& fields) {
+  using F = DateTimeField;
+  return {fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour),
+          fields.Value(F::HH),    fields.Value(F::MM),   fields.Value(F::SS)};
+}
+
 }  // namespace engine

@@ -54,6 +54,14 @@ class DateTimeFields {
   std::array<std::string, kDateTimeFieldCount> texts_;
 };
 
+// A local civil date and time as the six fields hold it (after the pipeline's normalisation, a
+// valid one). The routines that build their own instant take it instead of reading the fields, so
+// that a caller may step through instants without touching the window.
+struct CivilDateTime {
+  int Year = 1000, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
+};
+CivilDateTime CivilDateTimeOf(const DateTimeFields& fields);
+
 // The settings window's time fields.
 struct TTimeSettings {
   int TimeZoneHours = 0;    // added to universal time to give local time

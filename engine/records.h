@@ -142,6 +142,40 @@ struct TJupiterGeometry {
   double EquationB = 0;
 };
 
+// A position in a globe view's scene, in units of that scene: the Mars and Saturn globes have a
+// diameter of 1, Jupiter's a radius of 1. X to the west on the sky as the scene is drawn (the
+// library's east offsets are reversed), Y to the north, Z toward the viewer.
+struct TScenePosition {
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
+};
+constexpr int kMarsSatelliteCount = 2;
+constexpr int kSaturnSatelliteCount = 8;
+constexpr int kGalileanSatelliteCount = 4;
+
+// The satellites as the globe views place them. Positions keep their previous values when a step
+// does not run (another planet page, years outside the library's, a failed library call).
+struct TSatelliteScene {
+  // GL_phobos, GL_deimos.
+  std::array<TScenePosition, kMarsSatelliteCount> Mars{};
+  // sat_mimas_1, sat_Encelade_2, sat_Thetys_3, sat_Dione_4, sat_Rhea_5, sat_Titan_6,
+  // sat_Hyperion_7, sat_Japet_8.
+  std::array<TScenePosition, kSaturnSatelliteCount> Saturn{};
+  // GLSphere7 (Io), GLSphere8 (Europa), GLSphere9 (Ganymede), GLSphere10 (Callisto): turned by
+  // Jupiter's pole angle.
+  std::array<TScenePosition, kGalileanSatelliteCount> Galilean{};
+  // The same before the turn, in Jupiter's equatorial radii (x along Jupiter's equator).
+  std::array<TScenePosition, kGalileanSatelliteCount> GalileanUnturned{};
+  // True when the last calculation placed that planet's satellites; false when the satellite
+  // library failed, is not bound, or the year lies outside its years: the spheres are then hidden.
+  bool MarsPlaced = false;
+  bool SaturnPlaced = false;
+  // The last calculation's year lies outside 1997..2020; the library was not called and the
+  // Mars and Saturn satellite options were switched off.
+  bool OutsideLibraryYears = false;
+};
+
 // Pixel offsets from the Sun, x to the right and y downward, by THelioBody.
 struct THelioPlotData {
   std::array<std::int32_t, kHelioBodyCount> BodyX{};
@@ -167,6 +201,7 @@ struct TEngineState {
   std::array<TPhysicalEphemeris, kPlanetCount> Physical{};
   TJupiterGeometry JupiterGeometry;
   std::array<double, kBodyCount> BodyAltitude{};
+  TSatelliteScene Satellites;
   THelioPlotData InnerPlot;
   THelioPlotData OuterPlot;
   ResultTexts Texts;

@@ -1,13 +1,18 @@
 // noctilane-calc: one full calculation from the command line, for tests and comparisons.
 //
 //   noctilane-calc DAY MONTH YEAR HOUR MINUTE SECOND ZONE_HOURS ZONE_MINUTES DELTAT
-//                  LATITUDE LONGITUDE [--jupiter]
+//                  LATITUDE LONGITUDE [--jupiter] [--no-satxy] [--table [--local]]
+//   noctilane-calc --hours HOURS
 //
 // The six fields are taken as typed into the main window (out-of-range values are clamped and
 // carried, an impossible date moves forward to a valid one). LATITUDE is north positive and
 // LONGITUDE west positive, in decimal degrees. --jupiter runs with the Jupiter page shown.
 // Prints every field of the records as Record.Field=value (%.17g) and every result text as
 // label=text (UTF-8), one per line. No language is loaded, so the texts carry no prefixes.
+// The physical ephemerides and the satellites run as in the program, with Satxyfm bound to the
+// portable satellite computation (--no-satxy: not bound, as when the library call fails).
+// --table prints the rise/transit/set grid of the date instead (--local: in local time).
+// --hours prints the grid text of a number of hours.
 
 #include <cstdio>
 #include <exception>
@@ -15,6 +20,7 @@
 
 #include "core/number_text.h"
 #include "engine/engine.h"
+#include "engine/portable/portable_satxy.h"
 
 namespace {
 
@@ -139,6 +145,25 @@ void PrintRecords(const CalculationInputs& inputs, const TEngineState& s) {
   NL_PRINT("JupiterGeometry", j, Psi);
   NL_PRINT("JupiterGeometry", j, EquationB);
 
+  const TSatelliteScene& sat = s.Satellites;
+  const struct {
+    const char* name;
+    const TScenePosition* positions;
+    int count;
+  } groups[] = {{"Mars", sat.Mars.data(), kMarsSatelliteCount},
+                {"Saturn", sat.Saturn.data(), kSaturnSatelliteCount},
+                {"Galilean", sat.Galilean.data(), kGalileanSatelliteCount},
+                {"GalileanUnturned", sat.GalileanUnturned.data(), kGalileanSatelliteCount}};
+  for (const auto& g : groups) {
+    for (int k = 0; k < g.count; ++k) {
+      std::printf("Satellites.%s[%d]=%.17g %.17g %.17g\n", g.name, k, g.positions[k].X,
+                  g.positions[k].Y, g.positions[k].Z);
+    }
+  }
+  std::printf("Satellites.MarsPlaced=%d\n", sat.MarsPlaced ? 1 : 0);
+  std::printf("Satellites.SaturnPlaced=%d\n", sat.SaturnPlaced ? 1 : 0);
+  std::printf("Satellites.OutsideLibraryYears=%d\n", sat.OutsideLibraryYears ? 1 : 0);
+
   for (int i = 0; i < kBodyCount; ++i)
     std::printf("BodyAltitude[%d]=%.17g\n", i, s.BodyAltitude[i]);
 
@@ -171,10 +196,33 @@ void PrintTexts(const CalculationInputs& inputs, const TEngineState& s) {
   }
 }
 
+void PrintTable(const TRiseTransitSetTable& table) {
+  static const char* const kBodyNames[kBodyCount] = {"Sun",     "Moon",    "Mercury", "Venus",
+                                                     "Mars",    "Jupiter", "Saturn"};
+  static const char* const kEvents[3] = {"Rise", "Transit", "Set"};
+  std::printf("Table.Date=%.17g\n", table.Date);
+  std::printf("Table.LocalTime=%d\n", table.LocalTime ? 1 : 0);
+  for (int body = 0; body < kBodyCount; ++body) {
+    const TRiseTransitSetRow& row = table.Rows[body];
+    std::printf("grid[%d]=%-8s %s %s %s\n", body + 1, kBodyNames[body], row.Cells[0].c_str(),
+                row.Cells[1].c_str(), row.Cells[2].c_str());
+    const double ut[3] = {row.Events.RiseTime, row.Events.TransitTime, row.Events.SetTime};
+    for (int column = 0; column < 3; ++column) {
+      if (row.HasEvent[column]) {
+        std::printf("Rows[%d].%s=%.17g (shown %.17g)\n", body, kEvents[column], ut[column],
+                    row.Shown[column]);
+      } else {
+        std::printf("Rows[%d].%s=none\n", body, kEvents[column]);
+      }
+    }
+  }
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: noctilane-calc DAY MONTH YEAR HOUR MINUTE SECOND ZONE_HOURS ZONE_MINUTES "
-               "DELTAT LATITUDE LONGITUDE [--jupiter]\n"
+               "DELTAT LATITUDE LONGITUDE [--jupiter] [--no-satxy] [--table [--local]]\n"
+               "       noctilane-calc --hours HOURS\n"
                "  integers except LATITUDE (north positive) and LONGITUDE (west positive), "
                "decimal degrees\n");
   return 2;
@@ -196,12 +244,27 @@ bool ParseFloat(const char* text, const char* what, double& out) {
 
 int main(int argc, char** argv) {
   bool jupiter = false;
+  bool withSatxy = true;
+  bool table = false;
+  bool localTime = false;
   const char* positional[11];
   int count = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--hours") {
+      double hours = 0;
+      if (argc != 3 || !ParseFloat(argv[2], "HOURS", hours)) return Usage();
+      std::printf("%s\n", FormatHoursMinutes(hours).c_str());
+      return 0;
+    }
     if (arg == "--jupiter") {
       jupiter = true;
+    } else if (arg == "--no-satxy") {
+      withSatxy = false;
+    } else if (arg == "--table") {
+      table = true;
+    } else if (arg == "--local") {
+      localTime = true;
     } else if (arg == "-h" || arg == "--help") {
       Usage();
       return 0;
@@ -239,9 +302,14 @@ int main(int argc, char** argv) {
     inputs.JupiterPageActive = jupiter;
 
     TEngineState state;
-    Calculate(inputs, state, EngineHooks{});
-    PrintRecords(inputs, state);
-    PrintTexts(inputs, state);
+    EngineRoutines routines(withSatxy ? PortableSatxyfm : nullptr);
+    Calculate(inputs, state, routines.Hooks());
+    if (table) {
+      PrintTable(ComputeRiseTransitSetTable(inputs, localTime));
+    } else {
+      PrintRecords(inputs, state);
+      PrintTexts(inputs, state);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "noctilane-calc: %s\n", e.what());
     return 1;

@@ -1,0 +1,77 @@
+#pragma once
+// Physical ephemerides: how the planets' globes are turned towards the Earth. Central meridians
+// of Mercury, Venus (surface and ultraviolet cloud layer), Mars, Jupiter and Saturn (Systems I, II
+// and III), the position angles of the poles, the planetocentric declination of the Earth for
+// Mars and Jupiter and the tilt of Saturn's rings. All angles in degrees.
+//
+// The routines read the planet's geocentric position from CurrentPlanet, so they run during that
+// planet's step of the planet loop (PhysicalEphemerides plugs them in there). The meridians of
+// Mercury, Venus, Jupiter and Saturn are taken at an instant of their own, built from the civil
+// date-time and the time settings (dynamical time); Mars and Jupiter's orbit use Current.JD.
+// Every shown central meridian lies in [0, 360).
+
+#include "engine/hooks.h"
+#include "engine/inputs.h"
+#include "engine/records.h"
+
+namespace engine {
+
+// Light time per astronomical unit of geocentric distance, in days.
+constexpr double kLightTimeDaysPerAu = 0.0057755183;
+
+// The meridian routines' own instant: the Julian day of the local date-time, less the zone hours
+// and minutes, plus deltaT (the pipeline's Current.JD subtracts deltaT instead). Throws
+// core::Error for an impossible date.
+double OwnJulianDay(const CivilDateTime& local, const TTimeSettings& time);
+
+// Offset K of the central meridian for a pole at (poleRA, poleDec) and the planet at (ra, dec),
+// all in degrees.
+double MeridianOffset(double poleRA, double poleDec, double ra, double dec);
+
+// Position angle of a pole at (poleRA, poleDec) in degrees, for a planet at raHours (hours) and
+// dec (degrees): between -180 and 180.
+double PolePositionAngle(double poleRA, double poleDec, double raHours, double dec);
+
+// Jupiter's pole angle for a planet position at julianDay (Current.JD).
+double JupiterPoleAngle(double julianDay, double raHours, double dec);
+
+// Reads CurrentPlanet (Mercury's position).
+double ComputeMercuryMeridian(const CivilDateTime& local, const TTimeSettings& time,
+                              const TEngineState& state);
+// Reads CurrentPlanet (Venus's position); surface is System I, cloudLayer the ultraviolet layer.
+void ComputeVenusMeridians(const CivilDateTime& local, const TTimeSettings& time,
+                           const TEngineState& state, double& surface, double& cloudLayer);
+// Reads Current.JD and CurrentPlanet (Mars); the pole follows the year of `local`. Writes
+// Physical[piMars] (CM[1], PoleAngle, EarthDec) and the label mc_mars.
+void ComputeMarsMeridian(const CivilDateTime& local, TEngineState& state);
+// Jupiter's orbit by the short theory the Galilean satellites use, at julianDay (Current.JD):
+// the geometry and the planetocentric declination of the Earth.
+void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double& earthDec);
+// JupiterGeometry and Physical[piJupiter].EarthDec from Current.JD, then CM[1..3] from the own
+// instant and CurrentPlanet (Jupiter), and the label mc3_jupi (the planet loop writes mc1_jupi
+// and mc2_jupi).
+void ComputeJupiterMeridians(const CivilDateTime& local, const TTimeSettings& time,
+                             TEngineState& state);
+// Physical[piSaturn]: CM[1..3], the ring tilt EarthDec and the ring pole's PoleAngle, from the
+// own instant, CurrentPlanet (Saturn) and Sun.Obliquity; labels mc1_sat, mc2_sat, mc3_sat.
+void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& time,
+                            TEngineState& state);
+// PoleAngle of Jupiter, Mercury and Venus from Planets[3], [0], [1] and Current.JD. During the
+// planet loop a later planet's entry still holds the previous calculation's position; after
+// Saturn's step all three are current.
+void ComputePolePositionAngles(TEngineState& state);
+
+// The routines above as the planet loop's hooks, reading the civil date-time from the date and
+// time fields of the inputs. Keeps no state.
+class PhysicalEphemerides final : public PhysicalEphemerisHooks {
+ public:
+  double ComputeMercuryMeridian(const CalculationInputs& inputs, TEngineState& state) override;
+  void ComputeVenusMeridians(const CalculationInputs& inputs, TEngineState& state, double& surface,
+                             double& cloudLayer) override;
+  void ComputeMarsMeridian(const CalculationInputs& inputs, TEngineState& state) override;
+  void ComputeJupiterMeridians(const CalculationInputs& inputs, TEngineState& state) override;
+  void ComputeSaturnMeridians(const CalculationInputs& inputs, TEngineState& state) override;
+  void ComputePolePositionAngles(const CalculationInputs& inputs, TEngineState& state) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// Times of rising, transit and setting of the seven bodies on the entered date (a day of universal
+// time), for the main window's rise/transit/set grid. Each body's right ascension and declination
+// are sampled at 0 h UT of the day before, the day and the day after, interpolated, and each event
+// is found from the observer's position and the body's standard altitude with one correction step.
+//
+// The samples are computed on scratch records of the table's own: the caller's records (and the
+// result texts) are left as they are, so no recalculation is needed afterwards to restore them.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/inputs.h"
+#include "engine/records.h"
+
+namespace engine {
+
+// The body codes of this computation: 1 Mercury .. 5 Saturn, 6 Moon, 7 Sun.
+constexpr int kRiseSetBodyCodeCount = 7;
+TBodyIndex BodyOfRiseSetCode(int bodyCode);
+
+// The grid's text of an event that does not take place on the day: twelve hyphens.
+constexpr std::string_view kNoEventText = "------------";
+
+// The record of the last body computed: times in hours of universal time of the sampled day.
+struct TRiseTransitSet {
+  double SampleDate = 0;  // date-time of the last sample (0 h of the day after)
+  double RiseTime = 0;
+  double TransitTime = 0;
+  double SetTime = 0;
+  bool HasRise = false;  // false: the event does not happen on the day; its time is not set
+  bool HasTransit = false;
+  bool HasSet = false;
+  double CosH0 = 0;  // working values: cos H0, H0, the altitudes found at the rise and set times
+  double H0 = 0;
+  double RiseAltitude = 0;
+  double SetAltitude = 0;
+};
+
+// The positions of all seven bodies (TBodyIndex) at the three samples.
+struct TThreeDaySamples {
+  TDateTime FirstDate = 0;  // 0 h of the day before
+  std::array<std::array<double, 3>, kBodyCount> RA{};   // hours
+  std::array<std::array<double, 3>, kBodyCount> Dec{};  // degrees
+  double Theta0 = 0;        // Greenwich sidereal time at 0 h of the day, hours
+  double MoonParallax = 0;  // degrees, at the last sample
+};
+
+// One body's samples, with its standard altitude h0.
+struct TBodySamples {
+  std::array<double, 3> RA{};
+  std::array<double, 3> Dec{};
+  double Theta0 = 0;
+  double StandardAltitude = 0;
+};
+
+// Samples the Sun, the Moon and the planets at 0 h UT of the day before `date`, of `date` and of
+// the day after (date: a date-time value whose time of day is ignored), on scratch records.
+void SampleThreeDays(const CalculationInputs& inputs, TDateTime date, TThreeDaySamples& samples);
+TBodySamples SampleBodyOverThreeDays(const TThreeDaySamples& samples, int bodyCode);
+// h0 in degrees: -0.5667 for the planets, 0.7275 * parallax - 0.5667 for the Moon, -0.8333 for
+// the Sun.
+double StandardAltitude(int bodyCode, double moonParallax);
+
+// Three-point interpolation at n (days from the middle sample).
+double Interpolate3(double n, double y1, double y2, double y3);
+// 1 when x >= 0, else -1.
+double FloatSign(double x);
+// x - m * Trunc(x / m).
+double FloatMod(double x, double m);
+// "HHhMMm": whole hours and minutes, the minutes carried up from 59.99 and from 59.5 seconds; the
+// sign is not shown. Not a finite number of reasonable size: the twelve hyphens.
+std::string FormatHoursMinutes(double hours);
+
+// The three events of one body at a site (latitude north positive, longitude west positive,
+// degrees), deltaT in seconds. A body that does not cross its standard altitude on the day, a site
+// on a pole, or an event whose correction would divide by zero gets no time for the events
+// concerned. A transit that the step moves off the day (before 0 h or from 24 h on) is not set.
+TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitude,
+                                      double longitude, int deltaT);
+
+// One row of the grid: columns 1 to 3 are rise, transit and set.
+struct TRiseTransitSetRow {
+  TRiseTransitSet Events;             // universal time
+  std::array<double, 3> Shown{};      // the shown hours (local time when asked), 0 <= value < 24
+  std::array<bool, 3> HasEvent{};     // rise, transit, set
+  std::array<std::string, 3> Cells;   // "HHhMMm" or the twelve hyphens
+};
+
+struct TRiseTransitSetTable {
+  TDateTime Date = 0;     // the day of the table (0 h UT)
+  bool LocalTime = false;  // the times are shifted by the zone hours and minutes
+  std::array<TRiseTransitSetRow, kBodyCount> Rows;  // by TBodyIndex: grid row = index + 1
+  TRiseTransitSet RiseTransitSet;                   // the last body computed (the Sun)
+};
+
+// The table for the date of the inputs' fields (an impossible date moves forward as the pipeline
+// moves it), the site and deltaT of the inputs; in local time (universal time plus the zone hours
+// and minutes, wrapped into 0..24 h) when localTime. Leaves every shared record alone.
+TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs, bool localTime);
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+// Central meridians, pole angles, the Earth's planetocentric declination, Saturn's rings and the
+// Galilean satellites: the textbook example, an independent reference (PyEphem, written once by
+// make_physical_reference.py) and the reductions of the meridians.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "engine/angles.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+using F = DateTimeField;
+
+void SetFields(DateTimeFields& fields, int day, int month, int year, int hour, int minute,
+               int second) {
+  fields.SetValue(F::annee, year);
+  fields.SetValue(F::mois, month);
+  fields.SetValue(F::jour, day);
+  fields.SetValue(F::HH, hour);
+  fields.SetValue(F::MM, minute);
+  fields.SetValue(F::SS, second);
+}
+
+// Signed difference a - b of two angles, in (-180, 180].
+double AngleDifference(double a, double b) { return -ReduceInto180(b - a); }
+
+std::vector<std::vector<double>> ReadNumbers(const std::string& name) {
+  const char* root = std::getenv("NL_TEST_DATA");
+  const std::string path = std::string(root != nullptr ? root : ".") + "/tests/" + name;
+  std::ifstream in(path);
+  EXPECT_TRUE(in.good()) << "cannot open " << path;
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<double> cells;
+    std::stringstream cellStream(line);
+    std::string cell;
+    while (std::getline(cellStream, cell, ',')) cells.push_back(std::stod(cell));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST(OwnJulianDayTest, ZoneMovesTheInstantBackAndDeltaTForward) {
+  const CivilDateTime noon{2007, 1, 1, 12, 0, 0};
+  const double base = 2454102.0;  // 2007-01-01 12:00
+  struct Case {
+    TTimeSettings time;
+    double expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, base},
+      {{1, 30, 0}, base - 1.5 / 24},
+      {{0, 0, 65}, base + 65.0 / 86400},
+      {{-5, 0, 65}, base + 5.0 / 24 + 65.0 / 86400},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(OwnJulianDay(noon, c.time), c.expected, 1e-9)
+        << c.time.TimeZoneHours << "h" << c.time.TimeZoneMinutes << " " << c.time.DeltaT;
+  }
+}
+
+// Textbook example: 16 December 1992 at 0 h dynamical time. Book: DE = -2.48 degrees;
+// satellites (unturned) Io (-3.44, +0.21), Europa (+7.44, +0.25), Ganymede (+1.24, +0.65),
+// Callisto (+7.08, +1.10) in Jupiter's radii.
+TEST(JupiterTest, TextbookExampleOfDecember1992) {
+  TJupiterGeometry geometry;
+  double earthDec = 0;
+  ComputeJupiterGeometry(2448972.50068, geometry, earthDec);
+  EXPECT_NEAR(earthDec, -2.48, 0.05);
+
+  std::array<TScenePosition, kGalileanSatelliteCount> offsets{};
+  ComputeGalileanOffsets(geometry, earthDec, offsets);
+  const double book[4][2] = {{-3.44, 0.21}, {7.44, 0.25}, {1.24, 0.65}, {7.08, 1.10}};
+  for (int k = 0; k < kGalileanSatelliteCount; ++k) {
+    EXPECT_NEAR(offsets[k].X, book[k][0], 0.03) << k;
+    EXPECT_NEAR(offsets[k].Y, book[k][1], 0.03) << k;
+  }
+}
+
+TEST(JupiterTest, WithNoEarthDeclinationAndNoPoleAngleTheSatellitesLieOnTheEquator) {
+  TJupiterGeometry geometry;
+  double earthDec = 0;
+  ComputeJupiterGeometry(2455197.5, geometry, earthDec);
+  std::array<TScenePosition, kGalileanSatelliteCount> offsets{};
+  ComputeGalileanOffsets(geometry, 0.0, offsets);
+  const double radii[4][2] = {{5.88, 5.94}, {9.31, 9.49}, {14.97, 15.02}, {26.17, 26.57}};
+  for (int k = 0; k < kGalileanSatelliteCount; ++k) {
+    const TScenePosition turned = TurnByPoleAngle(offsets[k], 0.0);
+    EXPECT_EQ(turned.Y, 0.0) << k;
+    EXPECT_EQ(turned.X, offsets[k].X) << k;
+    // x = r sin u, z = r cos u with r within the satellite's range.
+    const double r = std::hypot(turned.X, turned.Z);
+    EXPECT_GE(r, radii[k][0]) << k;
+    EXPECT_LE(r, radii[k][1]) << k;
+  }
+}
+
+struct ShownMeridians {
+  double values[10];
+};
+
+// Every central meridian of a calculation, in the order of the labels mc1_mercure .. mc3_sat.
+ShownMeridians MeridiansAt(int day, int month, int year, int hour, int minute) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, day, month, year, hour, minute, 0);
+  inputs.TimeSettings = {0, 0, 60};
+  TEngineState state;
+  EngineRoutines routines;
+  Calculate(inputs, state, routines.Hooks());
+  const auto& p = state.Physical;
+  return {{p[piMercury].CM[1], p[piVenus].CM[1], p[piVenus].CM[2], p[piMars].CM[1],
+           p[piJupiter].CM[1], p[piJupiter].CM[2], p[piJupiter].CM[3], p[piSaturn].CM[1],
+           p[piSaturn].CM[2], p[piSaturn].CM[3]}};
+}
+
+// Each meridian lies in [0, 360) and advances at its rotation rate, before 2000 as after it: a
+// mirrored value would move backwards, an unreduced one would leave the range.
+TEST(MeridianTest, EveryMeridianIsReducedAndTurnsForwardAroundTheYear2000) {
+  // Degrees per hour: Mercury, Venus I (the shown value turns forward), Venus II, Mars, Jupiter I,
+  // II, III, Saturn I, II, III.
+  const double rates[10] = {6.1385025 / 24,  1.4813688 / 24, 85.7142857 / 24, 350.89200025 / 24,
+                            877.9 / 24,      870.27 / 24,    870.536642 / 24, 844.3 / 24,
+                            812.0 / 24,      810.7939024 / 24};
+  struct Instant {
+    int day, month, year, hour;
+  };
+  const Instant instants[] = {{15, 6, 1940, 3},  {31, 12, 1949, 22}, {1, 7, 1992, 12},
+                              {31, 12, 1999, 22}, {1, 1, 2000, 0},    {2, 1, 2000, 12},
+                              {15, 5, 2001, 6},   {1, 3, 2150, 18}};
+  for (const Instant& at : instants) {
+    const ShownMeridians now = MeridiansAt(at.day, at.month, at.year, at.hour, 0);
+    const ShownMeridians later = MeridiansAt(at.day, at.month, at.year, at.hour + 1, 0);
+    for (int i = 0; i < 10; ++i) {
+      SCOPED_TRACE(std::to_string(at.year) + "-" + std::to_string(at.month) + "-" +
+                   std::to_string(at.day) + " meridian " + std::to_string(i));
+      EXPECT_GE(now.values[i], 0.0);
+      EXPECT_LT(now.values[i], 360.0);
+      // The offset K drifts by up to 0.07 degree an hour; a mirrored meridian would be off by
+      // twice the rate (at least 0.12 degree).
+      EXPECT_NEAR(AngleDifference(later.values[i], now.values[i]), rates[i], 0.1);
+    }
+  }
+}
+
+// Before 2000 Venus's raw meridian is positive; the shown value is still its negative, reduced,
+// as it is (by the absolute value) for every later instant.
+TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, 20, 3, 1995, 6, 0, 0);
+  TEngineState state;
+  EngineRoutines routines;
+  Calculate(inputs, state, routines.Hooks());
+  // Venus's step has passed: bring CurrentPlanet back to Venus for the direct call.
+  state.CurrentPlanet.Index = piVenus;
+  state.CurrentPlanet.RA = state.Planets[piVenus].RA;
+  state.CurrentPlanet.Dec = state.Planets[piVenus].Dec;
+  state.CurrentPlanet.Distance = state.Planets[piVenus].Distance;
+  const double jde = OwnJulianDay(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings);
+  const double d = jde - kLightTimeDaysPerAu * state.CurrentPlanet.Distance - 2451545;
+  const double t = (jde - 2451545) / 36525;
+  const double k = MeridianOffset(272.76, 67.16, state.CurrentPlanet.RA * 15, state.CurrentPlanet.Dec);
+  const double raw = 160.2 - 1.4813688 * d - 3.47 * t - k;  // positive in 1995
+  ASSERT_GT(raw, 0);
+  double surface = 0, cloudLayer = 0;
+  ComputeVenusMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state, surface,
+                        cloudLayer);
+  EXPECT_NEAR(surface, ReduceInto360(-raw), 1e-9);
+}
+
+TEST(PhysicalTest, ResultTextsOfTheTenMeridians) {
+  CalculationInputs inputs;
+  SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+  inputs.TimeSettings = {2, 0, 65};
+  inputs.LanguageTexts.Meridian = "MC";
+  TEngineState state;
+  EngineRoutines routines;
+  Calculate(inputs, state, routines.Hooks());
+  auto text = [&](ResultLabel label) {
+    return state.Texts.Text(label, inputs.LanguageTexts, inputs.Months);
+  };
+  auto shown = [](double value) { return core::FloatToStr(core::RoundTo(value, -1)) + "\xC2\xB0"; };
+  const auto& p = state.Physical;
+  EXPECT_EQ(text(ResultLabel::mc1_mercure), "MC I : " + shown(p[piMercury].CM[1]));
+  EXPECT_EQ(text(ResultLabel::mc1_venus), "MC I : " + shown(p[piVenus].CM[1]));
+  EXPECT_EQ(text(ResultLabel::mc2_venus), "MC II (Atm.UV) : " + shown(p[piVenus].CM[2]));
+  EXPECT_EQ(text(ResultLabel::mc_mars), "MC : " + shown(p[piMars].CM[1]));
+  EXPECT_EQ(text(ResultLabel::mc1_jupi), "MC I : " + shown(p[piJupiter].CM[1]));
+  EXPECT_EQ(text(ResultLabel::mc2_jupi), "MC II : " + shown(p[piJupiter].CM[2]));
+  EXPECT_EQ(text(ResultLabel::mc3_jupi), "MC III : " + shown(p[piJupiter].CM[3]));
+  EXPECT_EQ(text(ResultLabel::mc1_sat), "MC I : " + shown(p[piSaturn].CM[1]));
+  EXPECT_EQ(text(ResultLabel::mc2_sat), "MC II : " + shown(p[piSaturn].CM[2]));
+  EXPECT_EQ(text(ResultLabel::mc3_sat), "MC III : " + shown(p[piSaturn].CM[3]));
+}
+
+// For 1990-2030: Jupiter's central meridians within 1 degree, Saturn's ring tilt within 0.15
+// degree; Saturn's magnitude (with its ring term) within 0.15 and the Galilean satellites within
+// 0.15 radii across and 0.45 radii along the pole. Farther from 2000 the planets' mean elements
+// lose accuracy (1960-2040: 1.2 and 0.25 degree). Every pole angle lies in [-180, 180].
+TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
+  const auto rows = ReadNumbers("reference_physical.csv");
+  ASSERT_EQ(rows.size(), 48u);
+  double worst[5] = {};
+  for (const auto& row : rows) {
+    const bool nearEpoch = row[0] >= 1990 && row[0] <= 2030;
+    const double meridianTolerance = nearEpoch ? 1.0 : 1.2;
+    const double tiltTolerance = nearEpoch ? 0.15 : 0.25;
+    CalculationInputs inputs;
+    SetFields(inputs.Fields, static_cast<int>(row[2]), static_cast<int>(row[1]),
+              static_cast<int>(row[0]), static_cast<int>(row[3]), static_cast<int>(row[4]),
+              static_cast<int>(row[5]));
+    inputs.TimeSettings = {0, 0, static_cast<int>(row[6])};
+    inputs.JupiterPageActive = true;
+    TEngineState state;
+    EngineRoutines routines;
+    Calculate(inputs, state, routines.Hooks());
+    SCOPED_TRACE(std::to_string(static_cast<int>(row[0])) + "-" +
+                 std::to_string(static_cast<int>(row[1])) + "-" +
+                 std::to_string(static_cast<int>(row[2])));
+
+    const TPhysicalEphemeris& jupiter = state.Physical[piJupiter];
+    const TPhysicalEphemeris& saturn = state.Physical[piSaturn];
+    const double cm1 = std::fabs(AngleDifference(jupiter.CM[1], row[7]));
+    const double cm2 = std::fabs(AngleDifference(jupiter.CM[2], row[8]));
+    const double tilt = std::fabs(saturn.EarthDec - row[9]);
+    const double magnitude = std::fabs(state.Planets[piSaturn].Magnitude - row[10]);
+    EXPECT_LT(cm1, meridianTolerance);
+    EXPECT_LT(cm2, meridianTolerance);
+    EXPECT_LT(tilt, tiltTolerance);
+    EXPECT_LT(magnitude, 0.15);
+    if (nearEpoch) {
+      worst[0] = std::max(worst[0], cm1);
+      worst[1] = std::max(worst[1], cm2);
+      worst[2] = std::max(worst[2], tilt);
+    }
+    worst[3] = std::max(worst[3], magnitude);
+
+    // The reference's x points east and y south: both reversed.
+    for (int k = 0; k < kGalileanSatelliteCount; ++k) {
+      const TScenePosition& moon = state.Satellites.Galilean[k];
+      EXPECT_NEAR(moon.X, -row[11 + 2 * k], 0.15) << k;
+      EXPECT_NEAR(moon.Y, -row[12 + 2 * k], 0.45) << k;
+      worst[4] = std::max(worst[4], std::fabs(moon.X + row[11 + 2 * k]));
+    }
+    for (const TPhysicalEphemeris& p : state.Physical) {
+      EXPECT_GE(p.PoleAngle, -180.0);
+      EXPECT_LE(p.PoleAngle, 180.0);
+    }
+  }
+  std::printf("worst 1990-2030: CM I %.3f, CM II %.3f, ring tilt %.3f, Saturn magnitude %.3f, Galilean x %.3f\n",
+              worst[0], worst[1], worst[2], worst[3], worst[4]);
+}
+
+// The Galilean satellites are turned by the pole angle of the same calculation, whatever the
+// previous calculation was.
+TEST(GalileanTest, TurnedByThePoleAngleOfTheSameCalculation) {
+  CalculationInputs inputs;
+  inputs.JupiterPageActive = true;
+  EngineRoutines routines;
+
+  TEngineState fresh;
+  SetFields(inputs.Fields, 10, 10, 2011, 22, 0, 0);
+  Calculate(inputs, fresh, routines.Hooks());
+
+  TEngineState reused;
+  SetFields(inputs.Fields, 1, 4, 2005, 3, 0, 0);  // Jupiter on the other side of the sky
+  Calculate(inputs, reused, routines.Hooks());
+  SetFields(inputs.Fields, 10, 10, 2011, 22, 0, 0);
+  Calculate(inputs, reused, routines.Hooks());
+
+  for (int k = 0; k < kGalileanSatelliteCount; ++k) {
+    EXPECT_EQ(reused.Satellites.Galilean[k].X, fresh.Satellites.Galilean[k].X) << k;
+    EXPECT_EQ(reused.Satellites.Galilean[k].Y, fresh.Satellites.Galilean[k].Y) << k;
+    const TScenePosition turned = TurnByPoleAngle(fresh.Satellites.GalileanUnturned[k],
+                                                  fresh.Physical[piJupiter].PoleAngle);
+    EXPECT_DOUBLE_EQ(fresh.Satellites.Galilean[k].X, turned.X) << k;
+    EXPECT_DOUBLE_EQ(fresh.Satellites.Galilean[k].Y, turned.Y) << k;
+  }
+}
+
+TEST(GalileanTest, KeptWhileTheJupiterPageIsNotShown) {
+  CalculationInputs inputs;
+  EngineRoutines routines;
+  TEngineState state;
+  inputs.JupiterPageActive = true;
+  SetFields(inputs.Fields, 10, 10, 2011, 22, 0, 0);
+  Calculate(inputs, state, routines.Hooks());
+  const TSatelliteScene before = state.Satellites;
+  inputs.JupiterPageActive = false;
+  SetFields(inputs.Fields, 11, 10, 2011, 22, 0, 0);
+  Calculate(inputs, state, routines.Hooks());
+  for (int k = 0; k < kGalileanSatelliteCount; ++k) {
+    EXPECT_EQ(state.Satellites.Galilean[k].X, before.Galilean[k].X);
+    EXPECT_EQ(state.Satellites.Galilean[k].Y, before.Galilean[k].Y);
+  }
+}
+
+// The Mars pole moves with the year field only: the same instant seen through a different year
+// field moves the meridian by the change of K alone (well below a degree for one year).
+TEST(MarsTest, PoleFollowsTheYearField) {
+  TEngineState state;
+  state.Current.JD = 2455197.5;
+  state.CurrentPlanet.RA = 6.5;
+  state.CurrentPlanet.Dec = 24;
+  state.CurrentPlanet.Distance = 0.7;
+  ComputeMarsMeridian({2009, 12, 31, 23, 59, 59}, state);
+  const double before = state.Physical[piMars].CM[1];
+  const double poleBefore = state.Physical[piMars].PoleAngle;
+  ComputeMarsMeridian({2010, 1, 1, 0, 0, 0}, state);
+  EXPECT_NE(state.Physical[piMars].CM[1], before);
+  EXPECT_NEAR(state.Physical[piMars].CM[1], before, 0.05);
+  EXPECT_NE(state.Physical[piMars].PoleAngle, poleBefore);
+}
+
+}  // namespace
+}  // namespace engine

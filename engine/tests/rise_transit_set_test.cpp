@@ -1,0 +1,334 @@
+// Rise, transit and set: the grid texts, the textbook example, continuity of right ascension,
+// bodies that do not rise or set, local time, and a year of tables at eastern and half-hour-zone
+// sites checked against the pipeline's own altitudes and hour angles.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/date_time.h"
+#include "engine/angles.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+using F = DateTimeField;
+
+void SetDate(DateTimeFields& fields, int day, int month, int year) {
+  fields.SetValue(F::annee, year);
+  fields.SetValue(F::mois, month);
+  fields.SetValue(F::jour, day);
+}
+
+TEST(FormatHoursMinutesTest, Examples) {
+  struct Case {
+    double hours;
+    const char* text;
+  };
+  const Case cases[] = {
+      {9.999, "09h59m"},    // 59.94 minutes, 56.4 seconds
+      {9.9999, "10h00m"},   // 59.994 minutes carry into the hour
+      {1.51666, "01h31m"},  // 59.98 seconds carry into the minute
+      {0.5, "00h30m"},      {6.0833333, "06h05m"}, {23.99, "23h59m"},
+      {0, "00h00m"},        {-1.5, "01h30m"},  // the sign is not shown
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatHoursMinutes(c.hours), c.text) << c.hours;
+  EXPECT_EQ(FormatHoursMinutes(std::nan("")), kNoEventText);
+}
+
+TEST(RiseTransitSetMathTest, InterpolationAndModulo) {
+  // Exact for a parabola: y = n^2 + 2n + 3 sampled at n = -1, 0, 1.
+  EXPECT_DOUBLE_EQ(Interpolate3(0.37, 2, 3, 6), 0.37 * 0.37 + 2 * 0.37 + 3);
+  EXPECT_DOUBLE_EQ(FloatMod(25.5, 24), 1.5);
+  EXPECT_DOUBLE_EQ(FloatMod(-1.5, 24), -1.5);  // towards zero
+  EXPECT_EQ(FloatSign(0.0), 1.0);
+  EXPECT_EQ(FloatSign(-0.1), -1.0);
+}
+
+// Textbook example: Venus at Boston (42.3333 N, 71.0833 W) on 20 March 1988, deltaT 56 s, from
+// the book's own positions. Book: rise m = 0.51766, transit 0.81980, set 0.12130.
+TBodySamples BostonVenusSamples() {
+  TBodySamples s;
+  s.RA = {40.68021 / 15, 41.73129 / 15, 42.78204 / 15};
+  s.Dec = {18.04761, 18.44092, 18.82742};
+  s.Theta0 = 177.74208 / 15;
+  s.StandardAltitude = -0.5667;
+  return s;
+}
+
+TEST(RiseTransitSetTest, TextbookVenusAtBostonFromTheBooksPositions) {
+  const TRiseTransitSet r = ComputeRiseTransitSet(BostonVenusSamples(), 42.3333, 71.0833, 56);
+  ASSERT_TRUE(r.HasRise && r.HasTransit && r.HasSet);
+  EXPECT_NEAR(r.CosH0, -0.3178735, 1e-6);
+  EXPECT_NEAR(r.RiseTime, 24 * 0.51766, 5e-4);
+  EXPECT_NEAR(r.TransitTime, 24 * 0.81980, 5e-4);
+  EXPECT_NEAR(r.SetTime, 24 * 0.12130, 5e-4);
+}
+
+// The same day through the engine's own positions: within 2 minutes of the book's 12h25, 19h41
+// and 2h55 UT.
+TEST(RiseTransitSetTest, TextbookVenusAtBostonThroughTheTable) {
+  CalculationInputs inputs;
+  SetDate(inputs.Fields, 20, 3, 1988);
+  inputs.TimeSettings = {-5, 0, 56};
+  inputs.Observer.Latitude = 42.3333;
+  inputs.Observer.Longitude = 71.0833;
+  const TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, false);
+  const TRiseTransitSetRow& venus = table.Rows[biVenus];
+  const double twoMinutes = 2.0 / 60;
+  EXPECT_NEAR(venus.Events.RiseTime, 12 + 25.0 / 60, twoMinutes);
+  EXPECT_NEAR(venus.Events.TransitTime, 19 + 41.0 / 60, twoMinutes);
+  EXPECT_NEAR(venus.Events.SetTime, 2 + 55.0 / 60, twoMinutes);
+  EXPECT_EQ(venus.Cells[0], "12h25m");
+  EXPECT_EQ(venus.Cells[1], "19h40m");  // 19h40m31s: the minutes are not rounded
+  EXPECT_EQ(venus.Cells[2], "02h54m");
+  EXPECT_EQ(table.Date, core::EncodeDate(1988, 3, 20));
+}
+
+// Right ascensions that pass through 0 h, forward or backward (retrograde), give the same times
+// as the same motion twelve hours away from 0 h.
+TEST(RiseTransitSetTest, RightAscensionIsMadeContinuousThroughZeroHours) {
+  struct Case {
+    std::array<double, 3> ra;
+  };
+  for (const Case& c : {Case{{23.9, 0.0, 0.1}}, Case{{23.95, 23.99, 0.05}},
+                        Case{{0.1, 0.0, 23.9}}, Case{{0.05, 23.97, 23.9}}}) {
+    TBodySamples across = BostonVenusSamples();
+    across.RA = c.ra;
+    TBodySamples away = across;
+    for (double& ra : away.RA) ra = ra >= 12 ? ra - 12 : ra + 12;
+    away.Theta0 = across.Theta0 + 12;
+    const TRiseTransitSet a = ComputeRiseTransitSet(across, 42.3333, 71.0833, 56);
+    const TRiseTransitSet b = ComputeRiseTransitSet(away, 42.3333, 71.0833, 56);
+    SCOPED_TRACE(c.ra[0]);
+    ASSERT_TRUE(a.HasTransit && b.HasTransit && a.HasRise && a.HasSet);
+    EXPECT_NEAR(a.TransitTime, b.TransitTime, 1e-9);
+    EXPECT_NEAR(a.RiseTime, b.RiseTime, 1e-9);
+    EXPECT_NEAR(a.SetTime, b.SetTime, 1e-9);
+  }
+}
+
+// A body that stays above or below its standard altitude all day, or a site on a pole, shows the
+// hyphens in all three columns, whatever the body computed before it showed.
+TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
+  struct Case {
+    int day, month;
+    double latitude;
+  };
+  for (const Case& c : {Case{21, 6, 80.0}, Case{21, 12, 80.0}, Case{21, 6, 90.0}}) {
+    CalculationInputs inputs;
+    SetDate(inputs.Fields, c.day, c.month, 2010);
+    inputs.TimeSettings = {1, 0, 66};
+    inputs.Observer.Latitude = c.latitude;
+    inputs.Observer.Longitude = -15;
+    SCOPED_TRACE(std::to_string(c.month) + " " + std::to_string(c.latitude));
+    for (bool local : {false, true}) {
+      const TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, local);
+      const TRiseTransitSetRow& sun = table.Rows[biSun];
+      for (int column = 0; column < 3; ++column) {
+        EXPECT_FALSE(sun.HasEvent[column]);
+        EXPECT_EQ(sun.Cells[column], kNoEventText);
+      }
+      if (c.latitude == 90.0) {
+        for (const TRiseTransitSetRow& row : table.Rows) {
+          for (const std::string& cell : row.Cells) EXPECT_EQ(cell, kNoEventText);
+        }
+      }
+    }
+  }
+}
+
+TEST(RiseTransitSetTest, AnImpossibleDateMovesForwardAndTheFieldsStay) {
+  CalculationInputs inputs;
+  SetDate(inputs.Fields, 31, 4, 2007);
+  int changes = 0;
+  inputs.Fields.OnTextChanged = [&](DateTimeField) { ++changes; };
+  const TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, false);
+  EXPECT_EQ(table.Date, core::EncodeDate(2007, 5, 1));
+  EXPECT_EQ(inputs.Fields.Value(F::jour), 31);
+  EXPECT_EQ(changes, 0);
+}
+
+// Local time: universal time plus the zone's hours and minutes, wrapped into 0..24 h (a set at
+// 22.5 h UT in a zone of +2 h shows 00h30m).
+TEST(RiseTransitSetTest, LocalTimeAddsTheWholeZoneAndWraps) {
+  CalculationInputs inputs;
+  SetDate(inputs.Fields, 5, 8, 2015);
+  inputs.Observer.Latitude = 28.6139;
+  inputs.Observer.Longitude = -77.2090;
+  struct Zone {
+    int hours, minutes;
+  };
+  for (const Zone z : {Zone{5, 30}, Zone{2, 0}, Zone{-4, 30}, Zone{-10, 0}, Zone{13, 0}}) {
+    inputs.TimeSettings = {z.hours, z.minutes, 68};
+    const TRiseTransitSetTable ut = ComputeRiseTransitSetTable(inputs, false);
+    const TRiseTransitSetTable local = ComputeRiseTransitSetTable(inputs, true);
+    for (int body = 0; body < kBodyCount; ++body) {
+      for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(std::to_string(z.hours) + ":" + std::to_string(z.minutes) + " body " +
+                     std::to_string(body) + " column " + std::to_string(column));
+        ASSERT_EQ(local.Rows[body].HasEvent[column], ut.Rows[body].HasEvent[column]);
+        if (!ut.Rows[body].HasEvent[column]) continue;
+        const double expected =
+            std::fmod(ut.Rows[body].Shown[column] + z.hours + z.minutes / 60.0 + 48, 24);
+        EXPECT_NEAR(local.Rows[body].Shown[column], expected, 1e-9);
+        EXPECT_GE(local.Rows[body].Shown[column], 0.0);
+        EXPECT_LT(local.Rows[body].Shown[column], 24.0);
+        EXPECT_EQ(local.Rows[body].Cells[column], FormatHoursMinutes(expected));
+      }
+    }
+  }
+}
+
+// The pipeline's view of the sky at an instant of universal time (whole seconds).
+struct SkyAt {
+  double altitude[kBodyCount];
+  double hourAngle[kBodyCount];
+  double moonParallax;
+};
+
+SkyAt ComputeSkyAt(double universalTime, const TObserverSite& site, int deltaT) {
+  const core::DateParts p = core::DecodeDateTime(universalTime);
+  CalculationInputs inputs;
+  inputs.Fields.SetValue(F::annee, p.year);
+  inputs.Fields.SetValue(F::mois, p.month);
+  inputs.Fields.SetValue(F::jour, p.day);
+  inputs.Fields.SetValue(F::HH, p.hour);
+  inputs.Fields.SetValue(F::MM, p.minute);
+  inputs.Fields.SetValue(F::SS, p.second);
+  inputs.TimeSettings = {0, 0, deltaT};
+  inputs.Observer = site;
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+  SkyAt sky{};
+  for (int body = 0; body < kBodyCount; ++body) {
+    double ra = 0;
+    if (body == biSun) {
+      ra = state.Sun.RA;
+    } else if (body == biMoon) {
+      ra = state.Moon.RA;
+    } else {
+      ra = state.Planets[body - biMercury].RA;
+    }
+    sky.altitude[body] = state.BodyAltitude[body];
+    sky.hourAngle[body] =
+        ReduceInto180(state.Current.SiderealTime * 15 - site.Longitude - ra * 15);
+  }
+  sky.moonParallax = state.Moon.Parallax;
+  return sky;
+}
+
+// Minutes from `time` (a date-time value) to the nearest instant where value(t) crosses zero,
+// found by a secant through time -/+ 4 minutes.
+template <typename Value>
+double MinutesToCrossing(double time, Value value) {
+  const double step = 4.0 / 1440;
+  const double a = value(time - step);
+  const double b = value(time + step);
+  if (a == b) return 1e9;
+  const double root = (time - step) - a * (2 * step) / (b - a);
+  return (root - time) * 1440;
+}
+
+// "HHhMMm" with HH from 00 to 24 (24h00m for the last half second of a day) and MM below 60.
+bool IsTimeOfDayText(const std::string& text) {
+  if (text.size() != 6 || text[2] != 'h' || text[5] != 'm') return false;
+  for (int i : {0, 1, 3, 4}) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  return minutes < 60 && (hours < 24 || (hours == 24 && minutes == 0));
+}
+
+struct Site {
+  const char* name;
+  double latitude, longitude;  // west positive
+  int zoneHours, zoneMinutes;
+};
+
+// A year of tables, every day: each transit shown is where the pipeline's hour angle of the body
+// passes 0, each rise or set where its altitude passes the standard altitude (on the day, or the
+// day after or before for a time the method wraps into the day); the local table is the universal
+// one shifted by the whole zone; every text is a time of the day or the hyphens.
+TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
+  const Site sites[] = {{"Tokyo", 35.6895, -139.6917, 9, 0},
+                        {"Delhi", 28.6139, -77.2090, 5, 30},
+                        {"St John's", 47.5615, 52.7126, -4, 30}};
+  const int deltaT = 67;
+  // Minutes; the Moon moves fastest, and one correction step leaves it up to about 6 minutes
+  // from the true crossing at mid-latitudes.
+  const double tolerance[kBodyCount] = {1.0, 8.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+  for (const Site& site : sites) {
+    TObserverSite observer;
+    observer.Latitude = site.latitude;
+    observer.Longitude = site.longitude;
+    double worst[kBodyCount] = {};
+    int transits = 0;
+    const double first = core::EncodeDate(2012, 1, 1);
+    for (int dayIndex = 0; dayIndex < 366; ++dayIndex) {
+      int year, month, day;
+      core::DecodeDate(first + dayIndex, year, month, day);
+      CalculationInputs inputs;
+      SetDate(inputs.Fields, day, month, year);
+      inputs.TimeSettings = {site.zoneHours, site.zoneMinutes, deltaT};
+      inputs.Observer = observer;
+      const TRiseTransitSetTable ut = ComputeRiseTransitSetTable(inputs, false);
+      const TRiseTransitSetTable local = ComputeRiseTransitSetTable(inputs, true);
+      for (int body = 0; body < kBodyCount; ++body) {
+        const TRiseTransitSetRow& row = ut.Rows[body];
+        for (int column = 0; column < 3; ++column) {
+          SCOPED_TRACE(std::string(site.name) + " " + std::to_string(year) + "-" +
+                       std::to_string(month) + "-" + std::to_string(day) + " body " +
+                       std::to_string(body) + " column " + std::to_string(column));
+          for (const TRiseTransitSetRow* r : {&row, &local.Rows[body]}) {
+            const std::string& cell = r->Cells[column];
+            EXPECT_TRUE(cell == kNoEventText || IsTimeOfDayText(cell)) << cell;
+          }
+          ASSERT_EQ(local.Rows[body].HasEvent[column], row.HasEvent[column]);
+          if (!row.HasEvent[column]) continue;
+          const double hours = row.Shown[column];
+          ASSERT_GE(hours, 0.0);
+          ASSERT_LT(hours, 24.0);
+          const double shifted =
+              std::fmod(hours + site.zoneHours + site.zoneMinutes / 60.0 + 48, 24);
+          EXPECT_NEAR(local.Rows[body].Shown[column], shifted, 1e-9);
+
+          const double time = ut.Date + hours / 24;
+          if (column == 1) {
+            ++transits;
+            const double error = MinutesToCrossing(time, [&](double t) {
+              return ComputeSkyAt(t, observer, deltaT).hourAngle[body];
+            });
+            EXPECT_LT(std::fabs(error), tolerance[body]);
+            worst[body] = std::max(worst[body], std::fabs(error));
+            continue;
+          }
+          double best = 1e9;
+          for (double dayShift : {0.0, 1.0, -1.0}) {
+            const double error = MinutesToCrossing(time + dayShift, [&](double t) {
+              const SkyAt sky = ComputeSkyAt(t, observer, deltaT);
+              return sky.altitude[body] -
+                     StandardAltitude(body == biSun ? 7 : body == biMoon ? 6 : 1,
+                                      sky.moonParallax);
+            });
+            best = std::min(best, std::fabs(error));
+            if (best < tolerance[body]) break;
+          }
+          EXPECT_LT(best, tolerance[body]);
+          worst[body] = std::max(worst[body], best);
+        }
+      }
+    }
+    EXPECT_GT(transits, 366 * 6);
+    std::printf("%s worst minutes: Sun %.2f Moon %.2f Mercury %.2f Venus %.2f Mars %.2f "
+                "Jupiter %.2f Saturn %.2f\n",
+                site.name, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], worst[6]);
+  }
+}
+
+}  // namespace
+}  // namespace engine
