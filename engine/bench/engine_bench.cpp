@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/portable/portable_satxy.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -116,5 +117,62 @@ void BM_ComputeSunAndMoon(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeSunAndMoon);
+
+// The planet loop with the physical ephemerides, as the transit searches run it once a minute
+// (the date fields stepping one minute as well, since the meridians read them).
+void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
+  CalculationInputs inputs = ExampleInputs();
+  inputs.JupiterPageActive = true;
+  TEngineState engineState;
+  EngineRoutines routines;
+  Calculate(inputs, engineState, routines.Hooks());
+  const long before = gAllocations.load();
+  using F = DateTimeField;
+  for (auto _ : state) {
+    // Through the minutes of one day, as a search does.
+    if (inputs.Fields.Value(F::HH) == 23 && inputs.Fields.Value(F::MM) == 59) {
+      inputs.Fields.SetValue(F::HH, 0);
+      inputs.Fields.SetValue(F::MM, 0);
+      engineState.Current.JD -= 1439.0 / 1440;
+    } else {
+      inputs.Fields.StepUp(F::MM);
+      engineState.Current.JD += 1.0 / 1440;
+    }
+    ComputePlanets(inputs, engineState, routines.Hooks());
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_ComputePlanetsWithPhysical);
+
+// A full calculation with the engine's own later steps: physical ephemerides, the Galilean
+// satellites, and the satellites of Mars and Saturn through the portable Satxyfm (four calls).
+void BM_FullCalculationWithSatellites(benchmark::State& state) {
+  CalculationInputs inputs = ExampleInputs();
+  inputs.JupiterPageActive = true;
+  TEngineState engineState;
+  EngineRoutines routines(PortableSatxyfm);
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    Calculate(inputs, engineState, routines.Hooks());
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_FullCalculationWithSatellites);
+
+// The rise/transit/set table of the seven bodies (three samples of the Sun, the Moon and the
+// planets shared by the seven rows), universal and local time.
+void BM_RiseTransitSetTable(benchmark::State& state) {
+  const CalculationInputs inputs = ExampleInputs();
+  const bool localTime = state.range(0) != 0;
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, localTime);
+    benchmark::DoNotOptimize(table);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_RiseTransitSetTable)->Arg(0)->Arg(1);
 
 }  // namespace
