@@ -19,18 +19,19 @@ namespace {
 constexpr size_t kReports = 20;
 constexpr int kKills = 200;
 
-// The child: opens the database, tells the parent, then edits and saves until it is killed.
-[[noreturn]] void SaveForever(const std::string& dir, int readyFd) {
+// The child: opens the database, then edits and saves until it is killed, telling the parent
+// as each save starts.
+[[noreturn]] void SaveForever(const std::string& dir, int saveFd) {
   try {
     ReportDatabase db(dir);
     const OpenResult r = db.OpenReportDatabase();
     if (r.readOnly || !r.messages.empty()) _exit(3);
-    const char ready = 1;
-    if (write(readyFd, &ready, 1) != 1) _exit(4);
     for (unsigned k = 0;; ++k) {
       db.cds1.First();
       db.cds1.Edit();
       db.cds1.FieldByName("lieu").SetAsString("passage " + std::to_string(k));
+      const char saving = 1;
+      if (write(saveFd, &saving, 1) != 1) _exit(4);
       if (!db.SaveReportDatabase().written) _exit(5);
     }
   } catch (...) {
@@ -57,7 +58,8 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
   }
   std::printf("one save: %.2f ms\n", saveTime.count() / 1e6);
   std::mt19937 random(12345);
-  std::uniform_int_distribution<long long> delay(0, 3 * saveTime.count());
+  std::uniform_int_distribution<int> saves(1, 3);
+  std::uniform_int_distribution<long long> delay(0, saveTime.count() * 3 / 2);
   const std::string path = dir + "/DATABASE/pellary.xml";
   for (int i = 0; i < kKills; ++i) {
     int fds[2];
@@ -69,16 +71,20 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
       SaveForever(dir, fds[1]);
     }
     close(fds[1]);
-    char ready = 0;
-    const bool started = read(fds[0], &ready, 1) == 1;
-    close(fds[0]);
-    // Busy until a random point of the save loop: the kill is the point of this test.
+    // Into the first, second or third save, then a random part of a save's time further.
+    bool started = true;
+    for (int n = saves(random); n > 0 && started; --n) {
+      char saving = 0;
+      started = read(fds[0], &saving, 1) == 1;
+    }
+    // Busy until that point: the kill is the point of this test.
     const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(delay(random));
     while (std::chrono::steady_clock::now() < until) {
     }
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
+    close(fds[0]);
     ASSERT_TRUE(started) << "child ended with " << WEXITSTATUS(status) << " before saving";
     ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
 
