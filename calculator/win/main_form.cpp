@@ -153,7 +153,7 @@ void TForm1::BuildLayout() {
       {TKind::StringGrid, "grid", "TabSheet11", 8, 108, 464, 187},
       {TKind::Panel, "Panel12", "TabSheet11", 8, 300, 564, 36},
       {TKind::SpeedButton, "SpeedButton2", "Panel12", 4, 5, 224, 26, "Calculer les Heures de Levers..."},
-      {TKind::Label, "Label18", "Panel12", 240, 11, 130, 16, "Afficher les horaires en "},
+      {TKind::Label, "Label18", "Panel12", 236, 11, 138, 16, "Afficher les horaires en "},
       {TKind::RadioButton, "RadioButton1", "Panel12", 378, 9, 80, 18, "Heure TU"},
       {TKind::RadioButton, "RadioButton2", "Panel12", 462, 9, 96, 18, "Heure locale"},
       // Heliocentric positions: the two plots, their legend and options.
@@ -260,6 +260,7 @@ void TForm1::BuildLayout() {
   for (int c = 1; c < 4; ++c) grid->SetColWidths(c, 110);
   grid->SetScrollBars(ssNone);
   RadioButton1->SetChecked(true);
+  Label18->SetAutoSize(false);  // room for the longer translations
 
   for (const char* name : {"appmercure", "appvenus", "appmars", "appjupi", "appsaturne"})
     Find<TEdit>(name)->SetReadOnly(true);

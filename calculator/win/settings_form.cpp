@@ -3,6 +3,8 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "calculator/core/city_list.h"
 #include "calculator/core/help_texts.h"
 #include "calculator/core/language_table.h"
@@ -217,13 +219,16 @@ void TForm2::BuildLayout() {
   Button4->Hide();
 
   // The zone and deltaT fields sit in the blanks of their captions.
+  auto placeInBlank = [](TLabel* label, TControl* field, const std::string& before, int blanks) {
+    const int start = TextWidthOf(label, before);
+    const int width = TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) - start;
+    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(width - 4, 24), field->GetHeight());
+    field->BringToFront();
+  };
   auto* label7 = Find<TLabel>("Label7");
-  tu->SetLeft(label7->GetLeft() + TextWidthOf(label7, "Heure = ( TU + ") + 2);
-  tu_min->SetLeft(label7->GetLeft() + TextWidthOf(label7, "Heure = ( TU +                 H + ") + 2);
-  auto* label8 = Find<TLabel>("Label8");
-  deltaT->SetLeft(label8->GetLeft() + TextWidthOf(label8, "TE-TU  : ") + 2);
-  for (TControl* c : {static_cast<TControl*>(tu), static_cast<TControl*>(tu_min), static_cast<TControl*>(deltaT)})
-    c->BringToFront();
+  placeInBlank(label7, tu, "Heure = ( TU + ", 16);
+  placeInBlank(label7, tu_min, "Heure = ( TU +                 H + ", 15);
+  placeInBlank(Find<TLabel>("Label8"), deltaT, "TE-TU  : ", 15);
 
   AssignPicture(*NV->Picture(), RenderOrientationPicture(true));
   AssignPicture(*SR->Picture(), RenderOrientationPicture(false));
@@ -240,8 +245,22 @@ void TForm2::BuildLayout() {
   Button4->OnClick = [this](TObject* s) { Button4Click(s); };
   Button10->OnClick = [this](TObject* s) { Button10Click(s); };
   Button15->OnClick = [this](TObject* s) { Button15Click(s); };
-  // Leaving the pages for the buttons below saves the settings first.
-  PageControl1->OnExit = [this](TObject* s) { Button3Click(s); };
+  // Leaving the pages for the buttons below saves the settings first. The class layer tells
+  // only the control that loses the focus, not its containers, so the pages remember that the
+  // focus is theirs and the buttons save when they take it from them.
+  std::function<void(TWinControl*)> watch = [&](TWinControl* parent) {
+    parent->OnEnter = [this](TObject*) { focusInPages_ = true; };
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i))) watch(w);
+  };
+  watch(PageControl1);
+  for (TButton* button : {Button2, Button3, Button15}) {
+    button->OnEnter = [this](TObject* s) {
+      if (!focusInPages_) return;
+      focusInPages_ = false;
+      Button3Click(s);
+    };
+  }
   ville->OnChange = [this](TObject* s) { villeChange(s); };
   ville->OnSelect = [this](TObject* s) { villeChange(s); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };

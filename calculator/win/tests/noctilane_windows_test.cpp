@@ -359,6 +359,55 @@ TEST(NoctilaneWindows, AddingACity) {
   EXPECT_EQ(Form2->ville->Items()->Get(count), "Lyon");
 }
 
+// Leaving the settings pages for a button below saves the settings before the button acts.
+TEST(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
+  std::error_code ec;
+  fs::remove(programFolder / "Noctilane.INI", ec);
+  Form2->Show();
+  Form2->lat_deg->SetFocus();
+  Pump();
+  EXPECT_FALSE(fs::exists(programFolder / "Noctilane.INI"));
+  Form2->Button15->SetFocus();
+  Pump();
+  EXPECT_TRUE(fs::exists(programFolder / "Noctilane.INI"));
+  Form2->Close();
+  Pump();
+}
+
+// The reload of the start-up sequence applies what the file holds; a skin switch that is no
+// truth value takes its default and the keys after it still apply.
+TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
+  {
+    std::ofstream ini(programFolder / "Noctilane.INI", std::ios::binary);
+    ini << "[OBSERVATOIRE]\r\nLATITUDE_deg=45\r\nLATITUDE_min=45\r\nLONGITUDE_deg=4\r\nLONGITUDE_min=50\r\n"
+           "LONGITUDE_sec=0\r\nLATITUDE_sec=0\r\nALTITUDE=35.5\r\nVILLE=Lyon\r\n"
+           "[DATE]\r\nTU_MIN=45\r\n[TEXTURES]\r\nAPP=peut-etre\r\n[OPTIONS]\r\nLANGUE=3\r\n"
+           "[MAP]\r\nMOON=C:\\cartes\\lune.jpg\r\n";
+  }
+  Form2->Button4Click();
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 45.75, 1e-9);
+  EXPECT_NEAR(Form1->Inputs.Observer.Longitude, -(4 + 50 / 60.0), 1e-9);
+  EXPECT_EQ(Form2->AltitudeValue(), 35.5);
+  EXPECT_EQ(Form2->tu_min->GetValue(), 30);  // clamped to its range
+  EXPECT_TRUE(Form1->SkinData1.Active);      // the default of a bad value
+  EXPECT_TRUE(Form1->Espagnol1->GetChecked());
+  EXPECT_FALSE(Form1->Francais1->GetChecked());
+  EXPECT_EQ(Form2->map_moon->GetText(), "C:\\cartes\\lune.jpg");
+  EXPECT_EQ(Form1->Programme1->GetCaption(),
+            core::IniFile("LANG/language_es.ini").ReadString("menu", "m1", "?"));
+  // Saving keeps all of it; then back to the defaults for the tests that follow.
+  Form2->Button3Click();
+  const TNoctilaneSettings saved = LoadSettingsFile("Noctilane.INI");
+  EXPECT_EQ(saved.Language, slSpanish);
+  EXPECT_EQ(saved.Altitude, 35.5);
+  EXPECT_EQ(saved.Maps[miMoon], "C:\\cartes\\lune.jpg");
+  std::error_code ec;
+  fs::remove(programFolder / "Noctilane.INI", ec);
+  Form2->Button4Click();
+  EXPECT_TRUE(Form1->Francais1->GetChecked());
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+}
+
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
 // with the error; then closing writes the settings file.
 TEST(NoctilaneWindows, ClosingWritesTheSettingsFile) {
