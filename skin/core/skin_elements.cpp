@@ -55,9 +55,8 @@ SkinElements::SkinElements() {
 std::unique_ptr<TDataSkinObject>& SkinElements::Slot(std::string_view name) {
   for (size_t i = 0; i < kElementNames.size(); ++i)
     if (SameTextAscii(kElementNames[i], name)) return elements_[i];
-  static std::unique_ptr<TDataSkinObject> none;
-  none.reset();
-  return none;
+  unknown_.reset();  // only the names above are ever asked for; this keeps a slip harmless
+  return unknown_;
 }
 
 const TDataSkinObject* SkinElements::Element(std::string_view name) const {

@@ -168,6 +168,7 @@ class SkinElements {
   TDataSkinObject* Mutable(std::string_view name) { return Slot(name).get(); }
 
   std::array<std::unique_ptr<TDataSkinObject>, kElementNames.size()> elements_;
+  std::unique_ptr<TDataSkinObject> unknown_;
   const TQuickIni* ini_ = nullptr;
   const TSkinReader* reader_ = nullptr;
   const SkinEnvironment* env_ = nullptr;

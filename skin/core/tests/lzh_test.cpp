@@ -84,6 +84,9 @@ TEST(LzhDecode, KnownStreamsFromTheStartingTree) {
       // Position 4032: upper 63 is "11111111", reaching back into the blanks the ring starts
       // with.
       {"match, longest position code", StartCode(256) + "11111111" + "000000", "   "},
+      // Position 4095 reaches the part of the ring no stream has written yet: blanks, never
+      // whatever memory held.
+      {"match into the never-written ring", StartCode(256) + "11111111" + "111111", "   "},
   };
   for (const Case& c : cases) {
     const auto stream = PackBits(c.bits);
