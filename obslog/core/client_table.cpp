@@ -92,6 +92,12 @@ Field& ClientTable::FieldByName(std::string_view name) {
   return *f;
 }
 
+Field& ClientTable::FieldObject(std::string_view objectName) {
+  for (size_t i = 0; i < fieldDefs_.size(); ++i)
+    if (fieldDefs_[i].objectName == objectName) return fields_[i];
+  throw core::Error("Objet champ '" + std::string(objectName) + "' introuvable");
+}
+
 int ClientTable::ColumnIndex(std::string_view name) const {
   for (size_t i = 0; i < columns_.size(); ++i)
     if (columns_[i].name == name) return static_cast<int>(i);

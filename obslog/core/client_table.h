@@ -78,6 +78,7 @@ class ClientTable {
   Field& Fields(int position);
   Field& FieldByName(std::string_view name);  // throws core::Error when unknown
   Field* FindField(std::string_view name);    // null when unknown
+  Field& FieldObject(std::string_view objectName);  // by "cds1lieu"; throws when unknown
   int ColumnIndex(std::string_view name) const;  // -1 when unknown
 
   // The table is open from the start; creating it again fails.
