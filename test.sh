@@ -5,7 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 start=$(date +%s)
+step() { echo "== [$(( $(date +%s) - start )) s] $*"; }
 
+step "packages"
 tools/setup.sh
 tools/build.sh all
 
@@ -28,18 +30,18 @@ all_failed=0
 all_passed=0
 status=0
 
-echo "== native tests"
+step "native tests"
 ctest --test-dir build/native -j "$(nproc)" --output-on-failure 2>&1 | tee build/native-tests.log ||
   status=1
 summary build/native-tests.log
 
-echo "== Windows tests under Wine"
+step "Windows tests under Wine"
 ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure 2>&1 |
   tee build/win64-tests.log || status=1
 summary build/win64-tests.log
 
 if [ -x tools/fuzz.sh ]; then
-  echo "== fuzzing (short runs)"
+  step "fuzzing (short runs)"
   tools/fuzz.sh "${NL_FUZZ_SECONDS:-30}" || status=1
 fi
 

@@ -17,7 +17,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 0
 fi
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
-status=0
+# All fuzzers at once, one process each.
+pids=()
+names=()
 while IFS='|' read -r exe corpus; do
   [ -n "$exe" ] || continue
   name="$(basename "$exe")"
@@ -26,11 +28,17 @@ while IFS='|' read -r exe corpus; do
   seeds=()
   [ -n "$corpus" ] && [ -d "$corpus" ] && seeds+=("$corpus")
   echo "-- $name for ${seconds}s"
-  if ! (cd "$work" && "$exe" -max_total_time="$seconds" -print_final_stats=0 \
-        "$work/corpus" "${seeds[@]}" >"$work/log.txt" 2>&1); then
-    echo "$name found a crash:"
-    tail -40 "$work/log.txt"
+  (cd "$work" && "$exe" -max_total_time="$seconds" -print_final_stats=0 \
+      "$work/corpus" "${seeds[@]}" >"$work/log.txt" 2>&1) &
+  pids+=($!)
+  names+=("$name")
+done <"$list"
+status=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "${names[$i]} found a crash:"
+    tail -40 "$dir/findings/${names[$i]}/log.txt"
     status=1
   fi
-done <"$list"
+done
 exit $status
