@@ -16,8 +16,7 @@ struct OwnInstant {
   double d;  // days from J2000.0, corrected for light time
 };
 
-OwnInstant OwnInstantFor(const CivilDateTime& local, const TTimeSettings& time,
-                         double distance) {
+OwnInstant OwnInstantFor(const CivilDateTime& local, const TTimeSettings& time, double distance) {
   const double jde = OwnJulianDay(local, time);
   return {(jde - kJ2000) / 36525.0, jde - kLightTimeDaysPerAu * distance - kJ2000};
 }
@@ -28,7 +27,7 @@ double RaDegrees(const TPlanetWork& planet) { return planet.RA * 15.0; }
 
 double OwnJulianDay(const CivilDateTime& local, const TTimeSettings& time) {
   const double value = core::EncodeDateTime(local.Year, local.Month, local.Day, local.Hour,
-                                             local.Minute, local.Second);
+                                            local.Minute, local.Second);
   return core::DateTimeToJulianDate(value) - time.TimeZoneHours / 24.0 -
          time.TimeZoneMinutes / 1440.0 + time.DeltaT / 86400.0;
 }
@@ -85,9 +84,9 @@ void ComputeMarsMeridian(const CivilDateTime& local, TEngineState& state) {
   const double poleLongitude = 352.9065 + 1.1733 * t;
   const double poleLatitude = 63.2818 - 0.00394 * t;
   const double beta = planet.GeoLatitude;
-  mars.EarthDec = AsinD(-SinD(poleLatitude) * SinD(beta) -
-                        CosD(poleLatitude) * CosD(beta) *
-                            CosD(poleLongitude - planet.GeoLongitude));
+  mars.EarthDec =
+      AsinD(-SinD(poleLatitude) * SinD(beta) -
+            CosD(poleLatitude) * CosD(beta) * CosD(poleLongitude - planet.GeoLongitude));
   state.Texts.Write(ResultLabel::mc_mars, mars.CM[1]);
 }
 
@@ -106,8 +105,8 @@ void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double
   const double psi = AsinD(bigR * SinD(k) / delta);
   const double lambda = ReduceTowardsZero(34.35 + 0.083091 * d + 0.329 * SinD(v) + b);
   const double ds = 3.12 * SinD(lambda + 42.8);
-  earthDec = ds - 2.22 * SinD(psi) * CosD(lambda + 22) -
-             1.3 * (r - delta) / delta * SinD(lambda - 100.5);
+  earthDec =
+      ds - 2.22 * SinD(psi) * CosD(lambda + 22) - 1.3 * (r - delta) / delta * SinD(lambda - 100.5);
   geometry.Days = d;
   geometry.Distance = delta;
   geometry.Psi = psi;
@@ -121,8 +120,8 @@ void ComputeJupiterMeridians(const CivilDateTime& local, const TTimeSettings& ti
 
   const TPlanetWork& planet = state.CurrentPlanet;
   const OwnInstant at = OwnInstantFor(local, time, planet.Distance);
-  const double k = MeridianOffset(268.05 - 0.009 * at.T, 64.49 + 0.003 * at.T, RaDegrees(planet),
-                                  planet.Dec);
+  const double k =
+      MeridianOffset(268.05 - 0.009 * at.T, 64.49 + 0.003 * at.T, RaDegrees(planet), planet.Dec);
   const double common = 1.29262 * at.T - k;
   jupiter.CM[1] = ReduceInto360(67.1 + 877.9 * at.d + common);
   jupiter.CM[2] = ReduceInto360(43.3 + 870.27 * at.d + common);
@@ -158,9 +157,9 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
   const double epsilon = state.Sun.Obliquity;
   const double poleLongitude = node - 90;
   const double poleLatitude = 90 - i;
-  const double poleRA = Atan2D(
-      SinD(poleLongitude) * CosD(epsilon) - TanD(poleLatitude) * SinD(epsilon),
-      CosD(poleLongitude));
+  const double poleRA =
+      Atan2D(SinD(poleLongitude) * CosD(epsilon) - TanD(poleLatitude) * SinD(epsilon),
+             CosD(poleLongitude));
   const double poleDec = AsinD(SinD(poleLatitude) * CosD(epsilon) +
                                CosD(poleLatitude) * SinD(epsilon) * SinD(poleLongitude));
   saturn.PoleAngle = PolePositionAngle(poleRA, poleDec, planet.RA, dec);
@@ -180,15 +179,14 @@ void ComputePolePositionAngles(TEngineState& state) {
 
 double PhysicalEphemerides::ComputeMercuryMeridian(const CalculationInputs& inputs,
                                                    TEngineState& state) {
-  return engine::ComputeMercuryMeridian(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings,
-                                        state);
+  return engine::ComputeMercuryMeridian(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state);
 }
 
 void PhysicalEphemerides::ComputeVenusMeridians(const CalculationInputs& inputs,
                                                 TEngineState& state, double& surface,
                                                 double& cloudLayer) {
-  engine::ComputeVenusMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state,
-                                surface, cloudLayer);
+  engine::ComputeVenusMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state, surface,
+                                cloudLayer);
 }
 
 void PhysicalEphemerides::ComputeMarsMeridian(const CalculationInputs& inputs,
@@ -206,8 +204,7 @@ void PhysicalEphemerides::ComputeSaturnMeridians(const CalculationInputs& inputs
   engine::ComputeSaturnMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state);
 }
 
-void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&,
-                                                    TEngineState& state) {
+void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, TEngineState& state) {
   engine::ComputePolePositionAngles(state);
 }
 

@@ -195,7 +195,8 @@ TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs,
   NormalizeDateFields(fields);
 
   TRiseTransitSetTable table;
-  table.Date = core::EncodeDate(fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour));
+  table.Date =
+      core::EncodeDate(fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour));
   table.LocalTime = localTime;
 
   TThreeDaySamples samples;
@@ -205,9 +206,9 @@ TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs,
   const double shift = localTime ? time.TimeZoneHours + time.TimeZoneMinutes / 60.0 : 0.0;
   for (int code = 1; code <= kRiseSetBodyCodeCount; ++code) {
     TRiseTransitSetRow& row = table.Rows[BodyOfRiseSetCode(code)];
-    row.Events = ComputeRiseTransitSet(SampleBodyOverThreeDays(samples, code),
-                                       inputs.Observer.Latitude, inputs.Observer.Longitude,
-                                       time.DeltaT);
+    row.Events =
+        ComputeRiseTransitSet(SampleBodyOverThreeDays(samples, code), inputs.Observer.Latitude,
+                              inputs.Observer.Longitude, time.DeltaT);
     row.Events.SampleDate = samples.FirstDate + 2;
     const TRiseTransitSet& e = row.Events;
     const double hours[3] = {e.RiseTime, e.TransitTime, e.SetTime};

@@ -40,7 +40,7 @@ struct TRiseTransitSet {
 
 // The positions of all seven bodies (TBodyIndex) at the three samples.
 struct TThreeDaySamples {
-  TDateTime FirstDate = 0;  // 0 h of the day before
+  TDateTime FirstDate = 0;                              // 0 h of the day before
   std::array<std::array<double, 3>, kBodyCount> RA{};   // hours
   std::array<std::array<double, 3>, kBodyCount> Dec{};  // degrees
   double Theta0 = 0;        // Greenwich sidereal time at 0 h of the day, hours
@@ -82,14 +82,14 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
 
 // One row of the grid: columns 1 to 3 are rise, transit and set.
 struct TRiseTransitSetRow {
-  TRiseTransitSet Events;             // universal time
-  std::array<double, 3> Shown{};      // the shown hours (local time when asked), 0 <= value < 24
-  std::array<bool, 3> HasEvent{};     // rise, transit, set
-  std::array<std::string, 3> Cells;   // "HHhMMm" or the twelve hyphens
+  TRiseTransitSet Events;            // universal time
+  std::array<double, 3> Shown{};     // the shown hours (local time when asked), 0 <= value < 24
+  std::array<bool, 3> HasEvent{};    // rise, transit, set
+  std::array<std::string, 3> Cells;  // "HHhMMm" or the twelve hyphens
 };
 
 struct TRiseTransitSetTable {
-  TDateTime Date = 0;     // the day of the table (0 h UT)
+  TDateTime Date = 0;      // the day of the table (0 h UT)
   bool LocalTime = false;  // the times are shifted by the zone hours and minutes
   std::array<TRiseTransitSetRow, kBodyCount> Rows;  // by TBodyIndex: grid row = index + 1
   TRiseTransitSet RiseTransitSet;                   // the last body computed (the Sun)

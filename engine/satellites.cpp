@@ -94,8 +94,8 @@ bool PlaceMarsSaturnSatellites(int year, double julianDay, SatxyFunction satxyfm
     return false;
   }
   scene.OutsideLibraryYears = false;
-  scene.MarsPlaced = PlaceFromLibrary(satxyfm, kSatxyMars, julianDay,
-                                      state.Planets[piMars].Diameter, scene.Mars);
+  scene.MarsPlaced =
+      PlaceFromLibrary(satxyfm, kSatxyMars, julianDay, state.Planets[piMars].Diameter, scene.Mars);
   scene.SaturnPlaced = PlaceFromLibrary(satxyfm, kSatxySaturn, julianDay,
                                         state.Planets[piSaturn].Diameter, scene.Saturn);
   return true;

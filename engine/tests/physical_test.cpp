@@ -129,13 +129,13 @@ ShownMeridians MeridiansAt(int day, int month, int year, int hour, int minute) {
 TEST(MeridianTest, EveryMeridianIsReducedAndTurnsForwardAroundTheYear2000) {
   // Degrees per hour: Mercury, Venus I (the shown value turns forward), Venus II, Mars, Jupiter I,
   // II, III, Saturn I, II, III.
-  const double rates[10] = {6.1385025 / 24,  1.4813688 / 24, 85.7142857 / 24, 350.89200025 / 24,
-                            877.9 / 24,      870.27 / 24,    870.536642 / 24, 844.3 / 24,
-                            812.0 / 24,      810.7939024 / 24};
+  const double rates[10] = {6.1385025 / 24, 1.4813688 / 24,  85.7142857 / 24, 350.89200025 / 24,
+                            877.9 / 24,     870.27 / 24,     870.536642 / 24, 844.3 / 24,
+                            812.0 / 24,     810.7939024 / 24};
   struct Instant {
     int day, month, year, hour;
   };
-  const Instant instants[] = {{15, 6, 1940, 3},  {31, 12, 1949, 22}, {1, 7, 1992, 12},
+  const Instant instants[] = {{15, 6, 1940, 3},   {31, 12, 1949, 22}, {1, 7, 1992, 12},
                               {31, 12, 1999, 22}, {1, 1, 2000, 0},    {2, 1, 2000, 12},
                               {15, 5, 2001, 6},   {1, 3, 2150, 18}};
   for (const Instant& at : instants) {
@@ -169,7 +169,8 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   const double jde = OwnJulianDay(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings);
   const double d = jde - kLightTimeDaysPerAu * state.CurrentPlanet.Distance - 2451545;
   const double t = (jde - 2451545) / 36525;
-  const double k = MeridianOffset(272.76, 67.16, state.CurrentPlanet.RA * 15, state.CurrentPlanet.Dec);
+  const double k =
+      MeridianOffset(272.76, 67.16, state.CurrentPlanet.RA * 15, state.CurrentPlanet.Dec);
   const double raw = 160.2 - 1.4813688 * d - 3.47 * t - k;  // positive in 1995
   ASSERT_GT(raw, 0);
   double surface = 0, cloudLayer = 0;
@@ -257,8 +258,10 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
       EXPECT_LE(p.PoleAngle, 180.0);
     }
   }
-  std::printf("worst 1990-2030: CM I %.3f, CM II %.3f, ring tilt %.3f, Saturn magnitude %.3f, Galilean x %.3f\n",
-              worst[0], worst[1], worst[2], worst[3], worst[4]);
+  std::printf(
+      "worst 1990-2030: CM I %.3f, CM II %.3f, ring tilt %.3f, Saturn magnitude %.3f, Galilean x "
+      "%.3f\n",
+      worst[0], worst[1], worst[2], worst[3], worst[4]);
 }
 
 // The Galilean satellites are turned by the pole angle of the same calculation, whatever the
@@ -281,8 +284,8 @@ TEST(GalileanTest, TurnedByThePoleAngleOfTheSameCalculation) {
   for (int k = 0; k < kGalileanSatelliteCount; ++k) {
     EXPECT_EQ(reused.Satellites.Galilean[k].X, fresh.Satellites.Galilean[k].X) << k;
     EXPECT_EQ(reused.Satellites.Galilean[k].Y, fresh.Satellites.Galilean[k].Y) << k;
-    const TScenePosition turned = TurnByPoleAngle(fresh.Satellites.GalileanUnturned[k],
-                                                  fresh.Physical[piJupiter].PoleAngle);
+    const TScenePosition turned =
+        TurnByPoleAngle(fresh.Satellites.GalileanUnturned[k], fresh.Physical[piJupiter].PoleAngle);
     EXPECT_DOUBLE_EQ(fresh.Satellites.Galilean[k].X, turned.X) << k;
     EXPECT_DOUBLE_EQ(fresh.Satellites.Galilean[k].Y, turned.Y) << k;
   }

@@ -32,8 +32,8 @@ TEST(FormatHoursMinutesTest, Examples) {
       {9.999, "09h59m"},    // 59.94 minutes, 56.4 seconds
       {9.9999, "10h00m"},   // 59.994 minutes carry into the hour
       {1.51666, "01h31m"},  // 59.98 seconds carry into the minute
-      {0.5, "00h30m"},      {6.0833333, "06h05m"}, {23.99, "23h59m"},
-      {0, "00h00m"},        {-1.5, "01h30m"},  // the sign is not shown
+      {0.5, "00h30m"},     {6.0833333, "06h05m"}, {23.99, "23h59m"},
+      {0, "00h00m"},       {-1.5, "01h30m"},  // the sign is not shown
   };
   for (const Case& c : cases) EXPECT_EQ(FormatHoursMinutes(c.hours), c.text) << c.hours;
   EXPECT_EQ(FormatHoursMinutes(std::nan("")), kNoEventText);
@@ -94,8 +94,8 @@ TEST(RiseTransitSetTest, RightAscensionIsMadeContinuousThroughZeroHours) {
   struct Case {
     std::array<double, 3> ra;
   };
-  for (const Case& c : {Case{{23.9, 0.0, 0.1}}, Case{{23.95, 23.99, 0.05}},
-                        Case{{0.1, 0.0, 23.9}}, Case{{0.05, 23.97, 23.9}}}) {
+  for (const Case& c : {Case{{23.9, 0.0, 0.1}}, Case{{23.95, 23.99, 0.05}}, Case{{0.1, 0.0, 23.9}},
+                        Case{{0.05, 23.97, 23.9}}}) {
     TBodySamples across = BostonVenusSamples();
     across.RA = c.ra;
     TBodySamples away = across;
@@ -109,6 +109,21 @@ TEST(RiseTransitSetTest, RightAscensionIsMadeContinuousThroughZeroHours) {
     EXPECT_NEAR(a.RiseTime, b.RiseTime, 1e-9);
     EXPECT_NEAR(a.SetTime, b.SetTime, 1e-9);
   }
+}
+
+// A body moving east by an hour of right ascension a day (as the Moon does) whose transit falls
+// just after midnight of the next day: the step moves it past 24 h, and the day has no transit.
+TEST(RiseTransitSetTest, ATransitMovedPastMidnightShowsNoTime) {
+  TBodySamples s;
+  s.RA = {22.88, 23.88, 0.88};
+  s.Dec = {0, 0, 0};
+  s.Theta0 = 0;
+  s.StandardAltitude = -0.5667;
+  const TRiseTransitSet r = ComputeRiseTransitSet(s, 40, 0, 0);
+  EXPECT_FALSE(r.HasTransit);
+  EXPECT_GE(r.TransitTime, 24.0);
+  EXPECT_TRUE(r.HasRise);
+  EXPECT_TRUE(r.HasSet);
 }
 
 // A body that stays above or below its standard altitude all day, or a site on a pole, shows the
@@ -214,8 +229,7 @@ SkyAt ComputeSkyAt(double universalTime, const TObserverSite& site, int deltaT) 
       ra = state.Planets[body - biMercury].RA;
     }
     sky.altitude[body] = state.BodyAltitude[body];
-    sky.hourAngle[body] =
-        ReduceInto180(state.Current.SiderealTime * 15 - site.Longitude - ra * 15);
+    sky.hourAngle[body] = ReduceInto180(state.Current.SiderealTime * 15 - site.Longitude - ra * 15);
   }
   sky.moonParallax = state.Moon.Parallax;
   return sky;
@@ -300,9 +314,8 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
           const double time = ut.Date + hours / 24;
           if (column == 1) {
             ++transits;
-            const double error = MinutesToCrossing(time, [&](double t) {
-              return ComputeSkyAt(t, observer, deltaT).hourAngle[body];
-            });
+            const double error = MinutesToCrossing(
+                time, [&](double t) { return ComputeSkyAt(t, observer, deltaT).hourAngle[body]; });
             EXPECT_LT(std::fabs(error), tolerance[body]);
             worst[body] = std::max(worst[body], std::fabs(error));
             continue;
@@ -311,9 +324,10 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
           for (double dayShift : {0.0, 1.0, -1.0}) {
             const double error = MinutesToCrossing(time + dayShift, [&](double t) {
               const SkyAt sky = ComputeSkyAt(t, observer, deltaT);
-              return sky.altitude[body] -
-                     StandardAltitude(body == biSun ? 7 : body == biMoon ? 6 : 1,
-                                      sky.moonParallax);
+              return sky.altitude[body] - StandardAltitude(body == biSun    ? 7
+                                                           : body == biMoon ? 6
+                                                                            : 1,
+                                                           sky.moonParallax);
             });
             best = std::min(best, std::fabs(error));
             if (best < tolerance[body]) break;
@@ -324,9 +338,10 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
       }
     }
     EXPECT_GT(transits, 366 * 6);
-    std::printf("%s worst minutes: Sun %.2f Moon %.2f Mercury %.2f Venus %.2f Mars %.2f "
-                "Jupiter %.2f Saturn %.2f\n",
-                site.name, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], worst[6]);
+    std::printf(
+        "%s worst minutes: Sun %.2f Moon %.2f Mercury %.2f Venus %.2f Mars %.2f "
+        "Jupiter %.2f Saturn %.2f\n",
+        site.name, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], worst[6]);
   }
 }
 

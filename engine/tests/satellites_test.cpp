@@ -177,9 +177,8 @@ TEST(SatellitePipelineTest, PortableBindingPlacesMarsAndSaturnSatellites) {
     double diameter;
     const TScenePosition* positions;
   };
-  const Body bodies[] = {
-      {4, 2, state.Planets[piMars].Diameter, state.Satellites.Mars.data()},
-      {6, 8, state.Planets[piSaturn].Diameter, state.Satellites.Saturn.data()}};
+  const Body bodies[] = {{4, 2, state.Planets[piMars].Diameter, state.Satellites.Mars.data()},
+                         {6, 8, state.Planets[piSaturn].Diameter, state.Satellites.Saturn.data()}};
   for (const Body& b : bodies) {
     double x[8], y[8], later[8], laterY[8];
     ASSERT_EQ(satxy::ComputeSatelliteOffsets(state.Current.JD, b.code, x, y), 0);

@@ -14,8 +14,8 @@ namespace {
 TEST(SatxyDllBindingTest, SameSatellitesAsThePortableBinding) {
   HMODULE module = LoadLibraryW(L"DATABASE\\SATXY.DLL");
   ASSERT_NE(module, nullptr) << "LoadLibrary failed, error " << GetLastError();
-  const auto satxyfm = reinterpret_cast<SatxyFunction>(
-      reinterpret_cast<void*>(GetProcAddress(module, "Satxyfm")));
+  const auto satxyfm =
+      reinterpret_cast<SatxyFunction>(reinterpret_cast<void*>(GetProcAddress(module, "Satxyfm")));
   ASSERT_NE(satxyfm, nullptr);
 
   for (int year : {1997, 2004, 2012, 2020}) {

@@ -197,8 +197,8 @@ void PrintTexts(const CalculationInputs& inputs, const TEngineState& s) {
 }
 
 void PrintTable(const TRiseTransitSetTable& table) {
-  static const char* const kBodyNames[kBodyCount] = {"Sun",     "Moon",    "Mercury", "Venus",
-                                                     "Mars",    "Jupiter", "Saturn"};
+  static const char* const kBodyNames[kBodyCount] = {"Sun",  "Moon",    "Mercury", "Venus",
+                                                     "Mars", "Jupiter", "Saturn"};
   static const char* const kEvents[3] = {"Rise", "Transit", "Set"};
   std::printf("Table.Date=%.17g\n", table.Date);
   std::printf("Table.LocalTime=%d\n", table.LocalTime ? 1 : 0);
