@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -197,6 +198,30 @@ TEST(LanguageTable, LanguageNamesFilesAndStoredNumbers) {
     if (l.Name == "italien" || l.Name == "ukrainien" || l.Name == "russe") {
       EXPECT_EQ(l.StoredNumber, 0);
     }
+  }
+}
+
+}  // namespace
+}  // namespace calculator
+
+namespace calculator {
+namespace {
+
+// The language files that come with the program hold every key of the table, each once.
+TEST(LanguageTable, ShippedFilesHoldEveryKey) {
+  const char* source = std::getenv("NL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  for (const TLanguageInfo& language : Languages()) {
+    const std::string path = std::string(source) + "/data/" + std::string(language.FileName);
+    const core::IniFile file(path);
+    ASSERT_FALSE(file.LoadError()) << path;
+    for (const TLanguageKey& key : LanguageKeys()) {
+      EXPECT_TRUE(file.ValueExists(std::string(key.Section), std::string(key.Key)))
+          << path << " lacks [" << key.Section << "] " << key.Key;
+    }
+    size_t keys = 0;
+    for (const std::string& section : file.ReadSections()) keys += file.ReadSectionKeys(section).size();
+    EXPECT_EQ(keys, static_cast<size_t>(kLanguageKeyCount)) << path;
   }
 }
 

@@ -1,18 +1,20 @@
 #pragma once
-// The parts of a calculation that the engine leaves to others (physical ephemerides,
-// satellites, globe views, plots) and the rise/transit/set table, as far as they exist.
+// The engine's later steps of a calculation (physical ephemerides, satellites) bound for the
+// program, and the rise/transit/set table of the main window.
 #include "engine/hooks.h"
 
 namespace calculator {
 
 class TForm1;
 
-// The hooks of the program's calculations (none is filled yet: the physical ephemerides, the
-// satellites and the views join here as they arrive; a missing hook is skipped by the engine).
-const engine::EngineHooks& NoctilaneEngineHooks();
+// The hooks of the program's calculations: the engine's physical ephemerides and satellites,
+// with the satellite library bound when the program started (none in the window tests: the
+// satellites of Mars and Saturn then stay hidden). The globe views and plots join here when
+// they arrive.
+engine::EngineHooks NoctilaneEngineHooks();
 
-// Fills the main window's rise/transit/set table when the engine offers the table routine;
-// until then the table keeps its texts.
+// Fills the main window's rise/transit/set table for the date in its fields, in universal or
+// local time as its radio buttons say.
 void ComputeRiseTransitSetTable(TForm1& form);
 
 }  // namespace calculator

@@ -520,12 +520,16 @@ void TForm1::jourKeyDown(TObject*, WORD& key, TShiftState) {
 
 // ---- the calculation
 
-void TForm1::SpeedButton4Click(TObject*) {
-  if (!AllFormsCreated()) return;
+void TForm1::PrepareInputs() {
   Inputs.TimeSettings = Form2->TimeSettings();
   Inputs.Observer.Altitude = Form2->AltitudeValue();
   Inputs.Observer.City = Form2->ville->GetText();
   Inputs.JupiterPageActive = PageControl2->GetActivePage() == TabSheet9;
+}
+
+void TForm1::SpeedButton4Click(TObject*) {
+  if (!AllFormsCreated()) return;
+  PrepareInputs();
   try {
     engine::Calculate(Inputs, State, NoctilaneEngineHooks());
   } catch (...) {
@@ -590,8 +594,7 @@ void TForm1::PageControl2Change(TObject*) {
 }
 
 void TForm1::SpeedButton2Click(TObject*) {
-  // The rise/transit/set table is computed by the engine's table routine when it is there;
-  // then the results are recalculated as always.
+  if (!AllFormsCreated()) return;
   ComputeRiseTransitSetTable(*this);
   SpeedButton4Click(this);
 }

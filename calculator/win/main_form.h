@@ -38,6 +38,9 @@ class TForm1 : public winui::TForm {
   void SpeedButton4Click(winui::TObject* sender = nullptr);  // "&Calculer"
   void SpeedButton5Click(winui::TObject* sender = nullptr);  // "&Maintenant"
   void PageControl1Change(winui::TObject* sender = nullptr);
+  // Puts the settings window's time zone, deltaT and altitude, the city and the Jupiter page
+  // into the calculation's inputs (read at each use).
+  void PrepareInputs();
   winui::TStatusBar* StatusBar1;
 
   // The calculation's inputs and records, living for the whole run. `Inputs.Observer` is the

@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "engine/satellites.h"
+
 namespace calculator {
 
-// Julian day, body (4 Mars, 6 Saturn), two arrays of 8 doubles; 0 on success.
-using TSatxyfm = int(__stdcall*)(double julianDay, int body, double* x, double* y);
+// Julian day, body (4 Mars, 6 Saturn), two arrays of 8 doubles; 0 on success. (One calling
+// convention on x64.)
+using TSatxyfm = engine::SatxyFunction;
 
 class TSatxyLibrary {
  public:

@@ -220,9 +220,12 @@ void TForm2::BuildLayout() {
 
   // The zone and deltaT fields sit in the blanks of their captions.
   auto placeInBlank = [](TLabel* label, TControl* field, const std::string& before, int blanks) {
-    const int start = TextWidthOf(label, before);
-    const int width = TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) - start;
-    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(width - 4, 24), field->GetHeight());
+    // Measured in the label's font, scaled to the width the label takes on the screen.
+    const int whole = std::max(TextWidthOf(label, label->GetCaption()), 1);
+    const double scale = label->GetAutoSize() ? static_cast<double>(label->GetWidth()) / whole : 1.0;
+    const int start = static_cast<int>(TextWidthOf(label, before) * scale);
+    const int end = static_cast<int>(TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) * scale);
+    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(end - start - 6, 24), field->GetHeight());
     field->BringToFront();
   };
   auto* label7 = Find<TLabel>("Label7");

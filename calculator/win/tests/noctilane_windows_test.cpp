@@ -23,6 +23,7 @@
 #include "core/ini_file.h"
 #include "core/text.h"
 #include "engine/engine.h"
+#include "engine/rise_transit_set.h"
 #include "winui/application.h"
 
 namespace calculator {
@@ -248,6 +249,37 @@ TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) 
   ClickTab(Form1->PageControl2, Form1->TabSheet4);
 }
 
+// "Calculer les Heures de Levers..." fills the table for the date of the fields, in universal
+// or local time as the radio buttons say.
+TEST(NoctilaneWindows, RiseTransitSetTable) {
+  SetDate(5, 3, 2007, 12, 0, 0);
+  Form1->PrepareInputs();
+  const engine::TRiseTransitSetTable ut = engine::ComputeRiseTransitSetTable(Form1->Inputs, false);
+  const engine::TRiseTransitSetTable local = engine::ComputeRiseTransitSetTable(Form1->Inputs, true);
+  Form1->RadioButton1->SetChecked(true);
+  Form1->SpeedButton2Click(nullptr);
+  for (int body = 0; body < engine::kBodyCount; ++body)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Form1->grid->Cells(c + 1, body + 1), ut.Rows[body].Cells[c]);
+  EXPECT_EQ(Form1->grid->Cells(1, 1).size(), 6u);  // "HHhMMm"
+  Form1->RadioButton2->SetChecked(true);  // its click recomputes the table
+  EXPECT_EQ(Form1->grid->Cells(2, 1), local.Rows[0].Cells[1]);
+  EXPECT_NE(Form1->grid->Cells(2, 1), ut.Rows[0].Cells[1]);
+  Form1->RadioButton1->SetChecked(true);
+}
+
+// Outside the satellite library's years the Mars and Saturn satellite options go off.
+TEST(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
+  Form2->CheckBox9->SetChecked(true);
+  Form2->CheckBox7->SetChecked(true);
+  SetDate(1, 6, 2007, 0, 0, 0);
+  Form1->SpeedButton4Click();
+  EXPECT_TRUE(Form2->CheckBox9->GetChecked());
+  SetDate(1, 6, 2030, 0, 0, 0);
+  Form1->SpeedButton4Click();
+  EXPECT_FALSE(Form2->CheckBox9->GetChecked());
+  EXPECT_FALSE(Form2->CheckBox7->GetChecked());
+}
+
 TEST(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   boxes.clear();
   EXPECT_FALSE(Form1->Aide1->GetVisible());
@@ -297,6 +329,11 @@ TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   Choose(Form1->Italien1);
   Form2->Button3Click();
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadInteger("OPTIONS", "LANGUE", 0), 4);
+  // A file in UTF-8 (Russian) shows its own letters.
+  Choose(Form1->RURusse1);
+  const std::string russian = core::IniFile("LANG/language_ru.ini").ReadString("menu", "m1", "?");
+  EXPECT_FALSE(core::IsValidUtf8(russian) && russian == "Programme");
+  EXPECT_EQ(Form1->Programme1->GetCaption(), russian);
   Choose(Form1->Francais1);
   EXPECT_EQ(Form1->Programme1->GetCaption(), "Programme");
 }
