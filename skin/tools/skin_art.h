@@ -13,8 +13,8 @@ std::vector<SkinEntry> BuildNoctilaneSkin();
 // The description alone.
 std::string NoctilaneIni();
 
-// The small skin that reproduces the figures the documentation quotes for the programs'
-// original skin: caption pictures of 126 x 21 without a "frame" key, a 65 x 13 check strip
+// The small skin behind the element tests, with the measures of the programs' first skin:
+// caption pictures of 126 x 21 without a "frame" key, a 65 x 13 check strip
 // without a frame count, top border ends 16 and 119, left border ends 29 and 5, two frames per
 // border, [Progress] Tile 2, [ToolBars] FrameCount 3 and a fifth caption button of Action 3
 // without a picture. Every frame is one flat colour, FixtureColour(element, frame).
