@@ -73,17 +73,19 @@ void ApplyCityLine(const std::string& line, engine::TSiteFields& fields) {
 }
 
 std::string FormatCityLine(const TCityEntry& c) {
-  return c.Name + ";" + std::to_string(c.LatitudeDegrees) + ";" + std::to_string(c.LatitudeMinutes) +
-         ";" + std::to_string(c.LatitudeSeconds) + ";" + c.LatitudeHemisphere + ";" +
-         std::to_string(c.LongitudeDegrees) + ";" + std::to_string(c.LongitudeMinutes) + ";" +
-         std::to_string(c.LongitudeSeconds) + ";" + c.LongitudeHemisphere;
+  return c.Name + ";" + std::to_string(c.LatitudeDegrees) + ";" +
+         std::to_string(c.LatitudeMinutes) + ";" + std::to_string(c.LatitudeSeconds) + ";" +
+         c.LatitudeHemisphere + ";" + std::to_string(c.LongitudeDegrees) + ";" +
+         std::to_string(c.LongitudeMinutes) + ";" + std::to_string(c.LongitudeSeconds) + ";" +
+         c.LongitudeHemisphere;
 }
 
 std::string ValidateCityEntry(const TCityEntry& c) {
   if (c.Name.empty()) return kEmptyFieldsMessage;
   if (HasSeparatorOrLineBreak(c.Name))
     return "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.";
-  if (HasSeparatorOrLineBreak(c.LatitudeHemisphere) || HasSeparatorOrLineBreak(c.LongitudeHemisphere))
+  if (HasSeparatorOrLineBreak(c.LatitudeHemisphere) ||
+      HasSeparatorOrLineBreak(c.LongitudeHemisphere))
     return "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.";
   std::string bytes;
   if (!core::Utf8ToCp1252(FormatCityLine(c), bytes))
@@ -103,7 +105,8 @@ void AppendCity(const std::string& path, const TCityEntry& city) {
   std::string bytes;
   core::Utf8ToCp1252(FormatCityLine(city), bytes);
   bytes += "\r\n";
-  if (!existing.empty() && existing.back() != '\n' && existing.back() != '\r') bytes = "\r\n" + bytes;
+  if (!existing.empty() && existing.back() != '\n' && existing.back() != '\r')
+    bytes = "\r\n" + bytes;
   if (!core::AppendFileBytes(path, bytes, &error))
     throw core::Error("Cannot write file \"" + ShownPath(path) + "\". " + error);
 }

@@ -30,10 +30,10 @@ const TLanguageInfo* LanguageOfStoredNumber(int number);
 
 // What a text sets on its control.
 enum class TTextProperty {
-  Caption,     // caption or text of a control or menu item
-  Hint,        // a control's hint
-  Title,       // a window's caption (the control name is empty)
-  MemoLine0,   // first / second line of a memo
+  Caption,    // caption or text of a control or menu item
+  Hint,       // a control's hint
+  Title,      // a window's caption (the control name is empty)
+  MemoLine0,  // first / second line of a memo
   MemoLine1,
   ChartTitle,  // the title of a chart
 };

@@ -12,7 +12,9 @@ struct Rgb {
 };
 
 std::uint32_t Pack(Rgb c) {
-  auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+  auto ch = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+  };
   return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
 }
 Rgb Unpack(std::uint32_t p) {
@@ -46,7 +48,8 @@ class Canvas {
   int H() const { return pic_.Height; }
   Rgb Get(int x, int y) const { return Unpack(pic_.At(x, y)); }
   void Put(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < W() && y < H()) pic_.Pixels[static_cast<size_t>(y) * W() + x] = Pack(c);
+    if (x >= 0 && y >= 0 && x < W() && y < H())
+      pic_.Pixels[static_cast<size_t>(y) * W() + x] = Pack(c);
   }
   void Blend(int x, int y, Rgb c, double alpha) {
     if (x < 0 || y < 0 || x >= W() || y >= H() || alpha <= 0) return;
@@ -182,9 +185,11 @@ TPixelPicture RenderDecorPicture(int width, int height) {
   const double w = c.W(), h = c.H();
   const double r = std::min(w * 0.22, h * 0.09);
   c.Rings(w * 0.55, h * 0.22, r * 1.25, r * 1.9, 0.3, Rgb{0.85, 0.78, 0.6}, false, -0.3);
-  c.Planet(w * 0.55, h * 0.22, r, Rgb{0.88, 0.76, 0.52}, Rgb{0.7, 0.55, 0.35}, 6, -0.5, 0.3, 0.8, -0.3);
+  c.Planet(w * 0.55, h * 0.22, r, Rgb{0.88, 0.76, 0.52}, Rgb{0.7, 0.55, 0.35}, 6, -0.5, 0.3, 0.8,
+           -0.3);
   c.Rings(w * 0.55, h * 0.22, r * 1.25, r * 1.9, 0.3, Rgb{0.85, 0.78, 0.6}, true, -0.3);
-  c.Planet(w * 0.4, h * 0.55, r * 1.3, Rgb{0.85, 0.72, 0.6}, Rgb{0.62, 0.45, 0.33}, 9, 0.6, 0.2, 0.7);
+  c.Planet(w * 0.4, h * 0.55, r * 1.3, Rgb{0.85, 0.72, 0.6}, Rgb{0.62, 0.45, 0.33}, 9, 0.6, 0.2,
+           0.7);
   c.Crescent(w * 0.6, h * 0.82, r * 0.9, r * 0.45, Rgb{0.92, 0.92, 0.85});
   return c.Take();
 }
@@ -206,7 +211,8 @@ TPixelPicture RenderOrientationPicture(bool northUp) {
   if (!northUp)
     for (int y = 0; y < n / 2; ++y)
       for (int x = 0; x < n; ++x)
-        std::swap(p.Pixels[static_cast<size_t>(y) * n + x], p.Pixels[static_cast<size_t>(n - 1 - y) * n + x]);
+        std::swap(p.Pixels[static_cast<size_t>(y) * n + x],
+                  p.Pixels[static_cast<size_t>(n - 1 - y) * n + x]);
   return p;
 }
 

@@ -17,8 +17,8 @@ std::string Str(std::string_view v) { return std::string(v); }
 
 const std::array<std::string, kMapCount>& DefaultMapFiles() {
   static const std::array<std::string, kMapCount> maps = {
-      "TEXTURES\\moon.jpg",    "TEXTURES\\mercury.jpg", "TEXTURES\\venus.jpg",
-      "TEXTURES\\mars.jpg",    "TEXTURES\\jupiter.jpg", "TEXTURES\\saturn.jpg"};
+      "TEXTURES\\moon.jpg", "TEXTURES\\mercury.jpg", "TEXTURES\\venus.jpg",
+      "TEXTURES\\mars.jpg", "TEXTURES\\jupiter.jpg", "TEXTURES\\saturn.jpg"};
   return maps;
 }
 
@@ -134,8 +134,9 @@ void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
       }
       case K::Text:
         if (k.MapIndex >= 0)
-          file.WriteString(section, key,
-                           (s.*std::get<std::array<std::string, kMapCount> S::*>(k.Member))[k.MapIndex]);
+          file.WriteString(
+              section, key,
+              (s.*std::get<std::array<std::string, kMapCount> S::*>(k.Member))[k.MapIndex]);
         else
           file.WriteString(section, key, s.*std::get<std::string S::*>(k.Member));
         break;

@@ -76,10 +76,9 @@ enum class TSettingKind {
   Language,    // integer, written only for 1..4
 };
 
-using TSettingMember =
-    std::variant<int TNoctilaneSettings::*, std::string TNoctilaneSettings::*,
-                 double TNoctilaneSettings::*, bool TNoctilaneSettings::*,
-                 std::array<std::string, kMapCount> TNoctilaneSettings::*>;
+using TSettingMember = std::variant<int TNoctilaneSettings::*, std::string TNoctilaneSettings::*,
+                                    double TNoctilaneSettings::*, bool TNoctilaneSettings::*,
+                                    std::array<std::string, kMapCount> TNoctilaneSettings::*>;
 
 struct TSettingKey {
   std::string_view Section;

@@ -26,7 +26,8 @@ const char kList[] =
     "Chile: Santiago;33;26;0;S;70;40;0;W\r\n"
     "Test;10;75;0;N;0;0;0;E\r\n"
     "Bad;1;x;0;N;0;0;0;E\r\n"
-    "Fran\xE7" "ais: Besan\xE7on;47;14;0;N;6;1;0;E\r\n";
+    "Fran\xE7"
+    "ais: Besan\xE7on;47;14;0;N;6;1;0;E\r\n";
 
 TEST(CityList, NamesInFileOrderAndLookupByLine) {
   TestFolder dir;
@@ -108,9 +109,12 @@ TEST(CityList, AppendWritesOneWholeLine) {
 TEST(CityList, AppendAfterALastLineWithoutBreak) {
   TestFolder dir;
   dir.Write("DATABASE/city.csv", "France: Paris;48;52;54;N;2;25;58;E");
-  AppendCity(dir.File("DATABASE/city.csv"), {"Orl\xC3\xA9" "ans", 47, 54, 0, "N", 1, 54, 0, "E"});
+  AppendCity(dir.File("DATABASE/city.csv"), {"Orl\xC3\xA9"
+                                             "ans",
+                                             47, 54, 0, "N", 1, 54, 0, "E"});
   EXPECT_EQ(dir.Read("DATABASE/city.csv"),
-            "France: Paris;48;52;54;N;2;25;58;E\r\nOrl\xE9" "ans;47;54;0;N;1;54;0;E\r\n");
+            "France: Paris;48;52;54;N;2;25;58;E\r\nOrl\xE9"
+            "ans;47;54;0;N;1;54;0;E\r\n");
 }
 
 TEST(CityList, AppendRefusesWhatWouldCorruptTheList) {

@@ -50,7 +50,8 @@ TEST(LanguageTable, HundredThirtyDistinctKeysInSectionOrder) {
     EXPECT_FALSE(k.Uses.empty()) << k.Key;
   }
   EXPECT_EQ(seen.size(), keys.size());
-  for (const char* absent : {"main/g5", "main/g6", "main/g10", "hint/h4"}) EXPECT_FALSE(seen.count(absent));
+  for (const char* absent : {"main/g5", "main/g6", "main/g10", "hint/h4"})
+    EXPECT_FALSE(seen.count(absent));
 }
 
 // Without any file every text is its French default, with the loader's decorations.
@@ -98,20 +99,43 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
       {"SaturnName", "Saturne"},
   };
   const std::map<std::string, std::string> actual = {
-      {"CalculateHint", t.CalculateHint}, {"NowHint", t.NowHint},
-      {"MercuryDiameterHint", t.MercuryDiameterHint}, {"VenusDiameterHint", t.VenusDiameterHint},
-      {"MarsDiameterHint", t.MarsDiameterHint}, {"JupiterDiameterHint", t.JupiterDiameterHint},
-      {"SaturnDiameterHint", t.SaturnDiameterHint}, {"PauseCaption", t.PauseCaption},
-      {"RiseSetHint", t.RiseSetHint}, {"HelioPlotHint", t.HelioPlotHint},
-      {"AnimateCaption", t.AnimateCaption}, {"StepHint", t.StepHint}, {"QuitHint", t.QuitHint},
-      {"AnimationRunning", t.AnimationRunning}, {"Altitude", t.Altitude}, {"Meridian", t.Meridian},
-      {"JulianDay", t.JulianDay}, {"Date", t.Date}, {"Time", t.Time}, {"Diameter", t.Diameter},
-      {"Phase", t.Phase}, {"Illumination", t.Illumination}, {"Distance", t.Distance},
-      {"Magnitude", t.Magnitude}, {"RiseHeader", t.RiseHeader}, {"TransitHeader", t.TransitHeader},
-      {"SetHeader", t.SetHeader}, {"ReduceHint", t.ReduceHint}, {"EnlargeHint", t.EnlargeHint},
-      {"EarthName", t.EarthName}, {"SunName", t.SunName}, {"MoonName", t.MoonName},
-      {"MercuryName", t.MercuryName}, {"VenusName", t.VenusName}, {"MarsName", t.MarsName},
-      {"JupiterName", t.JupiterName}, {"SaturnName", t.SaturnName},
+      {"CalculateHint", t.CalculateHint},
+      {"NowHint", t.NowHint},
+      {"MercuryDiameterHint", t.MercuryDiameterHint},
+      {"VenusDiameterHint", t.VenusDiameterHint},
+      {"MarsDiameterHint", t.MarsDiameterHint},
+      {"JupiterDiameterHint", t.JupiterDiameterHint},
+      {"SaturnDiameterHint", t.SaturnDiameterHint},
+      {"PauseCaption", t.PauseCaption},
+      {"RiseSetHint", t.RiseSetHint},
+      {"HelioPlotHint", t.HelioPlotHint},
+      {"AnimateCaption", t.AnimateCaption},
+      {"StepHint", t.StepHint},
+      {"QuitHint", t.QuitHint},
+      {"AnimationRunning", t.AnimationRunning},
+      {"Altitude", t.Altitude},
+      {"Meridian", t.Meridian},
+      {"JulianDay", t.JulianDay},
+      {"Date", t.Date},
+      {"Time", t.Time},
+      {"Diameter", t.Diameter},
+      {"Phase", t.Phase},
+      {"Illumination", t.Illumination},
+      {"Distance", t.Distance},
+      {"Magnitude", t.Magnitude},
+      {"RiseHeader", t.RiseHeader},
+      {"TransitHeader", t.TransitHeader},
+      {"SetHeader", t.SetHeader},
+      {"ReduceHint", t.ReduceHint},
+      {"EnlargeHint", t.EnlargeHint},
+      {"EarthName", t.EarthName},
+      {"SunName", t.SunName},
+      {"MoonName", t.MoonName},
+      {"MercuryName", t.MercuryName},
+      {"VenusName", t.VenusName},
+      {"MarsName", t.MarsName},
+      {"JupiterName", t.JupiterName},
+      {"SaturnName", t.SaturnName},
   };
   ASSERT_EQ(actual.size(), 37u);
   EXPECT_EQ(actual, expected);
@@ -220,7 +244,8 @@ TEST(LanguageTable, ShippedFilesHoldEveryKey) {
           << path << " lacks [" << key.Section << "] " << key.Key;
     }
     size_t keys = 0;
-    for (const std::string& section : file.ReadSections()) keys += file.ReadSectionKeys(section).size();
+    for (const std::string& section : file.ReadSections())
+      keys += file.ReadSectionKeys(section).size();
     EXPECT_EQ(keys, static_cast<size_t>(kLanguageKeyCount)) << path;
   }
 }

@@ -23,12 +23,12 @@ TEST(MainWindowTexts, ObservatoryAngles) {
   const Case cases[] = {
       {48 + 52 / 60.0 + 54 / 3600.0, "48°52'54\""},
       {-(2 + 25 / 60.0 + 58 / 3600.0), "-2°25'58\""},  // east is negative
-      {-0.5, "-0°30'0\""},                              // keeps its sign below one degree
+      {-0.5, "-0°30'0\""},                             // keeps its sign below one degree
       {0.5, "0°30'0\""},
       {0, "0°0'0\""},
-      {-0.00001, "0°0'0\""},                            // rounds to nothing: no sign
+      {-0.00001, "0°0'0\""},  // rounds to nothing: no sign
       {70 + 40 / 60.0, "70°40'0\""},
-      {10 + 59 / 60.0 + 59.6 / 3600.0, "11°0'0\""},    // 59.6" carries instead of showing 60"
+      {10 + 59 / 60.0 + 59.6 / 3600.0, "11°0'0\""},  // 59.6" carries instead of showing 60"
   };
   for (const Case& c : cases) EXPECT_EQ(ObservatoryAngleText(c.degrees), c.text) << c.degrees;
 }
@@ -46,9 +46,11 @@ TEST(SettingsHelp, PagesInBothLanguages) {
   EXPECT_EQ(SettingsHelpText(4, true), "");
   const std::string fr0 = SettingsHelpText(0, true);
   EXPECT_EQ(fr0.rfind("Cette section vous permet de définir\r\nvotre lieu", 0), 0u);
-  EXPECT_NE(fr0.find("l'altitude. \r\n\r\nVous pouvez aussi utiliser la liste déroulante \"Choisir une Ville :\"\r\n"),
+  EXPECT_NE(fr0.find("l'altitude. \r\n\r\nVous pouvez aussi utiliser la liste déroulante \"Choisir "
+                     "une Ville :\"\r\n"),
             std::string::npos);
-  EXPECT_NE(SettingsHelpText(0, false).find("drop-down list \u201CCities : \u201D \r\n"), std::string::npos);
+  EXPECT_NE(SettingsHelpText(0, false).find("drop-down list \u201CCities : \u201D \r\n"),
+            std::string::npos);
   EXPECT_EQ(SettingsHelpText(3, false),
             "This section makes it possible to configure some OpenGL/Glscene parameters\u2026");
 }

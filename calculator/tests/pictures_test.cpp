@@ -29,7 +29,8 @@ TEST(Pictures, SizesAndContent) {
 
 // North up has the white polar cap in its upper half; south up is the same picture upside down.
 TEST(Pictures, OrientationPicturesShowTheNorthCap) {
-  const TPixelPicture north = RenderOrientationPicture(true), south = RenderOrientationPicture(false);
+  const TPixelPicture north = RenderOrientationPicture(true),
+                      south = RenderOrientationPicture(false);
   const int n = kOrientationPictureSize;
   int whitestY = 0, whitest = -1;
   for (int y = 0; y < n; ++y)

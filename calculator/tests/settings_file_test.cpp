@@ -45,7 +45,8 @@ TEST(SettingsFile, NewFileHasTheKeysInOrder) {
   SaveSettingsFile(dir.File("Noctilane.INI"), s);
   const std::string expected =
       "[OBSERVATOIRE]\r\nLATITUDE_deg=48\r\nLATITUDE_min=52\r\nLATITUDE_sec=54\r\nLATITUDE_I=N\r\n"
-      "LONGITUDE_deg=2\r\nLONGITUDE_min=25\r\nLONGITUDE_sec=58\r\nLONGITUDE_I=E\r\nALTITUDE=35.5\r\n"
+      "LONGITUDE_deg=2\r\nLONGITUDE_min=25\r\nLONGITUDE_sec=58\r\nLONGITUDE_I=E\r\nALTITUDE=35."
+      "5\r\n"
       "VILLE=France: Paris\r\n"
       "[DATE]\r\nTU_HEURE=1\r\nTU_MIN=0\r\nTU_TE=65\r\n"
       "[JUPITER]\r\nGTR=114\r\nAFF_SAT=1\r\nAFF_OMB=1\r\n"
@@ -53,7 +54,8 @@ TEST(SettingsFile, NewFileHasTheKeysInOrder) {
       "[TEXTURES]\r\nAPP=-1\r\n"
       "[OPENGL]\r\nDOUBLEBUFFER=1\r\nSTENCILBUFFER=1\r\nS=0\r\nN=1\r\n"
       "[OPTIONS]\r\nLANGUE=1\r\n"
-      "[MAP]\r\nMOON=TEXTURES\\moon.jpg\r\nMERCURY=TEXTURES\\mercury.jpg\r\nVENUS=TEXTURES\\venus.jpg\r\n"
+      "[MAP]\r\nMOON=TEXTURES\\moon.jpg\r\nMERCURY=TEXTURES\\mercury.jpg\r\nVENUS=TEXTURES\\venus."
+      "jpg\r\n"
       "MARS=TEXTURES\\mars.jpg\r\nJUPITER=TEXTURES\\jupiter.jpg\r\nSATURN=TEXTURES\\saturn.jpg\r\n"
       "[MOON]\r\nLIBRATION=1\r\n[MERCURY]\r\nP=1\r\n[VENUS]\r\nP=1\r\n[MARS]\r\nSAT=1\r\n";
   EXPECT_EQ(dir.Read("Noctilane.INI"), expected);
@@ -146,18 +148,18 @@ TEST(SettingsFile, UnreadableValuesTakeTheirDefaults) {
       "[OPTIONS]\nLANGUE=7\n"
       "[MAP]\nMOON=\n");
   const TNoctilaneSettings s = ReadSettings(file);
-  EXPECT_EQ(s.LatitudeDegrees, 48);        // not an integer
-  EXPECT_EQ(s.LatitudeMinutes, 52);        // empty
-  EXPECT_EQ(s.LatitudeHemisphere, "S");    // read under any letter case
-  EXPECT_EQ(s.Altitude, 0);                // "," is no decimal separator here
-  EXPECT_EQ(s.TimeZoneHours, 2);           // hexadecimal
-  EXPECT_EQ(s.DeltaT, 70);                 // blanks around
-  EXPECT_TRUE(s.ShowJupiterMoons);         // a flag that is not a number
+  EXPECT_EQ(s.LatitudeDegrees, 48);      // not an integer
+  EXPECT_EQ(s.LatitudeMinutes, 52);      // empty
+  EXPECT_EQ(s.LatitudeHemisphere, "S");  // read under any letter case
+  EXPECT_EQ(s.Altitude, 0);              // "," is no decimal separator here
+  EXPECT_EQ(s.TimeZoneHours, 2);         // hexadecimal
+  EXPECT_EQ(s.DeltaT, 70);               // blanks around
+  EXPECT_TRUE(s.ShowJupiterMoons);       // a flag that is not a number
   EXPECT_FALSE(s.ShowJupiterMoonShadows);
-  EXPECT_EQ(s.GRSLongitude, 120);          // quotation marks removed
-  EXPECT_TRUE(s.NorthUp);                  // non-zero is true
-  EXPECT_EQ(s.Language, 7);                // kept as stored; the windows apply only 1..4
-  EXPECT_EQ(s.Maps[miMoon], "");           // a present empty text stays empty
+  EXPECT_EQ(s.GRSLongitude, 120);  // quotation marks removed
+  EXPECT_TRUE(s.NorthUp);          // non-zero is true
+  EXPECT_EQ(s.Language, 7);        // kept as stored; the windows apply only 1..4
+  EXPECT_EQ(s.Maps[miMoon], "");   // a present empty text stays empty
   EXPECT_EQ(s.Maps[miMars], "TEXTURES\\mars.jpg");
 }
 
@@ -166,9 +168,10 @@ TEST(SettingsFile, SkinSwitchTruthValues) {
     const char* text;
     std::optional<bool> expected;
   };
-  const Case cases[] = {{"-1", true},    {"0", false},   {"1", true},       {"True", true},
-                        {"false", false}, {"TRUE", true}, {" 0.0 ", false},  {"2.5", true},
-                        {"", std::nullopt}, {"oui", std::nullopt}, {"Truee", std::nullopt}};
+  const Case cases[] = {{"-1", true},          {"0", false},           {"1", true},
+                        {"True", true},        {"false", false},       {"TRUE", true},
+                        {" 0.0 ", false},      {"2.5", true},          {"", std::nullopt},
+                        {"oui", std::nullopt}, {"Truee", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ParseTruthValue(c.text), c.expected) << c.text;
 }
 

@@ -17,22 +17,23 @@ TForm13::TForm13(TComponent* owner) : TForm(owner) {
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 330, 196);
-  BuildControls(this, {
-      {TKind::Label, "Label1", "", 10, 14, 110, 16, "Nom de la ville :"},
-      {TKind::Edit, "ville", "", 120, 10, 190, 22},
-      {TKind::Label, "Label4", "", 120, 40, 190, 16, "Deg          Min          Sec"},
-      {TKind::Label, "Label2", "", 10, 62, 100, 16, "Latitude :"},
-      {TKind::SpinEdit, "lat_deg", "", 120, 58, 50, 22},
-      {TKind::SpinEdit, "lat_min", "", 174, 58, 46, 22},
-      {TKind::SpinEdit, "lat_sec", "", 224, 58, 46, 22},
-      {TKind::ComboList, "lat_d", "", 274, 58, 40, 22},
-      {TKind::Label, "Label3", "", 10, 92, 100, 16, "Longitude :"},
-      {TKind::SpinEdit, "lon_deg", "", 120, 88, 50, 22},
-      {TKind::SpinEdit, "lon_min", "", 174, 88, 46, 22},
-      {TKind::SpinEdit, "lon_sec", "", 224, 88, 46, 22},
-      {TKind::ComboList, "lon_d", "", 274, 88, 40, 22},
-      {TKind::Button, "Button1", "", 120, 124, 150, 27, "Ajouter la Ville"},
-  });
+  BuildControls(this,
+                {
+                    {TKind::Label, "Label1", "", 10, 14, 110, 16, "Nom de la ville :"},
+                    {TKind::Edit, "ville", "", 120, 10, 190, 22},
+                    {TKind::Label, "Label4", "", 120, 40, 190, 16, "Deg          Min          Sec"},
+                    {TKind::Label, "Label2", "", 10, 62, 100, 16, "Latitude :"},
+                    {TKind::SpinEdit, "lat_deg", "", 120, 58, 50, 22},
+                    {TKind::SpinEdit, "lat_min", "", 174, 58, 46, 22},
+                    {TKind::SpinEdit, "lat_sec", "", 224, 58, 46, 22},
+                    {TKind::ComboList, "lat_d", "", 274, 58, 40, 22},
+                    {TKind::Label, "Label3", "", 10, 92, 100, 16, "Longitude :"},
+                    {TKind::SpinEdit, "lon_deg", "", 120, 88, 50, 22},
+                    {TKind::SpinEdit, "lon_min", "", 174, 88, 46, 22},
+                    {TKind::SpinEdit, "lon_sec", "", 224, 88, 46, 22},
+                    {TKind::ComboList, "lon_d", "", 274, 88, 40, 22},
+                    {TKind::Button, "Button1", "", 120, 124, 150, 27, "Ajouter la Ville"},
+                });
   ville = Find<TEdit>("ville");
   lat_deg = Find<TSpinEdit>("lat_deg");
   lat_min = Find<TSpinEdit>("lat_min");

@@ -39,7 +39,8 @@ void ComputeRiseTransitSetTable(TForm1& form) {
       engine::ComputeRiseTransitSetTable(form.Inputs, form.RadioButton2->GetChecked());
   for (int body = 0; body < engine::kBodyCount; ++body)
     for (int column = 0; column < 3; ++column)
-      form.grid->SetCells(column + 1, body + 1, table.Rows[static_cast<size_t>(body)].Cells[static_cast<size_t>(column)]);
+      form.grid->SetCells(column + 1, body + 1,
+                          table.Rows[static_cast<size_t>(body)].Cells[static_cast<size_t>(column)]);
 }
 
 }  // namespace calculator

@@ -9,8 +9,25 @@
 namespace calculator {
 
 enum class TKind {
-  Panel, GroupBox, Label, Edit, SpinEdit, ComboBox, ComboList, Button, SpeedButton, BitBtn,
-  CheckBox, RadioButton, PageControl, TabSheet, StringGrid, Image, PaintBox, Memo, ScrollBar
+  Panel,
+  GroupBox,
+  Label,
+  Edit,
+  SpinEdit,
+  ComboBox,
+  ComboList,
+  Button,
+  SpeedButton,
+  BitBtn,
+  CheckBox,
+  RadioButton,
+  PageControl,
+  TabSheet,
+  StringGrid,
+  Image,
+  PaintBox,
+  Memo,
+  ScrollBar
 };
 
 struct TLayoutItem {

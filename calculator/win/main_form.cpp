@@ -45,25 +45,37 @@ struct TResultPlace {
 };
 
 const TResultPlace kResultPlaces[] = {
-    {ResultLabel::ra_sun, "TabSheet4", 8, 0},          {ResultLabel::dec_sun, "TabSheet4", 8, 1},
-    {ResultLabel::dist_sun, "TabSheet4", 8, 2},        {ResultLabel::longisol, "TabSheet4", 8, 3},
+    {ResultLabel::ra_sun, "TabSheet4", 8, 0},
+    {ResultLabel::dec_sun, "TabSheet4", 8, 1},
+    {ResultLabel::dist_sun, "TabSheet4", 8, 2},
+    {ResultLabel::longisol, "TabSheet4", 8, 3},
     {ResultLabel::alt_sun, "TabSheet4", 8, 5},
-    {ResultLabel::lambda_lune, "TabSheet5", 8, 0},     {ResultLabel::beta_lune, "TabSheet5", 8, 1},
-    {ResultLabel::ra_lune, "TabSheet5", 8, 2},         {ResultLabel::dec_lune, "TabSheet5", 8, 3},
-    {ResultLabel::dist_lune, "TabSheet5", 8, 4},       {ResultLabel::fracillum_lune, "TabSheet5", 8, 5},
-    {ResultLabel::phase_lune, "TabSheet5", 8, 6},      {ResultLabel::alt_moon, "TabSheet5", 8, 7},
-    {ResultLabel::val_firstquart, "TabSheet5", 20, 10}, {ResultLabel::val_full, "TabSheet5", 20, 12},
-    {ResultLabel::val_lastquart, "TabSheet5", 20, 14}, {ResultLabel::val_nextnew, "TabSheet5", 20, 16},
+    {ResultLabel::lambda_lune, "TabSheet5", 8, 0},
+    {ResultLabel::beta_lune, "TabSheet5", 8, 1},
+    {ResultLabel::ra_lune, "TabSheet5", 8, 2},
+    {ResultLabel::dec_lune, "TabSheet5", 8, 3},
+    {ResultLabel::dist_lune, "TabSheet5", 8, 4},
+    {ResultLabel::fracillum_lune, "TabSheet5", 8, 5},
+    {ResultLabel::phase_lune, "TabSheet5", 8, 6},
+    {ResultLabel::alt_moon, "TabSheet5", 8, 7},
+    {ResultLabel::val_firstquart, "TabSheet5", 20, 10},
+    {ResultLabel::val_full, "TabSheet5", 20, 12},
+    {ResultLabel::val_lastquart, "TabSheet5", 20, 14},
+    {ResultLabel::val_nextnew, "TabSheet5", 20, 16},
     {ResultLabel::mc1_mercure, "TabSheet6", 8, 11},
-    {ResultLabel::mc1_venus, "TabSheet7", 8, 11},      {ResultLabel::mc2_venus, "TabSheet7", 8, 12},
+    {ResultLabel::mc1_venus, "TabSheet7", 8, 11},
+    {ResultLabel::mc2_venus, "TabSheet7", 8, 12},
     {ResultLabel::mc_mars, "TabSheet8", 8, 11},
-    {ResultLabel::mc1_jupi, "TabSheet9", 8, 11},       {ResultLabel::mc2_jupi, "TabSheet9", 8, 12},
+    {ResultLabel::mc1_jupi, "TabSheet9", 8, 11},
+    {ResultLabel::mc2_jupi, "TabSheet9", 8, 12},
     {ResultLabel::mc3_jupi, "TabSheet9", 8, 13},
-    {ResultLabel::mc1_sat, "TabSheet10", 8, 11},       {ResultLabel::mc2_sat, "TabSheet10", 8, 12},
+    {ResultLabel::mc1_sat, "TabSheet10", 8, 11},
+    {ResultLabel::mc2_sat, "TabSheet10", 8, 12},
     {ResultLabel::mc3_sat, "TabSheet10", 8, 13},
 };
 
-const char* const kPlanetSheets[] = {"TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
+const char* const kPlanetSheets[] = {"TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9",
+                                     "TabSheet10"};
 const ResultLabel kPlanetAltitudes[] = {ResultLabel::alt_mercure, ResultLabel::alt_venus,
                                         ResultLabel::alt_mars, ResultLabel::alt_jupiter,
                                         ResultLabel::alt_saturne};
@@ -94,82 +106,93 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 void TForm1::BuildLayout() {
-  BuildControls(this, {
-      {TKind::Image, "Image1", "", 430, kPagesTop, kWidth - 436, kPagesHeight},
-      {TKind::Panel, "dateheure", "", 0, 0, kWidth - 6, 36},
-      {TKind::Label, "JvLabel1", "dateheure", 6, 11, 100, 16, "Date JJ/MM/AAAA :"},
-      {TKind::SpinEdit, "jour", "dateheure", 112, 7, 42, 22},
-      {TKind::SpinEdit, "mois", "dateheure", 156, 7, 42, 22},
-      {TKind::SpinEdit, "annee", "dateheure", 200, 7, 56, 22},
-      {TKind::Label, "JvLabel2", "dateheure", 268, 11, 100, 16, "Heure HH/MM/SS :"},
-      {TKind::SpinEdit, "HH", "dateheure", 372, 7, 42, 22},
-      {TKind::SpinEdit, "MM", "dateheure", 416, 7, 42, 22},
-      {TKind::SpinEdit, "SS", "dateheure", 460, 7, 42, 22},
-      {TKind::SpeedButton, "SpeedButton4", "dateheure", 514, 5, 98, 26, "&Calculer"},
-      {TKind::SpeedButton, "SpeedButton5", "dateheure", 618, 5, 101, 26, "&Maintenant"},
-      {TKind::PageControl, "PageControl1", "", kPagesLeft, kPagesTop, kPagesWidth, kPagesHeight},
-      {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
-      {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Diamètre Apparent"},
-      {TKind::TabSheet, "TabSheet11", "PageControl1", 0, 0, 0, 0, "--> Lever/Passage/Coucher"},
-      {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0, "--> Position Héliocentrique des Planètes"},
-      // The body tabs.
-      {TKind::PageControl, "PageControl2", "TabSheet1", 0, 0, kPagesWidth - 8, kPagesHeight - 30},
-      {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Soleil"},
-      {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Lune"},
-      {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Mercure"},
-      {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Vénus"},
-      {TKind::TabSheet, "TabSheet8", "PageControl2", 0, 0, 0, 0, "Mars"},
-      {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
-      {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
-      // The Sun tab's picture panel and its hint; the pictures arrive with the solar downloads.
-      {TKind::Panel, "Panel28", "TabSheet4", 232, 8, 313, 249},
-      {TKind::Memo, "Memo1", "Panel28", 40, 100, 233, 40},
-      {TKind::Label, "lbl_firstquart", "TabSheet5", 8, 9 * kLineHeight + 8, 200, 16, "Premier quartier :"},
-      {TKind::Label, "lbl_full", "TabSheet5", 8, 11 * kLineHeight + 8, 200, 16, "Pleine Lune :"},
-      {TKind::Label, "lbl_lastquart", "TabSheet5", 8, 13 * kLineHeight + 8, 200, 16, "Dernier quartier :"},
-      {TKind::Label, "lbl_nextnew", "TabSheet5", 8, 15 * kLineHeight + 8, 200, 16, "Nouvelle lune :"},
-      // Apparent diameters: the five charts with their fields.
-      {TKind::Panel, "Chart4", "TabSheet2", 8, 8, 169, 137, "Mercure"},
-      {TKind::Panel, "Chart3", "TabSheet2", 193, 8, 169, 137, "Vénus"},
-      {TKind::Panel, "Chart2", "TabSheet2", 378, 8, 169, 137, "Mars"},
-      {TKind::Panel, "Chart5", "TabSheet2", 8, 176, 169, 137, "Jupiter"},
-      {TKind::Panel, "Chart7", "TabSheet2", 193, 176, 169, 137, "Saturne"},
-      {TKind::Edit, "appmercure", "TabSheet2", 8, 148, 100, 21},
-      {TKind::Edit, "appvenus", "TabSheet2", 193, 148, 100, 21},
-      {TKind::Edit, "appmars", "TabSheet2", 378, 148, 100, 21},
-      {TKind::Edit, "appjupi", "TabSheet2", 8, 316, 100, 21},
-      {TKind::Edit, "appsaturne", "TabSheet2", 193, 316, 100, 21},
-      // Rise, transit and set: the observatory, the table and its button.
-      {TKind::Label, "Label6", "TabSheet11", 8, 8, 150, 16, "Observatoire :"},
-      {TKind::Label, "Label9", "TabSheet11", 20, 30, 90, 16, "Latitude :"},
-      {TKind::Label, "Label21", "TabSheet11", 120, 30, 120, 16},
-      {TKind::Label, "Label11", "TabSheet11", 20, 48, 90, 16, "Longitude :"},
-      {TKind::Label, "Label22", "TabSheet11", 120, 48, 120, 16},
-      {TKind::Label, "Label15", "TabSheet11", 20, 66, 90, 16, "Altitude :"},
-      {TKind::Label, "Label23", "TabSheet11", 120, 66, 120, 16},
-      {TKind::Label, "Label17", "TabSheet11", 20, 84, 90, 16, "Fuseau horaire :"},
-      {TKind::Label, "Label24", "TabSheet11", 120, 84, 120, 16},
-      {TKind::Button, "Button2", "TabSheet11", 300, 36, 260, 25, "Configurer la position de l'observatoire"},
-      {TKind::StringGrid, "grid", "TabSheet11", 8, 108, 464, 187},
-      {TKind::Panel, "Panel12", "TabSheet11", 8, 300, 564, 36},
-      {TKind::SpeedButton, "SpeedButton2", "Panel12", 4, 5, 224, 26, "Calculer les Heures de Levers..."},
-      {TKind::Label, "Label18", "Panel12", 236, 11, 138, 16, "Afficher les horaires en "},
-      {TKind::RadioButton, "RadioButton1", "Panel12", 378, 9, 80, 18, "Heure TU"},
-      {TKind::RadioButton, "RadioButton2", "Panel12", 462, 9, 96, 18, "Heure locale"},
-      // Heliocentric positions: the two plots, their legend and options.
-      {TKind::PaintBox, "PaintBox2", "TabSheet3", 4, 4, 281, 257},
-      {TKind::PaintBox, "PaintBox1", "TabSheet3", 291, 4, 281, 257},
-      {TKind::Label, "Label7", "TabSheet3", 8, 268, 60, 16, "Soleil"},
-      {TKind::Label, "Label8", "TabSheet3", 80, 268, 60, 16, "Mercure"},
-      {TKind::Label, "Label10", "TabSheet3", 152, 268, 60, 16, "Vénus"},
-      {TKind::Label, "Label12", "TabSheet3", 224, 268, 60, 16, "Terre"},
-      {TKind::Label, "Label13", "TabSheet3", 296, 268, 60, 16, "Mars"},
-      {TKind::Label, "Label14", "TabSheet3", 368, 268, 60, 16, "Jupiter"},
-      {TKind::Label, "Label32", "TabSheet3", 440, 268, 60, 16, "Saturne"},
-      {TKind::CheckBox, "CheckBox1", "TabSheet3", 8, 296, 150, 18, "Afficher les axes."},
-      {TKind::CheckBox, "CheckBox3", "TabSheet3", 170, 296, 160, 18, "Afficher les orbites."},
-      {TKind::Button, "Button1", "TabSheet3", 452, 292, 120, 25, "Animation..."},
-  });
+  BuildControls(
+      this,
+      {
+          {TKind::Image, "Image1", "", 430, kPagesTop, kWidth - 436, kPagesHeight},
+          {TKind::Panel, "dateheure", "", 0, 0, kWidth - 6, 36},
+          {TKind::Label, "JvLabel1", "dateheure", 6, 11, 100, 16, "Date JJ/MM/AAAA :"},
+          {TKind::SpinEdit, "jour", "dateheure", 112, 7, 42, 22},
+          {TKind::SpinEdit, "mois", "dateheure", 156, 7, 42, 22},
+          {TKind::SpinEdit, "annee", "dateheure", 200, 7, 56, 22},
+          {TKind::Label, "JvLabel2", "dateheure", 268, 11, 100, 16, "Heure HH/MM/SS :"},
+          {TKind::SpinEdit, "HH", "dateheure", 372, 7, 42, 22},
+          {TKind::SpinEdit, "MM", "dateheure", 416, 7, 42, 22},
+          {TKind::SpinEdit, "SS", "dateheure", 460, 7, 42, 22},
+          {TKind::SpeedButton, "SpeedButton4", "dateheure", 514, 5, 98, 26, "&Calculer"},
+          {TKind::SpeedButton, "SpeedButton5", "dateheure", 618, 5, 101, 26, "&Maintenant"},
+          {TKind::PageControl, "PageControl1", "", kPagesLeft, kPagesTop, kPagesWidth,
+           kPagesHeight},
+          {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
+          {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Diamètre Apparent"},
+          {TKind::TabSheet, "TabSheet11", "PageControl1", 0, 0, 0, 0, "--> Lever/Passage/Coucher"},
+          {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0,
+           "--> Position Héliocentrique des Planètes"},
+          // The body tabs.
+          {TKind::PageControl, "PageControl2", "TabSheet1", 0, 0, kPagesWidth - 8,
+           kPagesHeight - 30},
+          {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Soleil"},
+          {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Lune"},
+          {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Mercure"},
+          {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Vénus"},
+          {TKind::TabSheet, "TabSheet8", "PageControl2", 0, 0, 0, 0, "Mars"},
+          {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
+          {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
+          // The Sun tab's picture panel and its hint; the pictures arrive with the solar downloads.
+          {TKind::Panel, "Panel28", "TabSheet4", 232, 8, 313, 249},
+          {TKind::Memo, "Memo1", "Panel28", 40, 100, 233, 40},
+          {TKind::Label, "lbl_firstquart", "TabSheet5", 8, 9 * kLineHeight + 8, 200, 16,
+           "Premier quartier :"},
+          {TKind::Label, "lbl_full", "TabSheet5", 8, 11 * kLineHeight + 8, 200, 16,
+           "Pleine Lune :"},
+          {TKind::Label, "lbl_lastquart", "TabSheet5", 8, 13 * kLineHeight + 8, 200, 16,
+           "Dernier quartier :"},
+          {TKind::Label, "lbl_nextnew", "TabSheet5", 8, 15 * kLineHeight + 8, 200, 16,
+           "Nouvelle lune :"},
+          // Apparent diameters: the five charts with their fields.
+          {TKind::Panel, "Chart4", "TabSheet2", 8, 8, 169, 137, "Mercure"},
+          {TKind::Panel, "Chart3", "TabSheet2", 193, 8, 169, 137, "Vénus"},
+          {TKind::Panel, "Chart2", "TabSheet2", 378, 8, 169, 137, "Mars"},
+          {TKind::Panel, "Chart5", "TabSheet2", 8, 176, 169, 137, "Jupiter"},
+          {TKind::Panel, "Chart7", "TabSheet2", 193, 176, 169, 137, "Saturne"},
+          {TKind::Edit, "appmercure", "TabSheet2", 8, 148, 100, 21},
+          {TKind::Edit, "appvenus", "TabSheet2", 193, 148, 100, 21},
+          {TKind::Edit, "appmars", "TabSheet2", 378, 148, 100, 21},
+          {TKind::Edit, "appjupi", "TabSheet2", 8, 316, 100, 21},
+          {TKind::Edit, "appsaturne", "TabSheet2", 193, 316, 100, 21},
+          // Rise, transit and set: the observatory, the table and its button.
+          {TKind::Label, "Label6", "TabSheet11", 8, 8, 150, 16, "Observatoire :"},
+          {TKind::Label, "Label9", "TabSheet11", 20, 30, 90, 16, "Latitude :"},
+          {TKind::Label, "Label21", "TabSheet11", 120, 30, 120, 16},
+          {TKind::Label, "Label11", "TabSheet11", 20, 48, 90, 16, "Longitude :"},
+          {TKind::Label, "Label22", "TabSheet11", 120, 48, 120, 16},
+          {TKind::Label, "Label15", "TabSheet11", 20, 66, 90, 16, "Altitude :"},
+          {TKind::Label, "Label23", "TabSheet11", 120, 66, 120, 16},
+          {TKind::Label, "Label17", "TabSheet11", 20, 84, 90, 16, "Fuseau horaire :"},
+          {TKind::Label, "Label24", "TabSheet11", 120, 84, 120, 16},
+          {TKind::Button, "Button2", "TabSheet11", 300, 36, 260, 25,
+           "Configurer la position de l'observatoire"},
+          {TKind::StringGrid, "grid", "TabSheet11", 8, 108, 464, 187},
+          {TKind::Panel, "Panel12", "TabSheet11", 8, 300, 564, 36},
+          {TKind::SpeedButton, "SpeedButton2", "Panel12", 4, 5, 224, 26,
+           "Calculer les Heures de Levers..."},
+          {TKind::Label, "Label18", "Panel12", 236, 11, 138, 16, "Afficher les horaires en "},
+          {TKind::RadioButton, "RadioButton1", "Panel12", 378, 9, 80, 18, "Heure TU"},
+          {TKind::RadioButton, "RadioButton2", "Panel12", 462, 9, 96, 18, "Heure locale"},
+          // Heliocentric positions: the two plots, their legend and options.
+          {TKind::PaintBox, "PaintBox2", "TabSheet3", 4, 4, 281, 257},
+          {TKind::PaintBox, "PaintBox1", "TabSheet3", 291, 4, 281, 257},
+          {TKind::Label, "Label7", "TabSheet3", 8, 268, 60, 16, "Soleil"},
+          {TKind::Label, "Label8", "TabSheet3", 80, 268, 60, 16, "Mercure"},
+          {TKind::Label, "Label10", "TabSheet3", 152, 268, 60, 16, "Vénus"},
+          {TKind::Label, "Label12", "TabSheet3", 224, 268, 60, 16, "Terre"},
+          {TKind::Label, "Label13", "TabSheet3", 296, 268, 60, 16, "Mars"},
+          {TKind::Label, "Label14", "TabSheet3", 368, 268, 60, 16, "Jupiter"},
+          {TKind::Label, "Label32", "TabSheet3", 440, 268, 60, 16, "Saturne"},
+          {TKind::CheckBox, "CheckBox1", "TabSheet3", 8, 296, 150, 18, "Afficher les axes."},
+          {TKind::CheckBox, "CheckBox3", "TabSheet3", 170, 296, 160, 18, "Afficher les orbites."},
+          {TKind::Button, "Button1", "TabSheet3", 452, 292, 120, 25, "Animation..."},
+      });
   dateheure = Find<TPanel>("dateheure");
   JvLabel1 = Find<TLabel>("JvLabel1");
   JvLabel2 = Find<TLabel>("JvLabel2");
@@ -220,13 +243,16 @@ void TForm1::BuildLayout() {
     TSpinEdit* edit;
     DateTimeField field;
   };
-  for (const FieldSpec& f : {FieldSpec{jour, DateTimeField::jour}, FieldSpec{mois, DateTimeField::mois},
-                             FieldSpec{annee, DateTimeField::annee}, FieldSpec{HH, DateTimeField::HH},
-                             FieldSpec{MM, DateTimeField::MM}, FieldSpec{SS, DateTimeField::SS}}) {
+  for (const FieldSpec& f :
+       {FieldSpec{jour, DateTimeField::jour}, FieldSpec{mois, DateTimeField::mois},
+        FieldSpec{annee, DateTimeField::annee}, FieldSpec{HH, DateTimeField::HH},
+        FieldSpec{MM, DateTimeField::MM}, FieldSpec{SS, DateTimeField::SS}}) {
     f.edit->SetMinValue(engine::DateTimeFields::Minimum(f.field));
     f.edit->SetMaxValue(engine::DateTimeFields::Maximum(f.field));
     f.edit->SetValue(engine::DateTimeFields::Minimum(f.field));
-    f.edit->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { jourKeyDown(s, key, shift); };
+    f.edit->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) {
+      jourKeyDown(s, key, shift);
+    };
   }
   jour->OnChange = [this](TObject* s) { jourChange(s); };
   mois->OnChange = [this](TObject* s) { moisChange(s); };
@@ -320,7 +346,8 @@ void TForm1::BuildMenus() {
   RURusse1 = item(Langue1, "RURusse1", "RU Russe", &TForm1::RURusse1Click);
   Francais1->SetChecked(true);
   Affichage1 = item(Programme1, "Affichage1", "Affichage");
-  StyleNoctilane1 = item(Affichage1, "StyleNoctilane1", "Style Noctilane", &TForm1::StyleNoctilane1Click);
+  StyleNoctilane1 =
+      item(Affichage1, "StyleNoctilane1", "Style Noctilane", &TForm1::StyleNoctilane1Click);
   StyleWindowsClassique1 = item(Affichage1, "StyleWindowsClassique1", "Style Windows Classique",
                                 &TForm1::StyleWindowsClassique1Click);
   StyleNoctilane1->SetChecked(true);
@@ -331,28 +358,34 @@ void TForm1::BuildMenus() {
   Elmentsdastrodes1 = item(Ressourcesenligne1, "Elmentsdastrodes1", "Eléments des astéroïdes",
                            &TForm1::Elmentsdastrodes1Click);
   Elmentsdastrodes1->SetVisible(false);
-  SiteInternetNoctilane1 = item(Programme1, "SiteInternetNoctilane1", "Site Internet \"Noctilane\"");
+  SiteInternetNoctilane1 =
+      item(Programme1, "SiteInternetNoctilane1", "Site Internet \"Noctilane\"");
   item(Programme1, "N3", "-");
   Quitter1 = item(Programme1, "Quitter1", "Quitter", &TForm1::Quitter1Click);
 
   Outils1 = item(nullptr, "Outils1", "Outils");
   Configuration1 = item(Outils1, "Configuration1", "Configuration", &TForm1::Configuration1Click,
                         ShortCut(VK_F5, 0));
-  Animation1 = item(Outils1, "Animation1", "Animation", &TForm1::Animation1Click, ShortCut(VK_F6, 0));
+  Animation1 =
+      item(Outils1, "Animation1", "Animation", &TForm1::Animation1Click, ShortCut(VK_F6, 0));
   item(Outils1, "N4", "-");
-  Gnrerunfichierdersultats1 = item(Outils1, "Gnrerunfichierdersultats1", "Générateur d'éphémérides...",
-                                   &TForm1::Gnrerunfichierdersultats1Click);
+  Gnrerunfichierdersultats1 =
+      item(Outils1, "Gnrerunfichierdersultats1", "Générateur d'éphémérides...",
+           &TForm1::Gnrerunfichierdersultats1Click);
   item(Outils1, "N5", "-");
-  HeuredupassageaumridiendelaGTR1 = item(Outils1, "HeuredupassageaumridiendelaGTR1", "Heure du passage de la GTR",
-                                         &TForm1::HeuredupassageaumridiendelaGTR1Click);
-  Passageaumridien1 = item(Outils1, "Passageaumridien1", "Passage au méridien", &TForm1::Passageaumridien1Click);
+  HeuredupassageaumridiendelaGTR1 =
+      item(Outils1, "HeuredupassageaumridiendelaGTR1", "Heure du passage de la GTR",
+           &TForm1::HeuredupassageaumridiendelaGTR1Click);
+  Passageaumridien1 =
+      item(Outils1, "Passageaumridien1", "Passage au méridien", &TForm1::Passageaumridien1Click);
   item(Outils1, "N6", "-");
   Comtes1 = item(Outils1, "Comtes1", "Comètes", &TForm1::Comtes1Click);
   Astroides1 = item(Outils1, "Astroides1", "Astéroïdes...", &TForm1::Astroides1Click);
   Astroides1->SetVisible(false);
   item(Outils1, "N7", "-");
   Positiondesplantessurleplandelcliptique1 =
-      item(Outils1, "Positiondesplantessurleplandelcliptique1", "Position des planètes sur le plan de l'écliptique",
+      item(Outils1, "Positiondesplantessurleplandelcliptique1",
+           "Position des planètes sur le plan de l'écliptique",
            &TForm1::Positiondesplantessurleplandelcliptique1Click);
 
   Pellary1 = item(nullptr, "Pellary1", "Pellary");
@@ -375,11 +408,12 @@ void TForm1::BuildMenus() {
     if (handler) click = [this, handler](TObject* s) { (this->*handler)(s); };
     return menu->AddItem(nullptr, name, caption, click);
   };
-  CopierdanslePressepapierlappdelaPlante1 =
-      popup(PopupMenu4, "CopierdanslePressepapierlappdelaPlante1", "Copier l'apparence de la planète...");
+  CopierdanslePressepapierlappdelaPlante1 = popup(
+      PopupMenu4, "CopierdanslePressepapierlappdelaPlante1", "Copier l'apparence de la planète...");
   CopierMC1 = popup(PopupMenu4, "CopierMC1", "Copier MC + Date/Heure UT de la planète...");
   popup(PopupMenu4, "N8", "-");
-  Configuration2 = popup(PopupMenu4, "Configuration2", "Configuration...", &TForm1::Configuration2Click);
+  Configuration2 =
+      popup(PopupMenu4, "Configuration2", "Configuration...", &TForm1::Configuration2Click);
   Animer1 = popup(PopupMenu4, "Animer1", "Animation/Suivi de la planète...", &TForm1::Animer1Click);
   for (TTabSheet* sheet : {TabSheet5, TabSheet6, TabSheet7, TabSheet8, TabSheet9, TabSheet10})
     sheet->SetPopupMenu(PopupMenu4);
@@ -390,7 +424,8 @@ void TForm1::BuildMenus() {
   popup(PopupMenu5, "EIT3041", "Soleil : SoHo EIT 304 ");
   popup(PopupMenu5, "SoleilMDIContinuum1", "Soleil : SoHo MDI Continuum ");
   popup(PopupMenu5, "N9", "-");
-  Configuration3 = popup(PopupMenu5, "Configuration3", "Configuration...", &TForm1::Configuration3Click);
+  Configuration3 =
+      popup(PopupMenu5, "Configuration3", "Configuration...", &TForm1::Configuration3Click);
   Find<TPanel>("Panel28")->SetPopupMenu(PopupMenu5);
   Memo1->SetPopupMenu(PopupMenu5);
 }
@@ -406,14 +441,18 @@ void TForm1::BuildResultLabels() {
   for (const TResultPlace& p : kResultPlaces) place(p.Label, p.Sheet, p.Left, p.Line);
   for (int planet = 0; planet < engine::kPlanetCount; ++planet) {
     for (int k = 0; k < engine::kPlanetLabelCount - 1; ++k)
-      place(engine::PlanetResultLabel(planet, static_cast<engine::PlanetLabel>(k)), kPlanetSheets[planet], 8, k);
+      place(engine::PlanetResultLabel(planet, static_cast<engine::PlanetLabel>(k)),
+            kPlanetSheets[planet], 8, k);
     place(kPlanetAltitudes[planet], kPlanetSheets[planet], 8, 10);
     const ResultLabel field = engine::PlanetResultLabel(planet, engine::PlanetLabel::DiameterField);
-    resultControls_[static_cast<int>(field)] = FindComponent(engine::LabelName(field)) ?
-        static_cast<TControl*>(FindComponent(engine::LabelName(field))) : nullptr;
+    resultControls_[static_cast<int>(field)] =
+        FindComponent(engine::LabelName(field))
+            ? static_cast<TControl*>(FindComponent(engine::LabelName(field)))
+            : nullptr;
   }
   // The globe views' places on the body tabs (the views arrive with the globes).
-  const char* const globeSheets[] = {"TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
+  const char* const globeSheets[] = {"TabSheet5", "TabSheet6", "TabSheet7",
+                                     "TabSheet8", "TabSheet9", "TabSheet10"};
   int n = 1;
   for (const char* sheet : globeSheets) {
     auto* view = new TPanel(this);
@@ -428,12 +467,18 @@ void TForm1::BuildResultLabels() {
 
 TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
   switch (field) {
-    case DateTimeField::jour: return jour;
-    case DateTimeField::mois: return mois;
-    case DateTimeField::annee: return annee;
-    case DateTimeField::HH: return HH;
-    case DateTimeField::MM: return MM;
-    case DateTimeField::SS: return SS;
+    case DateTimeField::jour:
+      return jour;
+    case DateTimeField::mois:
+      return mois;
+    case DateTimeField::annee:
+      return annee;
+    case DateTimeField::HH:
+      return HH;
+    case DateTimeField::MM:
+      return MM;
+    case DateTimeField::SS:
+      return SS;
   }
   return nullptr;
 }
@@ -579,7 +624,7 @@ void TForm1::PageControl1Change(TObject*) {
   grid->SetCells(1, 0, t.RiseHeader);
   grid->SetCells(2, 0, t.TransitHeader);
   grid->SetCells(3, 0, t.SetHeader);
-  const std::string* names[] = {&t.SunName, &t.MoonName, &t.MercuryName, &t.VenusName,
+  const std::string* names[] = {&t.SunName,  &t.MoonName,    &t.MercuryName, &t.VenusName,
                                 &t.MarsName, &t.JupiterName, &t.SaturnName};
   for (int row = 1; row <= 7; ++row) grid->SetCells(0, row, *names[row - 1]);
   Label21->SetCaption(ObservatoryAngleText(Inputs.Observer.Latitude));

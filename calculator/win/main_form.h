@@ -54,7 +54,8 @@ class TForm1 : public winui::TForm {
   winui::TSpeedButton *SpeedButton4, *SpeedButton5, *SpeedButton2;
   winui::TPageControl *PageControl1, *PageControl2;
   winui::TTabSheet *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet11;
-  winui::TTabSheet *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabSheet8, *TabSheet9, *TabSheet10;
+  winui::TTabSheet *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabSheet8, *TabSheet9,
+      *TabSheet10;
   winui::TStringGrid* grid;
   winui::TLabel *Label6, *Label9, *Label11, *Label15, *Label17, *Label18;
   winui::TLabel *Label21, *Label22, *Label23, *Label24;
@@ -70,14 +71,15 @@ class TForm1 : public winui::TForm {
   winui::TMainMenu* MainMenu1;
   winui::TMenuItem *Programme1, *Langue1, *Francais1, *Anglais1, *Allemand1, *Espagnol1, *Italien1,
       *AUUkrainien1, *RURusse1, *Affichage1, *StyleNoctilane1, *StyleWindowsClassique1,
-      *Ressourcesenligne1, *ElmentsdeComtes1, *Elmentsdastrodes1, *SiteInternetNoctilane1, *Quitter1;
+      *Ressourcesenligne1, *ElmentsdeComtes1, *Elmentsdastrodes1, *SiteInternetNoctilane1,
+      *Quitter1;
   winui::TMenuItem *Outils1, *Configuration1, *Animation1, *Gnrerunfichierdersultats1,
       *HeuredupassageaumridiendelaGTR1, *Passageaumridien1, *Comtes1, *Astroides1,
       *Positiondesplantessurleplandelcliptique1;
   winui::TMenuItem *Pellary1, *LancerPellary1, *N1, *Aide1, *OpenGLinfo1, *Apropos1;
   winui::TPopupMenu *PopupMenu4, *PopupMenu5;
   winui::TMenuItem *CopierdanslePressepapierlappdelaPlante1, *CopierMC1, *Configuration2, *Animer1;
-  winui::TMenuItem *Configuration3;
+  winui::TMenuItem* Configuration3;
 
   // ---- handlers
   void FormCreate(winui::TObject* sender);

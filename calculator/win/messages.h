@@ -13,7 +13,8 @@ int NoctilaneMessageBox(const std::string& text, UINT flags, const std::string& 
 void NoctilaneShowMessage(const std::string& text);
 
 // Receives the boxes instead of the screen while set (text, caption, flags; returns the button).
-using TMessageBoxHook = std::function<int(const std::string& text, const std::string& caption, UINT flags)>;
+using TMessageBoxHook =
+    std::function<int(const std::string& text, const std::string& caption, UINT flags)>;
 void SetMessageBoxHook(TMessageBoxHook hook);
 
 }  // namespace calculator

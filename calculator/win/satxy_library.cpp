@@ -38,10 +38,12 @@ bool TSatxyLibrary::Load(std::string& error) {
             SystemMessage(GetLastError()) + ").\r\nNoctilane ne peut pas démarrer sans elle.";
     return false;
   }
-  auto proc = reinterpret_cast<TSatxyfm>(reinterpret_cast<void*>(GetProcAddress(module, "Satxyfm")));
+  auto proc =
+      reinterpret_cast<TSatxyfm>(reinterpret_cast<void*>(GetProcAddress(module, "Satxyfm")));
   if (!proc) {
     FreeLibrary(module);
-    error = "La bibliothèque " + shown + " n'exporte pas la fonction Satxyfm.\r\n"
+    error = "La bibliothèque " + shown +
+            " n'exporte pas la fonction Satxyfm.\r\n"
             "Noctilane ne peut pas démarrer sans elle.";
     return false;
   }

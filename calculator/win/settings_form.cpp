@@ -56,91 +56,108 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
 }
 
 void TForm2::BuildLayout() {
-  BuildControls(this, {
-      {TKind::PageControl, "PageControl1", "", 6, 6, 448, 334},
-      {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Observatoire"},
-      {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
-      {TKind::TabSheet, "TabSheet8", "PageControl1", 0, 0, 0, 0, "--> Textures Planètes"},
-      {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Réglages OpenGL"},
-      // The site.
-      {TKind::GroupBox, "GroupBox2", "TabSheet1", 6, 4, 428, 142, "Position de l'observatoire :"},
-      {TKind::Label, "Label2", "GroupBox2", 10, 26, 80, 16, "Latitude :"},
-      {TKind::SpinEdit, "lat_deg", "GroupBox2", 100, 22, 54, 22},
-      {TKind::SpinEdit, "lat_min", "GroupBox2", 158, 22, 46, 22},
-      {TKind::SpinEdit, "lat_sec", "GroupBox2", 208, 22, 46, 22},
-      {TKind::ComboBox, "lat_d", "GroupBox2", 258, 22, 44, 22},
-      {TKind::Label, "Label3", "GroupBox2", 10, 54, 80, 16, "Longitude :"},
-      {TKind::SpinEdit, "lon_deg", "GroupBox2", 100, 50, 54, 22},
-      {TKind::SpinEdit, "lon_min", "GroupBox2", 158, 50, 46, 22},
-      {TKind::SpinEdit, "lon_sec", "GroupBox2", 208, 50, 46, 22},
-      {TKind::ComboBox, "lon_d", "GroupBox2", 258, 50, 44, 22},
-      {TKind::Label, "JvLabel1", "GroupBox2", 10, 82, 88, 16, "Altitude (m) :"},
-      {TKind::Edit, "alt", "GroupBox2", 100, 78, 80, 22},
-      {TKind::Label, "Label1", "GroupBox2", 10, 112, 110, 16, "Choisir une Ville :"},
-      {TKind::ComboBox, "ville", "GroupBox2", 124, 108, 264, 22},
-      {TKind::SpeedButton, "SpeedButton1", "GroupBox2", 392, 108, 24, 22, "+"},
-      // Time zone and deltaT.
-      {TKind::GroupBox, "GroupBox1", "TabSheet1", 6, 152, 428, 54, "Fuseau Horaire :"},
-      {TKind::Label, "Label7", "GroupBox1", 10, 26, 300, 16, "Heure = ( TU +                 H +                min )"},
-      {TKind::SpinEdit, "tu", "GroupBox1", 90, 22, 44, 22},
-      {TKind::SpinEdit, "tu_min", "GroupBox1", 160, 22, 44, 22},
-      {TKind::GroupBox, "GroupBox3", "TabSheet1", 6, 212, 428, 54, "DeltaT :"},
-      {TKind::Label, "Label8", "GroupBox3", 10, 26, 200, 16, "TE-TU  :                sec"},
-      {TKind::SpinEdit, "deltaT", "GroupBox3", 60, 22, 50, 22},
-      {TKind::Button, "Button4", "TabSheet1", 340, 276, 90, 25, "Recharger"},
-      // Planets.
-      {TKind::GroupBox, "GroupBox5", "TabSheet3", 6, 4, 428, 86, "Orientation de l'image"},
-      {TKind::RadioButton, "RadioButton3", "GroupBox5", 10, 24, 300, 18, "NR - Nord en Haut, image normale"},
-      {TKind::RadioButton, "RadioButton1", "GroupBox5", 10, 52, 300, 18, "SR - Sud en Haut, image normale"},
-      {TKind::Image, "NV", "GroupBox5", 366, 22, 48, 48},
-      {TKind::Image, "SR", "GroupBox5", 366, 22, 48, 48},
-      {TKind::PageControl, "PageControl2", "TabSheet3", 6, 96, 428, 206},
-      {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Lune"},
-      {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Mercure"},
-      {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Vénus"},
-      {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Mars"},
-      {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
-      {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
-      {TKind::CheckBox, "CheckBox8", "TabSheet4", 10, 14, 390, 18, "Affichage libration....(Optical libration)"},
-      {TKind::CheckBox, "CheckBox10", "TabSheet5", 10, 14, 390, 18, "Angle de position/Inclinaison Mercure"},
-      {TKind::CheckBox, "CheckBox11", "TabSheet6", 10, 14, 390, 18, "Angle de position/Inclinaison Vénus"},
-      {TKind::CheckBox, "CheckBox9", "TabSheet7", 10, 14, 390, 18, "Affichage satellites de Mars (Phobos, Deïmos)"},
-      {TKind::Label, "Label4", "TabSheet9", 10, 14, 260, 16, "Position absolue de la GTR sur Jupiter (°) :"},
-      {TKind::SpinEdit, "posGTR", "TabSheet9", 300, 10, 56, 22},
-      {TKind::Label, "JvHotLink1", "TabSheet9", 10, 38, 260, 16, "Cliquez ici pour en savoir plus..."},
-      {TKind::CheckBox, "CheckBox1", "TabSheet9", 10, 70, 390, 18, "Afficher les Satellites de Jupiter"},
-      {TKind::CheckBox, "CheckBox2", "TabSheet9", 10, 96, 390, 18, "Afficher les ombres des Satellites de Jupiter"},
-      {TKind::CheckBox, "CheckBox3", "TabSheet10", 10, 14, 390, 18, "Afficher l'ombre du globe sur les anneaux"},
-      {TKind::CheckBox, "CheckBox7", "TabSheet10", 10, 40, 390, 18, "Afficher les Satellites de Saturne"},
-      // Surface maps.
-      {TKind::Label, "Label6", "TabSheet8", 10, 16, 70, 16, "Lune"},
-      {TKind::Edit, "map_moon", "TabSheet8", 84, 12, 300, 22},
-      {TKind::Button, "Button1", "TabSheet8", 390, 12, 30, 22, "..."},
-      {TKind::Label, "Label9", "TabSheet8", 10, 46, 70, 16, "Mercure"},
-      {TKind::Edit, "map_mercury", "TabSheet8", 84, 42, 300, 22},
-      {TKind::Button, "Button5", "TabSheet8", 390, 42, 30, 22, "..."},
-      {TKind::Label, "Label10", "TabSheet8", 10, 76, 70, 16, "Vénus"},
-      {TKind::Edit, "map_venus", "TabSheet8", 84, 72, 300, 22},
-      {TKind::Button, "Button6", "TabSheet8", 390, 72, 30, 22, "..."},
-      {TKind::Label, "Label11", "TabSheet8", 10, 106, 70, 16, "Mars"},
-      {TKind::Edit, "map_mars", "TabSheet8", 84, 102, 300, 22},
-      {TKind::Button, "Button7", "TabSheet8", 390, 102, 30, 22, "..."},
-      {TKind::Label, "Label12", "TabSheet8", 10, 136, 70, 16, "Jupiter"},
-      {TKind::Edit, "map_jupiter", "TabSheet8", 84, 132, 300, 22},
-      {TKind::Button, "Button8", "TabSheet8", 390, 132, 30, 22, "..."},
-      {TKind::Label, "Label13", "TabSheet8", 10, 166, 70, 16, "Saturne"},
-      {TKind::Edit, "map_saturn", "TabSheet8", 84, 162, 300, 22},
-      {TKind::Button, "Button9", "TabSheet8", 390, 162, 30, 22, "..."},
-      {TKind::Button, "Button10", "TabSheet8", 84, 200, 200, 25, "Réinitialiser par défault"},
-      // OpenGL.
-      {TKind::GroupBox, "GroupBox8", "TabSheet2", 6, 4, 428, 80, "Options d'affichages"},
-      {TKind::CheckBox, "CheckBox4", "GroupBox8", 10, 24, 300, 18, "Utiliser le double buffer"},
-      {TKind::CheckBox, "CheckBox5", "GroupBox8", 10, 50, 300, 18, "Utiliser le Stencil buffer"},
-      // Below the pages.
-      {TKind::Button, "Button2", "", 6, 348, 110, 27, "OK"},
-      {TKind::Button, "Button3", "", 124, 348, 110, 27, "Sauver"},
-      {TKind::Button, "Button15", "", 344, 348, 110, 27, "Aide ?"},
-  });
+  BuildControls(
+      this,
+      {
+          {TKind::PageControl, "PageControl1", "", 6, 6, 448, 334},
+          {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Observatoire"},
+          {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
+          {TKind::TabSheet, "TabSheet8", "PageControl1", 0, 0, 0, 0, "--> Textures Planètes"},
+          {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Réglages OpenGL"},
+          // The site.
+          {TKind::GroupBox, "GroupBox2", "TabSheet1", 6, 4, 428, 142,
+           "Position de l'observatoire :"},
+          {TKind::Label, "Label2", "GroupBox2", 10, 26, 80, 16, "Latitude :"},
+          {TKind::SpinEdit, "lat_deg", "GroupBox2", 100, 22, 54, 22},
+          {TKind::SpinEdit, "lat_min", "GroupBox2", 158, 22, 46, 22},
+          {TKind::SpinEdit, "lat_sec", "GroupBox2", 208, 22, 46, 22},
+          {TKind::ComboBox, "lat_d", "GroupBox2", 258, 22, 44, 22},
+          {TKind::Label, "Label3", "GroupBox2", 10, 54, 80, 16, "Longitude :"},
+          {TKind::SpinEdit, "lon_deg", "GroupBox2", 100, 50, 54, 22},
+          {TKind::SpinEdit, "lon_min", "GroupBox2", 158, 50, 46, 22},
+          {TKind::SpinEdit, "lon_sec", "GroupBox2", 208, 50, 46, 22},
+          {TKind::ComboBox, "lon_d", "GroupBox2", 258, 50, 44, 22},
+          {TKind::Label, "JvLabel1", "GroupBox2", 10, 82, 88, 16, "Altitude (m) :"},
+          {TKind::Edit, "alt", "GroupBox2", 100, 78, 80, 22},
+          {TKind::Label, "Label1", "GroupBox2", 10, 112, 110, 16, "Choisir une Ville :"},
+          {TKind::ComboBox, "ville", "GroupBox2", 124, 108, 264, 22},
+          {TKind::SpeedButton, "SpeedButton1", "GroupBox2", 392, 108, 24, 22, "+"},
+          // Time zone and deltaT.
+          {TKind::GroupBox, "GroupBox1", "TabSheet1", 6, 152, 428, 54, "Fuseau Horaire :"},
+          {TKind::Label, "Label7", "GroupBox1", 10, 26, 300, 16,
+           "Heure = ( TU +                 H +                min )"},
+          {TKind::SpinEdit, "tu", "GroupBox1", 90, 22, 44, 22},
+          {TKind::SpinEdit, "tu_min", "GroupBox1", 160, 22, 44, 22},
+          {TKind::GroupBox, "GroupBox3", "TabSheet1", 6, 212, 428, 54, "DeltaT :"},
+          {TKind::Label, "Label8", "GroupBox3", 10, 26, 200, 16, "TE-TU  :                sec"},
+          {TKind::SpinEdit, "deltaT", "GroupBox3", 60, 22, 50, 22},
+          {TKind::Button, "Button4", "TabSheet1", 340, 276, 90, 25, "Recharger"},
+          // Planets.
+          {TKind::GroupBox, "GroupBox5", "TabSheet3", 6, 4, 428, 86, "Orientation de l'image"},
+          {TKind::RadioButton, "RadioButton3", "GroupBox5", 10, 24, 300, 18,
+           "NR - Nord en Haut, image normale"},
+          {TKind::RadioButton, "RadioButton1", "GroupBox5", 10, 52, 300, 18,
+           "SR - Sud en Haut, image normale"},
+          {TKind::Image, "NV", "GroupBox5", 366, 22, 48, 48},
+          {TKind::Image, "SR", "GroupBox5", 366, 22, 48, 48},
+          {TKind::PageControl, "PageControl2", "TabSheet3", 6, 96, 428, 206},
+          {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Lune"},
+          {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Mercure"},
+          {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Vénus"},
+          {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Mars"},
+          {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
+          {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
+          {TKind::CheckBox, "CheckBox8", "TabSheet4", 10, 14, 390, 18,
+           "Affichage libration....(Optical libration)"},
+          {TKind::CheckBox, "CheckBox10", "TabSheet5", 10, 14, 390, 18,
+           "Angle de position/Inclinaison Mercure"},
+          {TKind::CheckBox, "CheckBox11", "TabSheet6", 10, 14, 390, 18,
+           "Angle de position/Inclinaison Vénus"},
+          {TKind::CheckBox, "CheckBox9", "TabSheet7", 10, 14, 390, 18,
+           "Affichage satellites de Mars (Phobos, Deïmos)"},
+          {TKind::Label, "Label4", "TabSheet9", 10, 14, 260, 16,
+           "Position absolue de la GTR sur Jupiter (°) :"},
+          {TKind::SpinEdit, "posGTR", "TabSheet9", 300, 10, 56, 22},
+          {TKind::Label, "JvHotLink1", "TabSheet9", 10, 38, 260, 16,
+           "Cliquez ici pour en savoir plus..."},
+          {TKind::CheckBox, "CheckBox1", "TabSheet9", 10, 70, 390, 18,
+           "Afficher les Satellites de Jupiter"},
+          {TKind::CheckBox, "CheckBox2", "TabSheet9", 10, 96, 390, 18,
+           "Afficher les ombres des Satellites de Jupiter"},
+          {TKind::CheckBox, "CheckBox3", "TabSheet10", 10, 14, 390, 18,
+           "Afficher l'ombre du globe sur les anneaux"},
+          {TKind::CheckBox, "CheckBox7", "TabSheet10", 10, 40, 390, 18,
+           "Afficher les Satellites de Saturne"},
+          // Surface maps.
+          {TKind::Label, "Label6", "TabSheet8", 10, 16, 70, 16, "Lune"},
+          {TKind::Edit, "map_moon", "TabSheet8", 84, 12, 300, 22},
+          {TKind::Button, "Button1", "TabSheet8", 390, 12, 30, 22, "..."},
+          {TKind::Label, "Label9", "TabSheet8", 10, 46, 70, 16, "Mercure"},
+          {TKind::Edit, "map_mercury", "TabSheet8", 84, 42, 300, 22},
+          {TKind::Button, "Button5", "TabSheet8", 390, 42, 30, 22, "..."},
+          {TKind::Label, "Label10", "TabSheet8", 10, 76, 70, 16, "Vénus"},
+          {TKind::Edit, "map_venus", "TabSheet8", 84, 72, 300, 22},
+          {TKind::Button, "Button6", "TabSheet8", 390, 72, 30, 22, "..."},
+          {TKind::Label, "Label11", "TabSheet8", 10, 106, 70, 16, "Mars"},
+          {TKind::Edit, "map_mars", "TabSheet8", 84, 102, 300, 22},
+          {TKind::Button, "Button7", "TabSheet8", 390, 102, 30, 22, "..."},
+          {TKind::Label, "Label12", "TabSheet8", 10, 136, 70, 16, "Jupiter"},
+          {TKind::Edit, "map_jupiter", "TabSheet8", 84, 132, 300, 22},
+          {TKind::Button, "Button8", "TabSheet8", 390, 132, 30, 22, "..."},
+          {TKind::Label, "Label13", "TabSheet8", 10, 166, 70, 16, "Saturne"},
+          {TKind::Edit, "map_saturn", "TabSheet8", 84, 162, 300, 22},
+          {TKind::Button, "Button9", "TabSheet8", 390, 162, 30, 22, "..."},
+          {TKind::Button, "Button10", "TabSheet8", 84, 200, 200, 25, "Réinitialiser par défault"},
+          // OpenGL.
+          {TKind::GroupBox, "GroupBox8", "TabSheet2", 6, 4, 428, 80, "Options d'affichages"},
+          {TKind::CheckBox, "CheckBox4", "GroupBox8", 10, 24, 300, 18, "Utiliser le double buffer"},
+          {TKind::CheckBox, "CheckBox5", "GroupBox8", 10, 50, 300, 18,
+           "Utiliser le Stencil buffer"},
+          // Below the pages.
+          {TKind::Button, "Button2", "", 6, 348, 110, 27, "OK"},
+          {TKind::Button, "Button3", "", 124, 348, 110, 27, "Sauver"},
+          {TKind::Button, "Button15", "", 344, 348, 110, 27, "Aide ?"},
+      });
   PageControl1 = Find<TPageControl>("PageControl1");
   PageControl2 = Find<TPageControl>("PageControl2");
   TabSheet1 = Find<TTabSheet>("TabSheet1");
@@ -211,21 +228,25 @@ void TForm2::BuildLayout() {
   tu->SetValue(design.TimeZoneHours);
   deltaT->SetValue(design.DeltaT);
   posGTR->SetValue(design.GRSLongitude);
-  for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox8,
-                         CheckBox9, CheckBox10, CheckBox11})
+  for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox7,
+                         CheckBox8, CheckBox9, CheckBox10, CheckBox11})
     box->SetChecked(true);
   RadioButton3->SetChecked(true);
-  for (int i = 0; i < kMapCount; ++i) MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
+  for (int i = 0; i < kMapCount; ++i)
+    MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
   Button4->Hide();
 
   // The zone and deltaT fields sit in the blanks of their captions.
   auto placeInBlank = [](TLabel* label, TControl* field, const std::string& before, int blanks) {
     // Measured in the label's font, scaled to the width the label takes on the screen.
     const int whole = std::max(TextWidthOf(label, label->GetCaption()), 1);
-    const double scale = label->GetAutoSize() ? static_cast<double>(label->GetWidth()) / whole : 1.0;
+    const double scale =
+        label->GetAutoSize() ? static_cast<double>(label->GetWidth()) / whole : 1.0;
     const int start = static_cast<int>(TextWidthOf(label, before) * scale);
-    const int end = static_cast<int>(TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) * scale);
-    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(end - start - 6, 24), field->GetHeight());
+    const int end = static_cast<int>(
+        TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) * scale);
+    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(end - start - 6, 24),
+                     field->GetHeight());
     field->BringToFront();
   };
   auto* label7 = Find<TLabel>("Label7");
@@ -239,7 +260,8 @@ void TForm2::BuildLayout() {
   JvHotLink1->Font()->SetColor(clBlue);
   JvHotLink1->Font()->SetStyle(fsUnderline);
   JvHotLink1->OnClick = [](TObject*) {
-    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(kGreatRedSpotPage).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(kGreatRedSpotPage).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
   };
 
   // Handlers.
@@ -391,7 +413,8 @@ void TForm2::ApplySettingsFile(bool reload) {
   applying_ = true;
   try {
     SetSiteFields({s.LatitudeDegrees, s.LatitudeMinutes, s.LatitudeSeconds, s.LatitudeHemisphere,
-                   s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds, s.LongitudeHemisphere});
+                   s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds,
+                   s.LongitudeHemisphere});
     alt->SetText(core::FloatToStr(s.Altitude));
     ville->SetText(s.City);
     tu->SetValue(s.TimeZoneHours);
@@ -412,7 +435,8 @@ void TForm2::ApplySettingsFile(bool reload) {
     RadioButton1->SetChecked(s.SouthUp);
     RadioButton3->SetChecked(s.NorthUp);
     if (const TLanguageInfo* language = LanguageOfStoredNumber(s.Language)) {
-      for (TMenuItem* item : {Form1->Francais1, Form1->Anglais1, Form1->Espagnol1, Form1->Allemand1})
+      for (TMenuItem* item :
+           {Form1->Francais1, Form1->Anglais1, Form1->Espagnol1, Form1->Allemand1})
         item->SetChecked(item == Form1->LanguageItem(language->Name));
       if (reload) LoadLanguage(language->Name);
     }
@@ -514,7 +538,8 @@ void TForm2::PickMap(TEdit* field) {
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = WindowHandle();
-  ofn.lpstrFilter = L"Images (*.jpg;*.jpeg;*.bmp)\0*.jpg;*.jpeg;*.bmp\0Tous les fichiers (*.*)\0*.*\0";
+  ofn.lpstrFilter =
+      L"Images (*.jpg;*.jpeg;*.bmp)\0*.jpg;*.jpeg;*.bmp\0Tous les fichiers (*.*)\0*.*\0";
   ofn.lpstrFile = file;
   ofn.nMaxFile = MAX_PATH * 4;
   ofn.lpstrInitialDir = folder.c_str();
@@ -523,11 +548,13 @@ void TForm2::PickMap(TEdit* field) {
 }
 
 void TForm2::Button10Click(TObject*) {
-  for (int i = 0; i < kMapCount; ++i) MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
+  for (int i = 0; i < kMapCount; ++i)
+    MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
 }
 
 void TForm2::Button15Click(TObject*) {
-  const std::string text = SettingsHelpText(PageControl1->GetActivePageIndex(), Form1->Francais1->GetChecked());
+  const std::string text =
+      SettingsHelpText(PageControl1->GetActivePageIndex(), Form1->Francais1->GetChecked());
   NoctilaneMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 

@@ -62,25 +62,25 @@ class TForm2 : public winui::TForm {
   winui::TButton *Button2, *Button3, *Button4, *Button10, *Button15;
   winui::TRadioButton *RadioButton1, *RadioButton3;
   winui::TImage *NV, *SR;
-  winui::TCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox7, *CheckBox8,
-      *CheckBox9, *CheckBox10, *CheckBox11;
+  winui::TCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox7,
+      *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox11;
   winui::TEdit *map_moon, *map_mercury, *map_venus, *map_mars, *map_jupiter, *map_saturn;
   winui::TLabel* JvHotLink1;
 
   // ---- handlers
   void FormCreate(winui::TObject* sender);
   void FormClose(winui::TObject* sender, winui::TCloseAction& action);
-  void Button2Click(winui::TObject* sender = nullptr);   // "OK"
-  void Button3Click(winui::TObject* sender = nullptr);   // "Sauver"
-  void Button4Click(winui::TObject* sender = nullptr);   // reload (start-up sequence)
-  void Button10Click(winui::TObject* sender);            // maps back to their defaults
-  void Button15Click(winui::TObject* sender);            // "Aide ?"
+  void Button2Click(winui::TObject* sender = nullptr);  // "OK"
+  void Button3Click(winui::TObject* sender = nullptr);  // "Sauver"
+  void Button4Click(winui::TObject* sender = nullptr);  // reload (start-up sequence)
+  void Button10Click(winui::TObject* sender);           // maps back to their defaults
+  void Button15Click(winui::TObject* sender);           // "Aide ?"
   void villeChange(winui::TObject* sender);
   void SpeedButton1Click(winui::TObject* sender);
-  void PickMap(winui::TEdit* field);                      // the six pickers "..."
+  void PickMap(winui::TEdit* field);  // the six pickers "..."
   void RadioButton3Click(winui::TObject* sender);
   void CheckBox1Click(winui::TObject* sender);
-  void RecalculateClick(winui::TObject* sender);          // CheckBox8, 10, 11
+  void RecalculateClick(winui::TObject* sender);  // CheckBox8, 10, 11
 
  private:
   void BuildLayout();

@@ -14,8 +14,8 @@ using namespace winui;
 namespace {
 
 // The program's name over a picture, in the picture's own colours.
-void WriteTitle(TBitmap& bitmap, const std::string& title, const std::string& subtitle, int x, int y,
-                int size) {
+void WriteTitle(TBitmap& bitmap, const std::string& title, const std::string& subtitle, int x,
+                int y, int size) {
   TCanvas* canvas = bitmap.Canvas();
   canvas->Brush()->SetStyle(bsClear);
   canvas->Font()->SetName("Arial");

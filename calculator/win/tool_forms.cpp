@@ -6,8 +6,8 @@ namespace calculator {
 
 using namespace winui;
 
-TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption, int width, int height,
-                       TBorderStyle border)
+TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption, int width,
+                       int height, TBorderStyle border)
     : TForm(owner) {
   SetName(name);
   SetCaption(caption);
@@ -24,12 +24,17 @@ TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption,
 TForm3::TForm3(TComponent* o) : TToolShell(o, "Form3", "Animation", 420, 300, bsToolWindow) {}
 TForm6::TForm6(TComponent* o)
     : TToolShell(o, "Form6", "Position des planètes sur l'écliptique", 1009, 440) {}
-TForm8::TForm8(TComponent* o) : TToolShell(o, "Form8", "Passage de la GTR ", 420, 340, bsToolWindow) {}
-TForm9::TForm9(TComponent* o) : TToolShell(o, "Form9", "Passage au méridien...", 420, 340, bsToolWindow) {}
+TForm8::TForm8(TComponent* o)
+    : TToolShell(o, "Form8", "Passage de la GTR ", 420, 340, bsToolWindow) {}
+TForm9::TForm9(TComponent* o)
+    : TToolShell(o, "Form9", "Passage au méridien...", 420, 340, bsToolWindow) {}
 TForm10::TForm10(TComponent* o) : TToolShell(o, "Form10", "Comètes....", 600, 460, bsToolWindow) {}
-TForm12::TForm12(TComponent* o) : TToolShell(o, "Form12", "Ressource sur Internet", 440, 230, bsToolWindow) {}
-TForm5::TForm5(TComponent* o) : TToolShell(o, "Form5", "Ressource Internet", 440, 230, bsToolWindow) {}
-TForm11::TForm11(TComponent* o) : TToolShell(o, "Form11", "Génerateur d'héphemerides", 480, 400, bsToolWindow) {}
+TForm12::TForm12(TComponent* o)
+    : TToolShell(o, "Form12", "Ressource sur Internet", 440, 230, bsToolWindow) {}
+TForm5::TForm5(TComponent* o)
+    : TToolShell(o, "Form5", "Ressource Internet", 440, 230, bsToolWindow) {}
+TForm11::TForm11(TComponent* o)
+    : TToolShell(o, "Form11", "Génerateur d'héphemerides", 480, 400, bsToolWindow) {}
 TForm14::TForm14(TComponent* o) : TToolShell(o, "Form14", "", 560, 420, bsSizeToolWin) {}
 
 }  // namespace calculator

@@ -13,11 +13,11 @@ class TToolShell : public winui::TForm {
              winui::TBorderStyle border = winui::bsSingle);
 };
 
-#define NL_TOOL_SHELL(Class)                                              \
-  class Class : public TToolShell {                                       \
-    WINUI_SIMPLE_CLASS(Class, TToolShell)                                 \
-   public:                                                                \
-    explicit Class(winui::TComponent* owner);                             \
+#define NL_TOOL_SHELL(Class)                  \
+  class Class : public TToolShell {           \
+    WINUI_SIMPLE_CLASS(Class, TToolShell)     \
+   public:                                    \
+    explicit Class(winui::TComponent* owner); \
   };
 
 NL_TOOL_SHELL(TForm3)   // "Animation"

@@ -38,7 +38,7 @@ struct Box {
   std::string text;
   UINT flags;
 };
-std::vector<Box> boxes;        // message boxes shown
+std::vector<Box> boxes;           // message boxes shown
 std::vector<std::string> errors;  // errors that reached the default error box
 fs::path programFolder;
 
@@ -104,7 +104,8 @@ void SetDate(int d, int m, int y, int h, int n, int s) {
 }
 
 // The texts an independent run of the engine gives for the same inputs.
-engine::TEngineState Reference(int d, int m, int y, int h, int n, int s, engine::CalculationInputs& in) {
+engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
+                               engine::CalculationInputs& in) {
   in = engine::CalculationInputs{};
   in.Fields.SetValue(DateTimeField::annee, y);
   in.Fields.SetValue(DateTimeField::mois, m);
@@ -141,7 +142,9 @@ class NoctilaneEnvironment : public ::testing::Environment {
       boxes.push_back({text, flags});
       return IDOK;
     });
-    Application->OnException = [](TObject*, const std::exception& e) { errors.emplace_back(e.what()); };
+    Application->OnException = [](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+    };
     Application->SetTitle("Noctilane ");
     CreateNoctilaneForms();
   }
@@ -156,8 +159,9 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Noctila
 // Creation: the order of the windows, the fields at the present moment, the language items of
 // the files that exist; then showing the main window runs the start-up sequence in the splash.
 TEST(NoctilaneWindows, StartUpSequence) {
-  const std::vector<std::string> order = {"TForm1", "TForm7", "TForm2", "TForm3", "TForm4", "TForm6", "TForm8",
-                                          "TForm9", "TForm10", "TForm12", "TForm5", "TForm13", "TForm11", "TForm14"};
+  const std::vector<std::string> order = {"TForm1", "TForm7",  "TForm2",  "TForm3",  "TForm4",
+                                          "TForm6", "TForm8",  "TForm9",  "TForm10", "TForm12",
+                                          "TForm5", "TForm13", "TForm11", "TForm14"};
   std::vector<std::string> created;
   for (TCustomForm* f : Application->Forms()) created.push_back(f->ClassName());
   EXPECT_EQ(created, order);
@@ -185,7 +189,8 @@ TEST(NoctilaneWindows, StartUpSequence) {
   EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "Date: ");
   EXPECT_EQ(Panel(1).rfind("Date: ", 0), 0u) << Panel(1);
   EXPECT_EQ(Panel(3).rfind("Jour Julien: 24", 0), 0u) << Panel(3);
-  EXPECT_EQ(ResultText(ResultLabel::alt_sun).rfind("Hauteur : ", 0), 0u) << ResultText(ResultLabel::alt_sun);
+  EXPECT_EQ(ResultText(ResultLabel::alt_sun).rfind("Hauteur : ", 0), 0u)
+      << ResultText(ResultLabel::alt_sun);
   EXPECT_EQ(Text(Form1->Label22), "-2°25'58\"");
   EXPECT_EQ(Text(Form1->Label24), " UT+1h");
   EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
@@ -203,9 +208,10 @@ TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
   ASSERT_TRUE(PumpUntil([&] { return Panel(3) != before; }));
   engine::CalculationInputs in;
   const engine::TEngineState ref = Reference(1, 1, 2007, 1, 0, 0, in);
-  for (ResultLabel label : {ResultLabel::StatusJulianDay, ResultLabel::ra_sun, ResultLabel::dec_lune,
-                            ResultLabel::alt_sun, ResultLabel::dist_mars, ResultLabel::val_full,
-                            ResultLabel::magn_jupi, ResultLabel::appsaturne}) {
+  for (ResultLabel label :
+       {ResultLabel::StatusJulianDay, ResultLabel::ra_sun, ResultLabel::dec_lune,
+        ResultLabel::alt_sun, ResultLabel::dist_mars, ResultLabel::val_full, ResultLabel::magn_jupi,
+        ResultLabel::appsaturne}) {
     const std::string expected = ref.Texts.Text(label, in.LanguageTexts, in.Months);
     ASSERT_FALSE(expected.empty());
     const std::string shown = label == ResultLabel::StatusJulianDay ? Panel(3) : ResultText(label);
@@ -255,13 +261,15 @@ TEST(NoctilaneWindows, RiseTransitSetTable) {
   SetDate(5, 3, 2007, 12, 0, 0);
   Form1->PrepareInputs();
   const engine::TRiseTransitSetTable ut = engine::ComputeRiseTransitSetTable(Form1->Inputs, false);
-  const engine::TRiseTransitSetTable local = engine::ComputeRiseTransitSetTable(Form1->Inputs, true);
+  const engine::TRiseTransitSetTable local =
+      engine::ComputeRiseTransitSetTable(Form1->Inputs, true);
   Form1->RadioButton1->SetChecked(true);
   Form1->SpeedButton2Click(nullptr);
   for (int body = 0; body < engine::kBodyCount; ++body)
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(Form1->grid->Cells(c + 1, body + 1), ut.Rows[body].Cells[c]);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(Form1->grid->Cells(c + 1, body + 1), ut.Rows[body].Cells[c]);
   EXPECT_EQ(Form1->grid->Cells(1, 1).size(), 6u);  // "HHhMMm"
-  Form1->RadioButton2->SetChecked(true);  // its click recomputes the table
+  Form1->RadioButton2->SetChecked(true);           // its click recomputes the table
   EXPECT_EQ(Form1->grid->Cells(2, 1), local.Rows[0].Cells[1]);
   EXPECT_NE(Form1->grid->Cells(2, 1), ut.Rows[0].Cells[1]);
   Form1->RadioButton1->SetChecked(true);
@@ -416,7 +424,8 @@ TEST(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
 TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
   {
     std::ofstream ini(programFolder / "Noctilane.INI", std::ios::binary);
-    ini << "[OBSERVATOIRE]\r\nLATITUDE_deg=45\r\nLATITUDE_min=45\r\nLONGITUDE_deg=4\r\nLONGITUDE_min=50\r\n"
+    ini << "[OBSERVATOIRE]\r\nLATITUDE_deg=45\r\nLATITUDE_min=45\r\nLONGITUDE_deg=4\r\nLONGITUDE_"
+           "min=50\r\n"
            "LONGITUDE_sec=0\r\nLATITUDE_sec=0\r\nALTITUDE=35.5\r\nVILLE=Lyon\r\n"
            "[DATE]\r\nTU_MIN=45\r\n[TEXTURES]\r\nAPP=peut-etre\r\n[OPTIONS]\r\nLANGUE=3\r\n"
            "[MAP]\r\nMOON=C:\\cartes\\lune.jpg\r\n";
