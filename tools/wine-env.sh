@@ -55,7 +55,7 @@ nl_stop_xvfb() {
 }
 
 nl_init_wineprefix() {
-  if [ -f "$WINEPREFIX/.nl-ready" ]; then
+  if [ -f "$WINEPREFIX/.nl-ready-2" ]; then
     return 0
   fi
   echo "== creating the Wine prefix $WINEPREFIX (first time only)"
@@ -88,7 +88,19 @@ REG
   wine regedit "$(winepath -w "$reg" 2>/dev/null || echo "$reg")" >/dev/null 2>&1
   wineserver -w || true
   rm -f "$reg"
-  touch "$WINEPREFIX/.nl-ready"
+  # Wine draws caption-button glyphs with Marlett; without it in the prefix they show as letters.
+  local font
+  for font in /usr/share/wine/fonts/marlett.ttf /usr/lib/wine/fonts/marlett.ttf; do
+    if [ -f "$font" ]; then
+      mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+      cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf"
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+        /v 'Marlett (TrueType)' /t REG_SZ /d marlett.ttf /f >/dev/null 2>&1
+      break
+    fi
+  done
+  wineserver -w || true
+  touch "$WINEPREFIX/.nl-ready-2"
 }
 
 nl_start_xvfb && nl_init_wineprefix
