@@ -124,10 +124,10 @@ std::vector<FieldDef> MakeFields() {
   for (int pos = 0; pos < kReportFieldCount; ++pos) {
     FieldDef f;
     f.column = kFieldColumns[pos];
-    const ColumnSpec& spec = kColumns[f.column];
-    f.objectName = std::string("cds1") + spec.name;
+    const ColumnSpec& def = kColumns[f.column];
+    f.objectName = std::string("cds1") + def.name;
     if (f.objectName == "cds1web_nb/s") f.objectName = "cds1web_nbs";
-    f.declaredSize = spec.width;
+    f.declaredSize = def.width;
     // The four filter field objects declare 24 characters over 20-character columns; stored
     // texts are cut to the column's 20 so that the table and the file agree.
     if (f.column >= 62 && f.column <= 65) f.declaredSize = 24;
