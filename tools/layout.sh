@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${NL_PROGRAM_DIR:-$root/out}"
-build="$root/build/win64"
+build="${NL_BUILD_DIR:-$root/build/win64}"
 mkdir -p "$out"/{DATABASE,TEXTURES,LANG,RESULT,HELPFILES}
 
 # Ours: always the newest.
