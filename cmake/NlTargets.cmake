@@ -49,3 +49,16 @@ function(nl_write_fuzzer_list)
   string(REPLACE ";" "\n" content "${lines}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${content}\n")
 endfunction()
+
+# nl_with_satxy_dll(<test> <dir>): after <test> is built, <dir>/DATABASE/SATXY.DLL is the library
+# built here, where a program running in <dir> loads it.
+function(nl_with_satxy_dll test dir)
+  if(NOT WIN32 OR NOT TARGET ${test})
+    return()
+  endif()
+  add_dependencies(${test} satxy_dll)
+  add_custom_command(TARGET ${test} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/DATABASE
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:satxy_dll> ${dir}/DATABASE/SATXY.DLL
+    VERBATIM)
+endfunction()
