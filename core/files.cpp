@@ -168,6 +168,31 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, st
   return true;
 }
 
+int RemoveStaleReplacements(const std::string& path) {
+  const fs::path target = ToPath(path);
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  const auto prefix = target.filename().native() + fs::path(".").native();
+  const auto suffix = fs::path(".tmp").native();
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto name = it->path().filename().native();
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    // Only our own names: hexadecimal digits between the prefix and ".tmp".
+    bool ours = true;
+    for (size_t i = prefix.size(); i < name.size() - suffix.size(); ++i) {
+      const auto c = name[i];
+      ours = ours && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    }
+    std::error_code rec;
+    if (ours && it->is_regular_file(rec) && fs::remove(it->path(), rec)) ++removed;
+  }
+  return removed;
+}
+
 bool AppendFileBytes(const std::string& path, const std::string& bytes, std::string* error) {
   std::FILE* f = OpenFile(path, "ab");
   if (!f) {

@@ -24,6 +24,11 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            std::string* error = nullptr);
 
+// Removes the temporary files that an interrupted ReplaceFileAtomically of `path` left beside it
+// ("<path>.<hex>.tmp"). Only for a caller that knows no other writer of `path` is running.
+// Returns how many were removed.
+int RemoveStaleReplacements(const std::string& path);
+
 // Appends bytes at the end of a file (created when missing), flushed before returning.
 bool AppendFileBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 

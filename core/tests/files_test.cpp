@@ -74,3 +74,18 @@ TEST_F(FilesTest, NonAsciiPaths) {
   ASSERT_TRUE(ReadFileBytes(name, bytes));
   EXPECT_EQ(bytes, "xy");
 }
+
+TEST_F(FilesTest, StaleReplacementsAreRemovedAndNothingElse) {
+  ASSERT_TRUE(ReplaceFileAtomically(Path("db.xml"), "data"));
+  // What a save killed between writing and renaming leaves, and neighbours that must stay.
+  for (const char* name : {"db.xml.0123abcd00.tmp", "db.xml.ffffffff01.tmp"})
+    ASSERT_TRUE(ReplaceFileAtomically(Path(name), "partial"));
+  for (const char* name : {"db.xml.bad-20261212-101010", "db.xml.notes.tmp", "other.xml.01.tmp",
+                           "db.xml.lock"})
+    ASSERT_TRUE(ReplaceFileAtomically(Path(name), "keep"));
+  EXPECT_EQ(RemoveStaleReplacements(Path("db.xml")), 2);
+  EXPECT_FALSE(FileExists(Path("db.xml.0123abcd00.tmp")));
+  for (const char* name : {"db.xml", "db.xml.bad-20261212-101010", "db.xml.notes.tmp",
+                           "other.xml.01.tmp", "db.xml.lock"})
+    EXPECT_TRUE(FileExists(Path(name))) << name;
+}

@@ -158,6 +158,8 @@ OpenResult ReportDatabase::OpenReportDatabase() {
   std::string lockError;
   switch (lock_.Acquire(path + ".lock", &lockError)) {
     case DatabaseLock::Result::Acquired:
+      // No other Pellary writes this file now: what a killed save left beside it can go.
+      core::RemoveStaleReplacements(path);
       break;
     case DatabaseLock::Result::HeldElsewhere:
       readOnly_ = true;

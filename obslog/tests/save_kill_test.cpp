@@ -61,6 +61,15 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
   std::uniform_int_distribution<int> saves(1, 3);
   std::uniform_int_distribution<long long> delay(0, saveTime.count() * 3 / 2);
   const std::string path = dir + "/DATABASE/pellary.xml";
+  auto temporaries = [&] {
+    int n = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir + "/DATABASE"))
+      n += f.path().extension() == ".tmp";
+    return n;
+  };
+  // Kills that land between the temporary file's creation and the replace leave it behind (until
+  // the next open clears it): proof that the kills hit the saves themselves.
+  int leftovers = 0;
   for (int i = 0; i < kKills; ++i) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -92,14 +101,15 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
     PacketReadError e;
     ASSERT_TRUE(ReadDataPacket(test::ReadBytes(path), p, &e)) << "kill " << i << ": " << e.Text();
     ASSERT_EQ(p.RecordOrder().size(), kReports) << "kill " << i;
+    leftovers += temporaries();
   }
-  // Kills that landed between the temporary file's creation and the replace leave it behind:
-  // proof that the kills hit the saves themselves.
-  int leftovers = 0;
-  for (const auto& f : std::filesystem::directory_iterator(dir + "/DATABASE"))
-    leftovers += f.path().extension() == ".tmp";
   std::printf("kills inside a save's write: %d of %d\n", leftovers, kKills);
   EXPECT_GT(leftovers, kKills / 10);
+  {
+    ReportDatabase db(dir);
+    db.OpenReportDatabase();
+    EXPECT_EQ(temporaries(), 0) << "the open leaves no temporary file of a killed save";
+  }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
