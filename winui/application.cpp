@@ -40,6 +40,15 @@ TControl* OwnControlOf(HWND h) {
 
 TApplication* Application = &Instance();
 
+namespace {
+TMessageBoxHook& MessageBoxHook() {
+  static TMessageBoxHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetMessageBoxHook(TMessageBoxHook hook) { MessageBoxHook() = std::move(hook); }
+
 const TClassInfo& TApplication::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TApplication", &TComponent::StaticClass());
@@ -210,6 +219,8 @@ void TApplication::ShowException(const std::exception& e) {
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  // A copy: the hook may replace itself while it answers.
+  if (TMessageBoxHook hook = MessageBoxHook()) return hook(text, caption, flags);
   HWND owner = GetActiveWindow();
   if (!owner && mainForm_ && mainForm_->HandleAllocated() && mainForm_->GetVisible())
     owner = mainForm_->WindowHandle();

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ class TApplication : public TComponent {
   // The default error box: the error's text (with a final "." added as the original library
   // does) under the application title, with an OK button; the program goes on.
   void ShowException(const std::exception& e);
-  // A message box owned by the active window; returns the button chosen (IDOK...).
+  // A message box owned by the active window; returns the button chosen (IDOK...). Every box
+  // of the layer (ShowMessage, MessageDlg, the default error box) comes through here.
   int MessageBox(const std::string& text, const std::string& caption, UINT flags);
 
   // Used by the controls.
@@ -77,6 +79,12 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+
+// Receives every message box instead of the screen while set (text, caption, flags; returns
+// the button), so that tests can answer them; null puts the screen back.
+using TMessageBoxHook =
+    std::function<int(const std::string& text, const std::string& caption, UINT flags)>;
+void SetMessageBoxHook(TMessageBoxHook hook);
 
 // Message boxes of the original library: ShowMessage (OK, application title) and MessageDlg.
 void ShowMessage(const std::string& text);

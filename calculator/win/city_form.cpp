@@ -3,8 +3,8 @@
 #include "calculator/core/city_list.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/layout.h"
-#include "calculator/win/messages.h"
 #include "calculator/win/settings_form.h"
+#include "winui/application.h"
 
 namespace calculator {
 
@@ -71,7 +71,7 @@ void TForm13::Button1Click(TObject*) {
   // An empty name, or one that would break the shared list, is refused before anything is written.
   const std::string refusal = ValidateCityEntry(city);
   if (!refusal.empty()) {
-    NoctilaneShowMessage(refusal);
+    ShowMessage(refusal);
     return;
   }
   AppendCity(kCityListPath, city);

@@ -9,7 +9,6 @@
 #include "calculator/win/forms.h"
 #include "calculator/win/language_loader.h"
 #include "calculator/win/layout.h"
-#include "calculator/win/messages.h"
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
@@ -676,7 +675,7 @@ void TForm1::Quitter1Click(TObject*) { Close(); }
 
 void TForm1::Aide1Click(TObject*) {
   if (!core::FileExists(kHelpFile)) {
-    NoctilaneShowMessage(kHelpMissing);
+    ShowMessage(kHelpMissing);
     return;
   }
   const std::wstring file = core::Utf8ToWide("HELPFILES\\help_noctilane.chm");

@@ -3,7 +3,6 @@
 #include "calculator/win/city_form.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
-#include "calculator/win/messages.h"
 #include "calculator/win/satxy_library.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
@@ -57,7 +56,7 @@ int RunNoctilane() {
   Application->SetTitle("Noctilane ");
   std::string error;
   if (!SatxyLibrary().Load(error)) {
-    NoctilaneMessageBox(error, MB_OK | MB_ICONSTOP);
+    Application->MessageBox(error, Application->GetTitle(), MB_OK | MB_ICONSTOP);
     return 1;
   }
   CreateNoctilaneForms();

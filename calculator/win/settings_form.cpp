@@ -14,7 +14,6 @@
 #include "calculator/win/language_loader.h"
 #include "calculator/win/layout.h"
 #include "calculator/win/main_form.h"
-#include "calculator/win/messages.h"
 #include "calculator/win/picture_bitmap.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -555,7 +554,7 @@ void TForm2::Button10Click(TObject*) {
 void TForm2::Button15Click(TObject*) {
   const std::string text =
       SettingsHelpText(PageControl1->GetActivePageIndex(), Form1->Francais1->GetChecked());
-  NoctilaneMessageBox(text, MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(text, Application->GetTitle(), MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm2::RadioButton3Click(TObject*) {

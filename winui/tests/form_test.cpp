@@ -330,6 +330,38 @@ TEST_F(FormTest, ShowHideAndCloseActions) {
   EXPECT_FALSE(Application->Terminated());
 }
 
+// Every box of the layer comes through one place a test can answer, with its own caption,
+// icon and buttons; the answer is what the caller gets.
+TEST_F(FormTest, EveryMessageBoxGoesThroughTheHook) {
+  Application->SetTitle("Noctilane ");
+  Application->OnException = nullptr;
+  struct Box {
+    std::string text, caption;
+    UINT flags;
+  };
+  std::vector<Box> boxes;
+  SetMessageBoxHook([&](const std::string& text, const std::string& caption, UINT flags) {
+    boxes.push_back({text, caption, flags});
+    return (flags & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+  });
+  ShowMessage("Aide");
+  const int answer = MessageDlg("Enregistrer ?", mtConfirmation, MB_YESNO);
+  auto* button = form->C<TButton>("Button1");
+  button->OnClick = [](TObject*) { throw core::Error("Erreur : 404"); };
+  Click(button);  // the default error box
+  SetMessageBoxHook(nullptr);
+  EXPECT_EQ(answer, IDNO);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, "Aide");
+  EXPECT_EQ(boxes[0].caption, "Noctilane ");
+  EXPECT_EQ(boxes[0].flags, UINT{MB_OK});
+  EXPECT_EQ(boxes[1].caption, "Confirm");
+  EXPECT_EQ(boxes[1].flags, UINT{MB_YESNO | MB_ICONQUESTION});
+  EXPECT_EQ(boxes[2].text, "Erreur : 404.");
+  EXPECT_EQ(boxes[2].caption, "Noctilane ");
+  EXPECT_EQ(boxes[2].flags, UINT{MB_OK | MB_ICONSTOP});
+}
+
 TEST_F(FormTest, TabMovesTheFocusWithEnterAndExitEvents) {
   auto* dialog = Application->CreateForm<TDialogForm>();
   dialog->Show();

@@ -16,7 +16,6 @@
 #include "calculator/win/city_form.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
-#include "calculator/win/messages.h"
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"

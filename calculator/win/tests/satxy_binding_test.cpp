@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "calculator/win/messages.h"
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/satxy_library.h"
+#include "winui/application.h"
 
 namespace calculator {
 namespace {
@@ -40,12 +40,12 @@ class ProgramFolder {
 TEST(SatxyBinding, WithoutTheLibraryTheProgramSaysWhichFileAndStops) {
   ProgramFolder folder;
   std::string shown;
-  SetMessageBoxHook([&](const std::string& text, const std::string&, UINT) {
+  winui::SetMessageBoxHook([&](const std::string& text, const std::string&, UINT) {
     shown = text;
     return IDOK;
   });
   EXPECT_EQ(RunNoctilane(), 1);
-  SetMessageBoxHook(nullptr);
+  winui::SetMessageBoxHook(nullptr);
   EXPECT_NE(shown.find("DATABASE\\SATXY.DLL"), std::string::npos) << shown;
   EXPECT_FALSE(SatxyLibrary().Loaded());
 }
