@@ -1,6 +1,5 @@
 #include "calculator/win/settings_form.h"
 
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/text.h"
 #include "winui/application.h"
+#include "winui/dialogs.h"
 
 namespace calculator {
 
@@ -532,18 +532,11 @@ void TForm2::SpeedButton1Click(TObject*) {
 // ---- maps, help and options
 
 void TForm2::PickMap(TEdit* field) {
-  wchar_t file[MAX_PATH * 4] = L"";
-  const std::wstring folder = core::Utf8ToWide(kMapFolder);
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = WindowHandle();
-  ofn.lpstrFilter =
-      L"Images (*.jpg;*.jpeg;*.bmp)\0*.jpg;*.jpeg;*.bmp\0Tous les fichiers (*.*)\0*.*\0";
-  ofn.lpstrFile = file;
-  ofn.nMaxFile = MAX_PATH * 4;
-  ofn.lpstrInitialDir = folder.c_str();
-  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-  if (GetOpenFileNameW(&ofn)) field->SetText(core::WideToUtf8(file));
+  TOpenDialog dialog(this);
+  dialog.SetFilter("Images (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|Tous les fichiers (*.*)|*.*");
+  dialog.SetInitialDir(kMapFolder);
+  dialog.SetOptions(ofFileMustExist | ofPathMustExist | ofNoChangeDir | ofHideReadOnly);
+  if (dialog.Execute()) field->SetText(dialog.GetFileName());
 }
 
 void TForm2::Button10Click(TObject*) {
