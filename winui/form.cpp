@@ -228,12 +228,33 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
   }
 }
 
+namespace {
+// `inner` is `outer` or sits somewhere inside it.
+bool Contains(const TWinControl* outer, const TControl* inner) {
+  for (; inner; inner = inner->Parent()) {
+    if (inner == outer) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void TCustomForm::SetFocusedControl(TWinControl* c) {
   if (c == activeControl_) return;
   TWinControl* old = activeControl_;
   activeControl_ = c;
-  if (old) old->Perform(CM_EXIT);
-  if (c && c == activeControl_) c->Perform(CM_ENTER);
+  // The control that loses the focus hears it first, then each container the focus leaves
+  // (a page, a panel, a group box), innermost first.
+  for (TWinControl* w = old; w && w != this && !Contains(w, c); w = w->Parent()) {
+    w->Perform(CM_EXIT);
+    if (activeControl_ != c) return;  // a handler moved the focus on
+  }
+  // Then each container it enters, outermost first, and the control.
+  std::vector<TWinControl*> entered;
+  for (TWinControl* w = c; w && w != this && !Contains(w, old); w = w->Parent()) entered.push_back(w);
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+    (*it)->Perform(CM_ENTER);
+    if (activeControl_ != c) return;
+  }
 }
 
 void TCustomForm::ControlDestroyed(TControl* c) {

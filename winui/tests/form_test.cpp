@@ -386,6 +386,49 @@ TEST_F(FormTest, TabMovesTheFocusWithEnterAndExitEvents) {
 }
 
 
+// The containers hear the focus come and go too: a page, a panel or a group box is left when
+// the focus moves to a control outside it (innermost first), and entered outermost first.
+TEST_F(FormTest, ContainersHearTheFocusEnterAndLeaveThem) {
+  auto* sheet = form->C<TTabSheet>("TabSheet1");
+  auto* onPage = new TEdit(form);
+  onPage->SetName("PageEdit");
+  onPage->SetParent(sheet);
+  onPage->SetBounds(8, 8, 100, 22);
+  form->C<TPageControl>("PageControl1")->SetActivePage(sheet);
+  std::vector<std::string> events;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* w = dynamic_cast<TWinControl*>(form->Components(i));
+    if (!w) continue;
+    const std::string name = w->GetName();
+    w->OnEnter = [&events, name](TObject*) { events.push_back(name + " enter"); };
+    w->OnExit = [&events, name](TObject*) { events.push_back(name + " exit"); };
+  }
+  form->C<TEdit>("Edit1")->SetFocus();
+  Pump();
+  struct Step {
+    const char* focus;
+    std::vector<std::string> events;
+  };
+  const Step steps[] = {
+      {"ville", {"Edit1 exit", "GroupBox1 enter", "ville enter"}},
+      {"ComboBox1", {"ville exit", "ComboBox1 enter"}},  // within the group box
+      {"PageEdit",
+       {"ComboBox1 exit", "GroupBox1 exit", "PageControl1 enter", "TabSheet1 enter",
+        "PageEdit enter"}},
+      {"RadioButton1",
+       {"PageEdit exit", "TabSheet1 exit", "PageControl1 exit", "Panel1 enter",
+        "RadioButton1 enter"}},
+      {"Memo1", {"RadioButton1 exit", "Panel1 exit", "Memo1 enter"}},
+  };
+  for (const Step& step : steps) {
+    events.clear();
+    form->Find<TWinControl>(step.focus)->SetFocus();
+    Pump();
+    EXPECT_EQ(events, step.events) << step.focus;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FormTest, AltLetterRunsTheControlWhoseCaptionMarksIt) {
   auto* calc = form->C<TSpeedButton>("SpeedButton1");
   calc->SetCaption("&Calculer");
