@@ -269,22 +269,8 @@ void TForm2::BuildLayout() {
   Button4->OnClick = [this](TObject* s) { Button4Click(s); };
   Button10->OnClick = [this](TObject* s) { Button10Click(s); };
   Button15->OnClick = [this](TObject* s) { Button15Click(s); };
-  // Leaving the pages for the buttons below saves the settings first. The class layer tells
-  // only the control that loses the focus, not its containers, so the pages remember that the
-  // focus is theirs and the buttons save when they take it from them.
-  std::function<void(TWinControl*)> watch = [&](TWinControl* parent) {
-    parent->OnEnter = [this](TObject*) { focusInPages_ = true; };
-    for (int i = 0; i < parent->ControlCount(); ++i)
-      if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i))) watch(w);
-  };
-  watch(PageControl1);
-  for (TButton* button : {Button2, Button3, Button15}) {
-    button->OnEnter = [this](TObject* s) {
-      if (!focusInPages_) return;
-      focusInPages_ = false;
-      Button3Click(s);
-    };
-  }
+  // Leaving the pages (for the buttons below) saves the settings first.
+  PageControl1->OnExit = [this](TObject* s) { Button3Click(s); };
   ville->OnChange = [this](TObject* s) { villeChange(s); };
   ville->OnSelect = [this](TObject* s) { villeChange(s); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };

@@ -95,8 +95,7 @@ class TForm2 : public winui::TForm {
   winui::TEdit* MapField(int index) const;
 
   std::string currentCityLine_;
-  bool applying_ = false;      // the settings are being put into the controls
-  bool focusInPages_ = false;  // the focus is on a control of the pages
+  bool applying_ = false;  // the settings are being put into the controls
 };
 
 }  // namespace calculator
