@@ -250,7 +250,8 @@ void TCustomForm::SetFocusedControl(TWinControl* c) {
   }
   // Then each container it enters, outermost first, and the control.
   std::vector<TWinControl*> entered;
-  for (TWinControl* w = c; w && w != this && !Contains(w, old); w = w->Parent()) entered.push_back(w);
+  for (TWinControl* w = c; w && w != this && !Contains(w, old); w = w->Parent())
+    entered.push_back(w);
   for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
     (*it)->Perform(CM_ENTER);
     if (activeControl_ != c) return;

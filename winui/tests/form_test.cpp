@@ -385,7 +385,6 @@ TEST_F(FormTest, TabMovesTheFocusWithEnterAndExitEvents) {
   delete dialog;
 }
 
-
 // The containers hear the focus come and go too: a page, a panel or a group box is left when
 // the focus moves to a control outside it (innermost first), and entered outermost first.
 TEST_F(FormTest, ContainersHearTheFocusEnterAndLeaveThem) {
