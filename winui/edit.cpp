@@ -7,6 +7,8 @@ namespace winui {
 const TClassInfo& TCustomEdit::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomEdit", &TWinControl::StaticClass());
+    c.Enum<TCustomEdit, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"},
+                                      &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle);
     c.Int<TCustomEdit>("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength);
     c.Str<TCustomEdit>("PasswordChar", &TCustomEdit::GetPasswordChar, &TCustomEdit::SetPasswordChar);
     c.Bool<TCustomEdit>("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly);
@@ -56,7 +58,7 @@ void TCustomEdit::CreateParams(TCreateParams& p) {
   TWinControl::CreateParams(p);
   p.BaseClass = L"EDIT";
   p.Style |= ES_AUTOHSCROLL;
-  p.ExStyle |= WS_EX_CLIENTEDGE;
+  if (borderStyle_ == bsSingle) p.ExStyle |= WS_EX_CLIENTEDGE;
   if (readOnly_) p.Style |= ES_READONLY;
   if (!passwordChar_.empty()) p.Style |= ES_PASSWORD;
 }
@@ -72,6 +74,16 @@ void TCustomEdit::InitWnd() {
 void TCustomEdit::SetReadOnly(bool v) {
   readOnly_ = v;
   if (handle_) SendMessageW(handle_, EM_SETREADONLY, v, 0);
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle s) {
+  borderStyle_ = s == bsNone ? bsNone : bsSingle;
+  if (!handle_) return;
+  const LONG ex = GetWindowLongW(handle_, GWL_EXSTYLE);
+  SetWindowLongW(handle_, GWL_EXSTYLE,
+                 borderStyle_ == bsSingle ? (ex | WS_EX_CLIENTEDGE) : (ex & ~WS_EX_CLIENTEDGE));
+  SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
 }
 
 void TCustomEdit::SetMaxLength(int n) {

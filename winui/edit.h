@@ -15,6 +15,9 @@ class TCustomEdit : public TWinControl {
   void SetReadOnly(bool v);
   int GetMaxLength() const { return maxLength_; }
   void SetMaxLength(int n);
+  // bsSingle: the sunken frame; bsNone: the text alone on the background.
+  TBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle s);
   std::string GetPasswordChar() const { return passwordChar_; }
   void SetPasswordChar(const std::string& c);
   int GetSelStart() const;
@@ -40,6 +43,7 @@ class TCustomEdit : public TWinControl {
   bool readOnly_ = false;
   int maxLength_ = 0;
   std::string passwordChar_;
+  TBorderStyle borderStyle_ = bsSingle;
 };
 
 class TEdit : public TCustomEdit {

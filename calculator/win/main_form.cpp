@@ -306,6 +306,7 @@ void TForm1::BuildLayout() {
   auto* sunPanel = Find<TPanel>("Panel28");
   sunPanel->SetBevelOuter(bvLowered);
   Memo1->SetReadOnly(true);
+  Memo1->SetBorderStyle(bsNone);
   Memo1->SetParentColor(true);
   Memo1->Lines()->SetText("Cliquer droit pour télécharger\r\nl'apparence du soleil");
   Memo1->SetAlignment(taCenter);

@@ -395,6 +395,25 @@ TEST_F(FormTest, ListsMemosAndBarsKeepTheirValues) {
   EXPECT_EQ(memo->GetText(), "Soleil\r\nMercure\r\nVénus\r\n");
   memo->Lines()->Delete(1);
   EXPECT_EQ(memo->Lines()->ToVector(), (std::vector<std::string>{"Soleil", "Vénus"}));
+  // Without a border the text fills the whole window, also after the window is made again.
+  auto clientFillsWindow = [](HWND h) {
+    RECT client, window;
+    GetClientRect(h, &client);
+    GetWindowRect(h, &window);
+    return RectWidth(client) == RectWidth(window) && RectHeight(client) == RectHeight(window);
+  };
+  EXPECT_FALSE(clientFillsWindow(memo->Handle()));
+  memo->SetBorderStyle(bsNone);
+  EXPECT_TRUE(clientFillsWindow(memo->Handle()));
+  memo->SetWordWrap(false);  // makes the window again
+  EXPECT_TRUE(clientFillsWindow(memo->Handle()));
+  EXPECT_EQ(GetPropValue(memo, "BorderStyle"), "bsNone");
+  auto* edit = form->C<TEdit>("Edit1");
+  ASSERT_TRUE(SetPropValue(edit, "BorderStyle", "bsNone"));
+  EXPECT_TRUE(clientFillsWindow(edit->Handle()));
+  edit->SetBorderStyle(bsSingle);
+  EXPECT_FALSE(clientFillsWindow(edit->Handle()));
+  EXPECT_EQ(memo->Lines()->ToVector(), (std::vector<std::string>{"Soleil", "Vénus"}));
 
   auto* list = form->C<TListBox>("ListBox1");
   list->SetSorted(true);
