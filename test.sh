@@ -46,5 +46,5 @@ if [ -x tools/fuzz.sh ]; then
 fi
 
 echo "== done in $(( $(date +%s) - start )) s"
-echo "test programs: $all_passed passed, $all_failed failed"
+echo "ctest: $all_passed passed, $all_failed failed"
 exit $status
