@@ -8,7 +8,7 @@ double RoundTo(double value, int digits);
 
 // The general number text: shortest form with at most `precision` significant digits, no
 // trailing zeros, "." as separator, never "-0"; exponent form ("1E-6", "1.5E20") only when the
-// exponent is at or above the precision or the value is below 1E-5.
+// exponent is at or above the precision or below -4 (0.0001 is "0.0001", 0.00001 is "1E-5").
 std::string FloatToStr(double value, int precision = 15);
 
 // Parses a number written with "." (optional sign, digits, fraction, exponent), surrounding blanks
