@@ -144,12 +144,16 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, st
     SetError(error, "Cannot create file " + temp + ": " + std::strerror(errno));
     return false;
   }
+  errno = 0;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool flushed = written && FlushToDisk(f);
+  // The first failure's reason (a full disk, say), before the close can change errno.
+  const int writeErrno = errno;
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {
+    const int reason = !written || !flushed ? writeErrno : errno;
     RemoveFile(temp);
-    SetError(error, "Cannot write file " + temp);
+    SetError(error, "Cannot write file " + temp + ": " + std::strerror(reason ? reason : EIO));
     return false;
   }
 #ifdef _WIN32
@@ -199,11 +203,14 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes, std::str
     SetError(error, "Cannot open file " + path + ": " + std::strerror(errno));
     return false;
   }
+  errno = 0;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool flushed = written && FlushToDisk(f);
+  const int writeErrno = errno;
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {
-    SetError(error, "Cannot write file " + path);
+    const int reason = !written || !flushed ? writeErrno : errno;
+    SetError(error, "Cannot write file " + path + ": " + std::strerror(reason ? reason : EIO));
     return false;
   }
   return true;

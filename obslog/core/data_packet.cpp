@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -27,7 +29,8 @@ bool IsNameSpecial(char c) {
 // "<", blanks, 8-bit characters); those become "_" as well, and clashing names get a number.
 bool IsUnsafeInName(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
-  return u <= ' ' || u >= 0x7F || c == '=' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '&';
+  return u <= ' ' || u >= 0x7F || c == '=' || c == '<' || c == '>' || c == '"' || c == '\'' ||
+         c == '&';
 }
 
 std::vector<std::string> AttributeNamesOf(std::span<const ColumnDef> columns) {
@@ -87,14 +90,19 @@ inline bool IsPlain(std::string_view raw) {
 
 class Parser {
  public:
-  Parser(std::string_view s, DataPacket& packet) : s_(s), packet_(packet) {}
+  Parser(std::string_view s, DataPacket& packet, const std::vector<std::string>* onlyColumns)
+      : s_(s), packet_(packet), only_(onlyColumns) {}
 
   void Run();
   size_t Row() const { return row_; }
+  // Numbers the change log's versions as the store does, without the records passed over.
+  void RenumberChangeLog();
   // Sizes the version store from the file once, so that reading grows no buffer row by row.
   void ReserveFor(std::string_view bytes) {
     size_t rows = 0;
-    for (size_t at = bytes.find("<ROW "); at != std::string_view::npos; at = bytes.find("<ROW ", at + 5)) ++rows;
+    for (size_t at = bytes.find("<ROW "); at != std::string_view::npos;
+         at = bytes.find("<ROW ", at + 5))
+      ++rows;
     reserveRows_ = rows;
     reserveBytes_ = bytes.size() + bytes.size() / 8;
   }
@@ -115,7 +123,8 @@ class Parser {
     while (p_ < s_.size() && !IsSpace(s_[p_]) && s_[p_] != '>' && s_[p_] != '/' && s_[p_] != '<' &&
            s_[p_] != '=' && s_[p_] != '"' && s_[p_] != '\'')
       ++p_;
-    if (p_ == start) Fail(p_, p_ < s_.size() ? "nom d'élément attendu" : "fin du fichier inattendue");
+    if (p_ == start)
+      Fail(p_, p_ < s_.size() ? "nom d'élément attendu" : "fin du fichier inattendue");
     return s_.substr(start, p_ - start);
   }
 
@@ -135,15 +144,28 @@ class Parser {
   void ReadField(const Tag& tag);
   void ReadParams(const Tag& tag);
   void ReadRow(const Tag& tag);
+  void ReadRows();
+  size_t NextRecordStart(size_t from) const;
   void CheckChangeLog();
 
   std::string_view s_;
   size_t p_ = 0;
   size_t row_ = 0;
   DataPacket& packet_;
+  const std::vector<std::string>* only_;
   std::vector<Attribute> attrs_;
-  std::vector<std::string> rowAttrNames_;  // per column, as ROW attributes name it
-  std::vector<uint32_t> seen_;             // per column: last row that set it
+  // Per column of the file: its name in ROW attributes, where the packet keeps it (-1: not
+  // kept), whether it holds pictures, and the last row that set it.
+  std::vector<std::string> rowAttrNames_;
+  std::vector<int> keptAs_;
+  std::vector<uint8_t> binary_;
+  std::vector<uint32_t> seen_;
+  std::unordered_set<std::string> names_, rowNames_;
+  std::unordered_map<std::string_view, size_t> byRowName_;  // filled once the columns are read
+  uint32_t fileRows_ = 0;                        // ROW elements passed, damaged ones included
+  std::vector<uint32_t> damagedRows_;            // their numbers among those, in order
+  size_t recordStart_ = std::string_view::npos;  // first "<" of the record being read
+  size_t nextLt_ = 0;                            // the first "<" at or after it (s_.size(): none)
   std::string scratch_, scratch2_;
   size_t paramsOffset_ = 0;
   size_t reserveRows_ = 0, reserveBytes_ = 0;
@@ -153,6 +175,7 @@ Tag Parser::NextTag() {
   SkipSpace();
   if (p_ >= s_.size()) Fail(p_, "fin du fichier inattendue");
   if (s_[p_] != '<') Fail(p_, "texte inattendu entre deux balises");
+  if (recordStart_ == std::string_view::npos) recordStart_ = p_;
   Tag tag{TagKind::Start, {}, p_};
   ++p_;
   attrs_.clear();
@@ -165,7 +188,8 @@ Tag Parser::NextTag() {
     ++p_;
     return tag;
   }
-  if (p_ < s_.size() && (s_[p_] == '?' || s_[p_] == '!')) Fail(tag.offset, "balise non prise en charge");
+  if (p_ < s_.size() && (s_[p_] == '?' || s_[p_] == '!'))
+    Fail(tag.offset, "balise non prise en charge");
   tag.name = ReadElementName();
   for (;;) {
     const bool hadSpace = SkipSpace();
@@ -185,25 +209,36 @@ Tag Parser::NextTag() {
     const size_t nameStart = p_;
     while (p_ < s_.size()) {
       const char d = s_[p_];
-      if (IsSpace(d) || d == '=' || d == '>' || d == '"' || d == '\'' || d == '<' || d == '&') break;
+      if (IsSpace(d) || d == '=' || d == '>' || d == '"' || d == '\'' || d == '<' || d == '&')
+        break;
       if (d == '/' && p_ + 1 < s_.size() && s_[p_ + 1] == '>') break;
       ++p_;
     }
     if (p_ == nameStart) Fail(p_, "nom d'attribut attendu");
     const std::string_view name = s_.substr(nameStart, p_ - nameStart);
     SkipSpace();
-    if (p_ >= s_.size() || s_[p_] != '=') Fail(p_, "'=' attendu après l'attribut " + std::string(name));
+    if (p_ >= s_.size() || s_[p_] != '=')
+      Fail(p_, "'=' attendu après l'attribut " + std::string(name));
     ++p_;
     SkipSpace();
-    if (p_ >= s_.size() || (s_[p_] != '"' && s_[p_] != '\'')) Fail(p_, "valeur entre guillemets attendue");
+    if (p_ >= s_.size() || (s_[p_] != '"' && s_[p_] != '\''))
+      Fail(p_, "valeur entre guillemets attendue");
     const char quote = s_[p_++];
     const size_t valueStart = p_;
-    const void* end = std::memchr(s_.data() + p_, quote, s_.size() - p_);
-    if (!end) Fail(valueStart, "valeur d'attribut non terminée");
+    // A value ends before the next "<" (which it may not hold), so no search for its closing
+    // quote goes past the next tag, however damaged the file.
+    if (nextLt_ < valueStart) {
+      const void* lt = std::memchr(s_.data() + valueStart, '<', s_.size() - valueStart);
+      nextLt_ = lt ? static_cast<const char*>(lt) - s_.data() : s_.size();
+    }
+    const void* end = std::memchr(s_.data() + p_, quote, nextLt_ - p_);
+    if (!end) {
+      if (nextLt_ < s_.size()) Fail(nextLt_, "'<' dans une valeur d'attribut");
+      Fail(valueStart, "valeur d'attribut non terminée");
+    }
     const size_t valueEnd = static_cast<const char*>(end) - s_.data();
-    if (const void* lt = std::memchr(s_.data() + valueStart, '<', valueEnd - valueStart))
-      Fail(static_cast<const char*>(lt) - s_.data(), "'<' dans une valeur d'attribut");
-    attrs_.push_back(Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart});
+    attrs_.push_back(
+        Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart});
     p_ = valueEnd + 1;
   }
 }
@@ -235,13 +270,18 @@ char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffs
     if (digits.empty()) Fail(at, "référence de caractère invalide");
     for (char c : digits) {
       int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else Fail(at, "référence de caractère invalide");
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (hex && c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        Fail(at, "référence de caractère invalide");
       v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
     }
-    if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) Fail(at, "référence de caractère invalide");
+    if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+      Fail(at, "référence de caractère invalide");
     return static_cast<char32_t>(v);
   }
   Fail(at, "entité inconnue &" + std::string(ent) + ";");
@@ -277,11 +317,16 @@ void Parser::DecodeBase64(const Attribute& a, std::string& out) {
     for (int k = 0; k < 4; ++k) {
       const char c = t[i + k];
       int v;
-      if (c >= 'A' && c <= 'Z') v = c - 'A';
-      else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-      else if (c >= '0' && c <= '9') v = c - '0' + 52;
-      else if (c == '+') v = 62;
-      else if (c == '/') v = 63;
+      if (c >= 'A' && c <= 'Z')
+        v = c - 'A';
+      else if (c >= 'a' && c <= 'z')
+        v = c - 'a' + 26;
+      else if (c >= '0' && c <= '9')
+        v = c - '0' + 52;
+      else if (c == '+')
+        v = 62;
+      else if (c == '/')
+        v = 63;
       else if (c == '=' && i + 4 == t.size() && k >= 2) {
         v = 0;
         ++pad;
@@ -297,7 +342,8 @@ void Parser::DecodeBase64(const Attribute& a, std::string& out) {
   }
 }
 
-uint64_t Parser::ParseUnsigned(std::string_view text, size_t offset, uint64_t max, const char* what) {
+uint64_t Parser::ParseUnsigned(std::string_view text, size_t offset, uint64_t max,
+                               const char* what) {
   if (text.empty() || text.size() > 19) Fail(offset, std::string(what) + " incorrect");
   uint64_t v = 0;
   for (char c : text) {
@@ -317,8 +363,10 @@ void Parser::ReadField(const Tag& tag) {
   ColumnDef c;
   DecodeText(*attrName, scratch_);
   std::string rowName = scratch_;
-  if (fieldName) DecodeText(*fieldName, c.name);
-  else c.name = rowName;
+  if (fieldName)
+    DecodeText(*fieldName, c.name);
+  else
+    c.name = rowName;
   if (c.name.empty()) Fail(attrName->valueOffset, "nom de colonne vide");
   DecodeText(*fieldType, c.fieldType);
   if (const Attribute* subtype = FindAttribute("SUBTYPE")) DecodeText(*subtype, c.subtype);
@@ -330,10 +378,14 @@ void Parser::ReadField(const Tag& tag) {
     DecodeText(*required, scratch_);
     c.required = scratch_ == "true";
   }
-  for (size_t i = 0; i < packet_.columns.size(); ++i)
-    if (packet_.columns[i].name == c.name || rowAttrNames_[i] == rowName)
-      Fail(tag.offset, "colonne en double : " + c.name);
-  packet_.columns.push_back(std::move(c));
+  if (names_.count(c.name) || rowNames_.count(rowName))
+    Fail(tag.offset, "colonne en double : " + c.name);
+  names_.insert(c.name);
+  rowNames_.insert(rowName);
+  const bool keep = !only_ || std::find(only_->begin(), only_->end(), c.name) != only_->end();
+  keptAs_.push_back(keep ? static_cast<int>(packet_.columns.size()) : -1);
+  binary_.push_back(c.IsBinary());
+  if (keep) packet_.columns.push_back(std::move(c));
   rowAttrNames_.push_back(std::move(rowName));
 }
 
@@ -367,12 +419,12 @@ void Parser::ReadParams(const Tag& tag) {
 
 void Parser::ReadRow(const Tag& tag) {
   VersionStore& store = packet_.versions;
-  const uint32_t rowNumber = static_cast<uint32_t>(store.Count() + 1);
+  const uint32_t rowNumber = fileRows_ + 1;
   store.Begin();
   uint8_t state = 0;
   bool hasState = false;
   size_t hint = 0;
-  const size_t columnCount = packet_.columns.size();
+  const size_t columnCount = rowAttrNames_.size();
   for (const Attribute& a : attrs_) {
     if (a.name == "RowState") {
       if (hasState) Fail(a.nameOffset, "attribut RowState en double");
@@ -384,26 +436,26 @@ void Parser::ReadRow(const Tag& tag) {
     // Attributes come in column order; look there first.
     size_t col = hint;
     if (col >= columnCount || rowAttrNames_[col] != a.name) {
-      col = columnCount;
-      for (size_t k = 0; k < columnCount; ++k)
-        if (rowAttrNames_[k] == a.name) {
-          col = k;
-          break;
-        }
-      if (col == columnCount) Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
+      const auto found = byRowName_.find(a.name);
+      if (found == byRowName_.end())
+        Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
+      col = found->second;
     }
     if (seen_[col] == rowNumber) Fail(a.nameOffset, "attribut en double : " + std::string(a.name));
     seen_[col] = rowNumber;
     hint = col + 1;
-    if (packet_.columns[col].IsBinary()) {
+    // A value that is not kept is still checked, so that what counts as damaged does not
+    // depend on the columns asked for.
+    const int kept = keptAs_[col];
+    if (binary_[col]) {
       DecodeBase64(a, scratch_);
-      store.Set(col, scratch_);
+      if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
     } else if (IsPlain(a.raw)) {
       // ASCII without entities reads as itself: the value stays where it is in the file.
-      store.SetFromBase(col, a.valueOffset, a.raw.size());
+      if (kept >= 0) store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
     } else {
       DecodeText(a, scratch_);
-      store.Set(col, scratch_);
+      if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
     }
   }
   if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "ROW");
@@ -411,15 +463,99 @@ void Parser::ReadRow(const Tag& tag) {
   packet_.states.push_back(state);
 }
 
+void Parser::ReadRows() {
+  for (;;) {
+    row_ = fileRows_ + 1;
+    recordStart_ = std::string_view::npos;
+    try {
+      const Tag tag = NextTag();
+      if (tag.kind == TagKind::End && tag.name == "ROWDATA") break;
+      if (tag.name != "ROW" || tag.kind == TagKind::End) Fail(tag.offset, "<ROW> attendu");
+      ReadRow(tag);
+      ++fileRows_;
+    } catch (ParseFailure& f) {
+      if (packet_.versions.Building()) packet_.versions.Abort();
+      // Go on at the next record, if there is one; what lies between is lost to this reading.
+      const size_t start = recordStart_ != std::string_view::npos ? recordStart_ : f.offset;
+      const size_t resume = NextRecordStart(std::max(f.offset, start + 1));
+      if (resume == std::string_view::npos) throw;
+      packet_.skipped.push_back(PacketReadError{f.offset, row_, std::move(f.reason)});
+      // Text between records takes no row number; a damaged tag does, so that the change log
+      // still names the right versions.
+      if (recordStart_ != std::string_view::npos && s_.substr(recordStart_, 2) != "</") {
+        ++fileRows_;
+        damagedRows_.push_back(fileRows_);
+      }
+      p_ = resume;
+    }
+  }
+  row_ = 0;
+}
+
+size_t Parser::NextRecordStart(size_t from) const {
+  auto endsName = [&](size_t at) {
+    return at < s_.size() && (IsSpace(s_[at]) || s_[at] == '/' || s_[at] == '>');
+  };
+  for (size_t at = s_.find('<', from); at != std::string_view::npos; at = s_.find('<', at + 1)) {
+    const std::string_view rest = s_.substr(at + 1);
+    if (rest.starts_with("ROW") && endsName(at + 4)) return at;
+    if (rest.starts_with("/ROWDATA") && endsName(at + 9) && s_[at + 9] != '/') return at;
+  }
+  return std::string_view::npos;
+}
+
+void Parser::RenumberChangeLog() {
+  if (damagedRows_.empty()) return;
+  std::vector<ChangeLogEntry>& log = packet_.changeLog;
+  auto damagedIndex = [&](uint32_t row) -> size_t {
+    const auto it = std::lower_bound(damagedRows_.begin(), damagedRows_.end(), row);
+    return it != damagedRows_.end() && *it == row ? static_cast<size_t>(it - damagedRows_.begin())
+                                                  : std::string_view::npos;
+  };
+  auto versionOf = [&](uint32_t row) {
+    return row -
+           static_cast<uint32_t>(std::lower_bound(damagedRows_.begin(), damagedRows_.end(), row) -
+                                 damagedRows_.begin());
+  };
+  // A damaged version stands for the one it replaced, so that a later edit of the same record
+  // still takes that record's place.
+  std::vector<uint32_t> standsFor(damagedRows_.size(), 0);
+  auto mapped = [&](uint32_t row) {
+    const size_t d = damagedIndex(row);
+    return d == std::string_view::npos ? versionOf(row) : standsFor[d];
+  };
+  std::vector<size_t> byVersion(log.size());
+  for (size_t i = 0; i < log.size(); ++i) byVersion[i] = i;
+  std::stable_sort(byVersion.begin(), byVersion.end(),
+                   [&](size_t a, size_t b) { return log[a].version < log[b].version; });
+  for (size_t i : byVersion) {
+    const ChangeLogEntry& e = log[i];
+    const size_t d = damagedIndex(e.version);
+    if (d != std::string_view::npos && e.kind == kRowChanged) standsFor[d] = mapped(e.replaced);
+  }
+  std::vector<ChangeLogEntry> renumbered;
+  renumbered.reserve(log.size());
+  for (const ChangeLogEntry& e : log) {
+    if (damagedIndex(e.version) != std::string_view::npos) continue;
+    ChangeLogEntry n{versionOf(e.version), e.replaced ? mapped(e.replaced) : 0, e.kind};
+    if (n.kind == kRowChanged && n.replaced == 0) n.kind = kRowAppended;
+    renumbered.push_back(n);
+  }
+  log = std::move(renumbered);
+}
+
 void Parser::CheckChangeLog() {
-  const size_t n = packet_.versions.Count();
+  const size_t n = fileRows_;
   for (const ChangeLogEntry& e : packet_.changeLog)
     if (e.version > n || e.replaced > n)
-      Fail(paramsOffset_, "CHANGE_LOG : version " + std::to_string(e.version > n ? e.version : e.replaced) +
+      Fail(paramsOffset_, "CHANGE_LOG : version " +
+                              std::to_string(e.version > n ? e.version : e.replaced) +
                               " absente des données");
 }
 
 void Parser::Run() {
+  // Windows editors put a byte-order mark before UTF-8 text.
+  if (s_.starts_with("\xEF\xBB\xBF")) p_ = 3;
   SkipSpace();
   if (s_.substr(p_, 5) == "<?xml") {
     const size_t end = s_.find("?>", p_);
@@ -440,13 +576,14 @@ void Parser::Run() {
     }
   }
   packet_.versions.SetColumnCount(packet_.columns.size());
+  for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
   try {
     packet_.versions.Reserve(reserveRows_, reserveBytes_);
     packet_.states.reserve(reserveRows_);
   } catch (const std::bad_alloc&) {
     // Only a guess from the file's bytes; the rows still fit one by one if they are real.
   }
-  seen_.assign(packet_.columns.size(), 0);
+  seen_.assign(rowAttrNames_.size(), 0);
   tag = NextTag();
   if (tag.name == "PARAMS" && tag.kind != TagKind::End) {
     ReadParams(tag);
@@ -456,19 +593,13 @@ void Parser::Run() {
   if (tag.kind != TagKind::End || tag.name != "METADATA") Fail(tag.offset, "</METADATA> attendu");
   tag = NextTag();
   if (tag.name == "ROWDATA" && tag.kind == TagKind::Start) {
-    for (;;) {
-      row_ = packet_.versions.Count() + 1;
-      tag = NextTag();
-      if (tag.kind == TagKind::End && tag.name == "ROWDATA") break;
-      if (tag.name != "ROW" || tag.kind == TagKind::End) Fail(tag.offset, "<ROW> attendu");
-      ReadRow(tag);
-    }
-    row_ = 0;
+    ReadRows();
     tag = NextTag();
   } else if (tag.name == "ROWDATA" && tag.kind == TagKind::Empty) {
     tag = NextTag();
   }
-  if (tag.kind != TagKind::End || tag.name != "DATAPACKET") Fail(tag.offset, "</DATAPACKET> attendu");
+  if (tag.kind != TagKind::End || tag.name != "DATAPACKET")
+    Fail(tag.offset, "</DATAPACKET> attendu");
   SkipSpace();
   if (p_ != s_.size()) Fail(p_, "données après la fin du paquet");
   CheckChangeLog();
@@ -572,11 +703,13 @@ std::vector<uint32_t> DataPacket::RecordOrder() const {
   return order;
 }
 
-bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error) {
-  return ReadOwnedDataPacket(std::string(bytes), packet, error);
+bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
+                    const std::vector<std::string>* onlyColumns) {
+  return ReadOwnedDataPacket(std::string(bytes), packet, error, onlyColumns);
 }
 
-bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error) {
+bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error,
+                         const std::vector<std::string>* onlyColumns) {
   packet = DataPacket{};
   try {
     packet.versions.SetBase(std::move(bytes));
@@ -585,18 +718,19 @@ bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError*
     return false;
   }
   const std::string_view text = packet.versions.Base();
-  Parser parser(text, packet);
+  Parser parser(text, packet, onlyColumns);
   parser.ReserveFor(text);
   try {
     parser.Run();
-    packet.complete = true;
-    return true;
+    packet.readToEnd = true;
   } catch (const ParseFailure& f) {
     if (packet.versions.Building()) packet.versions.Abort();
-    packet.complete = false;
     if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
-    return false;
   }
+  parser.RenumberChangeLog();
+  packet.complete = packet.readToEnd && packet.skipped.empty();
+  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
+  return packet.complete;
 }
 
 void AppendEscapedText(std::string_view s, std::string& out) {
@@ -615,15 +749,33 @@ void AppendEscapedText(std::string_view s, std::string& out) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       switch (c) {
-        case '<': out.append("&lt;"); break;
-        case '>': out.append("&gt;"); break;
-        case '&': out.append("&amp;"); break;
-        case '\'': out.append("&apos;"); break;
-        case '"': out.append("&quot;"); break;
-        case '\r': out.append("&#013;"); break;
-        case '\n': out.append("&#010;"); break;
-        case '\t': out.append("&#009;"); break;
-        default: out.append("&#092;"); break;  // backslash
+        case '<':
+          out.append("&lt;");
+          break;
+        case '>':
+          out.append("&gt;");
+          break;
+        case '&':
+          out.append("&amp;");
+          break;
+        case '\'':
+          out.append("&apos;");
+          break;
+        case '"':
+          out.append("&quot;");
+          break;
+        case '\r':
+          out.append("&#013;");
+          break;
+        case '\n':
+          out.append("&#010;");
+          break;
+        case '\t':
+          out.append("&#009;");
+          break;
+        default:
+          out.append("&#092;");
+          break;  // backslash
       }
       ++i;
       continue;
@@ -669,7 +821,8 @@ void WriteDataPacket(const PacketSource& src, std::string& out) {
   out.reserve(out.size() + 4096 + columnCount * 80 + store.PoolBytes() + store.PoolBytes() / 8 +
               store.Count() * (namesBytes / 2 + 32));
 
-  out.append("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+  out.append(
+      "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
   for (size_t i = 0; i < columnCount; ++i) {
     const ColumnDef& c = src.columns[i];
     out.append("<FIELD");
@@ -716,8 +869,10 @@ void WriteDataPacket(const PacketSource& src, std::string& out) {
       out.push_back(' ');
       out.append(attrNames[c]);
       out.append("=\"");
-      if (src.columns[c].IsBinary()) AppendBase64(*value, out);
-      else AppendEscapedText(*value, out);
+      if (src.columns[c].IsBinary())
+        AppendBase64(*value, out);
+      else
+        AppendEscapedText(*value, out);
       out.push_back('"');
     }
     out.append("/>");

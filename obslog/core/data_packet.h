@@ -15,21 +15,6 @@ namespace obslog {
 // and every stored row version. It is not well-formed XML ("/" in the attribute name
 // "web_nb/s", 8-bit text without an encoding declaration), so it has a reader of its own.
 
-// What a file holds once read: its columns, its row versions (numbered in file order) with their
-// states, and its change log. Texts are UTF-8; picture values are bytes.
-struct DataPacket {
-  std::vector<ColumnDef> columns;
-  VersionStore versions;
-  std::vector<uint8_t> states;
-  std::vector<ChangeLogEntry> changeLog;
-  bool complete = false;  // the whole file was read
-
-  // The records (versions neither replaced nor deleted) in browse order: appended rows in their
-  // order, and an edited row in the place of the version it replaced, as the change log tells.
-  std::vector<uint32_t> RecordOrder() const;
-  int ColumnIndex(std::string_view name) const;
-};
-
 struct PacketReadError {
   size_t offset = 0;  // byte offset in the file where reading failed
   size_t row = 0;     // 1-based ROW being read, 0 outside the rows
@@ -37,12 +22,43 @@ struct PacketReadError {
   std::string Text() const;  // "octet 1234, enregistrement 17 : ..."
 };
 
-// Reads a whole packet. On failure returns false and keeps in `packet` what was read before the
-// failure: the columns and every complete row before it.
-bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error);
+// What a file holds once read: its columns, its row versions (numbered in file order) with their
+// states, and its change log. Texts are UTF-8; picture values are bytes.
+struct DataPacket {
+  std::vector<ColumnDef> columns;
+  VersionStore versions;
+  std::vector<uint8_t> states;
+  std::vector<ChangeLogEntry> changeLog;
+  bool complete = false;  // the whole file was read, nothing passed over
+  bool readToEnd =
+      false;  // reading reached the end of the packet (it may have passed over records)
+  // Damaged records passed over, in file order: reading resumed at the next record. The versions
+  // and the change log are numbered without them.
+  std::vector<PacketReadError> skipped;
+
+  // The records (versions neither replaced nor deleted) in browse order: appended rows in their
+  // order, and an edited row in the place of the version it replaced, as the change log tells.
+  std::vector<uint32_t> RecordOrder() const;
+  int ColumnIndex(std::string_view name) const;
+};
+
+// The largest file the reader takes.
+inline constexpr size_t kMaxPacketBytes = VersionStore::kMaxBaseBytes;
+
+// Reads a whole packet. A UTF-8 byte-order mark before it is accepted. A damaged record is
+// passed over (listed in `packet.skipped`) and reading goes on at the next one. Returns true
+// when the whole file was read with nothing passed over; otherwise `error` tells where reading
+// stopped, or, when it reached the end, the first record passed over, and `packet` keeps the
+// columns and every complete row read.
+// With `onlyColumns`, the packet keeps the columns of those names alone (in file order): the
+// others are still checked but their values are not kept, so memory follows the file's size
+// and not its columns times its rows.
+bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
+                    const std::vector<std::string>* onlyColumns = nullptr);
 // The same, keeping the file's bytes in the packet (values that need no decoding are not
 // copied); `packet.versions.TakeBase()` gives them back.
-bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error);
+bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error,
+                         const std::vector<std::string>* onlyColumns = nullptr);
 
 // What the writer needs to know of a table.
 struct PacketSource {

@@ -1,6 +1,8 @@
 #include "obslog/core/report_database.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/date_time.h"
 #include "core/error.h"
@@ -10,6 +12,8 @@
 namespace obslog {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
@@ -27,6 +31,49 @@ std::string Stamp() {
   return buf;
 }
 
+fs::path PathOf(const std::string& utf8) {
+  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string Utf8Of(const fs::path& path) {
+  const std::u8string u = path.u8string();
+  return std::string(reinterpret_cast<const char*>(u.data()), u.size());
+}
+
+// The file's columns that the table has field objects for, and its required ones: the values
+// of any other column are never used, so they are not kept.
+std::vector<std::string> ColumnsToRead(ClientTable& table) {
+  std::vector<std::string> names;
+  for (int f = 0; f < table.FieldCount(); ++f)
+    names.push_back(table.Columns()[table.Fields(f).Column()].name);
+  for (const ColumnDef& c : table.Columns())
+    if (c.required) names.push_back(c.name);
+  return names;
+}
+
+// A kill while the original was being copied aside leaves the copy's temporary file
+// ("pellary.xml.bad-<stamp>.<hex>.tmp"); complete copies are never touched.
+void RemoveStaleKeptCopies(const std::string& folder) {
+  const std::string prefix = "pellary.xml.bad-";
+  std::error_code ec;
+  for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = Utf8Of(it->path().filename());
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        !name.ends_with(".tmp"))
+      continue;
+    const std::string_view middle =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    const size_t dot = middle.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == middle.size()) continue;
+    bool ours = dot > 0;
+    for (char c : middle.substr(0, dot)) ours = ours && ((c >= '0' && c <= '9') || c == '-');
+    for (char c : middle.substr(dot + 1))
+      ours = ours && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    std::error_code rec;
+    if (ours && it->is_regular_file(rec)) fs::remove(it->path(), rec);
+  }
+}
+
 }  // namespace
 
 const char* const kDatabaseMissingMessage =
@@ -37,17 +84,23 @@ MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
                                  const std::string& fileName) {
   DataPacket packet;
   PacketReadError error;
-  const bool complete = ReadDataPacket(bytes, packet, &error);
+  const std::vector<std::string> columns = ColumnsToRead(table);
+  const bool complete = ReadDataPacket(bytes, packet, &error, &columns);
   return MergeDataPacket(table, packet, complete ? nullptr : &error, fileName);
 }
 
 MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
                             const PacketReadError* failure, const std::string& fileName) {
   MergeResult r;
-  if (failure) {
+  // A packet read to its end reports its first damaged record as the failure; those records
+  // are listed from the packet.
+  const bool stopped = failure && !packet.readToEnd;
+  if (stopped) {
     r.complete = false;
     r.failure = failure->Text();
   }
+  r.recordsDamaged = packet.skipped.size();
+  if (r.recordsDamaged) r.complete = false;
   const std::vector<uint32_t> order = packet.RecordOrder();
 
   // Each field object takes the source column of the same name; the pairs are the same for
@@ -106,8 +159,8 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
     } catch (const core::Error& e) {
       table.Cancel();
       ++r.recordsSkipped;
-      r.warnings.push_back("L'enregistrement n° " + std::to_string(v) + " du fichier est ignoré : " +
-                           e.what());
+      r.warnings.push_back("L'enregistrement n° " + std::to_string(v) +
+                           " du fichier est ignoré : " + e.what());
     }
   }
   if (r.recordsSkipped > kListedSkips)
@@ -116,11 +169,20 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
   if (r.valuesCut)
     r.warnings.push_back(std::to_string(r.valuesCut) +
                          " valeur(s) trop longue(s) pour leur colonne ont été coupées.");
-  if (!r.complete)
-    r.warnings.insert(r.warnings.begin(), "Le fichier \"" + fileName +
-                                              "\" n'a pu être lu qu'en partie (" + r.failure +
-                                              ") : " + std::to_string(r.recordsRead) +
-                                              " enregistrement(s) lu(s).");
+  if (!r.complete) {
+    std::vector<std::string> head;
+    head.push_back("Le fichier \"" + fileName + "\" n'a pu être lu qu'en partie (" +
+                   (stopped
+                        ? r.failure
+                        : std::to_string(r.recordsDamaged) + " enregistrement(s) endommagé(s)") +
+                   ") : " + std::to_string(r.recordsRead) + " enregistrement(s) lu(s).");
+    for (size_t i = 0; i < packet.skipped.size() && i < kListedSkips; ++i)
+      head.push_back("Enregistrement endommagé ignoré (" + packet.skipped[i].Text() + ").");
+    if (packet.skipped.size() > kListedSkips)
+      head.push_back("... et " + std::to_string(packet.skipped.size() - kListedSkips) +
+                     " autres enregistrements endommagés ignorés.");
+    r.warnings.insert(r.warnings.begin(), head.begin(), head.end());
+  }
   return r;
 }
 
@@ -153,13 +215,33 @@ OpenResult ReportDatabase::OpenReportDatabase() {
   OpenResult r;
   const std::string folder = DatabaseFolder();
   const std::string path = DatabasePath();
-  if (!core::DirectoryExists(folder)) core::CreateDirectories(folder);
+  if (!core::DirectoryExists(folder)) {
+    std::error_code ec;
+    fs::create_directories(PathOf(folder), ec);
+    if (!core::DirectoryExists(folder)) {
+      // Nothing can be read or written there; saying the file is missing would invite the
+      // user to create it.
+      readOnly_ = true;
+      r.readOnly = true;
+      cds1.SetReadOnly(true);
+      const std::string reason =
+          core::FileExists(folder) ? "\"" + folder + "\" est un fichier, pas un dossier"
+                                   : "impossible de créer le dossier \"" + folder + "\" (" +
+                                         (ec ? ec.message() : std::string("raison inconnue")) + ")";
+      r.messages.push_back(
+          {MessageKind::Error,
+           "La base de données DATABASE\\pellary.xml est inaccessible : " + reason +
+               ".\nLa base est ouverte en lecture seule : rien ne sera enregistré."});
+      return r;
+    }
+  }
 
   std::string lockError;
   switch (lock_.Acquire(path + ".lock", &lockError)) {
     case DatabaseLock::Result::Acquired:
-      // No other Pellary writes this file now: what a killed save left beside it can go.
+      // No other Pellary writes this file now: what a killed save or copy left beside it can go.
       core::RemoveStaleReplacements(path);
+      RemoveStaleKeptCopies(folder);
       break;
     case DatabaseLock::Result::HeldElsewhere:
       readOnly_ = true;
@@ -177,7 +259,18 @@ OpenResult ReportDatabase::OpenReportDatabase() {
       break;
   }
 
-  if (core::FileExists(path)) {
+  std::error_code sizeError;
+  const uintmax_t fileSize = core::FileExists(path) ? fs::file_size(PathOf(path), sizeError) : 0;
+  if (core::FileExists(path) && !sizeError && fileSize > kMaxPacketBytes) {
+    // Not even a copy aside could be trusted; the file stays exactly as it is.
+    readOnly_ = true;
+    r.messages.push_back(
+        {MessageKind::Error, "Le fichier \"" + path + "\" est trop grand pour être lu (" +
+                                 std::to_string(fileSize) + " octets, au plus " +
+                                 std::to_string(kMaxPacketBytes) +
+                                 ").\nIl n'est pas modifié : la base est ouverte en "
+                                 "lecture seule et rien n'y sera enregistré."});
+  } else if (core::FileExists(path)) {
     std::string bytes, error;
     if (!core::ReadFileBytes(path, bytes, &error)) {
       // Never save an empty table over a file that could not even be read.
@@ -188,7 +281,9 @@ OpenResult ReportDatabase::OpenReportDatabase() {
     } else {
       DataPacket packet;
       PacketReadError readError;
-      const bool complete = ReadOwnedDataPacket(std::move(bytes), packet, &readError);
+      const size_t readSize = bytes.size();
+      const std::vector<std::string> columns = ColumnsToRead(cds1);
+      const bool complete = ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns);
       const MergeResult m = MergeDataPacket(cds1, packet, complete ? nullptr : &readError, path);
       // The file's memory serves the save's packet later.
       buffer_ = packet.versions.TakeBase();
@@ -202,7 +297,23 @@ OpenResult ReportDatabase::OpenReportDatabase() {
           for (int i = 2; core::FileExists(kept) && i < 100; ++i)
             kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
           std::string keepError;
-          if (!core::FileExists(kept) && core::ReplaceFileAtomically(kept, original, &keepError)) {
+          // Only a copy of every byte read counts as kept.
+          bool keptWhole = false;
+          if (original.size() != readSize) {
+            keepError = "le fichier lu n'est plus en mémoire";
+          } else if (!core::FileExists(kept) &&
+                     core::ReplaceFileAtomically(kept, original, &keepError)) {
+            std::error_code ec;
+            const uintmax_t keptSize = fs::file_size(PathOf(kept), ec);
+            keptWhole = !ec && keptSize == readSize;
+            if (!keptWhole)
+              keepError = "la copie \"" + kept + "\" a " +
+                          (ec ? ec.message() : std::to_string(keptSize) + " octets") +
+                          " au lieu de " + std::to_string(readSize) + " octets";
+          } else if (keepError.empty()) {
+            keepError = "\"" + kept + "\" existe déjà";
+          }
+          if (keptWhole) {
             r.keptCopy = kept;
             text += "Le fichier d'origine est conservé sous le nom \"" + kept + "\".";
           } else {
@@ -245,9 +356,22 @@ SaveResult ReportDatabase::SaveReportDatabase() {
   const std::string folder = DatabaseFolder();
   if (!core::DirectoryExists(folder)) core::CreateDirectories(folder);
   const std::string path = DatabasePath();
+  // The user made the file read-only: replacing it (which the folder would allow) would undo
+  // that behind their back.
+  std::error_code ec;
+  const fs::file_status status = fs::status(PathOf(path), ec);
+  if (!ec && fs::is_regular_file(status) &&
+      (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    r.messages.push_back(
+        {MessageKind::Error, "Le fichier \"" + path +
+                                 "\" est en lecture seule : il n'est pas remplacé "
+                                 "et les modifications ne sont pas enregistrées."});
+    return r;
+  }
   std::string error;
   if (!core::ReplaceFileAtomically(path, bytes, &error)) {
-    r.messages.push_back({MessageKind::Error, "Impossible de créer le fichier \"" + path + "\". " + error});
+    r.messages.push_back(
+        {MessageKind::Error, "Impossible de créer le fichier \"" + path + "\". " + error});
     return r;
   }
   r.written = true;

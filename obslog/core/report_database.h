@@ -22,6 +22,7 @@ struct MergeResult {
   size_t recordsRead = 0;     // rows appended to the table
   size_t recordsSkipped = 0;  // records without a value in a required column
   size_t valuesCut = 0;       // texts longer than their column
+  size_t recordsDamaged = 0;  // damaged records the reader passed over
   bool complete = true;       // the whole file could be read
   std::string failure;        // where and why reading stopped
   std::vector<std::string> warnings;
@@ -31,13 +32,15 @@ struct MergeResult {
 
 // Appends every record of a data packet to the table, field by field by name (exact case),
 // each as a new appended row. A record without a required value is skipped with a warning; a
-// file that cannot be read to its end still gives the records before the failure.
+// damaged record is passed over and named with its byte offset; a file that cannot be read to
+// its end still gives the records before the failure. Only the columns the table has field
+// objects for are read into memory.
 MergeResult MergeDatabaseFile(ClientTable& table, const std::string& fileName);
 MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
                                  const std::string& fileName);
 struct DataPacket;
 struct PacketReadError;
-// From a packet already read; `failure` tells where reading stopped (null: the whole file).
+// From a packet already read; `failure` is what the reader reported (null: the whole file).
 MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
                             const PacketReadError* failure, const std::string& fileName);
 
@@ -70,13 +73,15 @@ class ReportDatabase {
   std::string DatabasePath() const;
 
   // Start: takes the lock, merges the file into `cds1` or reports that it is missing. A file
-  // read only in part is first copied aside as "pellary.xml.bad-<date>-<time>"; when that is
-  // impossible, or the file cannot be read at all, or another instance holds the lock, the
-  // database is opened read-only so that nothing is ever written over it.
+  // read only in part is first copied aside as "pellary.xml.bad-<date>-<time>" (checked by its
+  // size); when that is impossible, or the file cannot be read at all (too large, say), or
+  // another instance holds the lock, or DATABASE is not a folder, the database is opened
+  // read-only so that nothing is ever written over it.
   OpenResult OpenReportDatabase();
 
   // Close: posts or cancels a pending row, then replaces the file atomically with the whole
-  // table (every version, whatever the filter shows). A read-only database writes nothing.
+  // table (every version, whatever the filter shows). A read-only database writes nothing; a
+  // file the user made read-only is not replaced (the save fails with a message).
   SaveResult SaveReportDatabase();
 
   bool ReadOnly() const { return readOnly_; }

@@ -17,7 +17,7 @@ void VersionStore::SetColumnCount(size_t columnCount) {
 
 void VersionStore::SetBase(std::string base) {
   if (!begins_.empty()) throw core::Error("Base d'une table non vide");
-  if (base.size() >= kInBase) throw core::Error("Fichier trop grand");
+  if (base.size() > kMaxBaseBytes) throw core::Error("Fichier trop grand");
   base_ = std::move(base);
 }
 
@@ -46,8 +46,7 @@ void VersionStore::Begin() {
 void VersionStore::Set(size_t column, std::string_view value) {
   const size_t begin = begins_.back();
   const size_t offset = pool_.size() - begin;
-  if (offset + value.size() >= kInBase)
-    throw core::Error("Enregistrement trop grand");
+  if (offset + value.size() >= kInBase) throw core::Error("Enregistrement trop grand");
   pool_.append(value);
   slots_[slots_.size() - columns_ + column] =
       Slot{static_cast<uint32_t>(offset), static_cast<uint32_t>(value.size())};

@@ -33,7 +33,8 @@ class VersionStore {
 
   // A value may also be a range of a base text that the store keeps (the file a packet was read
   // from), so that reading a file copies only the values that decoding changes. Base texts are
-  // limited to 2 GB.
+  // limited to 2 GiB (offsets into them take 31 bits).
+  static constexpr size_t kMaxBaseBytes = 0x7FFFFFFFu;
   void SetBase(std::string base);  // only while empty
   const std::string& Base() const { return base_; }
   // Gives the base text back when the store is done with; values taken from it are then gone.

@@ -48,6 +48,8 @@ int Cycle(const std::string& dir) {
   const obslog::SaveResult save = db.SaveReportDatabase();
   PrintMessages(save.messages, failed);
   if (save.written) std::printf("saved: %s (%d records)\n", db.DatabasePath().c_str(), db.cds1.RecordCount());
+  // A cycle that could not save did not do its job, whatever the messages said.
+  if (!save.written) failed = true;
   return failed ? 1 : 0;
 }
 
