@@ -94,7 +94,8 @@ TEST(DataPacketReader, EditedRowsComeBackInTheirPlace) {
 
 TEST(DataPacket, EscapesAndEightBitTextRoundTrip) {
   std::string all = "<>&'\"\r\n\t\\ et le reste";
-  for (int b = 0x20; b < 0x100; ++b) all += core::Cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+  for (int b = 0x20; b < 0x100; ++b)
+    all += core::Cp1252ToUtf8(std::string(1, static_cast<char>(b)));
   all += " Київ 𝄞";
   ClientTable t = ClientTable::MakeReportTable();
   t.Append();
@@ -102,8 +103,9 @@ TEST(DataPacket, EscapesAndEightBitTextRoundTrip) {
   t.FieldByName("commentaires").SetAsString(all);
   t.Post();
   const std::string file = Save(t);
-  EXPECT_NE(file.find("commentaires=\"&lt;&gt;&amp;&apos;&quot;&#013;&#010;&#009;&#092; et le reste"),
-            std::string::npos);
+  EXPECT_NE(
+      file.find("commentaires=\"&lt;&gt;&amp;&apos;&quot;&#013;&#010;&#009;&#092; et le reste"),
+      std::string::npos);
   EXPECT_NE(file.find("\xE9\xEA\xEB"), std::string::npos);  // é ê ë as single bytes
   EXPECT_NE(file.find("&#1050;&#1080;&#1111;&#1074; &#119070;"), std::string::npos);
   EXPECT_EQ(file.find('\n'), std::string::npos);
@@ -122,9 +124,13 @@ TEST(DataPacketReader, AcceptedForms) {
   const Case cases[] = {
       {"empty ROWDATA tag", "<PARAMS/></METADATA><ROWDATA/></DATAPACKET>", 0},
       {"ROWDATA pair", "<PARAMS/></METADATA><ROWDATA></ROWDATA></DATAPACKET>", 0},
-      {"ROW pair, no PARAMS", "</METADATA><ROWDATA><ROW nom=\"a\"></ROW></ROWDATA></DATAPACKET>", 1},
-      {"blanks between tags", "<PARAMS />\r\n</METADATA>\n <ROWDATA>\n<ROW nom = 'a' />\n</ROWDATA>\n</DATAPACKET>\r\n", 1},
-      {"slash name last", "<PARAMS/></METADATA><ROWDATA><ROW nom=\"a\" web_nb/s=\"10\"/></ROWDATA></DATAPACKET>", 1},
+      {"ROW pair, no PARAMS", "</METADATA><ROWDATA><ROW nom=\"a\"></ROW></ROWDATA></DATAPACKET>",
+       1},
+      {"blanks between tags",
+       "<PARAMS />\r\n</METADATA>\n <ROWDATA>\n<ROW nom = 'a' />\n</ROWDATA>\n</DATAPACKET>\r\n",
+       1},
+      {"slash name last",
+       "<PARAMS/></METADATA><ROWDATA><ROW nom=\"a\" web_nb/s=\"10\"/></ROWDATA></DATAPACKET>", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,8 +138,9 @@ TEST(DataPacketReader, AcceptedForms) {
     EXPECT_EQ(p.versions.Count(), c.rows);
     EXPECT_EQ(p.columns.size(), 71u);
   }
-  const DataPacket p =
-      Read(h + "<PARAMS/></METADATA><ROWDATA><ROW nom=\"a\" web_nb/s=\"10\" lien=\"&#x41;&#65;\"/></ROWDATA></DATAPACKET>");
+  const DataPacket p = Read(h +
+                            "<PARAMS/></METADATA><ROWDATA><ROW nom=\"a\" web_nb/s=\"10\" "
+                            "lien=\"&#x41;&#65;\"/></ROWDATA></DATAPACKET>");
   EXPECT_EQ(Value(p, 1, "web_nb/s"), "10");
   EXPECT_EQ(Value(p, 1, "lien"), "AA");
   EXPECT_EQ(Value(p, 1, "lieu"), "<null>");  // no attribute, no value
@@ -151,11 +158,13 @@ TEST(DataPacketReader, ErrorsSayWhereAndKeepWholeRowsBefore) {
   const Case cases[] = {
       {rows + "<ROW nom=\"b&bad;\"/></ROWDATA></DATAPACKET>", "entité inconnue", 2},
       {rows + "<ROW nom=\"&#0;\"/></ROWDATA></DATAPACKET>", "référence de caractère invalide", 2},
-      {rows + "<ROW nom=\"&#xD800;\"/></ROWDATA></DATAPACKET>", "référence de caractère invalide", 2},
+      {rows + "<ROW nom=\"&#xD800;\"/></ROWDATA></DATAPACKET>", "référence de caractère invalide",
+       2},
       {rows + "<ROW nom=\"a<b\"/></ROWDATA></DATAPACKET>", "'<' dans une valeur", 2},
       {rows + "<ROW nom=\"b\" Nom=\"c\"/></ROWDATA></DATAPACKET>", "attribut inconnu : Nom", 2},
       {rows + "<ROW nom=\"b\" nom=\"c\"/></ROWDATA></DATAPACKET>", "attribut en double : nom", 2},
-      {rows + "<ROW RowState=\"16\" nom=\"b\"/></ROWDATA></DATAPACKET>", "RowState hors limites", 2},
+      {rows + "<ROW RowState=\"16\" nom=\"b\"/></ROWDATA></DATAPACKET>", "RowState hors limites",
+       2},
       {rows + "<ROW nom=\"b\"lieu=\"c\"/></ROWDATA></DATAPACKET>", "blanc attendu", 2},
       {rows + "<ROW pJ=\"QQ=\"/></ROWDATA></DATAPACKET>", "Base64", 2},
       {rows + "</ROWDATA></DATAPACKET>x", "données après la fin", 0},
@@ -180,7 +189,9 @@ TEST(DataPacketReader, ErrorsSayWhereAndKeepWholeRowsBefore) {
   EXPECT_FALSE(ReadDataPacket("", p, &e));
   EXPECT_FALSE(ReadDataPacket("PK\x03\x04 not a packet", p, &e));
   EXPECT_EQ(e.offset, 0u);
-  EXPECT_FALSE(ReadDataPacket(h + "<PARAMS CHANGE_LOG=\"1 0 4 2 0 4\"/></METADATA><ROWDATA><ROW nom=\"a\"/></ROWDATA></DATAPACKET>", p, &e));
+  EXPECT_FALSE(ReadDataPacket(h + "<PARAMS CHANGE_LOG=\"1 0 4 2 0 4\"/></METADATA><ROWDATA><ROW "
+                                  "nom=\"a\"/></ROWDATA></DATAPACKET>",
+                              p, &e));
   EXPECT_NE(e.reason.find("CHANGE_LOG"), std::string::npos);
 }
 
@@ -224,6 +235,134 @@ TEST(DataPacketReader, CutFileRecoversTheLastVersionRead) {
   EXPECT_EQ(e.row, 4u);
   EXPECT_EQ(p.RecordOrder(), (std::vector<uint32_t>{1, 3}));  // the first M42, Messier 13
   EXPECT_EQ(Value(p, 1, "objet_obs"), "M42");
+}
+
+// Windows editors put a byte-order mark before the text; anything else there stays refused.
+TEST(DataPacketReader, ByteOrderMarkBeforeThePacket) {
+  const std::string file = test::ReadBytes(test::DataPath("sample_dir/DATABASE/pellary.xml"));
+  const DataPacket plain = Read(file);
+  for (const std::string& lead : {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF \r\n")}) {
+    const DataPacket p = Read(lead + file);
+    ASSERT_EQ(p.RecordOrder(), plain.RecordOrder());
+    for (uint32_t v : p.RecordOrder())
+      EXPECT_EQ(Value(p, v, "objet_obs"), Value(plain, v, "objet_obs"));
+  }
+  for (const std::string& lead : {std::string("\xEF\xBB"), std::string(" \xEF\xBB\xBF")}) {
+    DataPacket p;
+    PacketReadError e;
+    EXPECT_FALSE(ReadDataPacket(lead + file, p, &e));
+    EXPECT_EQ(p.versions.Count(), 0u);
+  }
+}
+
+// The fixture holds five versions: M42 (1) edited as 4, Essai (2) deleted, Messier 13 (3) and
+// Lune (5). A damaged version is passed over, the rest come back in their places, and the change
+// log still pairs the right versions.
+TEST(DataPacketReader, DamagedRecordsArePassedOver) {
+  const std::string file = test::ReadBytes(test::DataPath("sample_dir/DATABASE/pellary.xml"));
+  std::vector<size_t> rowAt;
+  for (size_t at = file.find("<ROW "); at != std::string::npos; at = file.find("<ROW ", at + 1))
+    rowAt.push_back(at);
+  ASSERT_EQ(rowAt.size(), 5u);
+  using Damage = std::string (*)(std::string, size_t);
+  const Damage unknownEntity = [](std::string s, size_t at) {
+    return s.insert(s.find(" nom=\"", at) + 6, "&zz;");
+  };
+  const Damage lostQuote = [](std::string s, size_t at) {  // the value runs into the next record
+    return s.erase(s.find('/', s.find(" lieu=\"", at)) - 1, 1);
+  };
+  const Damage brokenName = [](std::string s, size_t at) { return s.replace(at, 4, "<RXW"); };
+  struct Case {
+    const char* name;
+    Damage damage;
+    std::vector<size_t> rows;  // 1-based, damaged in this order
+    std::vector<std::string> objects;
+  };
+  const std::vector<Case> cases = {
+      {"deleted row", unknownEntity, {2}, {"M42 & M43", "M13", "Copernic"}},
+      {"deleted row, quote lost", lostQuote, {2}, {"M42 & M43", "M13", "Copernic"}},
+      {"deleted row, name broken", brokenName, {2}, {"M42 & M43", "M13", "Copernic"}},
+      {"first row, edited later", unknownEntity, {1}, {"M13", "M42 & M43", "Copernic"}},
+      {"a plain record", unknownEntity, {3}, {"M42 & M43", "Copernic"}},
+      {"the edit: the earlier version is what is left",
+       unknownEntity,
+       {4},
+       {"M42", "M13", "Copernic"}},
+      {"two", unknownEntity, {3, 2}, {"M42 & M43", "Copernic"}},
+      {"the last", unknownEntity, {5}, {"M42 & M43", "M13"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = file;
+    for (size_t row : c.rows) bytes = c.damage(bytes, rowAt[row - 1]);  // later rows first
+    DataPacket p;
+    PacketReadError e;
+    ASSERT_FALSE(ReadDataPacket(bytes, p, &e));
+    EXPECT_TRUE(p.readToEnd);
+    ASSERT_EQ(p.skipped.size(), c.rows.size());
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      const PacketReadError& s = p.skipped[c.rows.size() - 1 - i];
+      const size_t row = c.rows[i];
+      EXPECT_EQ(s.row, row);
+      EXPECT_GE(s.offset, rowAt[row - 1]);
+      EXPECT_LE(s.offset, rowAt[row - 1] + (row < 5 ? rowAt[row] - rowAt[row - 1] : 400));
+      EXPECT_FALSE(s.reason.empty());
+    }
+    EXPECT_EQ(e.offset, p.skipped.front().offset);
+    EXPECT_EQ(p.versions.Count(), 5 - c.rows.size());
+    std::vector<std::string> objects;
+    for (uint32_t v : p.RecordOrder()) objects.push_back(Value(p, v, "objet_obs"));
+    EXPECT_EQ(objects, c.objects);
+  }
+}
+
+// Damage after the last record stops the reading; damage before it is passed over.
+TEST(DataPacketReader, DamageAtTheEndStillStops) {
+  const std::string h = Header() + "</METADATA><ROWDATA><ROW nom=\"a\"/>";
+  DataPacket p;
+  PacketReadError e;
+  ASSERT_FALSE(ReadDataPacket(h + "<ROW nom=\"&zz;\"/><ROW nom=\"c\"/><ROW nom=\"d", p, &e));
+  EXPECT_FALSE(p.readToEnd);
+  EXPECT_EQ(e.row, 4u);
+  EXPECT_NE(e.reason.find("non terminée"), std::string::npos);
+  ASSERT_EQ(p.skipped.size(), 1u);
+  EXPECT_EQ(p.skipped[0].row, 2u);
+  EXPECT_EQ(p.RecordOrder(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(Value(p, 2, "nom"), "c");
+}
+
+// Reading only some columns keeps those alone, with the same values, and finds the same damage
+// in the others.
+TEST(DataPacketReader, OnlyTheColumnsAskedFor) {
+  const std::string h =
+      "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+      "<FIELD attrname=\"x1\" fieldtype=\"string\" WIDTH=\"9\"/>"
+      "<FIELD attrname=\"nom\" fieldtype=\"string\" WIDTH=\"9\"/>"
+      "<FIELD attrname=\"pic\" fieldtype=\"bin.hex\"/>"
+      "<FIELD attrname=\"x2\" fieldtype=\"string\" WIDTH=\"9\"/>"
+      "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+  const std::string rows =
+      "<ROW x1=\"u\" nom=\"a\" x2=\"&#233;\"/><ROW x2=\"&bad;\" nom=\"b\"/>"
+      "<ROW nom=\"c&amp;d\" pic=\"QUJD\" x1=\"w\"/><ROW pic=\"Q\" nom=\"e\"/><ROW nom=\"f\"/>"
+      "</ROWDATA></DATAPACKET>";
+  DataPacket all, some;
+  PacketReadError e1, e2;
+  ASSERT_FALSE(ReadDataPacket(h + rows, all, &e1));
+  const std::vector<std::string> only = {"pic", "nom", "absent"};
+  ASSERT_FALSE(ReadDataPacket(h + rows, some, &e2, &only));
+  ASSERT_EQ(some.columns.size(), 2u);
+  EXPECT_EQ(some.columns[0].name, "nom");
+  EXPECT_EQ(some.columns[1].name, "pic");
+  EXPECT_EQ(some.versions.ColumnCount(), 2u);
+  EXPECT_EQ(e1.Text(), e2.Text());
+  ASSERT_EQ(some.skipped.size(), 2u);  // rows 2 and 4
+  EXPECT_EQ(some.skipped[1].row, 4u);
+  ASSERT_EQ(some.RecordOrder(), all.RecordOrder());
+  for (uint32_t v : some.RecordOrder())
+    for (const char* column : {"nom", "pic"})
+      EXPECT_EQ(Value(some, v, column), Value(all, v, column));
+  EXPECT_EQ(Value(some, 2, "nom"), "c&d");
+  EXPECT_EQ(Value(some, 2, "pic"), "ABC");
 }
 
 TEST(DataPacket, OtherColumnsNamesAndPictures) {

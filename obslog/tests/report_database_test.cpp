@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <csignal>
+#endif
 
 #include "core/error.h"
 #include "core/files.h"
@@ -29,7 +36,8 @@ struct Dir {
   std::vector<std::string> KeptCopies() const {
     std::vector<std::string> kept;
     for (const auto& e : fs::directory_iterator(root + "/DATABASE"))
-      if (e.path().filename().string().rfind("pellary.xml.bad-", 0) == 0) kept.push_back(e.path().string());
+      if (e.path().filename().string().rfind("pellary.xml.bad-", 0) == 0)
+        kept.push_back(e.path().string());
     return kept;
   }
 };
@@ -86,7 +94,8 @@ TEST(ReportDatabase, OpenMergesRecordsInTheirPlaceAndCycleKeepsThem) {
     EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
     EXPECT_EQ(r.recordsRead, 3u);
     EXPECT_EQ(Column(db.cds1, "nom"), (std::vector<std::string>{"M42", "Messier 13", "Lune"}));
-    EXPECT_EQ(Column(db.cds1, "objet_obs"), (std::vector<std::string>{"M42 & M43", "M13", "Copernic"}));
+    EXPECT_EQ(Column(db.cds1, "objet_obs"),
+              (std::vector<std::string>{"M42 & M43", "M13", "Copernic"}));
     EXPECT_EQ(Column(db.cds1, "lieu"), (std::vector<std::string>{"L'Isle", "Saint-Véran", "Київ"}));
     db.cds1.First();
     EXPECT_EQ(db.cds1.FieldByName("commentaires").AsString(), "Belle nuit\r\nSeeing 3/5");
@@ -162,6 +171,10 @@ TEST(ReportDatabase, DamagedFilesAreKeptAside) {
     const size_t nom = s.find(" nom=\"", row2);
     return s.erase(nom, s.find('"', nom + 6) - nom + 1);
   }();
+  const std::string damaged = [&] {
+    std::string s = good;
+    return s.insert(s.find("nom=\"") + 5, "&zz;");
+  }();
   const std::string tooLong = [&] {
     std::string s = good;
     const size_t at = s.find("nom=\"") + 5;
@@ -177,6 +190,7 @@ TEST(ReportDatabase, DamagedFilesAreKeptAside) {
       {"record without nom", noName, 3, "n° 2 du fichier n'a pas de valeur pour le champ 'nom'"},
       {"text too long", tooLong, 4, "1 valeur(s) trop longue(s)"},
       {"not a packet", "garbage", 0, "octet 0"},
+      {"damaged record", damaged, 3, "Enregistrement endommagé ignoré (octet "},
       {"empty file", "", 0, "octet 0"},
   };
   // Cuts spread over the file, each inside another part of it.
@@ -204,6 +218,202 @@ TEST(ReportDatabase, DamagedFilesAreKeptAside) {
     EXPECT_EQ(d.KeptCopies().size(), 1u);
   }
 }
+
+// An early damaged record costs that record alone: the others are read, saved and read again,
+// and the message names where the damage is.
+TEST(ReportDatabase, DamagedRecordsCostThemselvesOnly) {
+  const std::string good = MakeSampleDatabase(4);
+  std::vector<size_t> rowAt;
+  for (size_t at = good.find("<ROW "); at != std::string::npos; at = good.find("<ROW ", at + 1))
+    rowAt.push_back(at);
+  ASSERT_EQ(rowAt.size(), 4u);
+  Dir source;
+  source.Put(good);
+  std::vector<std::string> names;
+  {
+    ReportDatabase db(source.root);
+    db.OpenReportDatabase();
+    names = Column(db.cds1, "nom");
+  }
+  ASSERT_EQ(names.size(), 4u);
+  for (const std::vector<size_t>& damagedRows :
+       {std::vector<size_t>{1}, std::vector<size_t>{3, 1}}) {
+    SCOPED_TRACE(damagedRows.size());
+    std::string bytes = good;
+    std::vector<std::string> expected = names;
+    for (size_t row : damagedRows) {  // the later row first, so that offsets hold
+      bytes.insert(bytes.find("nom=\"", rowAt[row - 1]) + 5, "&zz;");
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(row - 1));
+    }
+    Dir d;
+    d.Put(bytes);
+    {
+      ReportDatabase db(d.root);
+      const OpenResult r = db.OpenReportDatabase();
+      ASSERT_EQ(r.messages.size(), 1u);
+      const std::string& text = r.messages[0].text;
+      EXPECT_NE(
+          text.find("n'a pu être lu qu'en partie (" + std::to_string(damagedRows.size()) +
+                    " enregistrement(s) endommagé(s)) : " + std::to_string(4 - damagedRows.size())),
+          std::string::npos)
+          << text;
+      for (size_t row : damagedRows) {
+        const size_t offset = bytes.find("&zz;", rowAt[row - 1]);
+        EXPECT_NE(text.find("(octet " + std::to_string(offset) + ", enregistrement " +
+                            std::to_string(row) + " : "),
+                  std::string::npos)
+            << text;
+      }
+      EXPECT_FALSE(r.readOnly);
+      EXPECT_EQ(test::ReadBytes(r.keptCopy), bytes);
+      EXPECT_EQ(Column(db.cds1, "nom"), expected);
+      EXPECT_TRUE(db.SaveReportDatabase().written);
+    }
+    ReportDatabase again(d.root);
+    const OpenResult r = again.OpenReportDatabase();
+    EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
+    EXPECT_EQ(Column(again.cds1, "nom"), expected);
+  }
+}
+
+// Editors on Windows put a byte-order mark before the text: the file reads as it is.
+TEST(ReportDatabase, ByteOrderMarkIsNoDamage) {
+  Dir d;
+  d.Put("\xEF\xBB\xBF" + MakeSampleDatabase(3));
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase();
+  EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
+  EXPECT_EQ(r.recordsRead, 3u);
+  EXPECT_TRUE(db.SaveReportDatabase().written);
+  EXPECT_TRUE(d.KeptCopies().empty());
+}
+
+// A file past what the reader takes is neither copied (a copy would be partial) nor saved over.
+// The file is sparse: it takes no room on disk and is never read.
+TEST(ReportDatabase, FileTooLargeToReadIsLeftAlone) {
+  Dir d;
+  d.Put("x");
+  const uintmax_t size = uintmax_t{kMaxPacketBytes} + 1;
+  fs::resize_file(d.Db(), size);
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase();
+  EXPECT_TRUE(r.readOnly);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].kind, MessageKind::Error);
+  EXPECT_NE(
+      r.messages[0].text.find("est trop grand pour être lu (" + std::to_string(size) + " octets"),
+      std::string::npos)
+      << r.messages[0].text;
+  EXPECT_TRUE(r.keptCopy.empty());
+  EXPECT_TRUE(d.KeptCopies().empty());
+  const SaveResult s = db.SaveReportDatabase();
+  EXPECT_FALSE(s.written);
+  EXPECT_EQ(fs::file_size(d.Db()), size);
+}
+
+// A kill while the original was copied aside leaves the copy's temporary file; the next open
+// that holds the lock removes it, and only it.
+TEST(ReportDatabase, LeftoversOfACopyAsideGoAtTheNextOpen) {
+  Dir d;
+  d.Put(MakeSampleDatabase(1));
+  const std::string folder = d.root + "/DATABASE/";
+  const std::vector<std::string> leftovers = {"pellary.xml.bad-20260101-101010.0a1b2c3d4e.tmp",
+                                              "pellary.xml.bad-20260101-101010-2.00000000ff.tmp"};
+  const std::vector<std::string> kept = {
+      "pellary.xml.bad-20260101-101010", "pellary.xml.bad-notes.tmp",
+      "pellary.xml.bad-20260101-101010.tmp", "other.bad-20260101-101010.0a.tmp"};
+  for (const auto& names : {leftovers, kept})
+    for (const std::string& n : names) {
+      std::string error;
+      ASSERT_TRUE(core::ReplaceFileAtomically(folder + n, "partial", &error)) << error;
+    }
+  {
+    ReportDatabase first(d.root);
+    first.OpenReportDatabase();
+    for (const std::string& n : leftovers) EXPECT_FALSE(fs::exists(folder + n)) << n;
+    for (const std::string& n : kept) EXPECT_TRUE(fs::exists(folder + n)) << n;
+    // A second instance, read-only, leaves a newer leftover alone: the first may be writing it.
+    std::string error;
+    ASSERT_TRUE(core::ReplaceFileAtomically(folder + leftovers[0], "partial", &error)) << error;
+    ReportDatabase second(d.root);
+    EXPECT_TRUE(second.OpenReportDatabase().readOnly);
+    EXPECT_TRUE(fs::exists(folder + leftovers[0]));
+  }
+}
+
+// The user made the file read-only: the save refuses to replace it and says why; the file, its
+// bytes and its mode stay as they were.
+TEST(ReportDatabase, ReadOnlyFileIsNotReplaced) {
+  Dir d;
+  d.Put(MakeSampleDatabase(2));
+  const std::string before = test::ReadBytes(d.Db());
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  ReportDatabase db(d.root);
+  db.OpenReportDatabase();
+  db.cds1.First();
+  db.cds1.Edit();
+  db.cds1.FieldByName("lieu").SetAsString("Ailleurs");
+  fs::permissions(d.Db(), readOnly);
+  const fs::perms mode = fs::status(d.Db()).permissions();
+  SaveResult s = db.SaveReportDatabase();
+  EXPECT_FALSE(s.written);
+  ASSERT_EQ(s.messages.size(), 1u);
+  EXPECT_NE(s.messages[0].text.find("est en lecture seule"), std::string::npos)
+      << s.messages[0].text;
+  EXPECT_EQ(test::ReadBytes(d.Db()), before);
+  EXPECT_EQ(fs::status(d.Db()).permissions(), mode);
+  // Once the user allows it, the same save goes through.
+  fs::permissions(d.Db(), fs::perms::owner_write, fs::perm_options::add);
+  s = db.SaveReportDatabase();
+  EXPECT_TRUE(s.written) << AllText(s.messages);
+  EXPECT_NE(test::ReadBytes(d.Db()).find("Ailleurs"), std::string::npos);
+}
+
+// DATABASE is a file: the message says so (not that the database is missing and will be
+// created), and nothing is written.
+TEST(ReportDatabase, DatabaseFolderBeingAFile) {
+  Dir d;
+  {
+    std::string error;
+    ASSERT_TRUE(core::ReplaceFileAtomically(d.root + "/DATABASE", "notes", &error)) << error;
+  }
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase();
+  EXPECT_TRUE(r.readOnly);
+  EXPECT_FALSE(r.fileMissing);
+  ASSERT_EQ(r.messages.size(), 1u) << AllText(r.messages);
+  EXPECT_EQ(r.messages[0].kind, MessageKind::Error);
+  EXPECT_NE(r.messages[0].text.find("est un fichier, pas un dossier"), std::string::npos)
+      << r.messages[0].text;
+  EXPECT_EQ(r.messages[0].text.find("introuvable"), std::string::npos);
+  EXPECT_FALSE(db.SaveReportDatabase().written);
+  EXPECT_EQ(test::ReadBytes(d.root + "/DATABASE"), "notes");
+}
+
+#ifndef _WIN32
+// A write that fails says why, in the system's words (here: a file size limit).
+TEST(ReportDatabase, WriteErrorsNameTheirReason) {
+  Dir d;
+  ReportDatabase db(d.root);
+  db.OpenReportDatabase();
+  db.cds1.Append();
+  db.cds1.FieldByName("nom").SetAsString("M42");
+  db.cds1.Post();
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const SaveResult s = db.SaveReportDatabase();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(s.written);
+  ASSERT_EQ(s.messages.size(), 1u);
+  EXPECT_NE(s.messages[0].text.find(std::strerror(EFBIG)), std::string::npos) << s.messages[0].text;
+  EXPECT_FALSE(core::FileExists(d.Db()));
+}
+#endif
 
 TEST(ReportDatabase, SecondInstanceIsReadOnly) {
   Dir d;
@@ -247,7 +457,8 @@ TEST(ReportDatabase, MergeDatabaseFileAppendsToWhatIsThere) {
   std::vector<TableEvent> events;
   t.OnEvent = [&](TableEvent e) { events.push_back(e); };
   const MergeResult m = MergeDatabaseFile(t, d.Db());
-  EXPECT_EQ(events, std::vector<TableEvent>{TableEvent::DataChanged});  // one repaint, not one per field
+  EXPECT_EQ(events,
+            std::vector<TableEvent>{TableEvent::DataChanged});  // one repaint, not one per field
   EXPECT_TRUE(m.Lossless());
   EXPECT_EQ(m.recordsRead, 2u);
   EXPECT_EQ(t.RecordCount(), 3);
