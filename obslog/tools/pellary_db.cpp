@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "core/files.h"
 #include "core/text.h"
@@ -158,6 +162,9 @@ int Export(const std::string& kind, const std::string& file, const std::string& 
     }
     out += encoded + "\r\n";
   }
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // the file's own CR LF, not doubled
+#endif
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }
