@@ -3,13 +3,22 @@
 //                                   between start and close with no user action
 //   pellary-db dump FILE            the records of a database file as column=value lines
 //   pellary-db generate COUNT FILE  a database file of COUNT sample reports
+//   pellary-db export txt|bbcode|html FILE N [fr|en]
+//                                   report N (from 1) of a database file as the export menu
+//                                   writes it (the file's bytes on standard output)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "core/files.h"
+#include "core/text.h"
 #include "obslog/core/data_packet.h"
 #include "obslog/core/report_database.h"
+#include "obslog/core/report_writers.h"
 #include "obslog/tools/sample_reports.h"
 
 namespace {
@@ -18,7 +27,8 @@ int Usage() {
   std::fputs(
       "usage: pellary-db cycle DIR\n"
       "       pellary-db dump FILE\n"
-      "       pellary-db generate COUNT FILE\n",
+      "       pellary-db generate COUNT FILE\n"
+      "       pellary-db export txt|bbcode|html FILE N [fr|en]\n",
       stderr);
   return 2;
 }
@@ -110,6 +120,57 @@ int Generate(const std::string& countText, const std::string& file) {
   return 0;
 }
 
+// Report `numberText` (from 1) of a database file, written as the export menu writes it.
+int Export(const std::string& kind, const std::string& file, const std::string& numberText,
+           const std::string& languageText) {
+  if (kind != "txt" && kind != "bbcode" && kind != "html") return Usage();
+  if (languageText != "fr" && languageText != "en") return Usage();
+  char* end = nullptr;
+  const unsigned long long number = std::strtoull(numberText.c_str(), &end, 10);
+  if (numberText.empty() || *end || number == 0) return Usage();
+
+  std::string bytes, error;
+  if (!core::ReadFileBytes(file, bytes, &error)) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return 1;
+  }
+  obslog::DataPacket packet;
+  obslog::PacketReadError readError;
+  if (!obslog::ReadDataPacket(bytes, packet, &readError))
+    std::fprintf(stderr, "warning: %s: %s\n", file.c_str(), readError.Text().c_str());
+  const std::vector<uint32_t> order = packet.RecordOrder();
+  if (number > order.size()) {
+    std::fprintf(stderr, "error: %s holds %zu reports\n", file.c_str(), order.size());
+    return 1;
+  }
+  obslog::ReportTexts report;
+  for (size_t c = 0; c < packet.columns.size(); ++c) {
+    if (packet.columns[c].IsBinary()) continue;
+    if (const auto value = packet.versions.Value(order[number - 1], c))
+      report[packet.columns[c].name] = std::string(*value);
+  }
+  const auto language =
+      languageText == "fr" ? obslog::ReportLanguage::French : obslog::ReportLanguage::English;
+  const std::vector<std::string> lines =
+      kind == "html"  ? obslog::WriteReportHtml(report)
+      : kind == "txt" ? obslog::WriteReportText(report, language)
+                      : obslog::WriteReportBBCode(report, language);
+  std::string out;
+  for (const std::string& line : lines) {
+    std::string encoded;
+    if (!core::Utf8ToCp1252(line, encoded)) {
+      std::fprintf(stderr, "error: a character of the report cannot be written as 8-bit text\n");
+      return 1;
+    }
+    out += encoded + "\r\n";
+  }
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // the file's own CR LF, not doubled
+#endif
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +180,8 @@ int main(int argc, char** argv) {
     if (command == "cycle" && argc == 3) return Cycle(argv[2]);
     if (command == "dump" && argc == 3) return Dump(argv[2]);
     if (command == "generate" && argc == 4) return Generate(argv[2], argv[3]);
+    if (command == "export" && (argc == 5 || argc == 6))
+      return Export(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "fr");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 1;

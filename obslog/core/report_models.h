@@ -1,0 +1,48 @@
+#pragma once
+// Report models ("DATABASE/<name>.mymod"): an INI file with one section "MyMod Pellary" holding a
+// site, an instrument and a camera, and the import of what Noctilane leaves in its link file.
+#include <string>
+#include <vector>
+
+#include "core/ini_file.h"
+#include "obslog/core/report_writers.h"
+
+namespace obslog {
+
+constexpr const char* kModelSection = "MyMod Pellary";
+constexpr const char* kLinkFilePath = "DATABASE/linkpellary.INI";
+
+// The 13 keys in the order they are written, each with the report column it fills.
+struct ModelKey {
+  const char* key;
+  const char* column;
+};
+const std::vector<ModelKey>& ModelKeys();
+
+// Why `name` cannot be a model's file name (a French message), or empty: a plain file name only
+// — no folder separators, no "..", none of <>:"/\|?* nor control characters, no trailing dot or
+// blank, not a reserved device name (CON, NUL, COM1 ...).
+std::string ValidateModelName(const std::string& name);
+// "DATABASE/<name>.mymod" below `dir` ("" for the current directory).
+std::string ModelPath(const std::string& dir, const std::string& name);
+
+// Writes the 13 keys (missing columns as empty texts) into the model file, keeping any other
+// content of an existing file. False with a message in `error` (name refused, write failed).
+bool WriteReportModel(const std::string& dir, const std::string& name, const ReportTexts& values,
+                      std::string* error);
+// The 13 columns from a model file; a missing key gives the empty text.
+ReportTexts ReadReportModel(const core::IniFile& model);
+
+// What the import window asks for.
+struct LinkImportChoice {
+  bool dateTime = true;  // [DATE] DATE, HEURE
+  bool site = true;      // [OBS] LIEU, LATITUDE, LONGITUDE, ALTITUDE
+  bool body = false;     // the coordinates and altitude of `bodyText`'s section
+  std::string bodyText;  // "Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"
+};
+// The report columns the import writes, values copied as they stand (a site written with or
+// without its hemisphere letters alike). With a body: objet_obs, type "Planète" and, for a body
+// of the table, AD, DEC and the comment "Hauteur de … : " followed by its altitude.
+ReportTexts ImportFromLinkFile(const core::IniFile& link, const LinkImportChoice& choice);
+
+}  // namespace obslog

@@ -1,0 +1,82 @@
+#include "obslog/core/report_models.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "obslog/tests/test_support.h"
+
+namespace obslog {
+namespace {
+
+TEST(ReportModels, WrittenInKeyOrderAndReadBack) {
+  const std::string dir = test::MakeTempDir("models");
+  std::filesystem::create_directories(dir + "/DATABASE");
+  const ReportTexts values = {{"lieu", "Lyon"},
+                              {"diametre", "200"},
+                              {"rapportouv", "5"},
+                              {"apareil_acqui", "APN"},
+                              {"nom", "not a model key"}};
+  std::string error;
+  ASSERT_TRUE(WriteReportModel(dir, "Newton200", values, &error)) << error;
+  EXPECT_EQ(test::ReadBytes(dir + "/DATABASE/Newton200.mymod"),
+            "[MyMod Pellary]\r\nLIEU=Lyon\r\nLATITUDE=\r\nLONGITUDE=\r\nALTITUDE=\r\n"
+            "INSTRUMENT=\r\nDIAMETRE=200\r\nFOCALE=\r\nF/D=5\r\nOCULAIRE=\r\nMONTURE=\r\n"
+            "APAREIL_ACQU=APN\r\nMODELE=\r\nFILTRE=\r\n");
+  const ReportTexts back = ReadReportModel(core::IniFile(dir + "/DATABASE/Newton200.mymod"));
+  EXPECT_EQ(back.size(), 13u);
+  EXPECT_EQ(back.at("lieu"), "Lyon");
+  EXPECT_EQ(back.at("rapportouv"), "5");
+  EXPECT_EQ(back.count("nom"), 0u);
+
+  // A hand-edited model without FILTRE reads it as empty.
+  const ReportTexts partial = ReadReportModel(core::IniFile::FromText("[mymod pellary]\nlieu=X\n"));
+  EXPECT_EQ(partial.at("lieu"), "X");
+  EXPECT_EQ(partial.at("filtre"), "");
+
+  // No DATABASE folder: the failure is reported, not silent.
+  const std::string empty = test::MakeTempDir("models-none");
+  EXPECT_FALSE(WriteReportModel(empty, "Newton200", values, &error));
+  EXPECT_FALSE(error.empty());
+  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(empty);
+}
+
+TEST(ReportModels, NamesMustBePlainFileNames) {
+  for (const char* good : {"Newton200", "Dobson 254 (jardin)", "Lunette.80", "Célestron"})
+    EXPECT_EQ(ValidateModelName(good), "") << good;
+  EXPECT_EQ(ValidateModelName(""), ">> ERROR : Missing Name");
+  for (const char* bad :
+       {"../x", "a/b", "a\\b", "..", "c:x", "a<b", "a>b", "a\"b", "a|b", "a?b", "a*b", "trail.",
+        "trail ", "CON", "nul", "com1.txt", "Lpt9", "a\tb", "Модель"})
+    EXPECT_NE(ValidateModelName(bad), "") << bad;
+}
+
+TEST(ReportModels, ImportFromTheLinkFile) {
+  const core::IniFile link = core::IniFile::FromText(
+      "[DATE]\nDATE=01/01/2007\nHEURE=01:00:00\n"
+      "[OBS]\nLIEU=Paris\nLATITUDE=48°52'54\" N\nLONGITUDE=02°25'58\" E\nALTITUDE=40\n"
+      "[MARS]\nRA=RA  : 17h1min2s\nDEC=DEC : -23° 0' 0.000\"\nALT= -63.1°\n"
+      "[SOLEIL]\nRA=a\nDEC=b\nALT=c\n");
+  const ReportTexts all = ImportFromLinkFile(link, {true, true, true, "Mars"});
+  EXPECT_EQ(all.at("Date"), "01/01/2007");
+  EXPECT_EQ(all.at("heure"), "01:00:00");
+  EXPECT_EQ(all.at("latitude"), "48°52'54\" N");
+  EXPECT_EQ(all.at("longitude"), "02°25'58\" E");
+  EXPECT_EQ(all.at("objet_obs"), "Mars");
+  EXPECT_EQ(all.at("type"), "Planète");
+  EXPECT_EQ(all.at("AD"), "RA  : 17h1min2s");
+  EXPECT_EQ(all.at("commentaires"), "Hauteur de Mars : -63.1°");
+
+  EXPECT_TRUE(ImportFromLinkFile(link, {false, false, false, ""}).empty());
+  const ReportTexts sun = ImportFromLinkFile(link, {false, false, true, "Soleil"});
+  EXPECT_EQ(sun.at("type"), "");
+  EXPECT_EQ(sun.at("commentaires"), "Hauteur du Soleil : c");
+  // A body text outside the table copies no coordinates.
+  const ReportTexts none = ImportFromLinkFile(link, {false, false, true, ""});
+  EXPECT_EQ(none.count("AD"), 0u);
+  EXPECT_EQ(none.count("commentaires"), 0u);
+}
+
+}  // namespace
+}  // namespace obslog
