@@ -65,8 +65,6 @@ TDBGrid::TDBGrid(TComponent* owner) : TCustomGrid(owner) {
   LayoutChanged();
 }
 
-TDBGrid::~TDBGrid() { link_.SetDataSource(nullptr); }
-
 void TDBGrid::SetDBOptions(unsigned o) {
   dbOptions_ = o;
   LayoutChanged();

@@ -38,7 +38,6 @@ class TDBGrid : public TCustomGrid {
   WINUI_CLASS(TDBGrid)
  public:
   explicit TDBGrid(TComponent* owner);
-  ~TDBGrid() override;
   TDataSource* GetDataSource() const { return link_.DataSource(); }
   void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
   unsigned GetDBOptions() const { return dbOptions_; }

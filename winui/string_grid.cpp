@@ -275,10 +275,15 @@ void TCustomGrid::MakeVisible(int col, int row) {
   if (!handle_) return;
   if (row >= fixedRows_) {
     if (row < topRow_) SetTopRow(row);
+    // One jump that is right for rows of one height (a long data grid's Last), then steps.
+    if (int shown = VisibleRowCount(); row >= topRow_ + shown)
+      SetTopRow(std::max(row - shown + 1, topRow_));
     while (row >= topRow_ + VisibleRowCount() && topRow_ < row) SetTopRow(topRow_ + 1);
   }
   if (col >= fixedCols_) {
     if (col < leftCol_) SetLeftCol(col);
+    if (int shown = VisibleColCount(); col >= leftCol_ + shown)
+      SetLeftCol(std::max(col - shown + 1, leftCol_));
     while (col >= leftCol_ + VisibleColCount() && leftCol_ < col) SetLeftCol(leftCol_ + 1);
   }
 }

@@ -473,6 +473,23 @@ TEST_F(DataControlsTest, GridFollowsTheCurrentRowBothWays) {
   EXPECT_EQ(grid->GetRowCount(), 2);
 }
 
+TEST_F(DataControlsTest, GridKeepsTheCurrentRowInViewOfALongSource) {
+  std::vector<Row> many;
+  for (int i = 1; i <= 500; ++i) many.push_back({{"nom", "M" + std::to_string(i)}});
+  form->source->Open(many);
+  TDBGrid* grid = form->grid;
+  form->source->Last();
+  EXPECT_EQ(grid->GetRow(), 500);
+  RECT last = grid->CellRect(1, 500);
+  EXPECT_GT(RectHeight(last), 0);
+  // The last row is the lowest one shown: the row above the first shown one is out of view.
+  EXPECT_EQ(grid->GetTopRow(), 500 - grid->VisibleRowCount() + 1);
+  form->source->MoveTo(250);
+  form->source->First();
+  EXPECT_EQ(grid->GetTopRow(), 1);
+  EXPECT_GT(RectHeight(grid->CellRect(1, 1)), 0);
+}
+
 TEST(DataControlClasses, AnswerTheirNamesAndAncestors) {
   struct Case {
     std::function<TObject*(TComponent*)> make;
