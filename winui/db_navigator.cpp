@@ -101,7 +101,14 @@ void TNavButton::Paint() {
     case nbRefresh:
       SelectObject(dc, pen);
       SelectObject(dc, GetStockObject(NULL_BRUSH));
-      Arc(dc, cx - 5, cy - 5, cx + 5, cy + 5, cx + 5, cy - 2, cx + 2, cy - 5);
+      // Most of a circle, open at the top right, with the arrow's head there.
+      Arc(dc, cx - 5, cy - 5, cx + 5, cy + 5, cx + 2, cy - 5, cx + 5, cy - 2);
+      SelectObject(dc, GetStockObject(NULL_PEN));
+      SelectObject(dc, brush);
+      {
+        POINT head[3] = {{cx + 1, cy - 7}, {cx + 1, cy - 2}, {cx + 5, cy - 5}};
+        Polygon(dc, head, 3);
+      }
       break;
   }
   SelectObject(dc, oldPen);

@@ -430,9 +430,7 @@ void TCustomGrid::Resize() {
 bool TCustomGrid::DoKeyDown(WORD& key, TShiftState shift) {
   if (TCustomControl::DoKeyDown(key, shift)) return true;
   if (key == VK_F2 && (options_ & goEditing)) {
-    ShowEditor();
-    if (editorShown_)
-      editor_->SetSelStart(static_cast<int>(core::Utf8ToWide(editor_->GetText()).size()));
+    ShowEditorAtEnd();
     return true;
   }
   bool extend = (shift & ssShift) && (options_ & goRangeSelect);
@@ -737,7 +735,14 @@ bool TCustomGrid::DoKeyPress(wchar_t& key) {
 
 void TCustomGrid::DblClick() {
   TCustomControl::DblClick();
-  if (options_ & goEditing) ShowEditor();
+  if (options_ & goEditing) ShowEditorAtEnd();
+}
+
+// Opened to change the text rather than replace it: the caret after the text.
+void TCustomGrid::ShowEditorAtEnd() {
+  ShowEditor();
+  if (editorShown_)
+    editor_->SetSelStart(static_cast<int>(core::Utf8ToWide(editor_->GetText()).size()));
 }
 
 // ---------------------------------------------------------------- string grid

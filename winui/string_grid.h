@@ -135,6 +135,7 @@ class TCustomGrid : public TCustomControl {
  private:
   friend class TInplaceEdit;
   void PlaceEditor();
+  void ShowEditorAtEnd();
   void UpdateScrollRange();
   void ClampTopLeft();
   void MakeVisible(int col, int row);

@@ -263,13 +263,23 @@ TEST_F(DataControlsTest, EachEditorPutsTheRowInEditModeAndPostWritesItBack) {
 }
 
 TEST_F(DataControlsTest, CancelRestoresTheEditorsAndKeepsTheRow) {
+  // Escape takes back the typing of one field; the row stays in edit mode.
+  TypeAtEnd(form->comment, L" !");
+  TypeAtEnd(form->nom, L"xyz");
+  PressKey(form->nom->Handle(), VK_ESCAPE);
+  EXPECT_EQ(form->nom->GetText(), "M42");
+  EXPECT_EQ(form->source->State(), dsEdit);
+  ClickButton(nbPost);
+  EXPECT_EQ(form->source->rows[0]["nom"], "M42");
+  EXPECT_EQ(form->source->rows[0]["commentaires"], "Belle nuit !");
+
   TypeAtEnd(form->nom, L"xyz");
   ASSERT_EQ(form->source->State(), dsEdit);
   ClickButton(nbCancel);
   EXPECT_EQ(form->source->State(), dsBrowse);
   EXPECT_EQ(form->nom->GetText(), "M42");
   EXPECT_EQ(form->source->rows[0]["nom"], "M42");
-  EXPECT_EQ(form->source->posts, 0);
+  EXPECT_EQ(form->source->posts, 1);
 }
 
 TEST_F(DataControlsTest, MovingAwayPostsAPendingEditAndDropsAnUntouchedInsert) {

@@ -60,6 +60,15 @@ TEST_F(GridEditingTest, TheEditorKeepsOrDropsTheTextAsTheUserLeavesIt) {
          PressKey(t->EditorWindow(), VK_RETURN);
        },
        "M427", 1, 1},
+      {"double click appends, Enter",
+       [](GridEditingTest* t) {
+         RECT r = t->grid->CellRect(1, 1);
+         SendMessageW(t->grid->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+                      MAKELPARAM(r.left + 4, r.top + 4));
+         Type(t->EditorWindow(), L"7");
+         PressKey(t->EditorWindow(), VK_RETURN);
+       },
+       "M427", 1, 1},
       {"typed, Escape",
        [](GridEditingTest* t) {
          Type(t->grid->Handle(), L"NGC");
