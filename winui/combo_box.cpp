@@ -10,12 +10,18 @@ namespace winui {
 const TClassInfo& TCustomComboBox::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomComboBox", &TWinControl::StaticClass());
-    c.Int<TCustomComboBox>("DropDownCount", &TCustomComboBox::GetDropDownCount, &TCustomComboBox::SetDropDownCount);
-    c.Int<TCustomComboBox>("ItemIndex", &TCustomComboBox::GetItemIndex, &TCustomComboBox::SetItemIndex);
+    c.Int<TCustomComboBox>("DropDownCount", &TCustomComboBox::GetDropDownCount,
+                           &TCustomComboBox::SetDropDownCount);
+    c.Int<TCustomComboBox>("ItemHeight", &TCustomComboBox::GetItemHeight,
+                           &TCustomComboBox::SetItemHeight);
+    c.Int<TCustomComboBox>("ItemIndex", &TCustomComboBox::GetItemIndex,
+                           &TCustomComboBox::SetItemIndex);
     c.Obj<TCustomComboBox, TStrings>("Items", &TCustomComboBox::GetItems);
     c.Bool<TCustomComboBox>("Sorted", &TCustomComboBox::GetSorted, &TCustomComboBox::SetSorted);
-    c.Enum<TCustomComboBox, TComboBoxStyle>("Style", {"csDropDown", "csSimple", "csDropDownList"},
-                                            &TCustomComboBox::GetStyle, &TCustomComboBox::SetStyle);
+    c.Enum<TCustomComboBox, TComboBoxStyle>(
+        "Style",
+        {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"},
+        &TCustomComboBox::GetStyle, &TCustomComboBox::SetStyle);
     c.Str<TCustomComboBox>("Text", &TCustomComboBox::GetText, &TCustomComboBox::SetComboText);
     return c;
   }();
@@ -29,7 +35,8 @@ const TClassInfo& TComboBox::StaticClass() {
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
     : TWinControl(owner),
-      items_(std::make_unique<TListItems>(this, TListItems::Messages{CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT})) {
+      items_(std::make_unique<TListItems>(
+          this, TListItems::Messages{CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT})) {
   tabStop_ = true;
   color_ = clWindow;
   width_ = 145;
@@ -51,9 +58,22 @@ void TCustomComboBox::CreateParams(TCreateParams& p) {
   p.BaseClass = L"COMBOBOX";
   p.Style |= WS_VSCROLL | CBS_AUTOHSCROLL;
   switch (style_) {
-    case csDropDown: p.Style |= CBS_DROPDOWN; break;
-    case csSimple: p.Style |= CBS_SIMPLE; break;
-    case csDropDownList: p.Style |= CBS_DROPDOWNLIST; break;
+    case csDropDown:
+      p.Style |= CBS_DROPDOWN;
+      break;
+    case csSimple:
+      p.Style |= CBS_SIMPLE;
+      break;
+    case csDropDownList:
+      p.Style |= CBS_DROPDOWNLIST;
+      break;
+    case csOwnerDrawFixed:
+    case csOwnerDrawVariable:
+      p.Style |= CBS_DROPDOWNLIST | CBS_HASSTRINGS |
+                 (style_ == csOwnerDrawFixed ? CBS_OWNERDRAWFIXED : CBS_OWNERDRAWVARIABLE);
+      // The parent finds the box by its id when the box asks for item heights.
+      p.Menu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextOwnerDrawId()));
+      break;
   }
   if (style_ != csSimple) p.Height = height_ + ListHeight();
 }
@@ -62,23 +82,25 @@ void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
   // The window's height includes the dropped list.
   if (handle_ && style_ != csSimple)
-    SetWindowPos(handle_, nullptr, 0, 0, width_, height + ListHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle_, nullptr, 0, 0, width_, height + ListHeight(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TCustomComboBox::InitWnd() {
   std::string text = text_;
   items_->Fill();
   if (savedIndex_ >= 0) SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(savedIndex_), 0);
-  if (style_ != csDropDownList && !text.empty()) SetWindowTextW(handle_, core::Utf8ToWide(text).c_str());
+  if (!ListOnly() && !text.empty()) SetWindowTextW(handle_, core::Utf8ToWide(text).c_str());
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
   edit_ = nullptr;
-  if (style_ != csDropDownList && GetComboBoxInfo(handle_, &info)) edit_ = info.hwndItem;
+  if (!ListOnly() && GetComboBoxInfo(handle_, &info)) edit_ = info.hwndItem;
   if (edit_) SetWindowSubclass(edit_, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // The edit part of the combo box gives its keys and focus to the combo box's events.
-LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR,
+                                           DWORD_PTR data) {
   auto* combo = reinterpret_cast<TCustomComboBox*>(data);
   bool handled = false;
   TControl::Guard([&] {
@@ -120,7 +142,7 @@ LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l,
 int TCustomComboBox::GetItemIndex() const {
   if (!handle_) return savedIndex_;
   int sel = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
-  if (style_ == csDropDownList) return sel;
+  if (ListOnly()) return sel;
   // An editable combo box: the index follows the text.
   std::string text = GetText();
   if (sel >= 0 && sel < items_->Count() && items_->Get(sel) == text) return sel;
@@ -138,7 +160,7 @@ void TCustomComboBox::SetItemIndex(int index) {
 }
 
 void TCustomComboBox::SetText(const std::string& text) {
-  if (style_ == csDropDownList) {
+  if (ListOnly()) {
     SetItemIndex(items_->IndexOf(text));
     return;
   }
@@ -160,10 +182,23 @@ void TCustomComboBox::SetStyle(TComboBoxStyle s) {
   }
 }
 
-bool TCustomComboBox::GetDroppedDown() const { return handle_ && SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0); }
+bool TCustomComboBox::GetDroppedDown() const {
+  return handle_ && SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0);
+}
 
 void TCustomComboBox::SetDroppedDown(bool v) {
   if (handle_) SendMessageW(handle_, CB_SHOWDROPDOWN, v, 0);
+}
+
+void TCustomComboBox::SetItemHeight(int h) {
+  if (h < 1 || h == itemHeight_) return;
+  itemHeight_ = h;
+  if (handle_ && (style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable)) {
+    // Items are measured when they are added: measure them again.
+    savedIndex_ = GetItemIndex();
+    DestroyHandle();
+    HandleNeeded();
+  }
 }
 
 void TCustomComboBox::Change() {
@@ -182,7 +217,8 @@ void TCustomComboBox::WndProc(TMessage& m) {
       switch (HIWORD(m.WParam)) {
         case CBN_SELCHANGE: {
           int i = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
-          if (i >= 0 && style_ != csDropDownList) SetWindowTextW(handle_, core::Utf8ToWide(items_->Get(i)).c_str());
+          if (i >= 0 && !ListOnly())
+            SetWindowTextW(handle_, core::Utf8ToWide(items_->Get(i)).c_str());
           Click();
           if (OnSelect)
             OnSelect(this);
@@ -209,6 +245,24 @@ void TCustomComboBox::WndProc(TMessage& m) {
       // From the combo box's own edit and list.
       m.Result = reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(m.WParam)));
       return;
+    case CN_DRAWITEM: {
+      const auto& dis = *reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
+      int i = static_cast<int>(dis.itemID);
+      DrawOwnerItem(this, Canvas(), font_.get(), GetColor(), dis,
+                    i >= 0 && i < items_->Count() ? items_->Get(i) : std::string(), OnDrawItem);
+      m.Result = TRUE;
+      return;
+    }
+    case CN_BASE + WM_MEASUREITEM: {
+      auto& mis = *reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
+      int height = itemHeight_;
+      // -1 is the selection field, of the fixed height.
+      if (style_ == csOwnerDrawVariable && OnMeasureItem && static_cast<int>(mis.itemID) >= 0)
+        OnMeasureItem(this, static_cast<int>(mis.itemID), height);
+      mis.itemHeight = static_cast<UINT>(height < 1 ? 1 : height);
+      m.Result = TRUE;
+      return;
+    }
     case WM_NCDESTROY:
       if (edit_) {
         RemoveWindowSubclass(edit_, EditProc, 0);

@@ -3,12 +3,14 @@
 // item.
 #include <memory>
 
-#include "winui/list_items.h"
 #include "winui/control.h"
+#include "winui/list_box.h"
+#include "winui/list_items.h"
 
 namespace winui {
 
-enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+// The owner-drawn styles are drop-down lists whose items the program draws.
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 class TCustomComboBox : public TWinControl {
   WINUI_CLASS(TCustomComboBox)
@@ -32,8 +34,13 @@ class TCustomComboBox : public TWinControl {
   void SetText(const std::string& text) override;
   void SetComboText(const std::string& text) { SetText(text); }
   void SetBounds(int left, int top, int width, int height) override;
+  // The height of the items of an owner-drawn box (and the start of each measure).
+  int GetItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int h);
 
   TNotifyEvent OnChange;
+  TDrawItemEvent OnDrawItem;
+  TMeasureItemEvent OnMeasureItem;
   TNotifyEvent OnSelect;
   TNotifyEvent OnDropDown;
   TNotifyEvent OnCloseUp;
@@ -49,11 +56,16 @@ class TCustomComboBox : public TWinControl {
  private:
   static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   int ListHeight() const;
+  // A list to choose from, without an edit part.
+  bool ListOnly() const {
+    return style_ == csDropDownList || style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable;
+  }
   std::unique_ptr<TListItems> items_;
   TComboBoxStyle style_ = csDropDown;
   int dropDownCount_ = 8;
   int savedIndex_ = -1;
   HWND edit_ = nullptr;
+  int itemHeight_ = 16;
 };
 
 class TComboBox : public TCustomComboBox {

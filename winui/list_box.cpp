@@ -1,14 +1,23 @@
 #include "winui/list_box.h"
 
+#include <algorithm>
+
 namespace winui {
 
 const TClassInfo& TCustomListBox::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomListBox", &TWinControl::StaticClass());
-    c.Int<TCustomListBox>("ItemIndex", &TCustomListBox::GetItemIndex, &TCustomListBox::SetItemIndex);
+    c.Int<TCustomListBox>("ItemIndex", &TCustomListBox::GetItemIndex,
+                          &TCustomListBox::SetItemIndex);
     c.Obj<TCustomListBox, TStrings>("Items", &TCustomListBox::GetItems);
-    c.Bool<TCustomListBox>("MultiSelect", &TCustomListBox::GetMultiSelect, &TCustomListBox::SetMultiSelect);
+    c.Bool<TCustomListBox>("MultiSelect", &TCustomListBox::GetMultiSelect,
+                           &TCustomListBox::SetMultiSelect);
     c.Bool<TCustomListBox>("Sorted", &TCustomListBox::GetSorted, &TCustomListBox::SetSorted);
+    c.Int<TCustomListBox>("ItemHeight", &TCustomListBox::GetItemHeight,
+                          &TCustomListBox::SetItemHeight);
+    c.Enum<TCustomListBox, TListBoxStyle>("Style",
+                                          {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"},
+                                          &TCustomListBox::GetStyle, &TCustomListBox::SetStyle);
     return c;
   }();
   return info;
@@ -21,7 +30,8 @@ const TClassInfo& TListBox::StaticClass() {
 
 TCustomListBox::TCustomListBox(TComponent* owner)
     : TWinControl(owner),
-      items_(std::make_unique<TListItems>(this, TListItems::Messages{LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT})) {
+      items_(std::make_unique<TListItems>(
+          this, TListItems::Messages{LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT})) {
   tabStop_ = true;
   color_ = clWindow;
   width_ = 121;
@@ -33,11 +43,21 @@ void TCustomListBox::CreateParams(TCreateParams& p) {
   p.BaseClass = L"LISTBOX";
   p.Style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
   if (multiSelect_) p.Style |= LBS_EXTENDEDSEL;
+  if (style_ != lbStandard) {
+    p.Style |=
+        LBS_HASSTRINGS | (style_ == lbOwnerDrawFixed ? LBS_OWNERDRAWFIXED : LBS_OWNERDRAWVARIABLE);
+    // The parent finds the list by its id when the list asks for item heights.
+    p.Menu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextOwnerDrawId()));
+  }
   p.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TCustomListBox::UpdateItemHeight() {
-  if (!handle_) return;
+  if (!handle_ || style_ == lbOwnerDrawVariable) return;
+  if (style_ == lbOwnerDrawFixed) {
+    SendMessageW(handle_, LB_SETITEMHEIGHT, 0, itemHeight_);
+    return;
+  }
   // The list measures its items with the font it had when it was created.
   HDC dc = GetDC(handle_);
   HGDIOBJ old = SelectObject(dc, font_->Handle());
@@ -102,10 +122,13 @@ void TCustomListBox::SetSelected(int index, bool v) {
   if (multiSelect_)
     SendMessageW(handle_, LB_SETSEL, v, index);
   else
-    SendMessageW(handle_, LB_SETCURSEL, v ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1), 0);
+    SendMessageW(handle_, LB_SETCURSEL, v ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1),
+                 0);
 }
 
-int TCustomListBox::GetTopIndex() const { return handle_ ? static_cast<int>(SendMessageW(handle_, LB_GETTOPINDEX, 0, 0)) : 0; }
+int TCustomListBox::GetTopIndex() const {
+  return handle_ ? static_cast<int>(SendMessageW(handle_, LB_GETTOPINDEX, 0, 0)) : 0;
+}
 
 void TCustomListBox::SetTopIndex(int i) {
   if (handle_) SendMessageW(handle_, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
@@ -118,12 +141,88 @@ int TCustomListBox::ItemAtPos(POINT p) const {
   return LOWORD(r) < items_->Count() ? LOWORD(r) : -1;
 }
 
-void TCustomListBox::WndProc(TMessage& m) {
-  if (m.Msg == CN_COMMAND) {
-    if (HIWORD(m.WParam) == LBN_SELCHANGE) Click();
-    return;
+void TCustomListBox::SetStyle(TListBoxStyle s) {
+  if (s == style_) return;
+  style_ = s;
+  if (handle_) {
+    savedIndex_ = GetItemIndex();
+    DestroyHandle();
+    HandleNeeded();
   }
-  TWinControl::WndProc(m);
+}
+
+void TCustomListBox::SetItemHeight(int h) {
+  if (h < 1 || h == itemHeight_) return;
+  itemHeight_ = h;
+  if (handle_ && style_ == lbOwnerDrawVariable) {
+    // Each item was measured when it was added: measure them again.
+    savedIndex_ = GetItemIndex();
+    DestroyHandle();
+    HandleNeeded();
+  } else {
+    UpdateItemHeight();
+    Invalidate();
+  }
+}
+
+void TCustomListBox::WndProc(TMessage& m) {
+  switch (m.Msg) {
+    case CN_COMMAND:
+      if (HIWORD(m.WParam) == LBN_SELCHANGE) Click();
+      return;
+    case CN_DRAWITEM: {
+      const auto& dis = *reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
+      int i = static_cast<int>(dis.itemID);
+      DrawOwnerItem(this, Canvas(), font_.get(), GetColor(), dis,
+                    i >= 0 && i < items_->Count() ? items_->Get(i) : std::string(), OnDrawItem);
+      m.Result = TRUE;
+      return;
+    }
+    case CN_BASE + WM_MEASUREITEM: {
+      auto& mis = *reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
+      int height = itemHeight_;
+      if (style_ == lbOwnerDrawVariable && OnMeasureItem)
+        OnMeasureItem(this, static_cast<int>(mis.itemID), height);
+      mis.itemHeight = static_cast<UINT>(std::max(height, 1));
+      m.Result = TRUE;
+      return;
+    }
+    default:
+      TWinControl::WndProc(m);
+  }
+}
+
+int NextOwnerDrawId() {
+  static int next = 0x7000;
+  if (++next > 0x7FFF) next = 0x7001;
+  return next;
+}
+
+void DrawOwnerItem(TWinControl* control, TCanvas* canvas, TFont* font, TColor color,
+                   const DRAWITEMSTRUCT& dis, const std::string& text,
+                   const TDrawItemEvent& onDraw) {
+  TOwnerDrawState state = dis.itemState & (odSelected | odGrayed | odDisabled | odChecked |
+                                           odFocused | odDefault | odComboBoxEdit);
+  canvas->Font()->Assign(*font);
+  canvas->SetHandle(dis.hDC);
+  try {
+    bool selected = (state & odSelected) != 0;
+    canvas->Brush()->SetColor(selected ? clHighlight : color);
+    canvas->Font()->SetColor(selected ? clHighlightText : font->GetColor());
+    int index = static_cast<int>(dis.itemID);
+    if (index >= 0 && onDraw) {
+      onDraw(control, index, dis.rcItem, state);
+    } else {
+      canvas->FillRect(dis.rcItem);
+      if (index >= 0) canvas->TextOut(dis.rcItem.left + 2, dis.rcItem.top, text);
+    }
+    // The item is drawn whole for every action, so the focus frame goes on afresh.
+    if (state & odFocused) canvas->DrawFocusRect(dis.rcItem);
+  } catch (...) {
+    canvas->SetHandle(nullptr);
+    throw;
+  }
+  canvas->SetHandle(nullptr);
 }
 
 }  // namespace winui

@@ -4,29 +4,42 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace winui {
 
 const TClassInfo& TCustomGrid::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomGrid", &TCustomControl::StaticClass());
     c.Int<TCustomGrid>("ColCount", &TCustomGrid::GetColCount, &TCustomGrid::SetColCount);
-    c.Int<TCustomGrid>("DefaultColWidth", &TCustomGrid::GetDefaultColWidth, &TCustomGrid::SetDefaultColWidth);
-    c.Bool<TCustomGrid>("DefaultDrawing", &TCustomGrid::GetDefaultDrawing, &TCustomGrid::SetDefaultDrawing);
-    c.Int<TCustomGrid>("DefaultRowHeight", &TCustomGrid::GetDefaultRowHeight, &TCustomGrid::SetDefaultRowHeight);
+    c.Int<TCustomGrid>("DefaultColWidth", &TCustomGrid::GetDefaultColWidth,
+                       &TCustomGrid::SetDefaultColWidth);
+    c.Bool<TCustomGrid>("DefaultDrawing", &TCustomGrid::GetDefaultDrawing,
+                        &TCustomGrid::SetDefaultDrawing);
+    c.Int<TCustomGrid>("DefaultRowHeight", &TCustomGrid::GetDefaultRowHeight,
+                       &TCustomGrid::SetDefaultRowHeight);
     c.Int<TCustomGrid>("FixedColor", &TCustomGrid::GetFixedColor, &TCustomGrid::SetFixedColor);
     c.Int<TCustomGrid>("FixedCols", &TCustomGrid::GetFixedCols, &TCustomGrid::SetFixedCols);
     c.Int<TCustomGrid>("FixedRows", &TCustomGrid::GetFixedRows, &TCustomGrid::SetFixedRows);
-    c.Int<TCustomGrid>("GridLineWidth", &TCustomGrid::GetGridLineWidth, &TCustomGrid::SetGridLineWidth);
-    c.Set<TCustomGrid>("Options",
-                       {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
-                        "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving", "goEditing",
-                        "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"},
-                       &TCustomGrid::GetOptions, &TCustomGrid::SetOptions);
+    c.Int<TCustomGrid>("GridLineWidth", &TCustomGrid::GetGridLineWidth,
+                       &TCustomGrid::SetGridLineWidth);
+    c.Set<TCustomGrid>(
+        "Options",
+        {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
+         "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+         "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"},
+        &TCustomGrid::GetOptions, &TCustomGrid::SetOptions);
     c.Int<TCustomGrid>("RowCount", &TCustomGrid::GetRowCount, &TCustomGrid::SetRowCount);
-    c.Enum<TCustomGrid, TScrollStyle>("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
+    c.Enum<TCustomGrid, TScrollStyle>("ScrollBars",
+                                      {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
                                       &TCustomGrid::GetScrollBars, &TCustomGrid::SetScrollBars);
     return c;
   }();
+  return info;
+}
+
+const TClassInfo& TInplaceEdit::StaticClass() {
+  static const TClassInfo info("TInplaceEdit", &TCustomEdit::StaticClass());
   return info;
 }
 
@@ -55,6 +68,7 @@ TCustomGrid::TCustomGrid(TComponent* owner) : TCustomControl(owner) {
 void TCustomGrid::CreateParams(TCreateParams& p) {
   TCustomControl::CreateParams(p);
   p.ExStyle |= WS_EX_CLIENTEDGE;
+  p.Style |= WS_CLIPCHILDREN;  // the in-cell editor
   if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) p.Style |= WS_VSCROLL;
   if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) p.Style |= WS_HSCROLL;
 }
@@ -86,7 +100,8 @@ void TCustomGrid::SetRowCount(int n) {
 }
 
 void TCustomGrid::SetFixedCols(int n) {
-  if (n < 0 || n >= colCount_) throw core::Error("Fixed column count must be less than column count");
+  if (n < 0 || n >= colCount_)
+    throw core::Error("Fixed column count must be less than column count");
   fixedCols_ = n;
   FocusCell(std::max(col_, n), row_, true);
   ClampTopLeft();
@@ -122,6 +137,7 @@ void TCustomGrid::SetColWidths(int col, int width) {
   colWidths_.at(static_cast<size_t>(col)) = std::max(width, 0);
   UpdateScrollRange();
   Invalidate();
+  PlaceEditor();
 }
 int TCustomGrid::RowHeights(int row) const { return rowHeights_.at(static_cast<size_t>(row)); }
 void TCustomGrid::SetRowHeights(int row, int height) {
@@ -153,7 +169,8 @@ void TCustomGrid::SetScrollBars(TScrollStyle s) {
 
 int TCustomGrid::ColX(int col) {
   int x = 0;
-  for (int c = 0; c < fixedCols_ && c < col; ++c) x += colWidths_[static_cast<size_t>(c)] + gridLineWidth_;
+  for (int c = 0; c < fixedCols_ && c < col; ++c)
+    x += colWidths_[static_cast<size_t>(c)] + gridLineWidth_;
   if (col < fixedCols_) return x;
   if (col < leftCol_) return -1;
   for (int c = leftCol_; c < col; ++c) x += colWidths_[static_cast<size_t>(c)] + gridLineWidth_;
@@ -162,7 +179,8 @@ int TCustomGrid::ColX(int col) {
 
 int TCustomGrid::RowY(int row) {
   int y = 0;
-  for (int r = 0; r < fixedRows_ && r < row; ++r) y += rowHeights_[static_cast<size_t>(r)] + gridLineWidth_;
+  for (int r = 0; r < fixedRows_ && r < row; ++r)
+    y += rowHeights_[static_cast<size_t>(r)] + gridLineWidth_;
   if (row < fixedRows_) return y;
   if (row < topRow_) return -1;
   for (int r = topRow_; r < row; ++r) y += rowHeights_[static_cast<size_t>(r)] + gridLineWidth_;
@@ -174,19 +192,27 @@ RECT TCustomGrid::CellRect(int col, int row) {
   int x = ColX(col), y = RowY(row);
   RECT client = ClientRect();
   if (x < 0 || y < 0 || x >= client.right || y >= client.bottom) return RECT{0, 0, 0, 0};
-  return RECT{x, y, x + colWidths_[static_cast<size_t>(col)], y + rowHeights_[static_cast<size_t>(row)]};
+  return RECT{x, y, x + colWidths_[static_cast<size_t>(col)],
+              y + rowHeights_[static_cast<size_t>(row)]};
 }
 
 bool TCustomGrid::MouseToCell(int x, int y, int& col, int& row) {
   col = row = -1;
-  for (int c = 0; c < colCount_; ++c) {
-    int cx = ColX(c);
-    if (cx >= 0 && x >= cx && x < cx + colWidths_[static_cast<size_t>(c)] + gridLineWidth_) col = c;
-  }
-  for (int r = 0; r < rowCount_; ++r) {
-    int ry = RowY(r);
-    if (ry >= 0 && y >= ry && y < ry + rowHeights_[static_cast<size_t>(r)] + gridLineWidth_) row = r;
-  }
+  // Shown columns (the fixed ones, then from the left column on) lie left to right, each
+  // with its grid line: walk them once.
+  auto find = [this](int pos, int fixed, int first, int count, const std::vector<int>& sizes) {
+    int edge = 0, found = -1;
+    auto visit = [&](int i) {
+      int end = edge + sizes[static_cast<size_t>(i)] + gridLineWidth_;
+      if (pos >= edge && pos < end) found = i;
+      edge = end;
+    };
+    for (int i = 0; i < fixed && i < count; ++i) visit(i);
+    for (int i = first; i < count && edge <= pos; ++i) visit(i);
+    return found;
+  };
+  col = find(x, fixedCols_, leftCol_, colCount_, colWidths_);
+  row = find(y, fixedRows_, topRow_, rowCount_, rowHeights_);
   return col >= 0 && row >= 0;
 }
 
@@ -204,7 +230,8 @@ int TCustomGrid::VisibleRowCount() {
 
 int TCustomGrid::VisibleColCount() {
   int fixedWidth = 0;
-  for (int c = 0; c < fixedCols_; ++c) fixedWidth += colWidths_[static_cast<size_t>(c)] + gridLineWidth_;
+  for (int c = 0; c < fixedCols_; ++c)
+    fixedWidth += colWidths_[static_cast<size_t>(c)] + gridLineWidth_;
   int w = GetClientWidth() - fixedWidth;
   int x = 0, n = 0;
   for (int c = leftCol_; c < colCount_; ++c) {
@@ -225,6 +252,7 @@ void TCustomGrid::SetTopRow(int row) {
   topRow_ = row;
   ClampTopLeft();
   if (topRow_ != old) {
+    HideEditor();
     UpdateScrollRange();
     Invalidate();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
@@ -236,6 +264,7 @@ void TCustomGrid::SetLeftCol(int col) {
   leftCol_ = col;
   ClampTopLeft();
   if (leftCol_ != old) {
+    HideEditor();
     UpdateScrollRange();
     Invalidate();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
@@ -246,10 +275,15 @@ void TCustomGrid::MakeVisible(int col, int row) {
   if (!handle_) return;
   if (row >= fixedRows_) {
     if (row < topRow_) SetTopRow(row);
+    // One jump that is right for rows of one height (a long data grid's Last), then steps.
+    if (int shown = VisibleRowCount(); row >= topRow_ + shown)
+      SetTopRow(std::max(row - shown + 1, topRow_));
     while (row >= topRow_ + VisibleRowCount() && topRow_ < row) SetTopRow(topRow_ + 1);
   }
   if (col >= fixedCols_) {
     if (col < leftCol_) SetLeftCol(col);
+    if (int shown = VisibleColCount(); col >= leftCol_ + shown)
+      SetLeftCol(std::max(col - shown + 1, leftCol_));
     while (col >= leftCol_ + VisibleColCount() && leftCol_ < col) SetLeftCol(leftCol_ + 1);
   }
 }
@@ -285,6 +319,7 @@ void TCustomGrid::FocusCell(int col, int row, bool moveAnchor) {
   col = std::clamp(col, fixedCols_, std::max(fixedCols_, colCount_ - 1));
   row = std::clamp(row, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
   if ((col != col_ || row != row_) && !SelectCell(col, row)) return;
+  if (col != col_ || row != row_) HideEditor();
   col_ = col;
   row_ = row;
   if (moveAnchor || !(options_ & goRangeSelect)) {
@@ -322,20 +357,25 @@ void TCustomGrid::Paint() {
   auto drawRange = [&](int firstRow, int lastRow, int firstCol, int lastCol) {
     for (int r = firstRow; r <= lastRow && r < rowCount_; ++r) {
       int y = RowY(r);
-      if (y < 0 || y >= client.bottom) continue;
+      if (y >= client.bottom) break;  // rows below are further down
+      if (y < 0) continue;
       for (int col = firstCol; col <= lastCol && col < colCount_; ++col) {
         int x = ColX(col);
-        if (x < 0 || x >= client.right) continue;
-        RECT cell{x, y, x + colWidths_[static_cast<size_t>(col)], y + rowHeights_[static_cast<size_t>(r)]};
+        if (x >= client.right) break;
+        if (x < 0) continue;
+        RECT cell{x, y, x + colWidths_[static_cast<size_t>(col)],
+                  y + rowHeights_[static_cast<size_t>(r)]};
         bool fixed = col < fixedCols_ || r < fixedRows_;
         unsigned state = 0;
         if (fixed) state |= gdFixed;
         bool isCurrent = col == col_ && r == row_;
-        if (!fixed && col >= selection_.Left && col <= selection_.Right && r >= selection_.Top && r <= selection_.Bottom)
+        if (!fixed && col >= selection_.Left && col <= selection_.Right && r >= selection_.Top &&
+            r <= selection_.Bottom)
           state |= gdSelected;
         if (isCurrent && focused) state |= gdFocused;
-        bool highlight = (state & gdSelected) &&
-                         (!isCurrent || (options_ & (goDrawFocusSelected | goRowSelect)) || !focused);
+        bool highlight =
+            (state & gdSelected) &&
+            (!isCurrent || (options_ & (goDrawFocusSelected | goRowSelect)) || !focused);
         if (defaultDrawing_) {
           c->Brush()->SetColor(fixed ? fixedColor_ : highlight ? clHighlight : GetColor());
           c->FillRect(cell);
@@ -376,7 +416,9 @@ void TCustomGrid::Paint() {
   int bottom = RowY(rowCount_ - 1) + rowHeights_.back() + gridLineWidth_;
   c->Brush()->SetColor(GetColor());
   if (right >= 0 && right < client.right) c->FillRect(RECT{right, 0, client.right, client.bottom});
-  if (bottom >= 0 && bottom < client.bottom) c->FillRect(RECT{0, bottom, std::min<LONG>(right < 0 ? client.right : right, client.right), client.bottom});
+  if (bottom >= 0 && bottom < client.bottom)
+    c->FillRect(RECT{0, bottom, std::min<LONG>(right < 0 ? client.right : right, client.right),
+                     client.bottom});
   TCustomControl::Paint();
 }
 
@@ -387,23 +429,44 @@ void TCustomGrid::Resize() {
 
 bool TCustomGrid::DoKeyDown(WORD& key, TShiftState shift) {
   if (TCustomControl::DoKeyDown(key, shift)) return true;
+  if (key == VK_F2 && (options_ & goEditing)) {
+    ShowEditorAtEnd();
+    return true;
+  }
   bool extend = (shift & ssShift) && (options_ & goRangeSelect);
   int col = col_, row = row_;
   switch (key) {
-    case VK_UP: --row; break;
-    case VK_DOWN: ++row; break;
-    case VK_LEFT: --col; break;
-    case VK_RIGHT: ++col; break;
-    case VK_PRIOR: row -= VisibleRowCount(); break;
-    case VK_NEXT: row += VisibleRowCount(); break;
-    case VK_HOME: (shift & ssCtrl) ? row = fixedRows_ : col = fixedCols_; break;
-    case VK_END: (shift & ssCtrl) ? row = rowCount_ - 1 : col = colCount_ - 1; break;
+    case VK_UP:
+      --row;
+      break;
+    case VK_DOWN:
+      ++row;
+      break;
+    case VK_LEFT:
+      --col;
+      break;
+    case VK_RIGHT:
+      ++col;
+      break;
+    case VK_PRIOR:
+      row -= VisibleRowCount();
+      break;
+    case VK_NEXT:
+      row += VisibleRowCount();
+      break;
+    case VK_HOME:
+      (shift & ssCtrl) ? row = fixedRows_ : col = fixedCols_;
+      break;
+    case VK_END:
+      (shift & ssCtrl) ? row = rowCount_ - 1 : col = colCount_ - 1;
+      break;
     case VK_TAB:
       if (!(options_ & goTabs)) return false;
       col += (shift & ssShift) ? -1 : 1;
       extend = false;
       break;
-    default: return false;
+    default:
+      return false;
   }
   int oldCol = col_, oldRow = row_;
   FocusCell(col, row, !extend);
@@ -420,11 +483,29 @@ void TCustomGrid::WndProc(TMessage& m) {
     case WM_KILLFOCUS:
       Invalidate();
       break;
+    case WM_SETCURSOR:
+      if (LOWORD(m.LParam) == HTCLIENT && reinterpret_cast<HWND>(m.WParam) == handle_) {
+        POINT p;
+        GetCursorPos(&p);
+        ::ScreenToClient(handle_, &p);
+        if (sizingCol_ >= 0 || ColumnEdgeAt(p.x, p.y) >= 0) {
+          ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+          m.Result = TRUE;
+          return;
+        }
+      }
+      break;
     case WM_LBUTTONDOWN: {
       if (CanFocus() && GetFocus() != handle_) ::SetFocus(handle_);
+      if (int edge = ColumnEdgeAt(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)); edge >= 0) {
+        // Dragging the line between two titles sizes the column on its left.
+        sizingCol_ = edge;
+        SetCapture(handle_);
+        break;
+      }
       int col, row;
-      if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row) && col >= fixedCols_ &&
-          row >= fixedRows_) {
+      if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row) &&
+          col >= fixedCols_ && row >= fixedRows_) {
         bool extend = (m.WParam & MK_SHIFT) && (options_ & goRangeSelect);
         FocusCell(col, row, !extend);
         selecting_ = (options_ & goRangeSelect) != 0;
@@ -434,12 +515,23 @@ void TCustomGrid::WndProc(TMessage& m) {
       break;
     }
     case WM_MOUSEMOVE:
+      if (sizingCol_ >= 0) {
+        int left = ColX(sizingCol_);
+        if (left >= 0) SetColWidths(sizingCol_, std::max(GET_X_LPARAM(m.LParam) - left, 1));
+        break;
+      }
       if (selecting_) {
         int col, row;
-        if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row)) FocusCell(col, row, false);
+        if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row))
+          FocusCell(col, row, false);
       }
       break;
     case WM_LBUTTONUP:
+      if (sizingCol_ >= 0) {
+        sizingCol_ = -1;
+        if (GetCapture() == handle_) ReleaseCapture();
+        break;
+      }
       if (selecting_) {
         selecting_ = false;
         if (GetCapture() == handle_) ReleaseCapture();
@@ -452,10 +544,18 @@ void TCustomGrid::WndProc(TMessage& m) {
         int pos = vert ? topRow_ : leftCol_;
         int page = vert ? VisibleRowCount() : VisibleColCount();
         switch (LOWORD(m.WParam)) {
-          case SB_LINEUP: --pos; break;
-          case SB_LINEDOWN: ++pos; break;
-          case SB_PAGEUP: pos -= page; break;
-          case SB_PAGEDOWN: pos += page; break;
+          case SB_LINEUP:
+            --pos;
+            break;
+          case SB_LINEDOWN:
+            ++pos;
+            break;
+          case SB_PAGEUP:
+            pos -= page;
+            break;
+          case SB_PAGEDOWN:
+            pos += page;
+            break;
           case SB_THUMBTRACK:
           case SB_THUMBPOSITION: {
             SCROLLINFO si{};
@@ -465,9 +565,14 @@ void TCustomGrid::WndProc(TMessage& m) {
             pos = si.nTrackPos;
             break;
           }
-          case SB_TOP: pos = 0; break;
-          case SB_BOTTOM: pos = vert ? rowCount_ : colCount_; break;
-          default: break;
+          case SB_TOP:
+            pos = 0;
+            break;
+          case SB_BOTTOM:
+            pos = vert ? rowCount_ : colCount_;
+            break;
+          default:
+            break;
         }
         int last = (vert ? rowCount_ : colCount_) - page;
         pos = std::min(pos, std::max(last, vert ? fixedRows_ : fixedCols_));
@@ -484,6 +589,162 @@ void TCustomGrid::WndProc(TMessage& m) {
   TCustomControl::WndProc(m);
 }
 
+int TCustomGrid::ColumnEdgeAt(int x, int y) {
+  if (!(options_ & goColSizing) || fixedRows_ == 0 || y < 0 ||
+      y >= RowY(fixedRows_ - 1) + RowHeights(fixedRows_ - 1))
+    return -1;
+  constexpr int kGrip = 2;  // pixels either side of the line that catch the mouse
+  int found = -1;
+  auto check = [&](int c) {
+    int left = ColX(c);
+    if (left < 0) return;
+    int right = left + colWidths_[static_cast<size_t>(c)];
+    if (x >= right - kGrip && x <= right + gridLineWidth_ + kGrip) found = c;
+  };
+  for (int c = 0; c < fixedCols_ && c < colCount_; ++c) check(c);
+  RECT client = ClientRect();
+  for (int c = leftCol_; c < colCount_ && ColX(c) < client.right; ++c) check(c);
+  return found;
+}
+
+// ---------------------------------------------------------------- in-cell editing
+
+TInplaceEdit::TInplaceEdit(TCustomGrid* grid) : TCustomEdit(grid), grid_(grid) {
+  visible_ = false;
+  tabStop_ = false;
+}
+
+void TInplaceEdit::CreateParams(TCreateParams& p) {
+  TCustomEdit::CreateParams(p);
+  p.ExStyle &= ~WS_EX_CLIENTEDGE;
+}
+
+void TInplaceEdit::WndProc(TMessage& m) {
+  switch (m.Msg) {
+    case WM_GETDLGCODE:
+      // Enter, Escape, Tab and the arrows belong to the editor while it is open.
+      m.Result = DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+      return;
+    case WM_KILLFOCUS:
+      TCustomEdit::WndProc(m);
+      // Another window took the focus: the text is kept.
+      Guard([this] { grid_->HideEditor(); });
+      return;
+    default:
+      TCustomEdit::WndProc(m);
+  }
+}
+
+bool TInplaceEdit::DoKeyDown(WORD& key, TShiftState shift) {
+  if (TCustomEdit::DoKeyDown(key, shift)) return true;
+  switch (key) {
+    case VK_RETURN:
+      grid_->HideEditor();
+      return true;
+    case VK_ESCAPE:
+      grid_->CancelEditor();
+      return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_TAB:
+      grid_->HideEditor();
+      return grid_->DoKeyDown(key, shift);
+    default:
+      return false;
+  }
+}
+
+bool TCustomGrid::CanEditShow() {
+  return (options_ & goEditing) && !(options_ & goRowSelect) && col_ >= fixedCols_ &&
+         row_ >= fixedRows_ && handle_;
+}
+
+std::string TCustomGrid::GetEditText(int col, int row) {
+  std::string value;
+  if (OnGetEditText) OnGetEditText(this, col, row, value);
+  return value;
+}
+
+void TCustomGrid::SetEditText(int col, int row, const std::string& value) {
+  if (OnSetEditText) OnSetEditText(this, col, row, value);
+}
+
+void TCustomGrid::PlaceEditor() {
+  if (!editorShown_ || !editor_) return;
+  RECT r = CellRect(editCol_, editRow_);
+  editor_->SetBounds(r.left, r.top, RectWidth(r), RectHeight(r));
+}
+
+void TCustomGrid::ShowEditor() {
+  if (editorShown_ || !CanEditShow()) return;
+  MakeVisible(col_, row_);
+  if (!editor_) {
+    editor_ = new TInplaceEdit(this);
+    editor_->SetParent(this);
+  }
+  editCol_ = col_;
+  editRow_ = row_;
+  editor_->SetText(GetEditText(col_, row_));
+  editorShown_ = true;
+  PlaceEditor();
+  editor_->SetVisible(true);
+  editor_->SetFocus();
+  editor_->SelectAll();
+}
+
+void TCustomGrid::HideEditor() {
+  if (!editorShown_) return;
+  // Marked hidden first: hiding moves the focus, which comes back here.
+  editorShown_ = false;
+  std::string text = editor_->GetText();
+  bool hadFocus = GetFocus() == editor_->WindowHandle();
+  editor_->SetVisible(false);
+  if (hadFocus) ::SetFocus(handle_);
+  Invalidate();
+  SetEditText(editCol_, editRow_, text);
+}
+
+void TCustomGrid::CancelEditor() {
+  if (!editorShown_) return;
+  editorShown_ = false;
+  bool hadFocus = GetFocus() == editor_->WindowHandle();
+  editor_->SetVisible(false);
+  if (hadFocus) ::SetFocus(handle_);
+  Invalidate();
+}
+
+void TCustomGrid::SetEditorMode(bool v) {
+  if (v)
+    ShowEditor();
+  else
+    HideEditor();
+}
+
+bool TCustomGrid::DoKeyPress(wchar_t& key) {
+  if (TCustomControl::DoKeyPress(key)) return true;
+  if (!(options_ & goEditing) || key < L' ') return false;
+  // The first character typed replaces the cell's text; characters that were on their way
+  // to the grid when the editor opened follow it there.
+  if (!editorShown_) ShowEditor();
+  if (!editorShown_) return false;
+  SendMessageW(editor_->Handle(), WM_CHAR, key, 1);
+  return true;
+}
+
+void TCustomGrid::DblClick() {
+  TCustomControl::DblClick();
+  if (options_ & goEditing) ShowEditorAtEnd();
+}
+
+// Opened to change the text rather than replace it: the caret after the text.
+void TCustomGrid::ShowEditorAtEnd() {
+  ShowEditor();
+  if (editorShown_)
+    editor_->SetSelStart(static_cast<int>(core::Utf8ToWide(editor_->GetText()).size()));
+}
+
 // ---------------------------------------------------------------- string grid
 
 TStringGrid::TStringGrid(TComponent* owner) : TDrawGrid(owner) { SizeChanged(0, 0); }
@@ -494,13 +755,15 @@ void TStringGrid::SizeChanged(int, int) {
 }
 
 std::string TStringGrid::Cells(int col, int row) const {
-  if (row < 0 || row >= static_cast<int>(cells_.size()) || col < 0 || col >= GetColCount()) return "";
+  if (row < 0 || row >= static_cast<int>(cells_.size()) || col < 0 || col >= GetColCount())
+    return "";
   return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
   if (row < 0 || row >= GetRowCount() || col < 0 || col >= GetColCount())
-    throw core::Error("Grid index out of range (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+    throw core::Error("Grid index out of range (" + std::to_string(col) + ", " +
+                      std::to_string(row) + ")");
   auto& cell = cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
   if (cell == text) return;
   cell = text;
@@ -518,6 +781,17 @@ std::vector<std::string> TStringGrid::Rows(int row) const {
   std::vector<std::string> out;
   for (int c = 0; c < GetColCount(); ++c) out.push_back(Cells(c, row));
   return out;
+}
+
+std::string TStringGrid::GetEditText(int col, int row) {
+  std::string value = Cells(col, row);
+  if (OnGetEditText) OnGetEditText(this, col, row, value);
+  return value;
+}
+
+void TStringGrid::SetEditText(int col, int row, const std::string& value) {
+  SetCells(col, row, value);
+  if (OnSetEditText) OnSetEditText(this, col, row, value);
 }
 
 void TStringGrid::DrawCell(int col, int row, const RECT& rect, unsigned state) {

@@ -5,20 +5,40 @@
 #include <vector>
 
 #include "winui/control.h"
+#include "winui/edit.h"
 
 namespace winui {
 
 // Grid options bits (TGridOptions).
-constexpr unsigned goFixedVertLine = 1u << 0, goFixedHorzLine = 1u << 1, goVertLine = 1u << 2, goHorzLine = 1u << 3,
-                   goRangeSelect = 1u << 4, goDrawFocusSelected = 1u << 5, goRowSizing = 1u << 6,
-                   goColSizing = 1u << 7, goRowMoving = 1u << 8, goColMoving = 1u << 9, goEditing = 1u << 10,
-                   goTabs = 1u << 11, goRowSelect = 1u << 12, goAlwaysShowEditor = 1u << 13,
+constexpr unsigned goFixedVertLine = 1u << 0, goFixedHorzLine = 1u << 1, goVertLine = 1u << 2,
+                   goHorzLine = 1u << 3, goRangeSelect = 1u << 4, goDrawFocusSelected = 1u << 5,
+                   goRowSizing = 1u << 6, goColSizing = 1u << 7, goRowMoving = 1u << 8,
+                   goColMoving = 1u << 9, goEditing = 1u << 10, goTabs = 1u << 11,
+                   goRowSelect = 1u << 12, goAlwaysShowEditor = 1u << 13,
                    goThumbTracking = 1u << 14;
 // Cell drawing state bits (TGridDrawState).
 constexpr unsigned gdSelected = 1, gdFocused = 2, gdFixed = 4;
 
 struct TGridRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+class TCustomGrid;
+
+// The editor a grid shows over its current cell (goEditing): Enter keeps the text, Escape
+// drops it, the arrow keys keep it and move on.
+class TInplaceEdit : public TCustomEdit {
+  WINUI_CLASS(TInplaceEdit)
+ public:
+  explicit TInplaceEdit(TCustomGrid* grid);
+
+ protected:
+  void CreateParams(TCreateParams& p) override;
+  void WndProc(TMessage& m) override;
+  bool DoKeyDown(WORD& key, TShiftState shift) override;
+
+ private:
+  TCustomGrid* grid_;
 };
 
 class TCustomGrid : public TCustomControl {
@@ -70,8 +90,27 @@ class TCustomGrid : public TCustomControl {
   // The cell under a client point; false outside the cells.
   bool MouseToCell(int x, int y, int& col, int& row);
 
+  // In-cell editing (goEditing): typing or F2 shows the editor over the current cell, a double
+  // click too; the text goes to the cell when the editor is left (Enter, another cell, the
+  // focus elsewhere) and not when it is dropped (Escape).
+  bool GetEditorMode() const { return editorShown_; }
+  // True shows the editor (when the cell can be edited); false keeps its text and hides it.
+  void SetEditorMode(bool v);
+  void ShowEditor();
+  void HideEditor();
+  void CancelEditor();
+  TInplaceEdit* InplaceEditor() const { return editor_; }
+  // The column whose right edge a client point is on, in the fixed rows (the place where
+  // goColSizing drags a column's width), or -1.
+  int ColumnEdgeAt(int x, int y);
+
   std::function<void(TObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
-  std::function<void(TObject* sender, int col, int row, const RECT& rect, unsigned state)> OnDrawCell;
+  // The text the editor starts with (the cell's text in a string grid; the handler may change it).
+  std::function<void(TObject* sender, int col, int row, std::string& value)> OnGetEditText;
+  // The text the user leaves in the editor, once per edit (after a string grid stored it).
+  std::function<void(TObject* sender, int col, int row, const std::string& value)> OnSetEditText;
+  std::function<void(TObject* sender, int col, int row, const RECT& rect, unsigned state)>
+      OnDrawCell;
   TNotifyEvent OnTopLeftChanged;
 
  protected:
@@ -86,9 +125,17 @@ class TCustomGrid : public TCustomControl {
   virtual void DrawCell(int col, int row, const RECT& rect, unsigned state);
   virtual bool SelectCell(int col, int row);
   virtual void SizeChanged(int oldColCount, int oldRowCount) {}
+  bool DoKeyPress(wchar_t& key) override;
+  void DblClick() override;
+  virtual bool CanEditShow();
+  virtual std::string GetEditText(int col, int row);
+  virtual void SetEditText(int col, int row, const std::string& value);
   void FocusCell(int col, int row, bool moveAnchor);
 
  private:
+  friend class TInplaceEdit;
+  void PlaceEditor();
+  void ShowEditorAtEnd();
   void UpdateScrollRange();
   void ClampTopLeft();
   void MakeVisible(int col, int row);
@@ -105,6 +152,10 @@ class TCustomGrid : public TCustomControl {
   int col_ = 1, row_ = 1, anchorCol_ = 1, anchorRow_ = 1, topRow_ = 1, leftCol_ = 1;
   TGridRect selection_{1, 1, 1, 1};
   bool selecting_ = false;
+  TInplaceEdit* editor_ = nullptr;  // owned as a component of the grid
+  bool editorShown_ = false;
+  int editCol_ = 0, editRow_ = 0;
+  int sizingCol_ = -1;
 };
 
 class TCustomDrawGrid : public TCustomGrid {
@@ -132,6 +183,8 @@ class TStringGrid : public TDrawGrid {
  protected:
   void DrawCell(int col, int row, const RECT& rect, unsigned state) override;
   void SizeChanged(int oldColCount, int oldRowCount) override;
+  std::string GetEditText(int col, int row) override;
+  void SetEditText(int col, int row, const std::string& value) override;
 
  private:
   std::vector<std::vector<std::string>> cells_;  // [row][col]

@@ -1,0 +1,535 @@
+// The data-aware controls over a data source written here: editors put the row into edit mode
+// and write back on post, moving away posts a pending edit, the navigator enables its buttons
+// by state and asks before deleting, and the row grid follows the current row both ways.
+#include <windows.h>
+
+#include <map>
+
+#include "core/text.h"
+#include "winui/tests/test_support.h"
+
+namespace winui::testing {
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+// An in-memory table with the rules of the report table: a required "nom", edits and inserts
+// kept in a pending row until posted, begin/end flags set by the moves.
+class TFakeSource : public TDataSource {
+ public:
+  explicit TFakeSource(TComponent* owner) : TDataSource(owner) {}
+  std::vector<Row> rows;
+  bool readOnly = false;
+  int posts = 0, deletes = 0;
+
+  void Open(std::vector<Row> r) {
+    rows = std::move(r);
+    state_ = dsBrowse;
+    cur_ = rows.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows.empty();
+    DataEvent(TDataEvent::DataChanged);
+  }
+  bool CanModify() const override { return !readOnly; }
+
+ protected:
+  TDataSetState GetState() const override { return state_; }
+  bool GetBof() const override { return bof_; }
+  bool GetEof() const override { return eof_; }
+  int GetRecordCount() const override { return static_cast<int>(rows.size()); }
+  int GetRecNo() const override { return cur_ + 1; }
+  bool GetModified() const override { return modified_; }
+  std::vector<std::string> GetFieldNames() const override {
+    return {"nom", "lieu", "commentaires", "vu"};
+  }
+  std::string GetFieldText(const std::string& f) const override {
+    const Row* r = state_ == dsEdit || state_ == dsInsert ? &pending_
+                   : cur_ >= 0                            ? &rows[static_cast<size_t>(cur_)]
+                                                          : nullptr;
+    if (!r) return "";
+    auto it = r->find(f);
+    return it == r->end() ? "" : it->second;
+  }
+  void DoSetFieldText(const std::string& f, const std::string& text) override {
+    pending_[f] = text;
+    modified_ = true;
+  }
+  std::string GetRowText(int index, const std::string& f) const override {
+    const Row& r = rows.at(static_cast<size_t>(index));
+    auto it = r.find(f);
+    return it == r.end() ? "" : it->second;
+  }
+  void DoFirst() override {
+    cur_ = rows.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows.empty();
+  }
+  void DoLast() override {
+    cur_ = static_cast<int>(rows.size()) - 1;
+    eof_ = true;
+    bof_ = rows.empty();
+  }
+  void DoNext() override {
+    if (cur_ + 1 < static_cast<int>(rows.size())) {
+      ++cur_;
+      bof_ = eof_ = false;
+    } else {
+      eof_ = true;
+    }
+  }
+  void DoPrior() override {
+    if (cur_ > 0) {
+      --cur_;
+      bof_ = eof_ = false;
+    } else {
+      bof_ = true;
+    }
+  }
+  void DoMoveTo(int recNo) override {
+    cur_ = recNo - 1;
+    bof_ = eof_ = false;
+  }
+  void DoInsert() override {
+    pending_.clear();
+    modified_ = false;
+    state_ = dsInsert;
+  }
+  void DoEdit() override {
+    pending_ = rows.at(static_cast<size_t>(cur_));
+    modified_ = false;
+    state_ = dsEdit;
+  }
+  void DoPost() override {
+    if (pending_["nom"].empty()) throw core::Error("Le champ 'nom' doit avoir une valeur");
+    if (state_ == dsInsert) {
+      int at = std::max(cur_, 0);
+      rows.insert(rows.begin() + at, pending_);
+      cur_ = at;
+    } else {
+      rows[static_cast<size_t>(cur_)] = pending_;
+    }
+    ++posts;
+    state_ = dsBrowse;
+  }
+  void DoCancel() override { state_ = dsBrowse; }
+  void DoDelete() override {
+    rows.erase(rows.begin() + cur_);
+    ++deletes;
+    cur_ = std::min(cur_, static_cast<int>(rows.size()) - 1);
+    eof_ = rows.empty();
+  }
+
+ private:
+  TDataSetState state_ = dsInactive;
+  int cur_ = -1;
+  bool bof_ = true, eof_ = true, modified_ = false;
+  Row pending_;
+};
+
+class TDataForm : public TForm {
+  WINUI_SIMPLE_CLASS(TDataForm, TForm)
+ public:
+  explicit TDataForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Reports");
+    SetBounds(40, 40, 640, 420);
+    source = new TFakeSource(this);
+    nom = Add<TDBEdit>(8, 8, 150, 22);
+    nom->SetDataField("nom");
+    lieu = Add<TDBComboBox>(166, 8, 150, 22);
+    lieu->SetDataField("lieu");
+    lieu->Items()->Assign({"Lyon", "Paris", "L'Isle"});
+    comment = Add<TDBMemo>(324, 8, 200, 60);
+    comment->SetDataField("commentaires");
+    seen = Add<TDBCheckBox>(8, 40, 120, 20);
+    seen->SetDataField("vu");
+    seen->SetValueChecked("oui");
+    seen->SetValueUnchecked("non");
+    grid = Add<TDBGrid>(8, 80, 600, 200);
+    grid->AddColumn("nom", "Nom du CROA", 200);
+    grid->AddColumn("lieu", "Lieu", 160);
+    grid->SetDBOptions(grid->GetDBOptions() | dgRowSelect);
+    navigator = Add<TDBNavigator>(8, 300, 270, 25);
+    for (TControl* c : std::initializer_list<TControl*>{nom, lieu, comment, seen}) {
+      if (auto* e = dynamic_cast<TDBEdit*>(c)) e->SetDataSource(source);
+      if (auto* e = dynamic_cast<TDBComboBox*>(c)) e->SetDataSource(source);
+      if (auto* e = dynamic_cast<TDBMemo*>(c)) e->SetDataSource(source);
+      if (auto* e = dynamic_cast<TDBCheckBox*>(c)) e->SetDataSource(source);
+    }
+    grid->SetDataSource(source);
+    navigator->SetDataSource(source);
+  }
+  template <class T>
+  T* Add(int x, int y, int w, int h) {
+    auto* c = new T(this);
+    c->SetParent(this);
+    c->SetBounds(x, y, w, h);
+    return c;
+  }
+  TFakeSource* source;
+  TDBEdit* nom;
+  TDBComboBox* lieu;
+  TDBMemo* comment;
+  TDBCheckBox* seen;
+  TDBGrid* grid;
+  TDBNavigator* navigator;
+};
+
+std::vector<Row> ThreeReports() {
+  return {{{"nom", "M42"}, {"lieu", "Lyon"}, {"commentaires", "Belle nuit"}, {"vu", "oui"}},
+          {{"nom", "M31"}, {"lieu", "Paris"}, {"vu", "non"}},
+          {{"nom", "M13"}, {"lieu", "Lyon"}}};
+}
+
+class DataControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application->OnException = [this](TObject*, const std::exception& e) {
+      errors.push_back(e.what());
+    };
+    form = Application->CreateForm<TDataForm>();
+    form->Show();
+    form->source->Open(ThreeReports());
+    Pump();
+  }
+  void TearDown() override {
+    SetMessageBoxHook(nullptr);
+    delete form;
+    Pump();
+    Application->OnException = nullptr;
+  }
+  // What the user does: the caret at the end of the field, then the characters.
+  static void TypeAtEnd(TCustomEdit* e, const std::wstring& text) {
+    e->SetFocus();
+    int len = GetWindowTextLengthW(e->Handle());
+    SendMessageW(e->Handle(), EM_SETSEL, static_cast<WPARAM>(len), len);
+    Type(e->Handle(), text);
+  }
+  void ClickButton(TNavigateBtn b) { Click(form->navigator->Buttons(b)); }
+  TDataForm* form = nullptr;
+  std::vector<std::string> errors;
+};
+
+TEST_F(DataControlsTest, EditorsShowTheCurrentRowAndFollowMoves) {
+  EXPECT_EQ(form->nom->GetText(), "M42");
+  EXPECT_EQ(form->lieu->GetText(), "Lyon");
+  EXPECT_EQ(form->comment->GetText(), "Belle nuit");
+  EXPECT_TRUE(form->seen->GetChecked());
+  form->source->Next();
+  EXPECT_EQ(form->nom->GetText(), "M31");
+  EXPECT_EQ(form->lieu->GetText(), "Paris");
+  EXPECT_EQ(form->comment->GetText(), "");
+  EXPECT_FALSE(form->seen->GetChecked());
+  // Showing a row is no user change: the source stays in browse mode.
+  EXPECT_EQ(form->source->State(), dsBrowse);
+}
+
+TEST_F(DataControlsTest, EachEditorPutsTheRowInEditModeAndPostWritesItBack) {
+  struct Case {
+    const char* what;
+    std::function<void(TDataForm*)> act;
+    const char* field;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"typing in the edit", [](TDataForm* f) { TypeAtEnd(f->nom, L" Orion"); }, "nom",
+       "M42 Orion"},
+      {"typing in the memo", [](TDataForm* f) { TypeAtEnd(f->comment, L", seeing 3"); },
+       "commentaires", "Belle nuit, seeing 3"},
+      {"choosing in the combo box",
+       [](TDataForm* f) {
+         HWND h = f->lieu->Handle();
+         SendMessageW(h, CB_SETCURSEL, 2, 0);
+         SendMessageW(GetParent(h), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(h));
+       },
+       "lieu", "L'Isle"},
+      {"clicking the check box", [](TDataForm* f) { Click(f->seen); }, "vu", "non"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->source->Open(ThreeReports());
+    Pump();
+    c.act(form);
+    EXPECT_EQ(form->source->State(), dsEdit);
+    // Nothing reaches the row before the post.
+    EXPECT_EQ(form->source->rows[0][c.field], ThreeReports()[0][c.field]);
+    ClickButton(nbPost);
+    EXPECT_EQ(form->source->State(), dsBrowse);
+    EXPECT_EQ(form->source->rows[0][c.field], c.stored);
+    EXPECT_EQ(form->source->posts, 1);
+    form->source->posts = 0;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DataControlsTest, CancelRestoresTheEditorsAndKeepsTheRow) {
+  // Escape takes back the typing of one field; the row stays in edit mode.
+  TypeAtEnd(form->comment, L" !");
+  TypeAtEnd(form->nom, L"xyz");
+  PressKey(form->nom->Handle(), VK_ESCAPE);
+  EXPECT_EQ(form->nom->GetText(), "M42");
+  EXPECT_EQ(form->source->State(), dsEdit);
+  ClickButton(nbPost);
+  EXPECT_EQ(form->source->rows[0]["nom"], "M42");
+  EXPECT_EQ(form->source->rows[0]["commentaires"], "Belle nuit !");
+
+  TypeAtEnd(form->nom, L"xyz");
+  ASSERT_EQ(form->source->State(), dsEdit);
+  ClickButton(nbCancel);
+  EXPECT_EQ(form->source->State(), dsBrowse);
+  EXPECT_EQ(form->nom->GetText(), "M42");
+  EXPECT_EQ(form->source->rows[0]["nom"], "M42");
+  EXPECT_EQ(form->source->posts, 1);
+}
+
+TEST_F(DataControlsTest, MovingAwayPostsAPendingEditAndDropsAnUntouchedInsert) {
+  TypeAtEnd(form->nom, L"b");
+  ClickButton(nbNext);
+  EXPECT_EQ(form->source->rows[0]["nom"], "M42b");
+  EXPECT_EQ(form->source->posts, 1);
+  EXPECT_EQ(form->source->RecNo(), 2);
+  EXPECT_EQ(form->nom->GetText(), "M31");
+
+  // A new row nobody typed into goes away without a post (and without the required-field error).
+  ClickButton(nbInsert);
+  ASSERT_EQ(form->source->State(), dsInsert);
+  EXPECT_EQ(form->nom->GetText(), "");
+  ClickButton(nbFirst);
+  EXPECT_EQ(form->source->State(), dsBrowse);
+  EXPECT_EQ(form->source->rows.size(), 3u);
+  EXPECT_EQ(form->source->posts, 1);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DataControlsTest, AFailedPostKeepsTheRowAndWhatWasTyped) {
+  // A new row with a place but no name: moving away tries the post, which is refused.
+  ClickButton(nbInsert);
+  TypeAtEnd(form->nom, L"");
+  SetWindowTextW(form->lieu->Handle(), L"Nice");
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_EDITCHANGE),
+               reinterpret_cast<LPARAM>(form->lieu->Handle()));
+  ClickButton(nbNext);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Le champ 'nom' doit avoir une valeur");
+  EXPECT_EQ(form->source->State(), dsInsert);
+  EXPECT_EQ(form->source->rows.size(), 3u);
+  EXPECT_EQ(form->lieu->GetText(), "Nice");
+  // Typing the name then posting stores the new row with both values.
+  TypeAtEnd(form->nom, L"NGC 7000");
+  ClickButton(nbPost);
+  ASSERT_EQ(form->source->rows.size(), 4u);
+  EXPECT_EQ(form->source->rows[0]["nom"], "NGC 7000");
+  EXPECT_EQ(form->source->rows[0]["lieu"], "Nice");
+}
+
+TEST_F(DataControlsTest, TypingIntoAnEmptySourceStartsANewRow) {
+  form->source->Open({});
+  Pump();
+  TypeAtEnd(form->nom, L"M1");
+  EXPECT_EQ(form->source->State(), dsInsert);
+  EXPECT_EQ(form->nom->GetText(), "M1");
+  ClickButton(nbPost);
+  ASSERT_EQ(form->source->rows.size(), 1u);
+  EXPECT_EQ(form->source->rows[0]["nom"], "M1");
+}
+
+TEST_F(DataControlsTest, AFieldWrittenElsewhereShowsInItsEditor) {
+  // Another window writes the current row's fields while it is being edited.
+  form->source->Edit();
+  form->source->SetFieldText("lieu", "Paris");
+  form->source->SetFieldText("vu", "OUI");
+  EXPECT_EQ(form->lieu->GetText(), "Paris");
+  EXPECT_TRUE(form->seen->GetChecked());
+  EXPECT_EQ(form->nom->GetText(), "M42");
+  // Writing outside edit mode is refused.
+  form->source->Cancel();
+  EXPECT_THROW(form->source->SetFieldText("lieu", "Nice"), core::Error);
+}
+
+TEST_F(DataControlsTest, NavigatorEnablesItsButtonsByState) {
+  // Enabled buttons, in order: first prior next last insert delete edit post cancel.
+  struct Case {
+    const char* what;
+    std::function<void(TDataForm*)> setUp;
+    const char* enabled;
+  };
+  const Case cases[] = {
+      {"at the first row", [](TDataForm*) {}, "001111100"},
+      {"in the middle", [](TDataForm* f) { f->source->Next(); }, "111111100"},
+      {"at the last row", [](TDataForm* f) { f->source->Last(); }, "110011100"},
+      {"editing", [](TDataForm* f) { f->source->Edit(); }, "001111011"},
+      {"inserting", [](TDataForm* f) { f->source->Insert(); }, "001111011"},
+      {"empty", [](TDataForm* f) { f->source->Open({}); }, "000010100"},
+      {"read-only",
+       [](TDataForm* f) {
+         f->source->readOnly = true;
+         f->source->Refresh();
+       },
+       "001100000"},
+      {"no source", [](TDataForm* f) { f->navigator->SetDataSource(nullptr); }, "000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->navigator->SetDataSource(form->source);
+    form->source->readOnly = false;
+    form->source->Open(ThreeReports());
+    c.setUp(form);
+    std::string enabled;
+    for (int b = nbFirst; b <= nbCancel; ++b)
+      enabled += form->navigator->Buttons(static_cast<TNavigateBtn>(b))->GetEnabled() ? '1' : '0';
+    EXPECT_EQ(enabled, c.enabled);
+  }
+}
+
+TEST_F(DataControlsTest, NavigatorButtonsShareTheWidthAndCarryTheirHints) {
+  TDBNavigator* nav = form->navigator;
+  EXPECT_FALSE(nav->Buttons(nbRefresh)->GetVisible());
+  EXPECT_EQ(nav->Buttons(nbFirst)->GetLeft(), 0);
+  EXPECT_EQ(nav->Buttons(nbCancel)->GetLeft() + nav->Buttons(nbCancel)->GetWidth(),
+            nav->GetClientWidth());
+  EXPECT_EQ(nav->Buttons(nbFirst)->GetWidth(), nav->GetClientWidth() / 9);
+
+  nav->Hints()->Assign({"Premier CROA", "CROA précédent", "CROA suivant", "Dernier CROA",
+                        "Nouveau/Insérer CROA", "Supprimer le CROA", "Modifier le CROA",
+                        "Valider modifications", "Annuler les modifications"});
+  EXPECT_EQ(nav->Buttons(nbFirst)->GetHint(), "Premier CROA");
+  EXPECT_EQ(nav->Buttons(nbCancel)->GetHint(), "Annuler les modifications");
+  // The tenth, hidden button keeps its own hint.
+  EXPECT_EQ(nav->Buttons(nbRefresh)->GetHint(), "Refresh data");
+
+  nav->SetVisibleButtons(kNavDefaultButtons | (1u << nbRefresh));
+  EXPECT_TRUE(nav->Buttons(nbRefresh)->GetVisible());
+  EXPECT_EQ(nav->Buttons(nbRefresh)->GetLeft() + nav->Buttons(nbRefresh)->GetWidth(),
+            nav->GetClientWidth());
+}
+
+TEST_F(DataControlsTest, DeleteAsksFirst) {
+  std::vector<std::string> asked;
+  int answer = IDCANCEL;
+  SetMessageBoxHook([&](const std::string& text, const std::string&, UINT flags) {
+    asked.push_back(text);
+    EXPECT_EQ(flags & MB_TYPEMASK, static_cast<UINT>(MB_OKCANCEL));
+    return answer;
+  });
+  std::vector<TNavigateBtn> clicked;
+  form->navigator->OnClick = [&](TObject*, TNavigateBtn b) { clicked.push_back(b); };
+  form->source->Next();
+
+  ClickButton(nbDelete);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "Supprimer l'enregistrement ?");
+  EXPECT_EQ(form->source->rows.size(), 3u);
+  EXPECT_EQ(form->source->deletes, 0);
+
+  answer = IDOK;
+  ClickButton(nbDelete);
+  EXPECT_EQ(asked.size(), 2u);
+  ASSERT_EQ(form->source->rows.size(), 2u);
+  EXPECT_EQ(form->source->rows[1]["nom"], "M13");
+  EXPECT_EQ(form->nom->GetText(), "M13");
+  // The click event follows each action, refused or not.
+  EXPECT_EQ(clicked, (std::vector<TNavigateBtn>{nbDelete, nbDelete}));
+
+  // Without the confirmation nothing is asked.
+  form->navigator->SetConfirmDelete(false);
+  ClickButton(nbDelete);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(form->source->rows.size(), 1u);
+}
+
+TEST_F(DataControlsTest, GridFollowsTheCurrentRowBothWays) {
+  TDBGrid* grid = form->grid;
+  EXPECT_EQ(grid->GetRowCount(), 4);  // the titles and three rows
+  EXPECT_EQ(grid->ColWidths(1), 200);
+  EXPECT_EQ(grid->ColWidths(2), 160);
+  EXPECT_EQ(grid->GetRow(), 1);
+
+  form->source->Last();
+  EXPECT_EQ(grid->GetRow(), 3);
+
+  // The keyboard moves the source.
+  grid->SetFocus();
+  PressKey(grid->Handle(), VK_UP);
+  EXPECT_EQ(form->source->RecNo(), 2);
+  EXPECT_EQ(form->nom->GetText(), "M31");
+
+  // A click on a row moves it there, posting what was typed first.
+  TypeAtEnd(form->nom, L"!");
+  RECT cell = grid->CellRect(2, 1);
+  ClickAt(grid->Handle(), cell.left + 5, cell.top + 5);
+  EXPECT_EQ(form->source->RecNo(), 1);
+  EXPECT_EQ(form->source->rows[1]["nom"], "M31!");
+  EXPECT_EQ(grid->GetRow(), 1);
+
+  // A refused post keeps the grid where the source is.
+  TypeAtEnd(form->nom, L"");
+  SetWindowTextW(form->nom->Handle(), L"");
+  cell = grid->CellRect(1, 3);
+  ClickAt(grid->Handle(), cell.left + 5, cell.top + 5);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(form->source->RecNo(), 1);
+  EXPECT_EQ(grid->GetRow(), 1);
+  form->source->Cancel();
+
+  int doubleClicks = 0;
+  grid->OnDblClick = [&](TObject*) { ++doubleClicks; };
+  cell = grid->CellRect(1, 2);
+  SendMessageW(grid->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+               MAKELPARAM(cell.left + 5, cell.top + 5));
+  EXPECT_EQ(doubleClicks, 1);
+
+  // Rows removed or added change the grid's rows.
+  form->source->Open({});
+  EXPECT_EQ(grid->GetRowCount(), 2);
+}
+
+TEST_F(DataControlsTest, GridKeepsTheCurrentRowInViewOfALongSource) {
+  std::vector<Row> many;
+  for (int i = 1; i <= 500; ++i) many.push_back({{"nom", "M" + std::to_string(i)}});
+  form->source->Open(many);
+  TDBGrid* grid = form->grid;
+  form->source->Last();
+  EXPECT_EQ(grid->GetRow(), 500);
+  RECT last = grid->CellRect(1, 500);
+  EXPECT_GT(RectHeight(last), 0);
+  // The last row is the lowest one shown: the row above the first shown one is out of view.
+  EXPECT_EQ(grid->GetTopRow(), 500 - grid->VisibleRowCount() + 1);
+  form->source->MoveTo(250);
+  form->source->First();
+  EXPECT_EQ(grid->GetTopRow(), 1);
+  EXPECT_GT(RectHeight(grid->CellRect(1, 1)), 0);
+}
+
+TEST(DataControlClasses, AnswerTheirNamesAndAncestors) {
+  struct Case {
+    std::function<TObject*(TComponent*)> make;
+    const char* name;
+    const char* ancestor;
+  };
+  const Case cases[] = {
+      {[](TComponent* o) { return new TDBEdit(o); }, "TDBEdit", "TCustomEdit"},
+      {[](TComponent* o) { return new TDBMemo(o); }, "TDBMemo", "TCustomMemo"},
+      {[](TComponent* o) { return new TDBComboBox(o); }, "TDBComboBox", "TCustomComboBox"},
+      {[](TComponent* o) { return new TDBCheckBox(o); }, "TDBCheckBox", "TCustomCheckBox"},
+      {[](TComponent* o) { return new TDBGrid(o); }, "TDBGrid", "TCustomGrid"},
+      {[](TComponent* o) { return new TDBNavigator(o); }, "TDBNavigator", "TCustomPanel"},
+  };
+  auto* form = Application->CreateForm<TForm>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* control = dynamic_cast<TControl*>(c.make(form));
+    ASSERT_NE(control, nullptr);
+    control->SetParent(form);
+    EXPECT_EQ(control->ClassName(), c.name);
+    EXPECT_TRUE(control->InheritsFrom(c.ancestor));
+    EXPECT_TRUE(control->InheritsFrom("TWinControl"));
+    wchar_t cls[64] = {};
+    GetClassNameW(control->Handle(), cls, 64);
+    EXPECT_EQ(core::WideToUtf8(cls), c.name);
+    EXPECT_TRUE(IsPublishedProp(control, "DataSource"));
+  }
+  delete form;
+}
+
+}  // namespace
+}  // namespace winui::testing
