@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "skin/core/image.h"
@@ -169,6 +170,12 @@ class SkinElements {
 
   std::array<std::unique_ptr<TDataSkinObject>, kElementNames.size()> elements_;
   std::unique_ptr<TDataSkinObject> unknown_;
+  // The pictures decoded during one load, by entry name; Failure says why one is missing.
+  struct DecodedPicture {
+    Image Picture;
+    std::string Failure;
+  };
+  std::unordered_map<std::string, DecodedPicture> decoded_;
   const TQuickIni* ini_ = nullptr;
   const TSkinReader* reader_ = nullptr;
   const SkinEnvironment* env_ = nullptr;

@@ -259,6 +259,28 @@ TEST(SkinElementsTest, BadPictureEntryDisablesOnlyItsElement) {
   EXPECT_NE(r.Skin->Problems[0].find("bad.bmp"), std::string::npos);
 }
 
+TEST(SkinElementsTest, APictureNamedManyTimesIsDecodedOnce) {
+  // Four frames of 5 x 2: fits every element below. The combo button's second picture is a
+  // mirrored copy, which must leave the shared picture as it was.
+  const Image p = Flat(1, 4, 5, 2);
+  const std::string ini =
+      "[MenuItem]\nImage=p.bmp\n[MenuBackground]\nImage=P.bmp\n[Button1]\nAction=1\nframe=4\n"
+      "ButtonImage=p.bmp\n[Button2]\nAction=2\nframe=4\nButtonImage=p.bmp\n"
+      "[ComboButton]\nImage=p.bmp\n";
+  const auto s = Load(ini, {{"p.bmp", p}});
+  ASSERT_TRUE(s->Problems.empty()) << s->Problems.front();
+  const Image& first = s->Element("MenuItem")->Bitmap;
+  EXPECT_EQ(first, p);
+  for (const Image* other :
+       {&s->Element("MenuBackground")->Bitmap, &s->CaptionButtons[0].Bitmap,
+        &s->CaptionButtons[1].Bitmap, &s->BorderElement("ComboButton")->Bitmap})
+    EXPECT_TRUE(other->SharesPixelsWith(first));
+  const Image& mirrored = s->BorderElement("ComboButton")->Bitmap2;
+  EXPECT_FALSE(mirrored.SharesPixelsWith(first));
+  EXPECT_EQ(mirrored.Pixel(0, 0), p.Pixel(19, 0));
+  EXPECT_EQ(first.Pixel(0, 0), p.Pixel(0, 0));
+}
+
 TEST(SkinElementsTest, ComboPictures) {
   SkinEnvironment env;
   env.HScrollButtonSize = 16;  // s = 18
