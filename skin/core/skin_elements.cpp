@@ -98,6 +98,14 @@ void SkinElements::LoadElementBitmap(Image& picture, std::string_view section,
       d.Failure = " is not in the skin";
     else if (!ReadBmp(bytes, d.Picture, &error))
       d.Failure = ": " + error;
+    else if (const int64_t pixels = int64_t(d.Picture.Width()) * d.Picture.Height();
+             decodedPixels_ + pixels > kMaxSkinPixels) {
+      d.Picture.Clear();
+      d.Failure = ": the skin's pictures would have more than " + std::to_string(kMaxSkinPixels) +
+                  " pixels in all";
+    } else {
+      decodedPixels_ += pixels;
+    }
   }
   if (!d.Failure.empty()) {
     Problems.push_back(where + "\"" + entry + "\"" + d.Failure);
@@ -547,6 +555,7 @@ void SkinElements::ApplySkinIni(const TQuickIni& ini, const TSkinReader& reader,
   CheckFrames();
   BuildComboImages();
   decoded_.clear();
+  decodedPixels_ = 0;
   ini_ = nullptr;
   reader_ = nullptr;
   env_ = nullptr;

@@ -116,6 +116,11 @@ inline constexpr std::array<const char*, 27> kElementNames = {
 // until a new one is complete.
 class SkinElements {
  public:
+  // All the pictures of one skin together, once decoded: 128 MB. A picture that would go past
+  // it is left out like an unreadable one, so a small container cannot claim gigabytes with
+  // many large pictures.
+  static constexpr int64_t kMaxSkinPixels = int64_t(1) << 25;
+
   SkinElements();
 
   // Fills everything from the description and the container's pictures.
@@ -176,6 +181,7 @@ class SkinElements {
     std::string Failure;
   };
   std::unordered_map<std::string, DecodedPicture> decoded_;
+  int64_t decodedPixels_ = 0;
   const TQuickIni* ini_ = nullptr;
   const TSkinReader* reader_ = nullptr;
   const SkinEnvironment* env_ = nullptr;

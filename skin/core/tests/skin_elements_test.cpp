@@ -281,6 +281,32 @@ TEST(SkinElementsTest, APictureNamedManyTimesIsDecodedOnce) {
   EXPECT_EQ(first.Pixel(0, 0), p.Pixel(0, 0));
 }
 
+TEST(SkinElementsTest, PicturesBeyondTheSkinsBudgetAreLeftOut) {
+  // Three pictures of the largest size a picture may have: two fit the budget, the third is
+  // left out with a message; a picture named again costs nothing more.
+  const Colour palette[2] = {Rgb(0, 0, 0), Rgb(255, 255, 255)};
+  const std::vector<uint8_t> big =
+      WriteBmpIndexed(4096, 4096, 1, palette, std::vector<uint8_t>(size_t(4096) * 4096, 1));
+  std::string ini;
+  int section = 0;
+  for (const char* name : {"p1", "p2", "p1", "p3"})
+    ini += "[Button" + std::to_string(++section) + "]\nAction=1\nframe=1\nButtonImage=" + name +
+           ".bmp\n";
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadUnpacked(BuildUnpackedSkin(
+      {{"p1.bmp", big}, {"p2.bmp", big}, {"p3.bmp", big}, {"s.ini", {ini.begin(), ini.end()}}})));
+  TQuickIni description;
+  description.LoadFromText(ini);
+  SkinElements s;
+  s.ApplySkinIni(description, reader, {});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.CaptionButtons[size_t(i)].Bitmap.Width(), 4096) << i;
+  EXPECT_TRUE(s.CaptionButtons[3].Bitmap.Empty());
+  ASSERT_EQ(s.Problems.size(), 1u);
+  EXPECT_NE(s.Problems[0].find("\"p3.bmp\": the skin's pictures would have more than"),
+            std::string::npos)
+      << s.Problems[0];
+}
+
 TEST(SkinElementsTest, ComboPictures) {
   SkinEnvironment env;
   env.HScrollButtonSize = 16;  // s = 18
