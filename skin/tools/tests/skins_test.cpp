@@ -250,22 +250,33 @@ TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
   ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(
       {{"a.bmp", {'n', 'e', 'w', 'a'}}, {"b.bmp", {'n', 'e', 'w', 'b'}}}))));
   namespace fs = std::filesystem;
+  // Each prepares what is already in the folder; false when the platform has no links.
   struct Case {
     const char* what;
-    std::function<void(const ExtractPlace&)> prepare;  // what is already in the folder
+    std::function<bool(const ExtractPlace&)> prepare;
   } cases[] = {
+      {"a file",
+       [](const ExtractPlace& p) {
+         WriteText(p.folder() + "/b.bmp", "old");
+         return true;
+       }},
       {"a link to a file outside",
-       [](const ExtractPlace& p) { fs::create_symlink(p.outside(), p.folder() + "/b.bmp"); }},
+       [](const ExtractPlace& p) {
+         std::error_code ec;
+         fs::create_symlink(p.outside(), p.folder() + "/b.bmp", ec);
+         return !ec;
+       }},
       {"a dangling link",
        [](const ExtractPlace& p) {
-         fs::create_symlink(p.base + "/created.txt", p.folder() + "/b.bmp");
+         std::error_code ec;
+         fs::create_symlink(p.base + "/created.txt", p.folder() + "/b.bmp", ec);
+         return !ec;
        }},
-      {"a file", [](const ExtractPlace& p) { WriteText(p.folder() + "/b.bmp", "old"); }},
   };
   for (const Case& c : cases) {
     for (const bool force : {false, true}) {
       const ExtractPlace place("skin_extract_links");
-      c.prepare(place);
+      if (!c.prepare(place)) GTEST_SKIP() << "no symbolic links on this platform";
       std::vector<std::string> skipped;
       std::string error;
       const bool ok = ExtractSkin(reader, place.folder(), force, skipped, error);
