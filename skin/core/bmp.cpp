@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <string>
 
 namespace skin {
 namespace {
@@ -111,8 +112,13 @@ bool ReadBmp(std::span<const uint8_t> d, Image& out, std::string* error) {
   const bool topDown = height < 0;
   if (topDown) height = -height;
   if (width <= 0 || height <= 0) return Fail(error, "bitmap width or height not positive");
-  if (width > kMaxSide || height > kMaxSide || width * height > Image::kMaxPixels)
-    return Fail(error, "bitmap too large");
+  if (width > kMaxSide || height > kMaxSide || width * height > kMaxBitmapPixels) {
+    if (error)
+      *error = "bitmap too large: " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels, at most " + std::to_string(kMaxBitmapPixels) + " (and " +
+               std::to_string(kMaxSide) + " a side)";
+    return false;
+  }
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
       bitCount != 32)
     return Fail(error, "unsupported bitmap bit count");

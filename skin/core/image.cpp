@@ -8,10 +8,17 @@ Image::Image(int width, int height, Colour fill) {
   if (width <= 0 || height <= 0 || int64_t(width) * int64_t(height) > kMaxPixels) return;
   width_ = width;
   height_ = height;
-  pixels_.assign(size_t(width) * size_t(height), fill);
+  pixels_ = std::make_shared<std::vector<Colour>>(size_t(width) * size_t(height), fill);
 }
 
-void Image::Fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Image::Fill(Colour c) {
+  if (!pixels_) return;
+  // Shared pixels are not copied only to be overwritten.
+  if (pixels_.use_count() > 1)
+    pixels_ = std::make_shared<std::vector<Colour>>(pixels_->size(), c);
+  else
+    std::fill(pixels_->begin(), pixels_->end(), c);
+}
 
 void Image::FillRect(Rect r, Colour c) {
   r = Intersect(r, {0, 0, width_, height_});

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,7 +35,8 @@ constexpr Rect RectOfSize(int x, int y, int width, int height) {
 }
 
 // An in-memory picture: rows top to bottom, one Colour per pixel. The bit count records the
-// picture's depth as it was loaded (24 for everything the engine composes).
+// picture's depth as it was loaded (24 for everything the engine composes). Copies share their
+// pixels until one of them is written to, so a picture named by many elements is held once.
 class Image {
  public:
   // Pictures beyond this many pixels are refused (no skin element is anywhere near it).
@@ -49,12 +52,25 @@ class Image {
   int BitCount() const { return bitCount_; }
   void SetBitCount(int bits) { bitCount_ = bits; }
 
-  Colour Pixel(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
-  void SetPixel(int x, int y, Colour c) { pixels_[size_t(y) * size_t(width_) + size_t(x)] = c; }
-  Colour* Row(int y) { return pixels_.data() + size_t(y) * size_t(width_); }
-  const Colour* Row(int y) const { return pixels_.data() + size_t(y) * size_t(width_); }
-  std::span<const Colour> Pixels() const { return pixels_; }
+  Colour Pixel(int x, int y) const { return (*pixels_)[size_t(y) * size_t(width_) + size_t(x)]; }
+  void SetPixel(int x, int y, Colour c) {
+    Own();
+    (*pixels_)[size_t(y) * size_t(width_) + size_t(x)] = c;
+  }
+  // A row to write to; the pointer is good until the image is copied or changed in size.
+  Colour* Row(int y) {
+    Own();
+    return pixels_->data() + size_t(y) * size_t(width_);
+  }
+  const Colour* Row(int y) const { return pixels_->data() + size_t(y) * size_t(width_); }
+  std::span<const Colour> Pixels() const {
+    return pixels_ ? std::span<const Colour>(*pixels_) : std::span<const Colour>();
+  }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  // True when both hold the very same pixels (not a copy of them).
+  bool SharesPixelsWith(const Image& other) const {
+    return pixels_ != nullptr && pixels_ == other.pixels_;
+  }
 
   void Fill(Colour c);
   // Fills the part of `r` that lies inside the image.
@@ -64,14 +80,21 @@ class Image {
   Image Crop(Rect r) const;
 
   bool operator==(const Image& other) const {
-    return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    return width_ == other.width_ && height_ == other.height_ &&
+           std::ranges::equal(Pixels(), other.Pixels());
   }
 
  private:
+  // Takes a copy of shared pixels before a write.
+  void Own() {
+    if (pixels_ && pixels_.use_count() > 1)
+      pixels_ = std::make_shared<std::vector<Colour>>(*pixels_);
+  }
+
   int width_ = 0;
   int height_ = 0;
   int bitCount_ = 24;
-  std::vector<Colour> pixels_;
+  std::shared_ptr<std::vector<Colour>> pixels_;
 };
 
 // Intersection of two rectangles (empty when they do not meet).

@@ -115,8 +115,6 @@ const char* LzhStatusText(LzhStatus status) {
       return "ok";
     case LzhStatus::Truncated:
       return "compressed data ends early";
-    case LzhStatus::Overrun:
-      return "compressed data runs past the unpacked size";
   }
   return "?";
 }
@@ -202,8 +200,9 @@ LzhStatus TLZH::Decode(int64_t size, std::vector<uint8_t>& output,
       i = (i << extra) | in.Bits(extra);
       const unsigned p = upper | (i & 0x3F);
       unsigned from = (r - p - 1) & (N - 1);
-      const size_t len = c - 253;
-      if (len > total - produced) return LzhStatus::Overrun;
+      // The format lets the last match run up to 59 bytes past the declared size: the output
+      // is cut there.
+      const size_t len = std::min<size_t>(c - 253, total - produced);
       for (size_t k = 0; k < len; ++k) {
         const uint8_t b = ring[from];
         from = (from + 1) & (N - 1);

@@ -23,7 +23,6 @@ constexpr int FirstWrite = N - F;                // 4036: where the first byte g
 enum class LzhStatus {
   Ok,
   Truncated,  // the stream ended before the declared size was produced
-  Overrun,    // a match would run past the declared size
 };
 
 // The adaptive Huffman model shared by the decoder and the encoder.
@@ -52,7 +51,8 @@ const LzhPositionTables& PositionTables();
 // reported: a stream that needs more bits than it has is Truncated.
 class TLZH {
  public:
-  // Decodes exactly `size` bytes (none for size <= 0) into `output` (replaced).
+  // Decodes exactly `size` bytes (none for size <= 0) into `output` (replaced); a last match
+  // that runs past `size` is cut to it.
   LzhStatus Decode(int64_t size, std::vector<uint8_t>& output, std::span<const uint8_t> input);
 
  private:

@@ -81,54 +81,56 @@ void TQuickIni::LoadFromStream(std::span<const uint8_t> text) {
 }
 
 void TQuickIni::LoadFromText(std::string_view text) {
-  lines_.clear();
+  lineCount_ = 0;
+  sectionNames_.clear();
   sections_.clear();
   if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  // Keys before the first section belong to none; keys of a repeated section are never read.
+  KeyIndex* current = nullptr;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t e = pos;
     while (e < text.size() && text[e] != '\r' && text[e] != '\n') ++e;
-    std::string line = TrimText(text.substr(pos, e - pos));
+    const std::string line = TrimText(text.substr(pos, e - pos));
     if (e < text.size()) {
       if (text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
       ++e;
     }
     pos = e;
     if (line.empty() || line[0] == ';') continue;
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
-      sections_.push_back({TrimText(std::string_view(line).substr(1, line.size() - 2)),
-                           int(lines_.size())});
-    lines_.push_back(std::move(line));
+    ++lineCount_;
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      // Compared by the trimmed name between the brackets, the form ReadSections lists, so a
+      // listed section can always be read.
+      std::string name = TrimText(std::string_view(line).substr(1, line.size() - 2));
+      const auto [it, added] = sections_.try_emplace(LowerAscii(name));
+      current = added ? &it->second : nullptr;
+      sectionNames_.push_back(std::move(name));
+      continue;
+    }
+    if (!current) continue;
+    const size_t eq = line.find('=');
+    // A line without "=" has an empty key; the first line of a key decides.
+    std::string key =
+        eq == std::string::npos ? std::string() : LowerAscii(TrimText(line.substr(0, eq)));
+    current->try_emplace(std::move(key),
+                         eq == std::string::npos ? std::string() : TrimText(line.substr(eq + 1)));
   }
 }
 
-int TQuickIni::SectionIndex(std::string_view section) const {
-  // Compared with the trimmed name between the brackets, the form ReadSections lists, so a
-  // listed section can always be read.
-  const std::string wanted = TrimText(section);
-  for (const SectionLine& s : sections_)
-    if (SameTextAscii(s.name, wanted)) return s.line;
-  return -1;
+const TQuickIni::KeyIndex* TQuickIni::FindSection(std::string_view section) const {
+  const auto it = sections_.find(LowerAscii(TrimText(section)));
+  return it == sections_.end() ? nullptr : &it->second;
 }
 
 std::string TQuickIni::ReadString(std::string_view section, std::string_view key,
                                   std::string_view def) const {
-  if (lines_.empty()) return std::string(def);
-  const int start = SectionIndex(section);
-  if (start < 0) return std::string(def);
-  const std::string wanted = LowerAscii(key);
-  for (size_t i = size_t(start) + 1; i < lines_.size(); ++i) {
-    const std::string& line = lines_[i];
-    if (line.front() == '[' && line.back() == ']') break;
-    const size_t eq = line.find('=');
-    const std::string lineKey =
-        eq == std::string::npos ? std::string() : LowerAscii(TrimText(line.substr(0, eq)));
-    if (lineKey != wanted) continue;
-    std::string value = eq == std::string::npos ? std::string() : TrimText(line.substr(eq + 1));
-    // The first line of the key decides, even when its value is empty.
-    return value.empty() ? std::string(def) : value;
-  }
-  return std::string(def);
+  const KeyIndex* keys = FindSection(section);
+  if (!keys) return std::string(def);
+  const auto it = keys->find(LowerAscii(key));
+  // The first line of the key decides, even when its value is empty.
+  if (it == keys->end() || it->second.empty()) return std::string(def);
+  return it->second;
 }
 
 int TQuickIni::ReadInteger(std::string_view section, std::string_view key, int def) const {
@@ -138,11 +140,6 @@ int TQuickIni::ReadInteger(std::string_view section, std::string_view key, int d
   return TryReadInteger(s, v) ? v : def;
 }
 
-std::vector<std::string> TQuickIni::ReadSections() const {
-  std::vector<std::string> out;
-  out.reserve(sections_.size());
-  for (const SectionLine& s : sections_) out.push_back(s.name);
-  return out;
-}
+std::vector<std::string> TQuickIni::ReadSections() const { return sectionNames_; }
 
 }  // namespace skin

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skin {
@@ -23,17 +24,19 @@ class TQuickIni {
   // Section names in file order, duplicates kept, blanks inside the brackets dropped.
   std::vector<std::string> ReadSections() const;
 
-  bool Empty() const { return lines_.empty(); }
+  bool Empty() const { return lineCount_ == 0; }
 
  private:
-  struct SectionLine {
-    std::string name;  // between the brackets, trimmed
-    int line = 0;      // index among the retained lines
-  };
-  int SectionIndex(std::string_view section) const;
+  // The keys of one section, lower-cased, with the value of their first line (trimmed, possibly
+  // empty).
+  using KeyIndex = std::unordered_map<std::string, std::string>;
+  const KeyIndex* FindSection(std::string_view section) const;
 
-  std::vector<std::string> lines_;
-  std::vector<SectionLine> sections_;
+  size_t lineCount_ = 0;                   // retained lines
+  std::vector<std::string> sectionNames_;  // between the brackets, trimmed, in file order
+  // By lower-cased name, the first section of each name: a lookup costs the same however long
+  // the description is.
+  std::unordered_map<std::string, KeyIndex> sections_;
 };
 
 // Helpers shared with the rest of the skin code (ASCII only, as the description is 8-bit).

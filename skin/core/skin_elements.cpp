@@ -88,13 +88,30 @@ void SkinElements::LoadElementBitmap(Image& picture, std::string_view section,
   }
   const std::string entry = LowerAscii(name);
   UsedPictures.insert(entry);
-  const std::span<const uint8_t> bytes = reader_->Entry(entry);
-  if (bytes.empty()) {
-    Problems.push_back(where + "\"" + entry + "\" is not in the skin");
+  // Each entry is decoded once; every element naming it shares that picture.
+  auto [it, added] = decoded_.try_emplace(entry);
+  DecodedPicture& d = it->second;
+  if (added) {
+    const std::span<const uint8_t> bytes = reader_->Entry(entry);
+    std::string error;
+    if (bytes.empty())
+      d.Failure = " is not in the skin";
+    else if (!ReadBmp(bytes, d.Picture, &error))
+      d.Failure = ": " + error;
+    else if (const int64_t pixels = int64_t(d.Picture.Width()) * d.Picture.Height();
+             decodedPixels_ + pixels > kMaxSkinPixels) {
+      d.Picture.Clear();
+      d.Failure = ": the skin's pictures would have more than " + std::to_string(kMaxSkinPixels) +
+                  " pixels in all";
+    } else {
+      decodedPixels_ += pixels;
+    }
+  }
+  if (!d.Failure.empty()) {
+    Problems.push_back(where + "\"" + entry + "\"" + d.Failure);
     return;
   }
-  std::string error;
-  if (!ReadBmp(bytes, picture, &error)) Problems.push_back(where + "\"" + entry + "\": " + error);
+  picture = d.Picture;
 }
 
 void SkinElements::ReadBorders() {
@@ -537,6 +554,8 @@ void SkinElements::ApplySkinIni(const TQuickIni& ini, const TSkinReader& reader,
   SetFrameCounts();
   CheckFrames();
   BuildComboImages();
+  decoded_.clear();
+  decodedPixels_ = 0;
   ini_ = nullptr;
   reader_ = nullptr;
   env_ = nullptr;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "skin/core/image.h"
@@ -115,6 +116,11 @@ inline constexpr std::array<const char*, 27> kElementNames = {
 // until a new one is complete.
 class SkinElements {
  public:
+  // All the pictures of one skin together, once decoded: 128 MB. A picture that would go past
+  // it is left out like an unreadable one, so a small container cannot claim gigabytes with
+  // many large pictures.
+  static constexpr int64_t kMaxSkinPixels = int64_t(1) << 25;
+
   SkinElements();
 
   // Fills everything from the description and the container's pictures.
@@ -169,6 +175,13 @@ class SkinElements {
 
   std::array<std::unique_ptr<TDataSkinObject>, kElementNames.size()> elements_;
   std::unique_ptr<TDataSkinObject> unknown_;
+  // The pictures decoded during one load, by entry name; Failure says why one is missing.
+  struct DecodedPicture {
+    Image Picture;
+    std::string Failure;
+  };
+  std::unordered_map<std::string, DecodedPicture> decoded_;
+  int64_t decodedPixels_ = 0;
   const TQuickIni* ini_ = nullptr;
   const TSkinReader* reader_ = nullptr;
   const SkinEnvironment* env_ = nullptr;

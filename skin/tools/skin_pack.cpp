@@ -1,11 +1,23 @@
 #include "skin/tools/skin_pack.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "skin/core/bmp.h"
 #include "skin/core/quick_ini.h"
@@ -123,7 +135,72 @@ bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries,
   return true;
 }
 
-bool ExtractSkin(const TSkinReader& reader, const std::string& folder,
+namespace {
+
+bool PlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos &&
+         std::none_of(name.begin(), name.end(), [](char c) { return uint8_t(c) < ' '; });
+}
+
+// Indices of the entries after the first of their name.
+std::vector<bool> LaterDuplicates(const TSkinReader& reader) {
+  std::vector<bool> later(size_t(reader.Count()), false);
+  std::set<std::string> seen;
+  for (int i = 0; i < reader.Count(); ++i)
+    later[size_t(i)] = !seen.insert(reader.Names()[size_t(i)]).second;
+  return later;
+}
+
+// Creates `path` as a new file and writes `data`. The creation fails when anything is already
+// at `path`, a symbolic link included (dangling or not), so nothing is written through a link.
+bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> data,
+                  std::string& reason) {
+#ifdef _WIN32
+  const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                        _S_IREAD | _S_IWRITE);
+#else
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+#endif
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < data.size()) {
+    const size_t chunk = std::min<size_t>(data.size() - done, size_t(1) << 30);
+#ifdef _WIN32
+    const int n = _write(fd, data.data() + done, unsigned(chunk));
+#else
+    const ssize_t n = write(fd, data.data() + done, chunk);
+#endif
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      reason = std::strerror(errno);
+      ok = false;
+    } else {
+      done += size_t(n);
+    }
+  }
+#ifdef _WIN32
+  if (_close(fd) != 0 && ok) {
+#else
+  if (close(fd) != 0 && ok) {
+#endif
+    reason = std::strerror(errno);
+    ok = false;
+  }
+  if (!ok) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool ExtractSkin(const TSkinReader& reader, const std::string& folder, bool force,
                  std::vector<std::string>& skipped, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -132,25 +209,87 @@ bool ExtractSkin(const TSkinReader& reader, const std::string& folder,
     error = "cannot create " + folder + ": " + ec.message();
     return false;
   }
+  // What gets written, and whether something is in the way: all of it is decided before the
+  // first file is written, so a refused extraction leaves the folder as it was.
+  const std::vector<bool> later = LaterDuplicates(reader);
+  std::vector<int> chosen;
   for (int i = 0; i < reader.Count(); ++i) {
     const std::string& name = reader.Names()[size_t(i)];
     // Entry names come from outside: only plain names become files inside the folder.
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\:") != std::string::npos ||
-        std::any_of(name.begin(), name.end(), [](char c) { return uint8_t(c) < ' '; })) {
-      skipped.push_back(name);
+    if (!PlainFileName(name)) {
+      skipped.push_back("\"" + name + "\": not a plain file name");
       continue;
     }
-    const auto data = reader.EntryAt(i);
+    if (later[size_t(i)]) {
+      skipped.push_back("\"" + name + "\" (entry " + std::to_string(i + 1) +
+                        "): a second entry of that name; the first is the one the skin uses");
+      continue;
+    }
     const fs::path path = fs::path(folder) / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    if (!out.flush()) {
-      error = "cannot write " + path.string();
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (fs::exists(st)) {
+      if (!force) {
+        error = path.string() + " already exists" +
+                (fs::is_symlink(st) ? " (a symbolic link)" : "") +
+                "; nothing was extracted (--force replaces it)";
+        return false;
+      }
+      if (fs::is_directory(st)) {
+        error = path.string() + " is a folder; nothing was extracted";
+        return false;
+      }
+    }
+    chosen.push_back(i);
+  }
+  for (const int i : chosen) {
+    const fs::path path = fs::path(folder) / reader.Names()[size_t(i)];
+    std::string reason;
+    if (!force) {
+      if (!WriteNewFile(path, reader.EntryAt(i), reason)) {
+        error = "cannot write " + path.string() + ": " + reason;
+        return false;
+      }
+      continue;
+    }
+    // Written beside under a new name and renamed over the old one: a rename replaces a link
+    // and never writes to what it points to.
+    fs::path temp;
+    for (int attempt = 0;; ++attempt) {
+      temp = fs::path(folder) / ("." + reader.Names()[size_t(i)] + ".extract-" +
+                                 std::to_string(attempt) + ".tmp");
+      if (WriteNewFile(temp, reader.EntryAt(i), reason)) break;
+      if (!fs::exists(fs::symlink_status(temp, ec)) || attempt == 100) {
+        error = "cannot write " + temp.string() + ": " + reason;
+        return false;
+      }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+      fs::remove(temp, ec);
+      error = "cannot replace " + path.string() + ": " + ec.message();
       return false;
     }
   }
   return true;
+}
+
+PackCheck CheckSkinContainer(const TSkinReader& reader, const SkinEnvironment& env) {
+  const std::vector<bool> later = LaterDuplicates(reader);
+  std::vector<SkinEntry> entries;
+  std::vector<std::string> warnings;
+  for (int i = 0; i < reader.Count(); ++i) {
+    const std::string& name = reader.Names()[size_t(i)];
+    if (later[size_t(i)]) {
+      warnings.push_back("\"" + name + "\" (entry " + std::to_string(i + 1) +
+                         ") repeats a name: only the first entry of that name is ever read");
+      continue;
+    }
+    const auto data = reader.EntryAt(i);
+    entries.push_back({name, {data.begin(), data.end()}});
+  }
+  PackCheck check = CheckSkinEntries(entries, env);
+  check.Warnings.insert(check.Warnings.begin(), warnings.begin(), warnings.end());
+  return check;
 }
 
 std::vector<std::string> DescribeEntries(const TSkinReader& reader) {

@@ -26,10 +26,17 @@ bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries,
                     std::string& error);
 
 // Writes every entry of a read container into `folder` (created when missing). Names that are
-// not plain file names are skipped and reported in `skipped`. False with a message when a
-// file cannot be written.
-bool ExtractSkin(const TSkinReader& reader, const std::string& folder,
+// not plain file names, and every entry after the first of a name (the reader only ever finds
+// the first), are skipped and reported in `skipped`. Nothing is written through a symbolic
+// link. A file or link already there is refused, before anything is written, unless `force`;
+// with `force` it is replaced (a link itself, never what it points to). False with a message
+// when a file is refused or cannot be written.
+bool ExtractSkin(const TSkinReader& reader, const std::string& folder, bool force,
                  std::vector<std::string>& skipped, std::string& error);
+
+// The checks of a container as it reads: the entries the reader finds (the first of each
+// name) through CheckSkinEntries, and a warning for each later entry of the same name.
+PackCheck CheckSkinContainer(const TSkinReader& reader, const SkinEnvironment& env = {});
 
 // One line per entry: index, name, size and, for pictures, their size and depth.
 std::vector<std::string> DescribeEntries(const TSkinReader& reader);

@@ -4,12 +4,15 @@
 //   skingen fixture <folder>     the fixture skin
 //   skingen resources <folder>   GLOAMERMENU.bmp, TRACK.bmp, TRACKVERT.bmp
 //   skingen seeds <folder>       fuzzing seeds: both skins packed and unpacked
+//   skingen heavy <folder>       containers that are costly to load, for skinload: one large
+//                                picture named 40 times, descriptions of many sections
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "skin/core/bmp.h"
 #include "skin/core/resources.h"
 #include "skin/core/skin_reader.h"
 #include "skin/tools/skin_art.h"
@@ -37,11 +40,42 @@ int WriteEntries(const std::filesystem::path& folder, const std::vector<skin::Sk
   return 0;
 }
 
+// A 1-bit picture of one colour: a few bytes per row once packed.
+std::vector<uint8_t> PlainPicture(int side) {
+  const skin::Colour palette[2] = {skin::Rgb(0, 0, 0), skin::Rgb(255, 255, 255)};
+  return skin::WriteBmpIndexed(side, side, 1, palette,
+                               std::vector<uint8_t>(size_t(side) * size_t(side), 0));
+}
+
+// One picture of side x side, named by 40 caption buttons.
+std::vector<uint8_t> SharedPictureSkin(int side) {
+  std::string ini;
+  for (int i = 1; i <= 40; ++i)
+    ini += "[Button" + std::to_string(i) + "]\r\nAction=1\r\nframe=1\r\nButtonImage=big.bmp\r\n";
+  return skin::PackSkin(skin::BuildUnpackedSkin(
+      {{"big.bmp", PlainPicture(side)}, {"heavy.ini", {ini.begin(), ini.end()}}}));
+}
+
+// A description of `count` sections, colour and caption-button sections in turn, the buttons
+// naming one small picture.
+std::vector<uint8_t> ManySectionsSkin(int count) {
+  std::string ini;
+  for (int i = 0; i < count; ++i) {
+    if (i % 2 == 0)
+      ini += "[Colour" + std::to_string(i) + "]\r\ncolor=1 2 3\r\n";
+    else
+      ini +=
+          "[Button" + std::to_string(i) + "]\r\nAction=1\r\nframe=1\r\nButtonImage=small.bmp\r\n";
+  }
+  return skin::PackSkin(skin::BuildUnpackedSkin(
+      {{"small.bmp", skin::TrackBmpFile()}, {"heavy.ini", {ini.begin(), ini.end()}}}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: skingen skin|fixture|resources|seeds <folder>\n");
+    std::fprintf(stderr, "usage: skingen skin|fixture|resources|seeds|heavy <folder>\n");
     return 2;
   }
   const std::string what = argv[1];
@@ -59,8 +93,8 @@ int main(int argc, char** argv) {
   if (what == "seeds") {
     std::filesystem::create_directories(folder);
     bool ok = true;
-    for (const auto& [name, entries] :
-         {std::pair{"noctilane", skin::BuildNoctilaneSkin()}, std::pair{"fixture", skin::BuildFixtureSkin()}}) {
+    for (const auto& [name, entries] : {std::pair{"noctilane", skin::BuildNoctilaneSkin()},
+                                        std::pair{"fixture", skin::BuildFixtureSkin()}}) {
       const std::vector<uint8_t> unpacked = skin::BuildUnpackedSkin(entries);
       ok = ok && WriteFile(folder / (std::string(name) + ".skn"), skin::PackSkin(unpacked)) &&
            WriteFile(folder / (std::string(name) + ".unpacked"), unpacked);
@@ -78,6 +112,14 @@ int main(int argc, char** argv) {
          WriteFile(folder / "tiny.unpacked", unpacked);
     return ok ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: skingen skin|fixture|resources|seeds <folder>\n");
+  if (what == "heavy") {
+    std::filesystem::create_directories(folder);
+    const bool ok = WriteFile(folder / "picture-8192-x40.skn", SharedPictureSkin(8192)) &&
+                    WriteFile(folder / "picture-4096-x40.skn", SharedPictureSkin(4096)) &&
+                    WriteFile(folder / "sections-20000.skn", ManySectionsSkin(20000)) &&
+                    WriteFile(folder / "sections-60000.skn", ManySectionsSkin(60000));
+    return ok ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: skingen skin|fixture|resources|seeds|heavy <folder>\n");
   return 2;
 }

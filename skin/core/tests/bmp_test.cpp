@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "skin/core/image_ops.h"
 #include "skin/core/resources.h"
 
@@ -128,6 +130,59 @@ TEST(Bmp, DamagedFilesAreRefused) {
     EXPECT_FALSE(error.empty()) << c.what;
     EXPECT_TRUE(img.Empty()) << c.what;
   }
+}
+
+TEST(Bmp, PicturesAboveTheSizeLimitAreRefused) {
+  const Colour palette[2] = {Rgb(0, 0, 0), Rgb(255, 255, 255)};
+  struct Case {
+    int width, height;
+    bool accepted;
+  } cases[] = {{4096, 4096, true}, {4097, 4096, false}, {4096, 4097, false}};
+  for (const Case& c : cases) {
+    const auto file = WriteBmpIndexed(
+        c.width, c.height, 1, palette, std::vector<uint8_t>(size_t(c.width) * size_t(c.height), 1));
+    Image img;
+    std::string error;
+    EXPECT_EQ(ReadBmp(file, img, &error), c.accepted) << c.width << " x " << c.height;
+    if (c.accepted) {
+      EXPECT_EQ(img.Pixel(c.width - 1, c.height - 1), Rgb(255, 255, 255));
+    } else {
+      EXPECT_TRUE(img.Empty());
+      EXPECT_NE(error.find("too large"), std::string::npos) << error;
+      EXPECT_NE(error.find(std::to_string(c.width) + " x " + std::to_string(c.height)),
+                std::string::npos)
+          << error;
+    }
+  }
+}
+
+TEST(Image, CopiesShareTheirPixelsUntilOneIsWritten) {
+  const Colour red = Rgb(255, 0, 0), blue = Rgb(0, 0, 255);
+  struct Case {
+    const char* what;
+    std::function<void(Image&)> write;
+  } cases[] = {
+      {"SetPixel", [&](Image& i) { i.SetPixel(2, 1, blue); }},
+      {"Row", [&](Image& i) { i.Row(1)[2] = blue; }},
+      {"Fill", [&](Image& i) { i.Fill(blue); }},
+      {"FillRect", [&](Image& i) { i.FillRect({2, 1, 3, 2}, blue); }},
+  };
+  for (const Case& c : cases) {
+    const Image original(3, 2, red);
+    Image copy = original;
+    EXPECT_TRUE(copy.SharesPixelsWith(original)) << c.what;
+    Image third = copy;
+    c.write(copy);
+    EXPECT_FALSE(copy.SharesPixelsWith(original)) << c.what;
+    EXPECT_EQ(copy.Pixel(2, 1), blue) << c.what;
+    EXPECT_EQ(original, Image(3, 2, red)) << c.what;
+    EXPECT_TRUE(third.SharesPixelsWith(original)) << c.what;
+  }
+  // A picture no one else holds is written in place.
+  Image alone(2, 2, red);
+  const Colour* before = alone.Pixels().data();
+  alone.SetPixel(0, 0, blue);
+  EXPECT_EQ(alone.Pixels().data(), before);
 }
 
 TEST(ImageOps, TurnsFlipsAndGrey) {

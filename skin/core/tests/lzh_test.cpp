@@ -164,8 +164,7 @@ TEST(LzhModelTest, RebuildKeepsTheTreeConsistent) {
 }
 
 TEST(LzhEncodeTest, MatchesNeverRunPastTheEnd) {
-  // Repeated bytes end in the middle of what would be a 60-byte match; the decoder, which
-  // refuses any match past the declared size, must still read it.
+  // Repeated bytes end in the middle of what would be a 60-byte match.
   for (size_t n : {62u, 100u, 119u, 121u, 4099u})
     EXPECT_EQ(RoundTrip(std::vector<uint8_t>(n, 'x')), std::vector<uint8_t>(n, 'x')) << n;
 }
@@ -183,9 +182,6 @@ TEST(LzhDecode, DamagedStreamsAreReported) {
       {"cut in half", {packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2)},
        int64_t(data.size()), LzhStatus::Truncated},
       {"size beyond the stream", packed, int64_t(data.size()) + 5000, LzhStatus::Truncated},
-      // Three blanks as one match, but only two declared.
-      {"match past the declared size", PackBits(StartCode(256) + "000000000"), 2,
-       LzhStatus::Overrun},
       {"no size", packed, 0, LzhStatus::Ok},
       {"negative size", packed, -5, LzhStatus::Ok},
   };
@@ -197,6 +193,39 @@ TEST(LzhDecode, DamagedStreamsAreReported) {
       EXPECT_TRUE(out.empty()) << c.what;
     }
   }
+}
+
+// The format lets the last match run up to 59 bytes past the declared size; the output is that
+// size, and a stream that ends before it stays an error.
+TEST(LzhDecode, LastMatchPastTheDeclaredSizeIsCut) {
+  // 100 bytes: a literal, a 60-byte match, a 39-byte match.
+  const std::vector<uint8_t> xs(100, 'x');
+  const auto packed = LzhEncode(xs);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> stream;
+    int64_t size;
+    std::string expected;
+  } cases[] = {
+      {"3-byte match, 2 declared", PackBits(StartCode(256) + "000000000"), 2, "  "},
+      {"3-byte match, 1 declared", PackBits(StartCode(256) + "000000000"), 1, " "},
+      // Symbol 313 is the longest match, 60 bytes: 59 past a size of 1.
+      {"60-byte match, 1 declared", PackBits(StartCode(313) + "000000000"), 1, " "},
+      {"cut one byte into the last match", packed, 62, std::string(62, 'x')},
+      {"cut one byte before its end", packed, 99, std::string(99, 'x')},
+      {"cut at a match boundary", packed, 61, std::string(61, 'x')},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> out;
+    TLZH decoder;
+    EXPECT_EQ(decoder.Decode(c.size, out, c.stream), LzhStatus::Ok) << c.what;
+    EXPECT_EQ(std::string(out.begin(), out.end()), c.expected) << c.what;
+  }
+  // The same stream without its last bytes still runs out before the declared size.
+  std::vector<uint8_t> out;
+  TLZH decoder;
+  EXPECT_EQ(decoder.Decode(99, out, std::span(packed).first(packed.size() - 2)),
+            LzhStatus::Truncated);
 }
 
 TEST(LzhDecode, DecoderObjectIsReusable) {

@@ -81,5 +81,22 @@ TEST(QuickIni, ReloadReplacesContentAndEmptyTextGivesDefaults) {
   EXPECT_TRUE(ini.ReadSections().empty());
 }
 
+TEST(QuickIni, LongDescriptionsKeepTheLookupRules) {
+  std::string text = "k=before any section\n";
+  for (int i = 0; i < 30000; ++i)
+    text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\nK = again\n";
+  text += "[ s7 ]\nk=later copy\nnew=only here\n[Empty]\nk=\nk=hidden\n";
+  TQuickIni ini;
+  ini.LoadFromText(text);
+  EXPECT_EQ(ini.ReadString("S0", "k", "-"), "0");
+  EXPECT_EQ(ini.ReadString("s29999", "K", "-"), "29999");
+  EXPECT_EQ(ini.ReadString(" S7 ", "k", "-"), "7");          // the first section of a name
+  EXPECT_EQ(ini.ReadString("S7", "new", "-"), "-");          // a repeat is never read
+  EXPECT_EQ(ini.ReadString("Empty", "k", "-"), "-");         // the first line of a key decides
+  EXPECT_EQ(ini.ReadString("S30000", "k", "-"), "-");
+  EXPECT_EQ(ini.ReadSections().size(), 30002u);
+  EXPECT_EQ(ini.ReadSections()[30000], "s7");
+}
+
 }  // namespace
 }  // namespace skin

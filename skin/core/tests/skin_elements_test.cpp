@@ -259,6 +259,54 @@ TEST(SkinElementsTest, BadPictureEntryDisablesOnlyItsElement) {
   EXPECT_NE(r.Skin->Problems[0].find("bad.bmp"), std::string::npos);
 }
 
+TEST(SkinElementsTest, APictureNamedManyTimesIsDecodedOnce) {
+  // Four frames of 5 x 2: fits every element below. The combo button's second picture is a
+  // mirrored copy, which must leave the shared picture as it was.
+  const Image p = Flat(1, 4, 5, 2);
+  const std::string ini =
+      "[MenuItem]\nImage=p.bmp\n[MenuBackground]\nImage=P.bmp\n[Button1]\nAction=1\nframe=4\n"
+      "ButtonImage=p.bmp\n[Button2]\nAction=2\nframe=4\nButtonImage=p.bmp\n"
+      "[ComboButton]\nImage=p.bmp\n";
+  const auto s = Load(ini, {{"p.bmp", p}});
+  ASSERT_TRUE(s->Problems.empty()) << s->Problems.front();
+  const Image& first = s->Element("MenuItem")->Bitmap;
+  EXPECT_EQ(first, p);
+  for (const Image* other :
+       {&s->Element("MenuBackground")->Bitmap, &s->CaptionButtons[0].Bitmap,
+        &s->CaptionButtons[1].Bitmap, &s->BorderElement("ComboButton")->Bitmap})
+    EXPECT_TRUE(other->SharesPixelsWith(first));
+  const Image& mirrored = s->BorderElement("ComboButton")->Bitmap2;
+  EXPECT_FALSE(mirrored.SharesPixelsWith(first));
+  EXPECT_EQ(mirrored.Pixel(0, 0), p.Pixel(19, 0));
+  EXPECT_EQ(first.Pixel(0, 0), p.Pixel(0, 0));
+}
+
+TEST(SkinElementsTest, PicturesBeyondTheSkinsBudgetAreLeftOut) {
+  // Three pictures of the largest size a picture may have: two fit the budget, the third is
+  // left out with a message; a picture named again costs nothing more.
+  const Colour palette[2] = {Rgb(0, 0, 0), Rgb(255, 255, 255)};
+  const std::vector<uint8_t> big =
+      WriteBmpIndexed(4096, 4096, 1, palette, std::vector<uint8_t>(size_t(4096) * 4096, 1));
+  std::string ini;
+  int section = 0;
+  for (const char* name : {"p1", "p2", "p1", "p3"})
+    ini += "[Button" + std::to_string(++section) + "]\nAction=1\nframe=1\nButtonImage=" + name +
+           ".bmp\n";
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadUnpacked(BuildUnpackedSkin(
+      {{"p1.bmp", big}, {"p2.bmp", big}, {"p3.bmp", big}, {"s.ini", {ini.begin(), ini.end()}}})));
+  TQuickIni description;
+  description.LoadFromText(ini);
+  SkinElements s;
+  s.ApplySkinIni(description, reader, {});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.CaptionButtons[size_t(i)].Bitmap.Width(), 4096) << i;
+  EXPECT_TRUE(s.CaptionButtons[3].Bitmap.Empty());
+  ASSERT_EQ(s.Problems.size(), 1u);
+  EXPECT_NE(s.Problems[0].find("\"p3.bmp\": the skin's pictures would have more than"),
+            std::string::npos)
+      << s.Problems[0];
+}
+
 TEST(SkinElementsTest, ComboPictures) {
   SkinEnvironment env;
   env.HScrollButtonSize = 16;  // s = 18

@@ -157,6 +157,43 @@ TEST(SkinReader, TrailingBytesAfterTheEntriesAreKept) {
   EXPECT_EQ(Text(dest), "xy");
 }
 
+TEST(SkinReader, LastMatchPastTheDeclaredSizeIsAccepted) {
+  // The last entry ends in a run of "q"; the stream is of the container with more of the run,
+  // declared with the container's own size: the match that codes the run crosses that size and
+  // is cut there.
+  const auto unpacked = RawUnpacked("a.bmp\r\nb.ini\r\n", {4, 10}, "pppp" + std::string(10, 'q'));
+  for (size_t tail : {1u, 2u, 30u, 59u}) {
+    std::vector<uint8_t> longer = unpacked;
+    longer.insert(longer.end(), tail, 'q');
+    std::vector<uint8_t> container = PackSkin(unpacked);
+    container.resize(4);
+    const auto stream = LzhEncode(longer);
+    container.insert(container.end(), stream.begin(), stream.end());
+    TSkinReader reader;
+    const SkinReadResult r = reader.ReadSkin(container);
+    ASSERT_TRUE(r) << tail << ": " << r.Message;
+    EXPECT_EQ(reader.UnpackedSize(), int64_t(unpacked.size())) << tail;
+    std::vector<uint8_t> dest;
+    ASSERT_TRUE(reader.ExtractFile("b.ini", dest));
+    EXPECT_EQ(Text(dest), std::string(10, 'q')) << tail;
+  }
+}
+
+TEST(SkinReader, RepeatedNamesGiveTheFirstEntry) {
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadSkin(PackSkin(
+      RawUnpacked("a.bmp\r\nA.BMP\r\nx.ini\r\na.bmp\r\ny.ini\r\n", {1, 1, 1, 1, 1}, "12345"))));
+  EXPECT_EQ(reader.Count(), 5);
+  std::vector<uint8_t> dest;
+  ASSERT_TRUE(reader.ExtractFile("A.bmp", dest));
+  EXPECT_EQ(Text(dest), "1");
+  EXPECT_EQ(Text({reader.Entry("a.bmp").begin(), reader.Entry("a.bmp").end()}), "1");
+  std::string name;
+  ASSERT_TRUE(reader.FindFile(".ini", dest, name));
+  EXPECT_EQ(name, "x.ini");
+  EXPECT_EQ(Text(dest), "3");
+}
+
 TEST(SkinReader, SkinStreamProperty) {
   std::vector<uint8_t> stream;
   PutI32(stream, 3);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 
 #include "skin/core/bmp.h"
@@ -191,7 +194,7 @@ TEST(PackTool, ExtractAndRepackGiveTheSameContainer) {
   std::filesystem::remove_all(folder);
   std::vector<std::string> skipped;
   std::string error;
-  ASSERT_TRUE(ExtractSkin(reader, folder, skipped, error)) << error;
+  ASSERT_TRUE(ExtractSkin(reader, folder, false, skipped, error)) << error;
   EXPECT_TRUE(skipped.empty());
   std::vector<SkinEntry> entries;
   ASSERT_TRUE(ReadSkinFolder(folder, entries, error)) << error;
@@ -214,11 +217,116 @@ TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
   const std::string folder = base + "/inner";
   std::vector<std::string> skipped;
   std::string error;
-  ASSERT_TRUE(ExtractSkin(reader, folder, skipped, error)) << error;
+  ASSERT_TRUE(ExtractSkin(reader, folder, false, skipped, error)) << error;
   EXPECT_EQ(skipped.size(), 4u);
   EXPECT_TRUE(std::filesystem::exists(folder + "/ok.bmp"));
   EXPECT_FALSE(std::filesystem::exists(base + "/escape.bmp"));
   std::filesystem::remove_all(base);
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder to extract into, beside a file outside it that must never change.
+struct ExtractPlace {
+  explicit ExtractPlace(const std::string& name) : base(::testing::TempDir() + name) {
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(folder());
+    WriteText(outside(), "outside");
+  }
+  ~ExtractPlace() { std::filesystem::remove_all(base); }
+  std::string folder() const { return base + "/skin"; }
+  std::string outside() const { return base + "/outside.txt"; }
+  std::string base;
+};
+
+TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(
+      {{"a.bmp", {'n', 'e', 'w', 'a'}}, {"b.bmp", {'n', 'e', 'w', 'b'}}}))));
+  namespace fs = std::filesystem;
+  // Each prepares what is already in the folder; false when the platform has no links.
+  struct Case {
+    const char* what;
+    std::function<bool(const ExtractPlace&)> prepare;
+  } cases[] = {
+      {"a file",
+       [](const ExtractPlace& p) {
+         WriteText(p.folder() + "/b.bmp", "old");
+         return true;
+       }},
+      {"a link to a file outside",
+       [](const ExtractPlace& p) {
+         std::error_code ec;
+         fs::create_symlink(p.outside(), p.folder() + "/b.bmp", ec);
+         return !ec;
+       }},
+      {"a dangling link",
+       [](const ExtractPlace& p) {
+         std::error_code ec;
+         fs::create_symlink(p.base + "/created.txt", p.folder() + "/b.bmp", ec);
+         return !ec;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool force : {false, true}) {
+      const ExtractPlace place("skin_extract_links");
+      if (!c.prepare(place)) GTEST_SKIP() << "no symbolic links on this platform";
+      std::vector<std::string> skipped;
+      std::string error;
+      const bool ok = ExtractSkin(reader, place.folder(), force, skipped, error);
+      EXPECT_EQ(FileText(place.outside()), "outside") << c.what << force;
+      EXPECT_FALSE(fs::exists(place.base + "/created.txt")) << c.what << force;
+      if (!force) {
+        // Refused before anything is written.
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_NE(error.find("b.bmp"), std::string::npos) << error;
+        EXPECT_NE(error.find("--force"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(place.folder() + "/a.bmp")) << c.what;
+      } else {
+        ASSERT_TRUE(ok) << c.what << ": " << error;
+        EXPECT_FALSE(fs::is_symlink(place.folder() + "/b.bmp")) << c.what;
+        EXPECT_EQ(FileText(place.folder() + "/b.bmp"), "newb") << c.what;
+        EXPECT_EQ(FileText(place.folder() + "/a.bmp"), "newa") << c.what;
+        // No temporary file is left behind.
+        EXPECT_EQ(std::distance(fs::directory_iterator(place.folder()), fs::directory_iterator()),
+                  2)
+            << c.what;
+      }
+    }
+  }
+}
+
+TEST(PackTool, RepeatedNamesExtractAndCheckAsTheReaderSeesThem) {
+  const std::string ini = "[Buttons]\nBitmap=b.bmp\n";
+  const std::vector<uint8_t> first = WriteBmp24(Image(10, 5, Rgb(1, 2, 3)));
+  const std::vector<uint8_t> second = WriteBmp24(Image(10, 5, Rgb(9, 9, 9)));
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(
+      {{"s.ini", {ini.begin(), ini.end()}}, {"b.bmp", first}, {"B.BMP", second}}))));
+  const ExtractPlace place("skin_extract_repeated");
+  std::vector<std::string> skipped;
+  std::string error;
+  ASSERT_TRUE(ExtractSkin(reader, place.folder(), false, skipped, error)) << error;
+  EXPECT_EQ(FileText(place.folder() + "/b.bmp"), std::string(first.begin(), first.end()));
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_NE(skipped[0].find("entry 3"), std::string::npos) << skipped[0];
+
+  const PackCheck check = CheckSkinContainer(reader);
+  EXPECT_TRUE(check.Ok()) << check.Errors.front();
+  ASSERT_EQ(check.Warnings.size(), 1u);
+  EXPECT_NE(check.Warnings[0].find("\"b.bmp\" (entry 3)"), std::string::npos)
+      << check.Warnings[0];
+  // Without the repeat, nothing to say.
+  TSkinReader plain;
+  ASSERT_TRUE(plain.ReadSkin(
+      PackSkin(BuildUnpackedSkin({{"s.ini", {ini.begin(), ini.end()}}, {"b.bmp", first}}))));
+  EXPECT_TRUE(CheckSkinContainer(plain).Warnings.empty());
 }
 
 }  // namespace
