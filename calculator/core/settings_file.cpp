@@ -46,7 +46,7 @@ const std::array<TSettingKey, kSettingKeyCount>& SettingKeys() {
       {"OPENGL", "STENCILBUFFER", K::Flag, &S::StencilBuffer},
       {"OPENGL", "S", K::Flag, &S::SouthUp},
       {"OPENGL", "N", K::Flag, &S::NorthUp},
-      {"OPTIONS", "LANGUE", K::Language, &S::Language},
+      {core::kOptionsSection, core::kLanguageKey, K::Language, &S::Language},
       {"MAP", "MOON", K::Text, &S::Maps, miMoon},
       {"MAP", "MERCURY", K::Text, &S::Maps, miMercury},
       {"MAP", "VENUS", K::Text, &S::Maps, miVenus},
@@ -129,7 +129,7 @@ void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
         break;
       case K::Language: {
         const int language = s.*std::get<int S::*>(k.Member);
-        if (language >= slFrench && language <= slGerman) file.WriteInteger(section, key, language);
+        if (core::IsStoredLanguageNumber(language)) file.WriteInteger(section, key, language);
         break;
       }
       case K::Text:
