@@ -328,17 +328,22 @@ const std::vector<TLanguageInfo>& Languages() {
   return languages;
 }
 
+namespace {
+
+// The entry of a shared language, in the same order.
+const TLanguageInfo* InfoOf(const core::TLanguage* language) {
+  if (!language) return nullptr;
+  return &Languages()[static_cast<size_t>(language - core::SharedLanguages().data())];
+}
+
+}  // namespace
+
 const TLanguageInfo* FindLanguage(std::string_view name) {
-  for (const TLanguageInfo& l : Languages())
-    if (l.Name == name) return &l;
-  return nullptr;
+  return InfoOf(core::FindSharedLanguage(name));
 }
 
 const TLanguageInfo* LanguageOfStoredNumber(int number) {
-  if (number < 1 || number > 4) return nullptr;
-  for (const TLanguageInfo& l : Languages())
-    if (l.StoredNumber == number) return &l;
-  return nullptr;
+  return InfoOf(core::SharedLanguageOfStoredNumber(number));
 }
 
 const std::vector<TLanguageKey>& LanguageKeys() {

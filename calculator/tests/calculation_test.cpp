@@ -22,6 +22,43 @@ void SetFields(DateTimeFields& fields, int day, int month, int year, int hour, i
   fields.SetValue(F::SS, second);
 }
 
+TEST(NormalizeDateFieldsTest, ImpossibleDatesMoveForwardToTheNextMonth) {
+  struct Case {
+    int day, month, year;
+    int expectedDay, expectedMonth, expectedYear;
+  };
+  const Case cases[] = {
+      {31, 4, 2007, 1, 5, 2007},  {29, 2, 2007, 1, 3, 2007},    {30, 2, 2008, 1, 3, 2008},
+      {29, 2, 2008, 29, 2, 2008}, {31, 12, 2007, 31, 12, 2007}, {31, 2, 1000, 1, 3, 1000},
+      {30, 2, 9999, 1, 3, 9999},
+  };
+  for (const Case& c : cases) {
+    DateTimeFields fields;
+    SetFields(fields, c.day, c.month, c.year, 13, 14, 15);
+    NormalizeDateFields(fields);
+    EXPECT_EQ(fields.Value(F::jour), c.expectedDay) << c.day << "/" << c.month << "/" << c.year;
+    EXPECT_EQ(fields.Value(F::mois), c.expectedMonth) << c.day << "/" << c.month;
+    EXPECT_EQ(fields.Value(F::annee), c.expectedYear) << c.day << "/" << c.month;
+    EXPECT_EQ(fields.Value(F::HH), 13);
+    EXPECT_EQ(fields.Value(F::MM), 14);
+    EXPECT_EQ(fields.Value(F::SS), 15);
+  }
+}
+
+TEST(NormalizeDateFieldsTest, TypedValuesOutsideTheirRangesAreClampedFirst) {
+  // A value still being typed when Enter runs the calculation: the loop must not run for ever.
+  DateTimeFields fields;
+  SetFields(fields, 30, 4, 2007, 10, 0, 0);
+  fields.TypeText(F::HH, "99");
+  fields.TypeText(F::SS, "-5");
+  NormalizeDateFields(fields);
+  // 99 hours is clamped to 24, which carries into 31 April, which becomes 1 May.
+  EXPECT_EQ(fields.Value(F::jour), 1);
+  EXPECT_EQ(fields.Value(F::mois), 5);
+  EXPECT_EQ(fields.Value(F::HH), 0);
+  EXPECT_EQ(fields.Value(F::SS), 0);
+}
+
 TEST(CalculationTest, CalculationNormalisesTheFieldsItReads) {
   TCalculatorInputs inputs;
   SetFields(inputs.Fields, 31, 4, 2007, 21, 30, 0);
