@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/ini_file.h"
+
 namespace core {
 
 constexpr const char* kSettingsFileName = "Noctilane.INI";
@@ -16,5 +18,11 @@ enum TStoredLanguage : int { slNone = 0, slFrench = 1, slEnglish = 2, slSpanish 
 constexpr bool IsStoredLanguageNumber(int number) {
   return number >= slFrench && number <= slGerman;
 }
+
+// LANGUE as stored; French when missing or not an integer. A value outside 1..4 is read as it
+// stands (neither program then applies a language at start).
+int ReadStoredLanguage(const IniFile& file);
+// Writes LANGUE for 1..4; for any other language the stored value stays.
+void WriteStoredLanguage(IniFile& file, int language);
 
 }  // namespace core

@@ -78,12 +78,14 @@ TNoctilaneSettings ReadSettings(const core::IniFile& file, TSettingsReadReport* 
   for (const TSettingKey& k : SettingKeys()) {
     const std::string section = Str(k.Section), key = Str(k.Key);
     switch (k.Kind) {
-      case K::Integer:
-      case K::Language: {
+      case K::Integer: {
         const auto m = std::get<int S::*>(k.Member);
         s.*m = file.ReadInteger(section, key, defaults.*m);
         break;
       }
+      case K::Language:
+        s.*std::get<int S::*>(k.Member) = core::ReadStoredLanguage(file);
+        break;
       case K::Text:
         if (k.MapIndex >= 0) {
           const auto m = std::get<std::array<std::string, kMapCount> S::*>(k.Member);
@@ -127,11 +129,9 @@ void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
       case K::Integer:
         file.WriteInteger(section, key, s.*std::get<int S::*>(k.Member));
         break;
-      case K::Language: {
-        const int language = s.*std::get<int S::*>(k.Member);
-        if (core::IsStoredLanguageNumber(language)) file.WriteInteger(section, key, language);
+      case K::Language:
+        core::WriteStoredLanguage(file, s.*std::get<int S::*>(k.Member));
         break;
-      }
       case K::Text:
         if (k.MapIndex >= 0)
           file.WriteString(
