@@ -51,8 +51,8 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   instant = core::IncSeconds(instant, -time.DeltaT);
   current.Instant = instant;
 
-  // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds
-  // field all count): the polynomial at 0 h UT of the UT date plus the elapsed UT hours. Exact
+  // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds all
+  // count): the polynomial at 0 h UT of the UT date plus the elapsed UT hours. Exact
   // integer seconds keep the elapsed time free of rounding.
   const long long utSeconds = hour * 3600LL + minute * 60LL + second - time.TimeZoneHours * 3600LL -
                               time.TimeZoneMinutes * 60LL;

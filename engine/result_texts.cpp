@@ -17,7 +17,8 @@ enum class TextKind : std::uint8_t {
   PhaseDate
 };
 
-using PrefixField = std::string TResultPrefixes::*;
+using P = TResultPrefixes;
+using PrefixField = std::string P::*;
 
 struct LabelFormat {
   ResultLabel label;
@@ -32,59 +33,62 @@ constexpr PrefixField kNoPrefix = nullptr;
 constexpr const char* kDegree = "\xC2\xB0";
 
 // clang-format off
-#define NL_PLANET_FORMATS(planet)                                                                 \
-  {PlanetResultLabel(planet, PlanetLabel::Longitude), TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""}, \
-  {PlanetResultLabel(planet, PlanetLabel::Latitude), TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""}, \
-  {PlanetResultLabel(planet, PlanetLabel::RA), TextKind::Hms, kNoPrefix, "RA : ", 0, ""},            \
-  {PlanetResultLabel(planet, PlanetLabel::Dec), TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},          \
-  {PlanetResultLabel(planet, PlanetLabel::Distance), TextKind::Rounded, &TResultPrefixes::Distance, " (UA) : ", -4, ""}, \
-  {PlanetResultLabel(planet, PlanetLabel::Diameter), TextKind::Rounded, &TResultPrefixes::Diameter, " ", -2, "\""}, \
-  {PlanetResultLabel(planet, PlanetLabel::Illumination), TextKind::Rounded, &TResultPrefixes::Illumination, " ", -2, ""}, \
-  {PlanetResultLabel(planet, PlanetLabel::Phase), TextKind::Rounded, &TResultPrefixes::Phase, " ", -2, kDegree}, \
-  {PlanetResultLabel(planet, PlanetLabel::Magnitude), TextKind::Rounded, &TResultPrefixes::Magnitude, " ", -2, ""}, \
-  {PlanetResultLabel(planet, PlanetLabel::DiameterField), TextKind::Rounded, kNoPrefix, "", -2, ""}
+#define NL_PLANET_LABEL(planet, label) PlanetResultLabel(planet, PlanetLabel::label)
+#define NL_PLANET_FORMATS(p)                                                                      \
+  {NL_PLANET_LABEL(p, Longitude), TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},              \
+  {NL_PLANET_LABEL(p, Latitude), TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},                \
+  {NL_PLANET_LABEL(p, RA), TextKind::Hms, kNoPrefix, "RA : ", 0, ""},                            \
+  {NL_PLANET_LABEL(p, Dec), TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},                          \
+  {NL_PLANET_LABEL(p, Distance), TextKind::Rounded, &P::Distance, " (UA) : ", -4, ""},           \
+  {NL_PLANET_LABEL(p, Diameter), TextKind::Rounded, &P::Diameter, " ", -2, "\""},                \
+  {NL_PLANET_LABEL(p, Illumination), TextKind::Rounded, &P::Illumination, " ", -2, ""},          \
+  {NL_PLANET_LABEL(p, Phase), TextKind::Rounded, &P::Phase, " ", -2, kDegree},                   \
+  {NL_PLANET_LABEL(p, Magnitude), TextKind::Rounded, &P::Magnitude, " ", -2, ""},                \
+  {NL_PLANET_LABEL(p, DiameterField), TextKind::Rounded, kNoPrefix, "", -2, ""}
 
 constexpr LabelFormat kFormats[] = {
-    {ResultLabel::StatusJulianDay, TextKind::General, &TResultPrefixes::JulianDay, " ", 0, ""},
-    {ResultLabel::alt_sun, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
-    {ResultLabel::alt_saturne, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
-    {ResultLabel::alt_moon, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
-    {ResultLabel::alt_mercure, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
-    {ResultLabel::alt_venus, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
-    {ResultLabel::alt_mars, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
-    {ResultLabel::alt_jupiter, TextKind::Rounded, &TResultPrefixes::Altitude, " ", -2, kDegree},
+    {ResultLabel::StatusJulianDay, TextKind::General, &P::JulianDay, " ", 0, ""},
+    {ResultLabel::alt_sun, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_saturne, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_moon, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_mercure, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_venus, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_mars, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_jupiter, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
     {ResultLabel::ra_sun, TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
     {ResultLabel::dec_sun, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
-    {ResultLabel::dist_sun, TextKind::Rounded, &TResultPrefixes::Distance, " (UA) : ", -4, ""},
+    {ResultLabel::dist_sun, TextKind::Rounded, &P::Distance, " (UA) : ", -4, ""},
     {ResultLabel::longisol, TextKind::Rounded, kNoPrefix, "Longitude App. : ", -2, kDegree},
     {ResultLabel::lambda_lune, TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},
     {ResultLabel::beta_lune, TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},
     {ResultLabel::ra_lune, TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
     {ResultLabel::dec_lune, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
-    {ResultLabel::dist_lune, TextKind::Rounded, &TResultPrefixes::Distance, " (Km) : ", -4, ""},
-    {ResultLabel::fracillum_lune, TextKind::Rounded, &TResultPrefixes::Illumination, " ", -2, "%"},
-    {ResultLabel::phase_lune, TextKind::Rounded, &TResultPrefixes::Phase, " ", 0, kDegree},
+    {ResultLabel::dist_lune, TextKind::Rounded, &P::Distance, " (Km) : ", -4, ""},
+    {ResultLabel::fracillum_lune, TextKind::Rounded, &P::Illumination, " ", -2, "%"},
+    {ResultLabel::phase_lune, TextKind::Rounded, &P::Phase, " ", 0, kDegree},
     {ResultLabel::val_firstquart, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
     {ResultLabel::val_full, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
     {ResultLabel::val_lastquart, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
     {ResultLabel::val_nextnew, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
+    // Mercury, Venus, Mars, Jupiter, Saturn.
     NL_PLANET_FORMATS(0),
     NL_PLANET_FORMATS(1),
     NL_PLANET_FORMATS(2),
     NL_PLANET_FORMATS(3),
     NL_PLANET_FORMATS(4),
-    {ResultLabel::mc1_mercure, TextKind::Rounded, &TResultPrefixes::Meridian, " I : ", -1, kDegree},
-    {ResultLabel::mc1_venus, TextKind::Rounded, &TResultPrefixes::Meridian, " I : ", -1, kDegree},
-    {ResultLabel::mc2_venus, TextKind::Rounded, &TResultPrefixes::Meridian, " II (Atm.UV) : ", -1, kDegree},
-    {ResultLabel::mc_mars, TextKind::Rounded, &TResultPrefixes::Meridian, " : ", -1, kDegree},
-    {ResultLabel::mc1_jupi, TextKind::Rounded, &TResultPrefixes::Meridian, " I : ", -1, kDegree},
-    {ResultLabel::mc2_jupi, TextKind::Rounded, &TResultPrefixes::Meridian, " II : ", -1, kDegree},
-    {ResultLabel::mc3_jupi, TextKind::Rounded, &TResultPrefixes::Meridian, " III : ", -1, kDegree},
-    {ResultLabel::mc1_sat, TextKind::Rounded, &TResultPrefixes::Meridian, " I : ", -1, kDegree},
-    {ResultLabel::mc2_sat, TextKind::Rounded, &TResultPrefixes::Meridian, " II : ", -1, kDegree},
-    {ResultLabel::mc3_sat, TextKind::Rounded, &TResultPrefixes::Meridian, " III : ", -1, kDegree},
+    {ResultLabel::mc1_mercure, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc1_venus, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc2_venus, TextKind::Rounded, &P::Meridian, " II (Atm.UV) : ", -1, kDegree},
+    {ResultLabel::mc_mars, TextKind::Rounded, &P::Meridian, " : ", -1, kDegree},
+    {ResultLabel::mc1_jupi, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc2_jupi, TextKind::Rounded, &P::Meridian, " II : ", -1, kDegree},
+    {ResultLabel::mc3_jupi, TextKind::Rounded, &P::Meridian, " III : ", -1, kDegree},
+    {ResultLabel::mc1_sat, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc2_sat, TextKind::Rounded, &P::Meridian, " II : ", -1, kDegree},
+    {ResultLabel::mc3_sat, TextKind::Rounded, &P::Meridian, " III : ", -1, kDegree},
 };
 #undef NL_PLANET_FORMATS
+#undef NL_PLANET_LABEL
 // clang-format on
 
 // One format per label, in the labels' order (the formats are looked up by index).
