@@ -2,6 +2,7 @@
 // The ephemeris engine: the shared calculation records, the calculation inputs, the pipeline and
 // the computations it runs. Portable; it writes no window.
 
+#include "engine/coordinates.h"
 #include "engine/hooks.h"
 #include "engine/inputs.h"
 #include "engine/lunar_phases.h"

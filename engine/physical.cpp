@@ -4,6 +4,7 @@
 
 #include "core/date_time.h"
 #include "engine/angles.h"
+#include "engine/coordinates.h"
 
 namespace engine {
 
@@ -157,12 +158,8 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
   const double epsilon = state.Sun.Obliquity;
   const double poleLongitude = node - 90;
   const double poleLatitude = 90 - i;
-  const double poleRA =
-      Atan2D(SinD(poleLongitude) * CosD(epsilon) - TanD(poleLatitude) * SinD(epsilon),
-             CosD(poleLongitude));
-  const double poleDec = AsinD(SinD(poleLatitude) * CosD(epsilon) +
-                               CosD(poleLatitude) * SinD(epsilon) * SinD(poleLongitude));
-  saturn.PoleAngle = PolePositionAngle(poleRA, poleDec, planet.RA, dec);
+  const TEquatorial pole = EclipticToEquatorial(poleLongitude, poleLatitude, epsilon);
+  saturn.PoleAngle = PolePositionAngle(pole.RightAscension, pole.Declination, planet.RA, dec);
 }
 
 void ComputePolePositionAngles(TEngineState& state) {
@@ -179,29 +176,28 @@ void ComputePolePositionAngles(TEngineState& state) {
 
 double PhysicalEphemerides::ComputeMercuryMeridian(const CalculationInputs& inputs,
                                                    TEngineState& state) {
-  return engine::ComputeMercuryMeridian(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state);
+  return engine::ComputeMercuryMeridian(inputs.DateTime, inputs.TimeSettings, state);
 }
 
 void PhysicalEphemerides::ComputeVenusMeridians(const CalculationInputs& inputs,
                                                 TEngineState& state, double& surface,
                                                 double& cloudLayer) {
-  engine::ComputeVenusMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state, surface,
-                                cloudLayer);
+  engine::ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, state, surface, cloudLayer);
 }
 
 void PhysicalEphemerides::ComputeMarsMeridian(const CalculationInputs& inputs,
                                               TEngineState& state) {
-  engine::ComputeMarsMeridian(CivilDateTimeOf(inputs.Fields), state);
+  engine::ComputeMarsMeridian(inputs.DateTime, state);
 }
 
 void PhysicalEphemerides::ComputeJupiterMeridians(const CalculationInputs& inputs,
                                                   TEngineState& state) {
-  engine::ComputeJupiterMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state);
+  engine::ComputeJupiterMeridians(inputs.DateTime, inputs.TimeSettings, state);
 }
 
 void PhysicalEphemerides::ComputeSaturnMeridians(const CalculationInputs& inputs,
                                                  TEngineState& state) {
-  engine::ComputeSaturnMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state);
+  engine::ComputeSaturnMeridians(inputs.DateTime, inputs.TimeSettings, state);
 }
 
 void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, TEngineState& state) {

@@ -61,8 +61,8 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
 // Saturn's step all three are current.
 void ComputePolePositionAngles(TEngineState& state);
 
-// The routines above as the planet loop's hooks, reading the civil date-time from the date and
-// time fields of the inputs. Keeps no state.
+// The routines above as the planet loop's hooks, reading the civil date-time of the inputs. Keeps
+// no state.
 class PhysicalEphemerides final : public PhysicalEphemerisHooks {
  public:
   double ComputeMercuryMeridian(const CalculationInputs& inputs, TEngineState& state) override;

@@ -22,22 +22,6 @@ long long FloorDiv(long long a, long long b) {
 
 }  // namespace
 
-void NormalizeDateFields(DateTimeFields& fields) {
-  // A value still being typed may lie outside its field's range; clamping it first (as leaving
-  // the field would) keeps the time valid, so the loop below only has to move the day.
-  fields.CommitTypedValues();
-  using F = DateTimeField;
-  // At most from day 29 to the first of the next month; the year saturates at 9999.
-  for (int step = 0; step < 64; ++step) {
-    if (core::IsValidDateTime(fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour),
-                              fields.Value(F::HH), fields.Value(F::MM), fields.Value(F::SS), 0)) {
-      return;
-    }
-    fields.StepUp(F::jour);
-  }
-  throw core::Error("Invalid date");
-}
-
 double ComputeAltitude(double siderealTime, double ra, double dec, double longitude,
                        double latitude) {
   const double h = siderealTime * 15 - longitude - ra * 15;
@@ -46,16 +30,17 @@ double ComputeAltitude(double siderealTime, double ra, double dec, double longit
   return AsinD(x);
 }
 
-void Calculate(CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
-  using F = DateTimeField;
-  NormalizeDateFields(inputs.Fields);
-  const DateTimeFields& fields = inputs.Fields;
-  const int year = fields.Value(F::annee);
-  const int month = fields.Value(F::mois);
-  const int day = fields.Value(F::jour);
-  const int hour = fields.Value(F::HH);
-  const int minute = fields.Value(F::MM);
-  const int second = fields.Value(F::SS);
+void Calculate(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
+  const CivilDateTime& local = inputs.DateTime;
+  const int year = local.Year;
+  const int month = local.Month;
+  const int day = local.Day;
+  const int hour = local.Hour;
+  const int minute = local.Minute;
+  const int second = local.Second;
+  // Refused before any record changes: the records keep the last calculation's values.
+  if (!core::IsValidDateTime(year, month, day, hour, minute, second, 0))
+    throw core::Error("Invalid date");
   const TTimeSettings& time = inputs.TimeSettings;
   TEphemerisInstant& current = state.Current;
 
@@ -66,8 +51,8 @@ void Calculate(CalculationInputs& inputs, TEngineState& state, const EngineHooks
   instant = core::IncSeconds(instant, -time.DeltaT);
   current.Instant = instant;
 
-  // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds
-  // field all count): the polynomial at 0 h UT of the UT date plus the elapsed UT hours. Exact
+  // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds all
+  // count): the polynomial at 0 h UT of the UT date plus the elapsed UT hours. Exact
   // integer seconds keep the elapsed time free of rounding.
   const long long utSeconds = hour * 3600LL + minute * 60LL + second - time.TimeZoneHours * 3600LL -
                               time.TimeZoneMinutes * 60LL;

@@ -1,6 +1,6 @@
 #pragma once
-// The one calculation behind "&Calculer": from the six date and time fields, the time settings
-// and the site to every shared record and result text, in a fixed order.
+// The one calculation behind "&Calculer": from the civil date-time, the time settings and the site
+// to every shared record and result text, in a fixed order.
 
 #include "engine/hooks.h"
 #include "engine/inputs.h"
@@ -8,13 +8,10 @@
 
 namespace engine {
 
-// Clamps typed values into their ranges, then moves an impossible date (31 April, 30 February)
-// forward a day at a time through the day field, whose carries apply.
-void NormalizeDateFields(DateTimeFields& fields);
-
-// The full calculation. May change the day, month and year fields (date normalisation). A hook
-// that throws ends the calculation there; the records keep what the steps before it wrote.
-void Calculate(CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks);
+// The full calculation. An impossible date-time (31 April, 25 h) throws core::Error("Invalid date")
+// before any record changes. A hook that throws ends the calculation there; the records keep what
+// the steps before it wrote.
+void Calculate(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks);
 
 // Altitude in degrees above the horizon, geocentric, no refraction. Sidereal time and right
 // ascension in hours, the rest in degrees; longitude west positive.

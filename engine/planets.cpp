@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "engine/angles.h"
+#include "engine/coordinates.h"
 
 namespace engine {
 
@@ -189,10 +190,9 @@ void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
     const double lambda = w.GeoLongitude;
     const double beta = w.GeoLatitude;
     const double epsilon = sun.Obliquity;
-    const double alpha =
-        Atan2D(SinD(lambda) * CosD(epsilon) - TanD(beta) * SinD(epsilon), CosD(lambda));
-    w.RA = alpha < 0 ? (alpha + 360) / 15 : alpha / 15;
-    w.Dec = AsinD(SinD(beta) * CosD(epsilon) + CosD(beta) * SinD(epsilon) * SinD(lambda));
+    const TEquatorial equatorial = EclipticToEquatorial(lambda, beta, epsilon);
+    w.RA = RightAscensionHours(equatorial.RightAscension);
+    w.Dec = equatorial.Declination;
 
     ShowPlanetResults(inputs, state, hooks);
   }
@@ -250,15 +250,7 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   texts.Write(label(PlanetLabel::Phase), planet.PhaseAngle);
   texts.Write(label(PlanetLabel::Magnitude), planet.Magnitude);
 
-  const double alphaSun = sun.RA * 15;
-  const double deltaSun = sun.Dec;
-  const double alpha = w.RA * 15;
-  const double dec = w.Dec;
-  double limb =
-      Atan2D(CosD(deltaSun) * SinD(alphaSun - alpha),
-             SinD(deltaSun) * CosD(dec) - CosD(deltaSun) * SinD(dec) * CosD(alphaSun - alpha));
-  if (limb < 0) limb += 360;
-  planet.LimbAngle = limb;
+  planet.LimbAngle = BrightLimbAngle(sun.RA * 15, sun.Dec, w.RA * 15, w.Dec);
 
   texts.Write(label(PlanetLabel::DiameterField), diameter);
 

@@ -17,96 +17,102 @@ enum class TextKind : std::uint8_t {
   PhaseDate
 };
 
-using LanguageField = std::string TLanguageTexts::*;
+using P = TResultPrefixes;
+using PrefixField = std::string P::*;
 
 struct LabelFormat {
-  std::string_view name;
+  ResultLabel label;
   TextKind kind;
-  LanguageField prefix;  // nullptr: no translated prefix
+  PrefixField prefix;  // nullptr: no translated prefix
   const char* middle;
   int digits;
   const char* suffix;
 };
 
-constexpr LanguageField kNoPrefix = nullptr;
+constexpr PrefixField kNoPrefix = nullptr;
 constexpr const char* kDegree = "\xC2\xB0";
 
 // clang-format off
-#define NL_PLANET_LABELS(lon, lat, ra, dec, dist, diam, illum, phase, magn, field)              \
-  {lon, TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},                                      \
-  {lat, TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},                                       \
-  {ra, TextKind::Hms, kNoPrefix, "RA : ", 0, ""},                                              \
-  {dec, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},                                            \
-  {dist, TextKind::Rounded, &TLanguageTexts::Distance, " (UA) : ", -4, ""},                    \
-  {diam, TextKind::Rounded, &TLanguageTexts::Diameter, " ", -2, "\""},                         \
-  {illum, TextKind::Rounded, &TLanguageTexts::Illumination, " ", -2, ""},                      \
-  {phase, TextKind::Rounded, &TLanguageTexts::Phase, " ", -2, kDegree},                        \
-  {magn, TextKind::Rounded, &TLanguageTexts::Magnitude, " ", -2, ""},                          \
-  {field, TextKind::Rounded, kNoPrefix, "", -2, ""}
+#define NL_PLANET_LABEL(planet, label) PlanetResultLabel(planet, PlanetLabel::label)
+#define NL_PLANET_FORMATS(p)                                                                      \
+  {NL_PLANET_LABEL(p, Longitude), TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},              \
+  {NL_PLANET_LABEL(p, Latitude), TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},                \
+  {NL_PLANET_LABEL(p, RA), TextKind::Hms, kNoPrefix, "RA : ", 0, ""},                            \
+  {NL_PLANET_LABEL(p, Dec), TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},                          \
+  {NL_PLANET_LABEL(p, Distance), TextKind::Rounded, &P::Distance, " (UA) : ", -4, ""},           \
+  {NL_PLANET_LABEL(p, Diameter), TextKind::Rounded, &P::Diameter, " ", -2, "\""},                \
+  {NL_PLANET_LABEL(p, Illumination), TextKind::Rounded, &P::Illumination, " ", -2, ""},          \
+  {NL_PLANET_LABEL(p, Phase), TextKind::Rounded, &P::Phase, " ", -2, kDegree},                   \
+  {NL_PLANET_LABEL(p, Magnitude), TextKind::Rounded, &P::Magnitude, " ", -2, ""},                \
+  {NL_PLANET_LABEL(p, DiameterField), TextKind::Rounded, kNoPrefix, "", -2, ""}
 
-const LabelFormat kFormats[] = {
-    {"StatusBar1.Panels[3]", TextKind::General, &TLanguageTexts::JulianDay, " ", 0, ""},
-    {"alt_sun", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"alt_saturne", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"alt_moon", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"alt_mercure", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"alt_venus", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"alt_mars", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"alt_jupiter", TextKind::Rounded, &TLanguageTexts::Altitude, " ", -2, kDegree},
-    {"ra_sun", TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
-    {"dec_sun", TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
-    {"dist_sun", TextKind::Rounded, &TLanguageTexts::Distance, " (UA) : ", -4, ""},
-    {"longisol", TextKind::Rounded, kNoPrefix, "Longitude App. : ", -2, kDegree},
-    {"lambda_lune", TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},
-    {"beta_lune", TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},
-    {"ra_lune", TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
-    {"dec_lune", TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
-    {"dist_lune", TextKind::Rounded, &TLanguageTexts::Distance, " (Km) : ", -4, ""},
-    {"fracillum_lune", TextKind::Rounded, &TLanguageTexts::Illumination, " ", -2, "%"},
-    {"phase_lune", TextKind::Rounded, &TLanguageTexts::Phase, " ", 0, kDegree},
-    {"val_firstquart", TextKind::PhaseDate, kNoPrefix, "", 0, ""},
-    {"val_full", TextKind::PhaseDate, kNoPrefix, "", 0, ""},
-    {"val_lastquart", TextKind::PhaseDate, kNoPrefix, "", 0, ""},
-    {"val_nextnew", TextKind::PhaseDate, kNoPrefix, "", 0, ""},
-    NL_PLANET_LABELS("Longi_mercure", "latitude_mercure", "ra_mercure", "dec_mercure",
-                     "dist_mercure", "diam_mercure", "frac_illum_mercure", "phase_mercure",
-                     "magn_mercure", "appmercure"),
-    NL_PLANET_LABELS("longi_venus", "Latitude_venus", "ra_venus", "dec_venus", "dist_venus",
-                     "diam_venus", "frac_illum_venus", "phase_venus", "magn_venus", "appvenus"),
-    NL_PLANET_LABELS("Longi_mars", "latitude_mars", "ra_mars", "dec_mars", "dist_mars",
-                     "diam_mars", "frac_illume_mars", "phase_mars", "magn_mars", "appmars"),
-    NL_PLANET_LABELS("longi_jupi", "latitude_jupi", "ra_jupi", "dec_jupi", "dist_jupi",
-                     "diam_jupi", "frac_illum_jupi", "phase_jupi", "magn_jupi", "appjupi"),
-    NL_PLANET_LABELS("longi_sat", "latitude_sat", "ra_sat", "dec_sat", "dist_sat", "diam_sat",
-                     "frac_illum_sat", "phase_sat", "magn_sat", "appsaturne"),
-    {"mc1_mercure", TextKind::Rounded, &TLanguageTexts::Meridian, " I : ", -1, kDegree},
-    {"mc1_venus", TextKind::Rounded, &TLanguageTexts::Meridian, " I : ", -1, kDegree},
-    {"mc2_venus", TextKind::Rounded, &TLanguageTexts::Meridian, " II (Atm.UV) : ", -1, kDegree},
-    {"mc_mars", TextKind::Rounded, &TLanguageTexts::Meridian, " : ", -1, kDegree},
-    {"mc1_jupi", TextKind::Rounded, &TLanguageTexts::Meridian, " I : ", -1, kDegree},
-    {"mc2_jupi", TextKind::Rounded, &TLanguageTexts::Meridian, " II : ", -1, kDegree},
-    {"mc3_jupi", TextKind::Rounded, &TLanguageTexts::Meridian, " III : ", -1, kDegree},
-    {"mc1_sat", TextKind::Rounded, &TLanguageTexts::Meridian, " I : ", -1, kDegree},
-    {"mc2_sat", TextKind::Rounded, &TLanguageTexts::Meridian, " II : ", -1, kDegree},
-    {"mc3_sat", TextKind::Rounded, &TLanguageTexts::Meridian, " III : ", -1, kDegree},
+constexpr LabelFormat kFormats[] = {
+    {ResultLabel::StatusJulianDay, TextKind::General, &P::JulianDay, " ", 0, ""},
+    {ResultLabel::alt_sun, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_saturne, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_moon, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_mercure, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_venus, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_mars, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::alt_jupiter, TextKind::Rounded, &P::Altitude, " ", -2, kDegree},
+    {ResultLabel::ra_sun, TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
+    {ResultLabel::dec_sun, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
+    {ResultLabel::dist_sun, TextKind::Rounded, &P::Distance, " (UA) : ", -4, ""},
+    {ResultLabel::longisol, TextKind::Rounded, kNoPrefix, "Longitude App. : ", -2, kDegree},
+    {ResultLabel::lambda_lune, TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},
+    {ResultLabel::beta_lune, TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},
+    {ResultLabel::ra_lune, TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
+    {ResultLabel::dec_lune, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
+    {ResultLabel::dist_lune, TextKind::Rounded, &P::Distance, " (Km) : ", -4, ""},
+    {ResultLabel::fracillum_lune, TextKind::Rounded, &P::Illumination, " ", -2, "%"},
+    {ResultLabel::phase_lune, TextKind::Rounded, &P::Phase, " ", 0, kDegree},
+    {ResultLabel::val_firstquart, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
+    {ResultLabel::val_full, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
+    {ResultLabel::val_lastquart, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
+    {ResultLabel::val_nextnew, TextKind::PhaseDate, kNoPrefix, "", 0, ""},
+    // Mercury, Venus, Mars, Jupiter, Saturn.
+    NL_PLANET_FORMATS(0),
+    NL_PLANET_FORMATS(1),
+    NL_PLANET_FORMATS(2),
+    NL_PLANET_FORMATS(3),
+    NL_PLANET_FORMATS(4),
+    {ResultLabel::mc1_mercure, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc1_venus, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc2_venus, TextKind::Rounded, &P::Meridian, " II (Atm.UV) : ", -1, kDegree},
+    {ResultLabel::mc_mars, TextKind::Rounded, &P::Meridian, " : ", -1, kDegree},
+    {ResultLabel::mc1_jupi, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc2_jupi, TextKind::Rounded, &P::Meridian, " II : ", -1, kDegree},
+    {ResultLabel::mc3_jupi, TextKind::Rounded, &P::Meridian, " III : ", -1, kDegree},
+    {ResultLabel::mc1_sat, TextKind::Rounded, &P::Meridian, " I : ", -1, kDegree},
+    {ResultLabel::mc2_sat, TextKind::Rounded, &P::Meridian, " II : ", -1, kDegree},
+    {ResultLabel::mc3_sat, TextKind::Rounded, &P::Meridian, " III : ", -1, kDegree},
 };
-#undef NL_PLANET_LABELS
+#undef NL_PLANET_FORMATS
+#undef NL_PLANET_LABEL
 // clang-format on
 
-static_assert(std::size(kFormats) == kResultLabelCount, "one format per label");
+// One format per label, in the labels' order (the formats are looked up by index).
+constexpr bool FormatsFollowTheLabels() {
+  if (std::size(kFormats) != kResultLabelCount) return false;
+  for (int i = 0; i < kResultLabelCount; ++i)
+    if (kFormats[i].label != static_cast<ResultLabel>(i)) return false;
+  return true;
+}
+static_assert(FormatsFollowTheLabels(), "one format per label, in the labels' order");
+
+#define NL_RESULT_LABEL_NAME(name) #name,
+constexpr std::string_view kNames[] = {"StatusBar1.Panels[3]",
+                                       NL_RESULT_LABELS(NL_RESULT_LABEL_NAME)};
+#undef NL_RESULT_LABEL_NAME
+static_assert(std::size(kNames) == kResultLabelCount, "one name per label");
 
 }  // namespace
 
-ResultLabel PlanetResultLabel(int planet, PlanetLabel label) {
-  return static_cast<ResultLabel>(static_cast<int>(ResultLabel::Longi_mercure) +
-                                  planet * kPlanetLabelCount + static_cast<int>(label));
-}
-
-std::string_view LabelName(ResultLabel label) { return kFormats[static_cast<int>(label)].name; }
+std::string_view LabelName(ResultLabel label) { return kNames[static_cast<int>(label)]; }
 
 bool FindLabel(std::string_view name, ResultLabel& label) {
   for (int i = 0; i < kResultLabelCount; ++i) {
-    if (kFormats[i].name == name) {
+    if (kNames[i] == name) {
       label = static_cast<ResultLabel>(i);
       return true;
     }
@@ -114,13 +120,13 @@ bool FindLabel(std::string_view name, ResultLabel& label) {
   return false;
 }
 
-std::string ResultTexts::Text(ResultLabel label, const TLanguageTexts& languageTexts,
+std::string ResultTexts::Text(ResultLabel label, const TResultPrefixes& prefixes,
                               const MonthNames& months) const {
   if (!IsWritten(label)) return {};
   const LabelFormat& format = kFormats[Index(label)];
   const double value = values_[Index(label)];
   std::string text;
-  if (format.prefix != nullptr) text = languageTexts.*format.prefix;
+  if (format.prefix != nullptr) text = prefixes.*format.prefix;
   text += format.middle;
   switch (format.kind) {
     case TextKind::Rounded:

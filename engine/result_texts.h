@@ -13,28 +13,35 @@
 
 namespace engine {
 
-// One entry per label. The planet blocks share one layout (see PlanetLabel).
+// Every label, in order, with its control name: the enumeration and the name table are both made
+// from this one list, so that they cannot drift apart. The planet blocks share one layout (see
+// PlanetLabel). The Julian day of the status bar comes first, outside the list, under its own name.
 // clang-format off
+#define NL_RESULT_LABELS(X)                                                                        \
+  X(alt_sun) X(alt_saturne) X(alt_moon) X(alt_mercure) X(alt_venus) X(alt_mars) X(alt_jupiter)    \
+  X(ra_sun) X(dec_sun) X(dist_sun) X(longisol)                                                     \
+  X(lambda_lune) X(beta_lune) X(ra_lune) X(dec_lune) X(dist_lune) X(fracillum_lune) X(phase_lune) \
+  X(val_firstquart) X(val_full) X(val_lastquart) X(val_nextnew)                                    \
+  X(Longi_mercure) X(latitude_mercure) X(ra_mercure) X(dec_mercure) X(dist_mercure)              \
+  X(diam_mercure) X(frac_illum_mercure) X(phase_mercure) X(magn_mercure) X(appmercure)           \
+  X(longi_venus) X(Latitude_venus) X(ra_venus) X(dec_venus) X(dist_venus) X(diam_venus)          \
+  X(frac_illum_venus) X(phase_venus) X(magn_venus) X(appvenus)                                    \
+  X(Longi_mars) X(latitude_mars) X(ra_mars) X(dec_mars) X(dist_mars) X(diam_mars)                \
+  X(frac_illume_mars) X(phase_mars) X(magn_mars) X(appmars)                                       \
+  X(longi_jupi) X(latitude_jupi) X(ra_jupi) X(dec_jupi) X(dist_jupi) X(diam_jupi)                \
+  X(frac_illum_jupi) X(phase_jupi) X(magn_jupi) X(appjupi)                                        \
+  X(longi_sat) X(latitude_sat) X(ra_sat) X(dec_sat) X(dist_sat) X(diam_sat)                      \
+  X(frac_illum_sat) X(phase_sat) X(magn_sat) X(appsaturne)                                        \
+  X(mc1_mercure) X(mc1_venus) X(mc2_venus) X(mc_mars) X(mc1_jupi) X(mc2_jupi) X(mc3_jupi)        \
+  X(mc1_sat) X(mc2_sat) X(mc3_sat)
+
+#define NL_RESULT_LABEL_ENUMERATOR(name) name,
 enum class ResultLabel : std::uint8_t {
-  StatusJulianDay,  // status bar panel 3
-  alt_sun, alt_saturne, alt_moon, alt_mercure, alt_venus, alt_mars, alt_jupiter,
-  ra_sun, dec_sun, dist_sun, longisol,
-  lambda_lune, beta_lune, ra_lune, dec_lune, dist_lune, fracillum_lune, phase_lune,
-  val_firstquart, val_full, val_lastquart, val_nextnew,
-  Longi_mercure, latitude_mercure, ra_mercure, dec_mercure, dist_mercure, diam_mercure,
-  frac_illum_mercure, phase_mercure, magn_mercure, appmercure,
-  longi_venus, Latitude_venus, ra_venus, dec_venus, dist_venus, diam_venus,
-  frac_illum_venus, phase_venus, magn_venus, appvenus,
-  Longi_mars, latitude_mars, ra_mars, dec_mars, dist_mars, diam_mars,
-  frac_illume_mars, phase_mars, magn_mars, appmars,
-  longi_jupi, latitude_jupi, ra_jupi, dec_jupi, dist_jupi, diam_jupi,
-  frac_illum_jupi, phase_jupi, magn_jupi, appjupi,
-  longi_sat, latitude_sat, ra_sat, dec_sat, dist_sat, diam_sat,
-  frac_illum_sat, phase_sat, magn_sat, appsaturne,
-  mc1_mercure, mc1_venus, mc2_venus, mc_mars, mc1_jupi, mc2_jupi, mc3_jupi,
-  mc1_sat, mc2_sat, mc3_sat,
+  StatusJulianDay,  // status bar panel 3, "StatusBar1.Panels[3]"
+  NL_RESULT_LABELS(NL_RESULT_LABEL_ENUMERATOR)
   Count
 };
+#undef NL_RESULT_LABEL_ENUMERATOR
 // clang-format on
 constexpr int kResultLabelCount = static_cast<int>(ResultLabel::Count);
 
@@ -52,7 +59,14 @@ enum class PlanetLabel : std::uint8_t {
   DiameterField
 };
 constexpr int kPlanetLabelCount = 10;
-ResultLabel PlanetResultLabel(int planet, PlanetLabel label);
+constexpr ResultLabel PlanetResultLabel(int planet, PlanetLabel label) {
+  return static_cast<ResultLabel>(static_cast<int>(ResultLabel::Longi_mercure) +
+                                  planet * kPlanetLabelCount + static_cast<int>(label));
+}
+static_assert(PlanetResultLabel(0, PlanetLabel::DiameterField) == ResultLabel::appmercure &&
+                  PlanetResultLabel(1, PlanetLabel::Longitude) == ResultLabel::longi_venus &&
+                  PlanetResultLabel(4, PlanetLabel::DiameterField) == ResultLabel::appsaturne,
+              "the planet blocks share one layout");
 
 // The control name of a label ("alt_sun", "StatusBar1.Panels[3]", ...).
 std::string_view LabelName(ResultLabel label);
@@ -71,7 +85,7 @@ class ResultTexts {
   double Value(ResultLabel label) const { return values_[Index(label)]; }
 
   // The label's text; empty while the label has never been written.
-  std::string Text(ResultLabel label, const TLanguageTexts& languageTexts,
+  std::string Text(ResultLabel label, const TResultPrefixes& prefixes,
                    const MonthNames& months) const;
 
  private:

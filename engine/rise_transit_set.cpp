@@ -187,16 +187,9 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
 }
 
 TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs, bool localTime) {
-  using F = DateTimeField;
-  // The date as the calculation reads it: an impossible day moves forward. On a copy, without the
-  // window's mirror, so the fields stay as they are.
-  DateTimeFields fields = inputs.Fields;
-  fields.OnTextChanged = nullptr;
-  NormalizeDateFields(fields);
-
+  const CivilDateTime& local = inputs.DateTime;
   TRiseTransitSetTable table;
-  table.Date =
-      core::EncodeDate(fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour));
+  table.Date = core::EncodeDate(local.Year, local.Month, local.Day);
   table.LocalTime = localTime;
 
   TThreeDaySamples samples;

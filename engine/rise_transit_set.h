@@ -95,9 +95,9 @@ struct TRiseTransitSetTable {
   TRiseTransitSet RiseTransitSet;                   // the last body computed (the Sun)
 };
 
-// The table for the date of the inputs' fields (an impossible date moves forward as the pipeline
-// moves it), the site and deltaT of the inputs; in local time (universal time plus the zone hours
-// and minutes, wrapped into 0..24 h) when localTime. Leaves every shared record alone.
+// The table for the date of the inputs' civil date-time (a valid one: an impossible date throws
+// core::Error), the site and deltaT of the inputs; in local time (universal time plus the zone
+// hours and minutes, wrapped into 0..24 h) when localTime. Leaves every shared record alone.
 TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs, bool localTime);
 
 }  // namespace engine

@@ -107,7 +107,7 @@ void SatellitePlacement::PlaceGalileanSatellites(const CalculationInputs&, TEngi
 
 void SatellitePlacement::PlaceMarsSaturnSatellites(const CalculationInputs& inputs,
                                                    TEngineState& state, double julianDay) {
-  const int year = inputs.Fields.Value(DateTimeField::annee);
+  const int year = inputs.DateTime.Year;
   if (!engine::PlaceMarsSaturnSatellites(year, julianDay, Satxyfm, state) &&
       ClearSatelliteOptions) {
     ClearSatelliteOptions();

@@ -21,7 +21,7 @@ using SatxyFunction = int (*)(double julianDay, int body, double* x, double* y);
 
 constexpr int kSatxyMars = 4;
 constexpr int kSatxySaturn = 6;
-// The library is called only for these years of the date field.
+// The library is called only for these years of the civil date.
 constexpr int kFirstSatelliteYear = 1997;
 constexpr int kLastSatelliteYear = 2020;
 // A satellite whose east offset grows over this many days is on the far side of its orbit.
@@ -43,7 +43,7 @@ TScenePosition TurnByPoleAngle(const TScenePosition& offset, double poleAngle);
 // the stored pole angle is used.
 void PlaceGalileanSatellites(TEngineState& state);
 
-// The satellites of Mars and Saturn at julianDay for the date field's year. Outside 1997..2020
+// The satellites of Mars and Saturn at julianDay for the civil date's year. Outside 1997..2020
 // the library is not called, both planets' satellites are marked not placed (positions kept) and
 // the result is false: the caller switches the Mars and Saturn satellite options off. Otherwise
 // two calls per planet (julianDay and 0.02 day later); a planet whose call fails, whose library

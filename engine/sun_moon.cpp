@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/coordinates.h"
 #include "engine/lunar_phases.h"
 
 namespace engine {
@@ -203,9 +204,9 @@ void ComputeSun(TEngineState& state) {
 
   const double lambda = sun.ApparentLongitude;
   const double epsilon = sun.Obliquity;
-  const double alpha = Atan2D(CosD(epsilon) * SinD(lambda), CosD(lambda));
-  sun.RA = alpha < 0 ? (alpha + 360) / 15 : alpha / 15;
-  sun.Dec = AsinD(SinD(epsilon) * SinD(lambda));
+  const TEquatorial equatorial = EclipticToEquatorial(lambda, 0, epsilon);
+  sun.RA = RightAscensionHours(equatorial.RightAscension);
+  sun.Dec = equatorial.Declination;
 
   ResultTexts& texts = state.Texts;
   texts.Write(ResultLabel::ra_sun, sun.RA);
@@ -274,20 +275,10 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   const double epsilon = sun.Obliquity;
   const double lambda = moon.Longitude;
   const double beta = moon.Latitude;
-  const double alpha =
-      Atan2D(SinD(lambda) * CosD(epsilon) - TanD(beta) * SinD(epsilon), CosD(lambda));
-  moon.RA = alpha < 0 ? (alpha + 360) / 15 : alpha / 15;
-  moon.Dec = AsinD(SinD(beta) * CosD(epsilon) + CosD(beta) * SinD(epsilon) * SinD(lambda));
-
-  const double alpha0 = sun.RA * 15;
-  const double delta0 = sun.Dec;
-  const double alphaMoon = moon.RA * 15;
-  const double delta = moon.Dec;
-  double limb =
-      Atan2D(CosD(delta0) * SinD(alpha0 - alphaMoon),
-             SinD(delta0) * CosD(delta) - CosD(delta0) * SinD(delta) * CosD(alpha0 - alphaMoon));
-  if (limb < 0) limb += 360;
-  moon.LimbAngle = limb;
+  const TEquatorial equatorial = EclipticToEquatorial(lambda, beta, epsilon);
+  moon.RA = RightAscensionHours(equatorial.RightAscension);
+  moon.Dec = equatorial.Declination;
+  moon.LimbAngle = BrightLimbAngle(sun.RA * 15, sun.Dec, moon.RA * 15, moon.Dec);
 
   const double x = CosD(beta) * CosD(lambda - sun.Longitude);
   const double psi = Atan2D(std::sqrt(std::max(0.0, 1 - x * x)), x);

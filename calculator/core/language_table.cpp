@@ -1,5 +1,7 @@
 #include "calculator/core/language_table.h"
 
+#include <array>
+
 #include "core/text.h"
 
 namespace calculator {
@@ -8,7 +10,7 @@ namespace {
 
 using P = TTextProperty;
 using Src = TKeyUse::TSource;
-using LT = engine::TLanguageTexts;
+using LT = TLanguageTexts;
 
 // Caption of a control, decorated.
 TKeyUse C(std::string_view form, std::string_view control, std::string_view prefix = {},
@@ -306,29 +308,42 @@ std::vector<TLanguageKey> BuildKeys() {
 }  // namespace
 
 const std::vector<TLanguageInfo>& Languages() {
-  static const std::vector<TLanguageInfo> languages = {
-      {"francais", "LANG/language_fr.ini", "Francais1", 1},
-      {"anglais", "LANG/language_uk.ini", "Anglais1", 2},
-      {"allemand", "LANG/language_de.ini", "Allemand1", 4},
-      {"espanol", "LANG/language_es.ini", "Espagnol1", 3},
-      {"italien", "LANG/language_it.ini", "Italien1", 0},
-      {"ukrainien", "LANG/language_ua.ini", "AUUkrainien1", 0},
-      {"russe", "LANG/language_ru.ini", "RURusse1", 0},
-  };
+  // The menu items of the languages, in the order of the shared list.
+  static constexpr std::string_view kMenuItems[core::kLanguageCount] = {
+      "Francais1", "Anglais1", "Allemand1", "Espagnol1", "Italien1", "AUUkrainien1", "RURusse1"};
+  static const std::array<std::string, core::kLanguageCount> files = [] {
+    std::array<std::string, core::kLanguageCount> paths;
+    for (int i = 0; i < core::kLanguageCount; ++i)
+      paths[i] = core::LanguageFilePath(core::kNoctilaneLanguageStem, core::SharedLanguages()[i]);
+    return paths;
+  }();
+  static const std::vector<TLanguageInfo> languages = [] {
+    std::vector<TLanguageInfo> list;
+    for (int i = 0; i < core::kLanguageCount; ++i) {
+      const core::TLanguage& l = core::SharedLanguages()[i];
+      list.push_back({l.Name, files[i], kMenuItems[i], l.StoredNumber});
+    }
+    return list;
+  }();
   return languages;
 }
 
+namespace {
+
+// The entry of a shared language, in the same order.
+const TLanguageInfo* InfoOf(const core::TLanguage* language) {
+  if (!language) return nullptr;
+  return &Languages()[static_cast<size_t>(language - core::SharedLanguages().data())];
+}
+
+}  // namespace
+
 const TLanguageInfo* FindLanguage(std::string_view name) {
-  for (const TLanguageInfo& l : Languages())
-    if (l.Name == name) return &l;
-  return nullptr;
+  return InfoOf(core::FindSharedLanguage(name));
 }
 
 const TLanguageInfo* LanguageOfStoredNumber(int number) {
-  if (number < 1 || number > 4) return nullptr;
-  for (const TLanguageInfo& l : Languages())
-    if (l.StoredNumber == number) return &l;
-  return nullptr;
+  return InfoOf(core::SharedLanguageOfStoredNumber(number));
 }
 
 const std::vector<TLanguageKey>& LanguageKeys() {
@@ -336,13 +351,10 @@ const std::vector<TLanguageKey>& LanguageKeys() {
   return keys;
 }
 
-void ApplyLanguageFile(const core::IniFile* file, engine::TLanguageTexts& texts, TTextSink& sink) {
-  texts = engine::TLanguageTexts{};
+void ApplyLanguageFile(const core::LanguageFile& file, TLanguageTexts& texts, TTextSink& sink) {
+  texts = TLanguageTexts{};
   for (const TLanguageKey& key : LanguageKeys()) {
-    // The profile routines drop the trailing blanks of a default as of a value.
-    const std::string def = core::Trim(key.Default);
-    const std::string value =
-        file ? file->ReadString(std::string(key.Section), std::string(key.Key), def) : def;
+    const std::string value = file.Text(key.Section, key.Key, key.Default);
     for (const TKeyUse& use : key.Uses) {
       std::string text;
       switch (use.Source) {
@@ -364,14 +376,13 @@ void ApplyLanguageFile(const core::IniFile* file, engine::TLanguageTexts& texts,
   }
 }
 
-void LoadLanguageTexts(std::string_view name, engine::TLanguageTexts& texts, TTextSink& sink) {
+void LoadLanguageTexts(std::string_view name, TLanguageTexts& texts, TTextSink& sink) {
   const TLanguageInfo* language = FindLanguage(name);
   if (!language) {
-    ApplyLanguageFile(nullptr, texts, sink);
+    ApplyLanguageFile(core::LanguageFile(), texts, sink);
     return;
   }
-  const core::IniFile file{std::string(language->FileName)};
-  ApplyLanguageFile(&file, texts, sink);
+  ApplyLanguageFile(core::LanguageFile::Open(std::string(language->FileName)), texts, sink);
 }
 
 }  // namespace calculator

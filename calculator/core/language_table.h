@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ini_file.h"
-#include "engine/inputs.h"
+#include "calculator/core/language_texts.h"
+#include "core/language_file.h"
 
 namespace calculator {
 
@@ -20,7 +20,7 @@ struct TLanguageInfo {
   std::string_view MenuItem;  // "Francais1"
   int StoredNumber;           // [OPTIONS] LANGUE, 0 when the language is not stored
 };
-constexpr int kLanguageCount = 7;
+using core::kLanguageCount;
 // In the order of the menu: French, English, German, Spanish, Italian, Ukrainian, Russian.
 const std::vector<TLanguageInfo>& Languages();
 // The language of a name, or null (an unknown name loads every default).
@@ -46,7 +46,7 @@ class TTextSink {
                        const std::string& text) = 0;
 };
 
-using TLanguageField = std::string engine::TLanguageTexts::*;
+using TLanguageField = std::string TLanguageTexts::*;
 
 // One use of a key's value.
 struct TKeyUse {
@@ -74,11 +74,11 @@ constexpr int kLanguageKeyCount = 130;
 // In the loader's order: sections buttons, menu, main, config, result, hint.
 const std::vector<TLanguageKey>& LanguageKeys();
 
-// Reads every key of `file` (null: no file, every default) and sets its uses in order. The values
+// Reads every key of `file` (without a file, every default) and sets its uses in order. The values
 // lose their leading and trailing blanks, defaults included; `texts` is overwritten whole.
-void ApplyLanguageFile(const core::IniFile* file, engine::TLanguageTexts& texts, TTextSink& sink);
+void ApplyLanguageFile(const core::LanguageFile& file, TLanguageTexts& texts, TTextSink& sink);
 // The language of `name` from its file under the current directory; a missing file or an unknown
 // name gives every French default.
-void LoadLanguageTexts(std::string_view name, engine::TLanguageTexts& texts, TTextSink& sink);
+void LoadLanguageTexts(std::string_view name, TLanguageTexts& texts, TTextSink& sink);
 
 }  // namespace calculator

@@ -46,7 +46,7 @@ const std::array<TSettingKey, kSettingKeyCount>& SettingKeys() {
       {"OPENGL", "STENCILBUFFER", K::Flag, &S::StencilBuffer},
       {"OPENGL", "S", K::Flag, &S::SouthUp},
       {"OPENGL", "N", K::Flag, &S::NorthUp},
-      {"OPTIONS", "LANGUE", K::Language, &S::Language},
+      {core::kOptionsSection, core::kLanguageKey, K::Language, &S::Language},
       {"MAP", "MOON", K::Text, &S::Maps, miMoon},
       {"MAP", "MERCURY", K::Text, &S::Maps, miMercury},
       {"MAP", "VENUS", K::Text, &S::Maps, miVenus},
@@ -78,12 +78,14 @@ TNoctilaneSettings ReadSettings(const core::IniFile& file, TSettingsReadReport* 
   for (const TSettingKey& k : SettingKeys()) {
     const std::string section = Str(k.Section), key = Str(k.Key);
     switch (k.Kind) {
-      case K::Integer:
-      case K::Language: {
+      case K::Integer: {
         const auto m = std::get<int S::*>(k.Member);
         s.*m = file.ReadInteger(section, key, defaults.*m);
         break;
       }
+      case K::Language:
+        s.*std::get<int S::*>(k.Member) = core::ReadStoredLanguage(file);
+        break;
       case K::Text:
         if (k.MapIndex >= 0) {
           const auto m = std::get<std::array<std::string, kMapCount> S::*>(k.Member);
@@ -127,11 +129,9 @@ void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
       case K::Integer:
         file.WriteInteger(section, key, s.*std::get<int S::*>(k.Member));
         break;
-      case K::Language: {
-        const int language = s.*std::get<int S::*>(k.Member);
-        if (language >= slFrench && language <= slGerman) file.WriteInteger(section, key, language);
+      case K::Language:
+        core::WriteStoredLanguage(file, s.*std::get<int S::*>(k.Member));
         break;
-      }
       case K::Text:
         if (k.MapIndex >= 0)
           file.WriteString(

@@ -10,13 +10,18 @@
 #include <variant>
 
 #include "core/ini_file.h"
+#include "core/shared_settings.h"
 
 namespace calculator {
 
-constexpr const char* kSettingsFileName = "Noctilane.INI";
-
-// Languages as [OPTIONS] LANGUE stores them; Italian, Ukrainian and Russian have no number.
-enum TStoredLanguage : int { slNone = 0, slFrench = 1, slEnglish = 2, slSpanish = 3, slGerman = 4 };
+// The file and its [OPTIONS] LANGUE values are shared with Pellary.
+using core::kSettingsFileName;
+using core::slEnglish;
+using core::slFrench;
+using core::slGerman;
+using core::slNone;
+using core::slSpanish;
+using core::TStoredLanguage;
 
 // The surface maps, in the order of the [MAP] keys and of the settings window's fields.
 enum TMapIndex : int { miMoon = 0, miMercury, miVenus, miMars, miJupiter, miSaturn };

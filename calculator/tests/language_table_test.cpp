@@ -7,12 +7,12 @@
 #include <set>
 #include <tuple>
 
-#include "calculator/tests/test_folder.h"
+#include "core/tests/test_folder.h"
 
 namespace calculator {
 namespace {
 
-using testing::FixturePath;
+using core::testing::FixturePath;
 
 struct Recorded {
   std::string form, control;
@@ -56,9 +56,9 @@ TEST(LanguageTable, HundredThirtyDistinctKeysInSectionOrder) {
 
 // Without any file every text is its French default, with the loader's decorations.
 TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
-  engine::TLanguageTexts t;
+  TLanguageTexts t;
   RecordingSink sink;
-  ApplyLanguageFile(nullptr, t, sink);
+  ApplyLanguageFile(core::LanguageFile(), t, sink);
   const std::map<std::string, std::string> expected = {
       {"CalculateHint", "Cliquez ici pour effectuer les calculs..."},
       {"NowHint", "Cliquez ici pour Remettre à l'heure actuelle"},
@@ -156,11 +156,11 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
 // A small file: its keys replace the defaults, missing keys stay French, an empty value is empty,
 // and the texts built from LanguageTexts take the values of the same load.
 TEST(LanguageTable, FileValuesWithDefaultsForMissingKeys) {
-  const core::IniFile file(FixturePath("language_small.ini"));
-  engine::TLanguageTexts t;
+  const core::LanguageFile file = core::LanguageFile::Open(FixturePath("language_small.ini"));
+  TLanguageTexts t;
   t.QuitHint = "from an earlier load";
   RecordingSink sink;
-  ApplyLanguageFile(&file, t, sink);
+  ApplyLanguageFile(file, t, sink);
   EXPECT_EQ(t.Date, "Datum: ");
   EXPECT_EQ(t.Altitude, "Altitude :");
   EXPECT_EQ(t.Phase, "Phase :");  // quotation marks removed
@@ -184,10 +184,10 @@ TEST(LanguageTable, FileValuesWithDefaultsForMissingKeys) {
 
 // A language file that starts with a UTF-8 byte-order mark is read as UTF-8.
 TEST(LanguageTable, Utf8FileWithByteOrderMark) {
-  const core::IniFile file(FixturePath("language_utf8.ini"));
-  engine::TLanguageTexts t;
+  const core::LanguageFile file = core::LanguageFile::Open(FixturePath("language_utf8.ini"));
+  TLanguageTexts t;
   RecordingSink sink;
-  ApplyLanguageFile(&file, t, sink);
+  ApplyLanguageFile(file, t, sink);
   EXPECT_EQ(t.MercuryName, "Меркурий");
   EXPECT_EQ(t.Date, "Дата: ");
   EXPECT_EQ(sink.Last("TForm1", "TabSheet6"), "Меркурий");
@@ -195,12 +195,12 @@ TEST(LanguageTable, Utf8FileWithByteOrderMark) {
 
 // Loading twice gives the same texts: the decorations go on the freshly read value each time.
 TEST(LanguageTable, ReloadingAccumulatesNothing) {
-  const core::IniFile file(FixturePath("language_small.ini"));
-  engine::TLanguageTexts first, second;
+  const core::LanguageFile file = core::LanguageFile::Open(FixturePath("language_small.ini"));
+  TLanguageTexts first, second;
   RecordingSink a, b;
-  ApplyLanguageFile(&file, first, a);
-  ApplyLanguageFile(&file, second, b);
-  ApplyLanguageFile(&file, second, b);
+  ApplyLanguageFile(file, first, a);
+  ApplyLanguageFile(file, second, b);
+  ApplyLanguageFile(file, second, b);
   EXPECT_EQ(first.Date, second.Date);
   EXPECT_EQ(first.Altitude, second.Altitude);
   EXPECT_EQ(b.all.size(), 2 * a.all.size());

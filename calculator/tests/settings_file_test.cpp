@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "calculator/tests/test_folder.h"
 #include "core/error.h"
+#include "core/tests/test_folder.h"
 
 namespace calculator {
 namespace {
 
-using testing::TestFolder;
+using core::testing::TestFolder;
 
 TEST(SettingsFile, KeyTableHasThirtyFourDistinctKeys) {
   std::set<std::string> seen;

@@ -1,9 +1,9 @@
 #include "calculator/win/city_form.h"
 
-#include "calculator/core/city_list.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/layout.h"
 #include "calculator/win/settings_form.h"
+#include "core/city_list.h"
 #include "winui/application.h"
 
 namespace calculator {
@@ -58,7 +58,7 @@ void TForm13::FormShow(TObject*) {
 }
 
 void TForm13::Button1Click(TObject*) {
-  TCityEntry city;
+  core::TCityEntry city;
   city.Name = ville->GetText();
   city.LatitudeDegrees = lat_deg->GetValue();
   city.LatitudeMinutes = lat_min->GetValue();
@@ -69,12 +69,12 @@ void TForm13::Button1Click(TObject*) {
   city.LongitudeSeconds = lon_sec->GetValue();
   city.LongitudeHemisphere = lon_d->GetText();
   // An empty name, or one that would break the shared list, is refused before anything is written.
-  const std::string refusal = ValidateCityEntry(city);
+  const std::string refusal = core::ValidateCityEntry(city);
   if (!refusal.empty()) {
     ShowMessage(refusal);
     return;
   }
-  AppendCity(kCityListPath, city);
+  core::AppendCity(core::kCityListPath, city);
   Form2->ReadCityList();
   Close();
 }

@@ -36,7 +36,7 @@ engine::EngineHooks NoctilaneEngineHooks() {
 void ComputeRiseTransitSetTable(TForm1& form) {
   form.PrepareInputs();
   const engine::TRiseTransitSetTable table =
-      engine::ComputeRiseTransitSetTable(form.Inputs, form.RadioButton2->GetChecked());
+      ComputeRiseTransitSetTable(form.Inputs, form.RadioButton2->GetChecked());
   for (int body = 0; body < engine::kBodyCount; ++body)
     for (int column = 0; column < 3; ++column)
       form.grid->SetCells(column + 1, body + 1,

@@ -21,7 +21,6 @@
 namespace calculator {
 
 using namespace winui;
-using engine::DateTimeField;
 using engine::ResultLabel;
 
 namespace {
@@ -246,9 +245,9 @@ void TForm1::BuildLayout() {
        {FieldSpec{jour, DateTimeField::jour}, FieldSpec{mois, DateTimeField::mois},
         FieldSpec{annee, DateTimeField::annee}, FieldSpec{HH, DateTimeField::HH},
         FieldSpec{MM, DateTimeField::MM}, FieldSpec{SS, DateTimeField::SS}}) {
-    f.edit->SetMinValue(engine::DateTimeFields::Minimum(f.field));
-    f.edit->SetMaxValue(engine::DateTimeFields::Maximum(f.field));
-    f.edit->SetValue(engine::DateTimeFields::Minimum(f.field));
+    f.edit->SetMinValue(DateTimeFields::Minimum(f.field));
+    f.edit->SetMaxValue(DateTimeFields::Maximum(f.field));
+    f.edit->SetValue(DateTimeFields::Minimum(f.field));
     f.edit->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) {
       jourKeyDown(s, key, shift);
     };
@@ -576,7 +575,7 @@ void TForm1::SpeedButton4Click(TObject*) {
   if (!AllFormsCreated()) return;
   PrepareInputs();
   try {
-    engine::Calculate(Inputs, State, NoctilaneEngineHooks());
+    Calculate(Inputs, State, NoctilaneEngineHooks());
   } catch (...) {
     ApplyResultTexts();  // what the steps before the error computed is shown
     throw;
@@ -620,7 +619,7 @@ void TForm1::Timer1Timer(TObject*) {
 // ---- pages
 
 void TForm1::PageControl1Change(TObject*) {
-  const engine::TLanguageTexts& t = Inputs.LanguageTexts;
+  const TLanguageTexts& t = Inputs.LanguageTexts;
   grid->SetCells(1, 0, t.RiseHeader);
   grid->SetCells(2, 0, t.TransitHeader);
   grid->SetCells(3, 0, t.SetHeader);

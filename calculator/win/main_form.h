@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "calculator/core/calculation.h"
 #include "engine/engine.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
@@ -45,7 +46,7 @@ class TForm1 : public winui::TForm {
 
   // The calculation's inputs and records, living for the whole run. `Inputs.Observer` is the
   // observing site (`Observer`), `Inputs.LanguageTexts` the translated texts (`LanguageTexts`).
-  engine::CalculationInputs Inputs;
+  TCalculatorInputs Inputs;
   engine::TEngineState State;
 
   // ---- controls
@@ -139,11 +140,11 @@ class TForm1 : public winui::TForm {
   void BuildLayout();
   void BuildMenus();
   void BuildResultLabels();
-  void FieldChanged(engine::DateTimeField field);
-  void MirrorField(engine::DateTimeField field);
+  void FieldChanged(DateTimeField field);
+  void MirrorField(DateTimeField field);
   void ApplyResultTexts();
   void ChooseLanguage(winui::TMenuItem* item, const char* name);
-  winui::TSpinEdit* FieldControl(engine::DateTimeField field) const;
+  winui::TSpinEdit* FieldControl(DateTimeField field) const;
 
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
   bool mirroring_ = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "calculator/core/city_list.h"
 #include "calculator/core/help_texts.h"
 #include "calculator/core/language_table.h"
 #include "calculator/core/pictures.h"
@@ -14,6 +13,7 @@
 #include "calculator/win/layout.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/picture_bitmap.h"
+#include "core/city_list.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "winui/application.h"
@@ -322,8 +322,8 @@ TDisplayOptions TForm2::DisplayOptions() const {
   return o;
 }
 
-engine::TSiteFields TForm2::SiteFields() const {
-  engine::TSiteFields f;
+core::TSiteFields TForm2::SiteFields() const {
+  core::TSiteFields f;
   f.LatitudeDegrees = lat_deg->GetValue();
   f.LatitudeMinutes = lat_min->GetValue();
   f.LatitudeSeconds = lat_sec->GetValue();
@@ -335,7 +335,7 @@ engine::TSiteFields TForm2::SiteFields() const {
   return f;
 }
 
-void TForm2::SetSiteFields(const engine::TSiteFields& f) {
+void TForm2::SetSiteFields(const core::TSiteFields& f) {
   lat_deg->SetValue(f.LatitudeDegrees);
   lat_min->SetValue(f.LatitudeMinutes);
   lat_sec->SetValue(f.LatitudeSeconds);
@@ -346,11 +346,11 @@ void TForm2::SetSiteFields(const engine::TSiteFields& f) {
   lon_d->SetText(f.LongitudeHemisphere);
 }
 
-void TForm2::ComputeSite() { engine::ComputeObserverSite(Form1->Inputs.Observer, SiteFields()); }
+void TForm2::ComputeSite() { ComputeObserverSite(Form1->Inputs.Observer, SiteFields()); }
 
 TNoctilaneSettings TForm2::SettingsFromControls() const {
   TNoctilaneSettings s;
-  const engine::TSiteFields f = SiteFields();
+  const core::TSiteFields f = SiteFields();
   s.LatitudeDegrees = f.LatitudeDegrees;
   s.LatitudeMinutes = f.LatitudeMinutes;
   s.LatitudeSeconds = f.LatitudeSeconds;
@@ -457,8 +457,8 @@ void TForm2::ReadCityList() {
   } reset{applying_, was};
   const std::string text = ville->GetText();
   ville->Items()->Clear();
-  const std::vector<std::string> lines = ReadCityLines(kCityListPath);
-  ville->Items()->Assign(CityNames(lines));
+  const std::vector<std::string> lines = core::ReadCityLines(core::kCityListPath);
+  ville->Items()->Assign(core::CityNames(lines));
   if (!lines.empty()) currentCityLine_ = lines.back();
   ville->SetText(text);
 }
@@ -491,12 +491,13 @@ void TForm2::villeChange(TObject*) {
     const int index = ville->GetItemIndex();
     if (index >= 0) {
       std::string line;
-      if (!ReadCityLine(kCityListPath, index, line)) return;  // a list shorter than the box
+      if (!core::ReadCityLine(core::kCityListPath, index, line))
+        return;  // a list shorter than the box
       currentCityLine_ = line;
     }
-    engine::TSiteFields fields = SiteFields();
+    core::TSiteFields fields = SiteFields();
     try {
-      ApplyCityLine(currentCityLine_, fields);
+      core::ApplyCityLine(currentCityLine_, fields);
     } catch (...) {
       SetSiteFields(fields);  // the fields before the bad one keep their new values
       throw;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculator/core/settings_file.h"
+#include "core/city_list.h"
 #include "engine/inputs.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
@@ -89,8 +90,8 @@ class TForm2 : public winui::TForm {
   // The site computation of the site handlers (`Observer`); throws on minutes or seconds
   // outside 0..60.
   void ComputeSite();
-  engine::TSiteFields SiteFields() const;
-  void SetSiteFields(const engine::TSiteFields& fields);
+  core::TSiteFields SiteFields() const;
+  void SetSiteFields(const core::TSiteFields& fields);
   void ApplyBufferOptions();
   winui::TEdit* MapField(int index) const;
 

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "core/date_time.h"
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
 
@@ -32,10 +33,7 @@ using namespace engine;
 
 CalculationInputs ExampleInputs() {
   CalculationInputs inputs;
-  inputs.Fields.SetValue(DateTimeField::annee, 2007);
-  inputs.Fields.SetValue(DateTimeField::mois, 1);
-  inputs.Fields.SetValue(DateTimeField::jour, 1);
-  inputs.Fields.SetValue(DateTimeField::HH, 1);
+  inputs.DateTime = {2007, 1, 1, 1, 0, 0};
   inputs.TimeSettings = {2, 0, 65};
   inputs.Observer.Latitude = 48.8817;
   inputs.Observer.Longitude = -2.4328;
@@ -59,13 +57,21 @@ void BM_FullCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCalculation);
 
-// The same, stepping one minute per calculation through the fields' carries, as the animation does.
+// One minute later, with the carries into the hour, day, month and year.
+void StepOneMinute(CivilDateTime& t) {
+  const double next =
+      core::IncMinutes(core::EncodeDateTime(t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second), 1);
+  const core::DateParts p = core::DecodeDateTime(next);
+  t = {p.year, p.month, p.day, p.hour, p.minute, p.second};
+}
+
+// The same, stepping one minute per calculation, as the animation does.
 void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
   const long before = gAllocations.load();
   for (auto _ : state) {
-    inputs.Fields.StepUp(DateTimeField::MM);
+    StepOneMinute(inputs.DateTime);
     Calculate(inputs, engineState, EngineHooks{});
     benchmark::DoNotOptimize(engineState);
   }
@@ -77,13 +83,12 @@ BENCHMARK(BM_FullCalculationSteppingMinutes);
 void BM_FullCalculationWithTexts(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
+  const TResultPrefixes prefixes;
   std::size_t length = 0;
   for (auto _ : state) {
     Calculate(inputs, engineState, EngineHooks{});
     for (int i = 0; i < kResultLabelCount; ++i) {
-      length +=
-          engineState.Texts.Text(static_cast<ResultLabel>(i), inputs.LanguageTexts, inputs.Months)
-              .size();
+      length += engineState.Texts.Text(static_cast<ResultLabel>(i), prefixes, inputs.Months).size();
     }
   }
   benchmark::DoNotOptimize(length);
@@ -127,15 +132,18 @@ void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
   EngineRoutines routines;
   Calculate(inputs, engineState, routines.Hooks());
   const long before = gAllocations.load();
-  using F = DateTimeField;
+  CivilDateTime& t = inputs.DateTime;
   for (auto _ : state) {
     // Through the minutes of one day, as a search does.
-    if (inputs.Fields.Value(F::HH) == 23 && inputs.Fields.Value(F::MM) == 59) {
-      inputs.Fields.SetValue(F::HH, 0);
-      inputs.Fields.SetValue(F::MM, 0);
+    if (t.Hour == 23 && t.Minute == 59) {
+      t.Hour = 0;
+      t.Minute = 0;
       engineState.Current.JD -= 1439.0 / 1440;
     } else {
-      inputs.Fields.StepUp(F::MM);
+      if (++t.Minute == 60) {
+        t.Minute = 0;
+        ++t.Hour;
+      }
       engineState.Current.JD += 1.0 / 1440;
     }
     ComputePlanets(inputs, engineState, routines.Hooks());

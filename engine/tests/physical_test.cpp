@@ -18,16 +18,10 @@
 namespace engine {
 namespace {
 
-using F = DateTimeField;
-
-void SetFields(DateTimeFields& fields, int day, int month, int year, int hour, int minute,
-               int second) {
-  fields.SetValue(F::annee, year);
-  fields.SetValue(F::mois, month);
-  fields.SetValue(F::jour, day);
-  fields.SetValue(F::HH, hour);
-  fields.SetValue(F::MM, minute);
-  fields.SetValue(F::SS, second);
+// Day, month, year first, as the main window shows them.
+void SetDateTime(CalculationInputs& inputs, int day, int month, int year, int hour, int minute,
+                 int second) {
+  inputs.DateTime = {year, month, day, hour, minute, second};
 }
 
 // Signed difference a - b of two angles, in (-180, 180].
@@ -113,7 +107,7 @@ struct ShownMeridians {
 // Every central meridian of a calculation, in the order of the labels mc1_mercure .. mc3_sat.
 ShownMeridians MeridiansAt(int day, int month, int year, int hour, int minute) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, day, month, year, hour, minute, 0);
+  SetDateTime(inputs, day, month, year, hour, minute, 0);
   inputs.TimeSettings = {0, 0, 60};
   TEngineState state;
   EngineRoutines routines;
@@ -157,7 +151,7 @@ TEST(MeridianTest, EveryMeridianIsReducedAndTurnsForwardAroundTheYear2000) {
 // as it is (by the absolute value) for every later instant.
 TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, 20, 3, 1995, 6, 0, 0);
+  SetDateTime(inputs, 20, 3, 1995, 6, 0, 0);
   TEngineState state;
   EngineRoutines routines;
   Calculate(inputs, state, routines.Hooks());
@@ -166,7 +160,7 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   state.CurrentPlanet.RA = state.Planets[piVenus].RA;
   state.CurrentPlanet.Dec = state.Planets[piVenus].Dec;
   state.CurrentPlanet.Distance = state.Planets[piVenus].Distance;
-  const double jde = OwnJulianDay(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings);
+  const double jde = OwnJulianDay(inputs.DateTime, inputs.TimeSettings);
   const double d = jde - kLightTimeDaysPerAu * state.CurrentPlanet.Distance - 2451545;
   const double t = (jde - 2451545) / 36525;
   const double k =
@@ -174,22 +168,20 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   const double raw = 160.2 - 1.4813688 * d - 3.47 * t - k;  // positive in 1995
   ASSERT_GT(raw, 0);
   double surface = 0, cloudLayer = 0;
-  ComputeVenusMeridians(CivilDateTimeOf(inputs.Fields), inputs.TimeSettings, state, surface,
-                        cloudLayer);
+  ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, state, surface, cloudLayer);
   EXPECT_NEAR(surface, ReduceInto360(-raw), 1e-9);
 }
 
 TEST(PhysicalTest, ResultTextsOfTheTenMeridians) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+  TResultPrefixes prefixes;
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   inputs.TimeSettings = {2, 0, 65};
-  inputs.LanguageTexts.Meridian = "MC";
+  prefixes.Meridian = "MC";
   TEngineState state;
   EngineRoutines routines;
   Calculate(inputs, state, routines.Hooks());
-  auto text = [&](ResultLabel label) {
-    return state.Texts.Text(label, inputs.LanguageTexts, inputs.Months);
-  };
+  auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
   auto shown = [](double value) { return core::FloatToStr(core::RoundTo(value, -1)) + "\xC2\xB0"; };
   const auto& p = state.Physical;
   EXPECT_EQ(text(ResultLabel::mc1_mercure), "MC I : " + shown(p[piMercury].CM[1]));
@@ -217,9 +209,9 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
     const double meridianTolerance = nearEpoch ? 1.0 : 1.2;
     const double tiltTolerance = nearEpoch ? 0.15 : 0.25;
     CalculationInputs inputs;
-    SetFields(inputs.Fields, static_cast<int>(row[2]), static_cast<int>(row[1]),
-              static_cast<int>(row[0]), static_cast<int>(row[3]), static_cast<int>(row[4]),
-              static_cast<int>(row[5]));
+    SetDateTime(inputs, static_cast<int>(row[2]), static_cast<int>(row[1]),
+                static_cast<int>(row[0]), static_cast<int>(row[3]), static_cast<int>(row[4]),
+                static_cast<int>(row[5]));
     inputs.TimeSettings = {0, 0, static_cast<int>(row[6])};
     inputs.JupiterPageActive = true;
     TEngineState state;
@@ -272,13 +264,13 @@ TEST(GalileanTest, TurnedByThePoleAngleOfTheSameCalculation) {
   EngineRoutines routines;
 
   TEngineState fresh;
-  SetFields(inputs.Fields, 10, 10, 2011, 22, 0, 0);
+  SetDateTime(inputs, 10, 10, 2011, 22, 0, 0);
   Calculate(inputs, fresh, routines.Hooks());
 
   TEngineState reused;
-  SetFields(inputs.Fields, 1, 4, 2005, 3, 0, 0);  // Jupiter on the other side of the sky
+  SetDateTime(inputs, 1, 4, 2005, 3, 0, 0);  // Jupiter on the other side of the sky
   Calculate(inputs, reused, routines.Hooks());
-  SetFields(inputs.Fields, 10, 10, 2011, 22, 0, 0);
+  SetDateTime(inputs, 10, 10, 2011, 22, 0, 0);
   Calculate(inputs, reused, routines.Hooks());
 
   for (int k = 0; k < kGalileanSatelliteCount; ++k) {
@@ -296,11 +288,11 @@ TEST(GalileanTest, KeptWhileTheJupiterPageIsNotShown) {
   EngineRoutines routines;
   TEngineState state;
   inputs.JupiterPageActive = true;
-  SetFields(inputs.Fields, 10, 10, 2011, 22, 0, 0);
+  SetDateTime(inputs, 10, 10, 2011, 22, 0, 0);
   Calculate(inputs, state, routines.Hooks());
   const TSatelliteScene before = state.Satellites;
   inputs.JupiterPageActive = false;
-  SetFields(inputs.Fields, 11, 10, 2011, 22, 0, 0);
+  SetDateTime(inputs, 11, 10, 2011, 22, 0, 0);
   Calculate(inputs, state, routines.Hooks());
   for (int k = 0; k < kGalileanSatelliteCount; ++k) {
     EXPECT_EQ(state.Satellites.Galilean[k].X, before.Galilean[k].X);

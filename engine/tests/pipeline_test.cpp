@@ -6,59 +6,17 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/error.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
 
 namespace engine {
 namespace {
 
-using F = DateTimeField;
-
-void SetFields(DateTimeFields& fields, int day, int month, int year, int hour, int minute,
-               int second) {
-  fields.SetValue(F::annee, year);
-  fields.SetValue(F::mois, month);
-  fields.SetValue(F::jour, day);
-  fields.SetValue(F::HH, hour);
-  fields.SetValue(F::MM, minute);
-  fields.SetValue(F::SS, second);
-}
-
-TEST(NormalizeDateFieldsTest, ImpossibleDatesMoveForwardToTheNextMonth) {
-  struct Case {
-    int day, month, year;
-    int expectedDay, expectedMonth, expectedYear;
-  };
-  const Case cases[] = {
-      {31, 4, 2007, 1, 5, 2007},  {29, 2, 2007, 1, 3, 2007},    {30, 2, 2008, 1, 3, 2008},
-      {29, 2, 2008, 29, 2, 2008}, {31, 12, 2007, 31, 12, 2007}, {31, 2, 1000, 1, 3, 1000},
-      {30, 2, 9999, 1, 3, 9999},
-  };
-  for (const Case& c : cases) {
-    DateTimeFields fields;
-    SetFields(fields, c.day, c.month, c.year, 13, 14, 15);
-    NormalizeDateFields(fields);
-    EXPECT_EQ(fields.Value(F::jour), c.expectedDay) << c.day << "/" << c.month << "/" << c.year;
-    EXPECT_EQ(fields.Value(F::mois), c.expectedMonth) << c.day << "/" << c.month;
-    EXPECT_EQ(fields.Value(F::annee), c.expectedYear) << c.day << "/" << c.month;
-    EXPECT_EQ(fields.Value(F::HH), 13);
-    EXPECT_EQ(fields.Value(F::MM), 14);
-    EXPECT_EQ(fields.Value(F::SS), 15);
-  }
-}
-
-TEST(NormalizeDateFieldsTest, TypedValuesOutsideTheirRangesAreClampedFirst) {
-  // A value still being typed when Enter runs the calculation: the loop must not run for ever.
-  DateTimeFields fields;
-  SetFields(fields, 30, 4, 2007, 10, 0, 0);
-  fields.TypeText(F::HH, "99");
-  fields.TypeText(F::SS, "-5");
-  NormalizeDateFields(fields);
-  // 99 hours is clamped to 24, which carries into 31 April, which becomes 1 May.
-  EXPECT_EQ(fields.Value(F::jour), 1);
-  EXPECT_EQ(fields.Value(F::mois), 5);
-  EXPECT_EQ(fields.Value(F::HH), 0);
-  EXPECT_EQ(fields.Value(F::SS), 0);
+// Day, month, year first, as the main window shows them.
+void SetDateTime(CalculationInputs& inputs, int day, int month, int year, int hour, int minute,
+                 int second) {
+  inputs.DateTime = {year, month, day, hour, minute, second};
 }
 
 // Greenwich mean sidereal time in hours from an independent expression (IAU 1982, in degrees
@@ -79,7 +37,8 @@ double HoursApart(double a, double b) {
 
 TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+  TResultPrefixes prefixes;
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   inputs.TimeSettings = {2, 0, 65};
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
@@ -92,10 +51,10 @@ TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   EXPECT_EQ(instant.minute, 58);
   EXPECT_EQ(instant.second, 55);
   EXPECT_DOUBLE_EQ(state.Current.JD, core::DateTimeToJulianDate(state.Current.Instant));
-  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, inputs.LanguageTexts, inputs.Months),
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
             " 2454101.45758102");
-  inputs.LanguageTexts.JulianDay = "Jour Julien:";
-  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, inputs.LanguageTexts, inputs.Months),
+  prefixes.JulianDay = "Jour Julien:";
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
             "Jour Julien: 2454101.45758102");
   // After the planets, Centuries holds their T from 1900.
   EXPECT_DOUBLE_EQ(state.Current.Centuries, (state.Current.JD - 2415020) / 36525);
@@ -118,7 +77,7 @@ TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
   };
   for (const Case& c : cases) {
     CalculationInputs inputs;
-    SetFields(inputs.Fields, c.day, c.month, c.year, c.hour, c.minute, c.second);
+    SetDateTime(inputs, c.day, c.month, c.year, c.hour, c.minute, c.second);
     inputs.TimeSettings = c.time;
     TEngineState state;
     Calculate(inputs, state, EngineHooks{});
@@ -139,17 +98,24 @@ TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
   }
 }
 
-TEST(PipelineTest, CalculationNormalisesTheFieldsItReads) {
+TEST(PipelineTest, AnImpossibleDateIsRefusedAndTheRecordsStay) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, 31, 4, 2007, 21, 30, 0);
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
-  EXPECT_EQ(inputs.Fields.Value(F::jour), 1);
-  EXPECT_EQ(inputs.Fields.Value(F::mois), 5);
-  EXPECT_EQ(inputs.Fields.Value(F::HH), 21);
-  const core::DateParts instant = core::DecodeDateTime(state.Current.Instant);
-  EXPECT_EQ(instant.month, 5);
-  EXPECT_EQ(instant.day, 1);
+  const double jd = state.Current.JD;
+  for (const CivilDateTime bad :
+       {CivilDateTime{2007, 4, 31, 21, 30, 0}, CivilDateTime{2007, 2, 29, 0, 0, 0},
+        CivilDateTime{2007, 5, 1, 24, 0, 0}}) {
+    inputs.DateTime = bad;
+    try {
+      Calculate(inputs, state, EngineHooks{});
+      FAIL() << bad.Day << "/" << bad.Month << " " << bad.Hour << " h accepted";
+    } catch (const core::Error& e) {
+      EXPECT_STREQ(e.what(), "Invalid date");
+    }
+    EXPECT_EQ(state.Current.JD, jd);
+  }
 }
 
 TEST(ComputeAltitudeTest, Geometry) {
@@ -237,7 +203,7 @@ class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks, pub
 TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
   for (bool jupiterPage : {false, true}) {
     CalculationInputs inputs;
-    SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+    SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
     inputs.JupiterPageActive = jupiterPage;
     TEngineState state;
     RecordingHooks hooks;
@@ -255,7 +221,7 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
     EXPECT_FALSE(hooks.altitudeWrittenBeforePlots);  // the altitudes come last
 
-    const TLanguageTexts& lang = inputs.LanguageTexts;
+    const TResultPrefixes lang;
     auto text = [&](ResultLabel label) { return state.Texts.Text(label, lang, inputs.Months); };
     EXPECT_EQ(text(ResultLabel::mc1_mercure), " I : 123.5\xC2\xB0");
     EXPECT_DOUBLE_EQ(state.Physical[piMercury].CM[1], 123.456);
@@ -268,7 +234,7 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
 
 TEST(PipelineTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, 1, 1, 2007, 1, 0, 0);
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
   for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus,
@@ -284,11 +250,12 @@ TEST(PipelineTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
 
 TEST(PipelineTest, AltitudesOfTheSevenBodies) {
   CalculationInputs inputs;
-  SetFields(inputs.Fields, 21, 6, 2012, 23, 15, 0);
+  TResultPrefixes prefixes;
+  SetDateTime(inputs, 21, 6, 2012, 23, 15, 0);
   inputs.TimeSettings = {2, 0, 67};
   inputs.Observer.Latitude = 48.8817;
   inputs.Observer.Longitude = -2.4328;
-  inputs.LanguageTexts.Altitude = "Hauteur :";
+  prefixes.Altitude = "Hauteur :";
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
 
@@ -313,8 +280,7 @@ TEST(PipelineTest, AltitudesOfTheSevenBodies) {
   EXPECT_NEAR(state.BodyAltitude[biSun], -9.63, 0.3);
   EXPECT_NEAR(state.BodyAltitude[biMoon], -2.09, 0.3);
   EXPECT_NEAR(state.BodyAltitude[biSaturn], 28.91, 0.6);
-  const std::string text =
-      state.Texts.Text(ResultLabel::alt_sun, inputs.LanguageTexts, inputs.Months);
+  const std::string text = state.Texts.Text(ResultLabel::alt_sun, prefixes, inputs.Months);
   EXPECT_EQ(text.rfind("Hauteur : -", 0), 0u) << text;
 }
 

@@ -29,6 +29,13 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace engine {
 namespace {
 
+// The inputs as the window starts with them (one object: GCC 12 warns about a temporary's
+// strings being used uninitialised where it inlines their destructor).
+const CalculationInputs& DefaultInputs() {
+  static const CalculationInputs inputs;
+  return inputs;
+}
+
 constexpr double kArcsec = 1.0 / 3600;
 
 // Keeps a copy of CurrentPlanet at the end of each planet's step.
@@ -59,7 +66,7 @@ TEngineState StateAt(double jd) {
 TEST(ComputePlanetsTest, ElementsAtTheEpochAreTheConstantTerms) {
   TEngineState state = StateAt(2415020.0);
   PlanetSnapshots hooks;
-  ComputePlanets(CalculationInputs{}, state, EngineHooks{&hooks, nullptr, nullptr});
+  ComputePlanets(DefaultInputs(), state, EngineHooks{&hooks, nullptr, nullptr});
   EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanLongitude, 178.179078);
   EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanAnomaly, 102.27938);
   EXPECT_DOUBLE_EQ(hooks.work[piMercury].Eccentricity, 0.20561421);
@@ -79,7 +86,7 @@ TEST(ComputePlanetsTest, TextbookVenusOf20December1992) {
   // 1992 December 20.0 TD: RA 21h04m41.45s, Dec -18 53' 16.8", distance 0.910947 AU (the book
   // uses a full planetary theory; mean elements stay within a few tens of arcseconds here).
   TEngineState state = StateAt(2448976.5);
-  ComputePlanets(CalculationInputs{}, state, EngineHooks{});
+  ComputePlanets(DefaultInputs(), state, EngineHooks{});
   const TPlanetEphemeris& venus = state.Planets[piVenus];
   EXPECT_NEAR(venus.RA, 21 + 4 / 60.0 + 41.45 / 3600, 150 * kArcsec / 15);
   EXPECT_NEAR(venus.Dec, -(18 + 53 / 60.0 + 16.8 / 3600), 150 * kArcsec);
@@ -122,7 +129,7 @@ TEST(SolveKeplerTest, EndsForEveryYearOfTheProgram) {
 TEST(ComputePlanetsTest, FullLoopEndsBeforeNineteenHundred) {
   for (int year = 1000; year < 1900; year += 7) {
     TEngineState state = StateAt(core::DateTimeToJulianDate(core::EncodeDate(year, 3, 1)));
-    ComputePlanets(CalculationInputs{}, state, EngineHooks{});
+    ComputePlanets(DefaultInputs(), state, EngineHooks{});
     for (const TPlanetEphemeris& p : state.Planets) {
       ASSERT_TRUE(std::isfinite(p.RA) && std::isfinite(p.Dec) && p.Distance > 0) << year;
       ASSERT_GE(p.RA, 0);
@@ -165,14 +172,14 @@ TEST(ShowPlanetResultsTest, PhaseAngleAndMagnitudeStayWhenCosPhaseIsOne) {
   TEngineState state = HandPlaced(piMars, 2, 1, 1);
   state.Planets[piMars].PhaseAngle = 7;
   state.Planets[piMars].Magnitude = 3;
-  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
   EXPECT_EQ(state.Planets[piMars].CosPhase, 1);
   EXPECT_EQ(state.Planets[piMars].Illumination, 1);
   EXPECT_EQ(state.Planets[piMars].PhaseAngle, 7);
   EXPECT_EQ(state.Planets[piMars].Magnitude, 3);
   // Otherwise both follow the geometry.
   state = HandPlaced(piMars, 1.5, 1, 1);
-  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
   const double i = AcosD((1.5 * 1.5 + 1 - 1) / (2 * 1.5));
   EXPECT_DOUBLE_EQ(state.Planets[piMars].PhaseAngle, i);
   EXPECT_DOUBLE_EQ(state.Planets[piMars].Magnitude, 5 * std::log10(1.5) - 1.52 + 0.016 * i);
@@ -194,10 +201,11 @@ TEST(ShowPlanetResultsTest, ApparentDiameters) {
   for (const Case& c : cases) {
     TEngineState state = HandPlaced(c.planet, 5, c.delta, 1);
     CalculationInputs inputs;
+    TResultPrefixes prefixes;
     ShowPlanetResults(inputs, state, EngineHooks{});
     EXPECT_DOUBLE_EQ(state.Planets[c.planet].Diameter, core::RoundTo(c.expected, -2));
-    EXPECT_EQ(state.Texts.Text(PlanetResultLabel(c.planet, PlanetLabel::Diameter),
-                               inputs.LanguageTexts, inputs.Months),
+    EXPECT_EQ(state.Texts.Text(PlanetResultLabel(c.planet, PlanetLabel::Diameter), prefixes,
+                               inputs.Months),
               c.text);
   }
 }
@@ -209,12 +217,12 @@ TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
     TEngineState state = HandPlaced(piSaturn, 9.5, 9, 1);
     PlanetSnapshots hooks;
     hooks.ringTilt = tilts[k];
-    ShowPlanetResults(CalculationInputs{}, state, EngineHooks{&hooks, nullptr, nullptr});
+    ShowPlanetResults(DefaultInputs(), state, EngineHooks{&hooks, nullptr, nullptr});
     magnitudes[k] = state.Planets[piSaturn].Magnitude;
   }
   EXPECT_DOUBLE_EQ(magnitudes[0], magnitudes[1]);
   TEngineState flat = HandPlaced(piSaturn, 9.5, 9, 1);
-  ShowPlanetResults(CalculationInputs{}, flat, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), flat, EngineHooks{});
   const double sinB = SinD(20);
   EXPECT_NEAR(magnitudes[0] - flat.Planets[piSaturn].Magnitude, -2.60 * sinB + 1.25 * sinB * sinB,
               1e-12);
@@ -223,7 +231,7 @@ TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
 TEST(ShowPlanetResultsTest, PlotEntries) {
   // Mercury and Mars get fixed orbit boxes, the others the circle of their radius.
   TEngineState state = HandPlaced(piMercury, 0.4, 1, 1);
-  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
   EXPECT_EQ(state.InnerPlot.OrbitX1[hbMercury], -27);
   EXPECT_EQ(state.InnerPlot.OrbitY2[hbMercury], -20);
   EXPECT_EQ(state.OuterPlot.OrbitX2[hbMercury], 4);
@@ -231,18 +239,18 @@ TEST(ShowPlanetResultsTest, PlotEntries) {
   EXPECT_EQ(state.InnerPlot.BodyY[hbMercury], -26);
 
   state = HandPlaced(piVenus, 0.72, 1, 1);
-  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
   EXPECT_EQ(state.InnerPlot.OrbitX1[hbVenus], -46);
   EXPECT_EQ(state.InnerPlot.OrbitX2[hbVenus], 46);
   EXPECT_EQ(state.OuterPlot.OrbitY1[hbVenus], 8);
 
   state = HandPlaced(piMars, 1.6, 1, 1);
-  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
   EXPECT_EQ(state.InnerPlot.OrbitX1[hbMars], -109);
   EXPECT_EQ(state.OuterPlot.OrbitY2[hbMars], -19);
 
   state = HandPlaced(piSaturn, 9.5, 9, 1);
-  ShowPlanetResults(CalculationInputs{}, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
   EXPECT_EQ(state.OuterPlot.OrbitX2[hbSaturn], 114);
   EXPECT_EQ(state.OuterPlot.BodyY[hbSaturn], -114);
   EXPECT_EQ(state.InnerPlot.OrbitX2[hbSaturn], 0);  // the inner plot has no room for it

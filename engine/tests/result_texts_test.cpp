@@ -13,7 +13,7 @@ namespace {
 
 const char* const kDeg = "\xC2\xB0";
 
-std::string Show(ResultLabel label, double value, const TLanguageTexts& lang = {}) {
+std::string Show(ResultLabel label, double value, const TResultPrefixes& lang = {}) {
   ResultTexts texts;
   texts.Write(label, value);
   return texts.Text(label, lang, FrenchMonthNames());
@@ -56,7 +56,7 @@ TEST(ResultTextsTest, NumberTexts) {
 }
 
 TEST(ResultTextsTest, TranslatedPrefixes) {
-  TLanguageTexts lang;
+  TResultPrefixes lang;
   lang.Altitude = "Hauteur :";
   lang.Distance = "Distance";
   lang.Diameter = "Diam\xC3\xA8tre :";

@@ -15,12 +15,10 @@
 namespace engine {
 namespace {
 
-using F = DateTimeField;
-
-void SetDate(DateTimeFields& fields, int day, int month, int year) {
-  fields.SetValue(F::annee, year);
-  fields.SetValue(F::mois, month);
-  fields.SetValue(F::jour, day);
+void SetDate(CalculationInputs& inputs, int day, int month, int year) {
+  inputs.DateTime.Year = year;
+  inputs.DateTime.Month = month;
+  inputs.DateTime.Day = day;
 }
 
 TEST(FormatHoursMinutesTest, Examples) {
@@ -72,7 +70,7 @@ TEST(RiseTransitSetTest, TextbookVenusAtBostonFromTheBooksPositions) {
 // and 2h55 UT.
 TEST(RiseTransitSetTest, TextbookVenusAtBostonThroughTheTable) {
   CalculationInputs inputs;
-  SetDate(inputs.Fields, 20, 3, 1988);
+  SetDate(inputs, 20, 3, 1988);
   inputs.TimeSettings = {-5, 0, 56};
   inputs.Observer.Latitude = 42.3333;
   inputs.Observer.Longitude = 71.0833;
@@ -135,7 +133,7 @@ TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
   };
   for (const Case& c : {Case{21, 6, 80.0}, Case{21, 12, 80.0}, Case{21, 6, 90.0}}) {
     CalculationInputs inputs;
-    SetDate(inputs.Fields, c.day, c.month, 2010);
+    SetDate(inputs, c.day, c.month, 2010);
     inputs.TimeSettings = {1, 0, 66};
     inputs.Observer.Latitude = c.latitude;
     inputs.Observer.Longitude = -15;
@@ -156,22 +154,11 @@ TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
   }
 }
 
-TEST(RiseTransitSetTest, AnImpossibleDateMovesForwardAndTheFieldsStay) {
-  CalculationInputs inputs;
-  SetDate(inputs.Fields, 31, 4, 2007);
-  int changes = 0;
-  inputs.Fields.OnTextChanged = [&](DateTimeField) { ++changes; };
-  const TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, false);
-  EXPECT_EQ(table.Date, core::EncodeDate(2007, 5, 1));
-  EXPECT_EQ(inputs.Fields.Value(F::jour), 31);
-  EXPECT_EQ(changes, 0);
-}
-
 // Local time: universal time plus the zone's hours and minutes, wrapped into 0..24 h (a set at
 // 22.5 h UT in a zone of +2 h shows 00h30m).
 TEST(RiseTransitSetTest, LocalTimeAddsTheWholeZoneAndWraps) {
   CalculationInputs inputs;
-  SetDate(inputs.Fields, 5, 8, 2015);
+  SetDate(inputs, 5, 8, 2015);
   inputs.Observer.Latitude = 28.6139;
   inputs.Observer.Longitude = -77.2090;
   struct Zone {
@@ -208,12 +195,7 @@ struct SkyAt {
 SkyAt ComputeSkyAt(double universalTime, const TObserverSite& site, int deltaT) {
   const core::DateParts p = core::DecodeDateTime(universalTime);
   CalculationInputs inputs;
-  inputs.Fields.SetValue(F::annee, p.year);
-  inputs.Fields.SetValue(F::mois, p.month);
-  inputs.Fields.SetValue(F::jour, p.day);
-  inputs.Fields.SetValue(F::HH, p.hour);
-  inputs.Fields.SetValue(F::MM, p.minute);
-  inputs.Fields.SetValue(F::SS, p.second);
+  inputs.DateTime = {p.year, p.month, p.day, p.hour, p.minute, p.second};
   inputs.TimeSettings = {0, 0, deltaT};
   inputs.Observer = site;
   TEngineState state;
@@ -287,7 +269,7 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
       int year, month, day;
       core::DecodeDate(first + dayIndex, year, month, day);
       CalculationInputs inputs;
-      SetDate(inputs.Fields, day, month, year);
+      SetDate(inputs, day, month, year);
       inputs.TimeSettings = {site.zoneHours, site.zoneMinutes, deltaT};
       inputs.Observer = observer;
       const TRiseTransitSetTable ut = ComputeRiseTransitSetTable(inputs, false);

@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-using F = DateTimeField;
-
 // A scripted satellite library: x[k] = baseX[k] + motion[k] * (calls for that body so far), so
 // the second call of a calculation shows the motion; a call may be made to fail.
 struct FakeLibrary {
@@ -64,7 +62,7 @@ TEST_F(SatelliteTest, TheLibraryIsCalledOnlyFor1997To2020) {
     int cleared = 0;
     placement.ClearSatelliteOptions = [&] { ++cleared; };
     CalculationInputs inputs;
-    inputs.Fields.SetValue(F::annee, c.year);
+    inputs.DateTime.Year = c.year;
     placement.PlaceMarsSaturnSatellites(inputs, state, 2455000.25);
     SCOPED_TRACE(c.year);
     if (c.called) {
@@ -160,10 +158,10 @@ TEST_F(SatelliteTest, NoLibraryOrNoDiameterHidesTheSatellites) {
 // scene holds its offsets over the planets' diameters.
 TEST(SatellitePipelineTest, PortableBindingPlacesMarsAndSaturnSatellites) {
   CalculationInputs inputs;
-  inputs.Fields.SetValue(F::annee, 2010);
-  inputs.Fields.SetValue(F::mois, 2);
-  inputs.Fields.SetValue(F::jour, 14);
-  inputs.Fields.SetValue(F::HH, 21);
+  inputs.DateTime.Year = 2010;
+  inputs.DateTime.Month = 2;
+  inputs.DateTime.Day = 14;
+  inputs.DateTime.Hour = 21;
   inputs.TimeSettings = {1, 0, 66};
   TEngineState state;
   EngineRoutines routines(PortableSatxyfm);

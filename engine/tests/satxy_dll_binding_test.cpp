@@ -20,10 +20,10 @@ TEST(SatxyDllBindingTest, SameSatellitesAsThePortableBinding) {
 
   for (int year : {1997, 2004, 2012, 2020}) {
     CalculationInputs inputs;
-    inputs.Fields.SetValue(DateTimeField::annee, year);
-    inputs.Fields.SetValue(DateTimeField::mois, 7);
-    inputs.Fields.SetValue(DateTimeField::jour, 14);
-    inputs.Fields.SetValue(DateTimeField::HH, 23);
+    inputs.DateTime.Year = year;
+    inputs.DateTime.Month = 7;
+    inputs.DateTime.Day = 14;
+    inputs.DateTime.Hour = 23;
     inputs.TimeSettings = {2, 0, 64};
     TEngineState fromDll;
     TEngineState portable;

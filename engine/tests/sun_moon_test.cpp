@@ -8,6 +8,13 @@
 namespace engine {
 namespace {
 
+// The inputs as the window starts with them (one object: GCC 12 warns about a temporary's
+// strings being used uninitialised where it inlines their destructor).
+const CalculationInputs& DefaultInputs() {
+  static const CalculationInputs inputs;
+  return inputs;
+}
+
 TEngineState StateAt(double jd) {
   TEngineState state;
   state.Current.JD = jd;
@@ -67,7 +74,7 @@ TEST(ComputeMoonTest, TextbookExampleOf12April1992) {
   // the program's older series agree to a few arcseconds.
   TEngineState state = StateAt(2448724.5);
   ComputeSun(state);
-  ComputeMoon(CalculationInputs{}, state);
+  ComputeMoon(DefaultInputs(), state);
   const TMoonEphemeris& moon = state.Moon;
   EXPECT_NEAR(moon.Longitude, 133.162655, 10 * kArcsec);
   EXPECT_NEAR(moon.Latitude, -3.229126, 10 * kArcsec);
@@ -89,7 +96,7 @@ TEST(ComputeMoonTest, LongitudeIsNotReducedAfterTheSeries) {
   for (double jd = 2396758.5; jd < 2396758.5 + 60; jd += 1.3) {  // 1850
     TEngineState state = StateAt(jd);
     ComputeSun(state);
-    ComputeMoon(CalculationInputs{}, state);
+    ComputeMoon(DefaultInputs(), state);
     EXPECT_GT(state.Moon.Longitude, -370);
     EXPECT_LT(state.Moon.Longitude, 10);
     EXPECT_GT(state.Moon.LibrationLon, -360);
@@ -125,17 +132,16 @@ TEST(ComputeMoonTest, ZoneHoursCountAsMinutesForTheLastNewMoon) {
 TEST(ComputeMoonTest, LabelsOfTheWorkedExample) {
   // 1 January 2007 01:00, zone 2 h, deltaT 65 s; phase dates in dynamical time.
   CalculationInputs inputs;
-  inputs.Fields.SetValue(DateTimeField::annee, 2007);
-  inputs.Fields.SetValue(DateTimeField::HH, 1);
+  TResultPrefixes prefixes;
+  inputs.DateTime.Year = 2007;
+  inputs.DateTime.Hour = 1;
   inputs.TimeSettings = {2, 0, 65};
-  inputs.LanguageTexts.Distance = "Distance";
-  inputs.LanguageTexts.Illumination = "Fraction :";
-  inputs.LanguageTexts.Phase = "Phase :";
+  prefixes.Distance = "Distance";
+  prefixes.Illumination = "Fraction :";
+  prefixes.Phase = "Phase :";
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
-  auto text = [&](ResultLabel label) {
-    return state.Texts.Text(label, inputs.LanguageTexts, inputs.Months);
-  };
+  auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
   EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374353");
   EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.63%");
   EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");

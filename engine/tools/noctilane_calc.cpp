@@ -18,6 +18,7 @@
 #include <exception>
 #include <string>
 
+#include "calculator/core/calculation.h"
 #include "core/number_text.h"
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
@@ -36,11 +37,11 @@ void PrintIndexed(const char* record, int index, const char* field, double value
 #define NL_PRINT(record, object, field) Print(record, #field, (object).field)
 #define NL_PRINT_AT(record, i, object, field) PrintIndexed(record, i, #field, (object).field)
 
-void PrintRecords(const CalculationInputs& inputs, const TEngineState& s) {
+void PrintRecords(const calculator::TCalculatorInputs& inputs, const TEngineState& s) {
   static const char* const kFieldNames[] = {"jour", "mois", "annee", "HH", "MM", "SS"};
-  for (int i = 0; i < kDateTimeFieldCount; ++i) {
+  for (int i = 0; i < calculator::kDateTimeFieldCount; ++i) {
     std::printf("Fields.%s=%d\n", kFieldNames[i],
-                inputs.Fields.Value(static_cast<DateTimeField>(i)));
+                inputs.Fields.Value(static_cast<calculator::DateTimeField>(i)));
   }
 
   const TEphemerisInstant& c = s.Current;
@@ -186,7 +187,7 @@ void PrintRecords(const CalculationInputs& inputs, const TEngineState& s) {
   }
 }
 
-void PrintTexts(const CalculationInputs& inputs, const TEngineState& s) {
+void PrintTexts(const calculator::TCalculatorInputs& inputs, const TEngineState& s) {
   for (int i = 0; i < kResultLabelCount; ++i) {
     const auto label = static_cast<ResultLabel>(i);
     if (!s.Texts.IsWritten(label)) continue;
@@ -289,7 +290,8 @@ int main(int argc, char** argv) {
   }
 
   try {
-    CalculationInputs inputs;
+    using calculator::DateTimeField;
+    calculator::TCalculatorInputs inputs;
     static constexpr DateTimeField kOrder[] = {DateTimeField::jour,  DateTimeField::mois,
                                                DateTimeField::annee, DateTimeField::HH,
                                                DateTimeField::MM,    DateTimeField::SS};
@@ -303,9 +305,9 @@ int main(int argc, char** argv) {
 
     TEngineState state;
     EngineRoutines routines(withSatxy ? PortableSatxyfm : nullptr);
-    Calculate(inputs, state, routines.Hooks());
+    calculator::Calculate(inputs, state, routines.Hooks());
     if (table) {
-      PrintTable(ComputeRiseTransitSetTable(inputs, localTime));
+      PrintTable(calculator::ComputeRiseTransitSetTable(inputs, localTime));
     } else {
       PrintRecords(inputs, state);
       PrintTexts(inputs, state);

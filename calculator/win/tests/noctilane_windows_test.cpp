@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace winui;
-using engine::DateTimeField;
+using calculator::DateTimeField;
 using engine::ResultLabel;
 
 struct Box {
@@ -104,8 +104,8 @@ void SetDate(int d, int m, int y, int h, int n, int s) {
 
 // The texts an independent run of the engine gives for the same inputs.
 engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
-                               engine::CalculationInputs& in) {
-  in = engine::CalculationInputs{};
+                               calculator::TCalculatorInputs& in) {
+  in = calculator::TCalculatorInputs{};
   in.Fields.SetValue(DateTimeField::annee, y);
   in.Fields.SetValue(DateTimeField::mois, m);
   in.Fields.SetValue(DateTimeField::jour, d);
@@ -117,7 +117,7 @@ engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
   in.LanguageTexts = Form1->Inputs.LanguageTexts;
   in.Months = Form1->Inputs.Months;
   engine::TEngineState state;
-  engine::Calculate(in, state, engine::EngineHooks{});
+  calculator::Calculate(in, state, engine::EngineHooks{});
   return state;
 }
 
@@ -205,7 +205,7 @@ TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
   const std::string before = Panel(3);
   Key(Form1->SS, VK_RETURN);
   ASSERT_TRUE(PumpUntil([&] { return Panel(3) != before; }));
-  engine::CalculationInputs in;
+  calculator::TCalculatorInputs in;
   const engine::TEngineState ref = Reference(1, 1, 2007, 1, 0, 0, in);
   for (ResultLabel label :
        {ResultLabel::StatusJulianDay, ResultLabel::ra_sun, ResultLabel::dec_lune,
@@ -259,9 +259,10 @@ TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) 
 TEST(NoctilaneWindows, RiseTransitSetTable) {
   SetDate(5, 3, 2007, 12, 0, 0);
   Form1->PrepareInputs();
-  const engine::TRiseTransitSetTable ut = engine::ComputeRiseTransitSetTable(Form1->Inputs, false);
+  const engine::TRiseTransitSetTable ut =
+      calculator::ComputeRiseTransitSetTable(Form1->Inputs, false);
   const engine::TRiseTransitSetTable local =
-      engine::ComputeRiseTransitSetTable(Form1->Inputs, true);
+      calculator::ComputeRiseTransitSetTable(Form1->Inputs, true);
   Form1->RadioButton1->SetChecked(true);
   Form1->SpeedButton2Click(nullptr);
   for (int body = 0; body < engine::kBodyCount; ++body)

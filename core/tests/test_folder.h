@@ -2,7 +2,7 @@
 // A fresh temporary folder for one test, removed afterwards.
 #include <string>
 
-namespace calculator::testing {
+namespace core::testing {
 
 class TestFolder {
  public:
@@ -23,4 +23,4 @@ class TestFolder {
 // A fixture file beside the tests.
 std::string FixturePath(const std::string& name);
 
-}  // namespace calculator::testing
+}  // namespace core::testing

@@ -1,4 +1,4 @@
-#include "calculator/tests/test_folder.h"
+#include "core/tests/test_folder.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-namespace calculator::testing {
+namespace core::testing {
 
 namespace fs = std::filesystem;
 
 TestFolder::TestFolder() {
   static std::atomic<int> counter{0};
-  const fs::path base = fs::temp_directory_path() / "calculator-tests";
+  const fs::path base = fs::temp_directory_path() / "nl-tests";
   fs::path p;
   do {
     p = base / (std::to_string(std::rand()) + "-" + std::to_string(counter++));
@@ -44,4 +44,4 @@ std::string FixturePath(const std::string& name) {
   return std::string(dir ? dir : ".") + "/tests/fixtures/" + name;
 }
 
-}  // namespace calculator::testing
+}  // namespace core::testing

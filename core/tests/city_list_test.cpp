@@ -1,14 +1,14 @@
-#include "calculator/core/city_list.h"
+#include "core/city_list.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "calculator/tests/test_folder.h"
 #include "core/error.h"
 #include "core/number_text.h"
+#include "core/tests/test_folder.h"
 
-namespace calculator {
+namespace core {
 namespace {
 
 using testing::TestFolder;
@@ -57,35 +57,9 @@ TEST(CityList, MissingListIsAnError) {
   }
 }
 
-TEST(CityList, ChosenCityGivesTheSite) {
-  engine::TSiteFields fields;
-  ApplyCityLine("Chile: Santiago;33;26;0;S;70;40;0;W", fields);
-  engine::TObserverSite site;
-  engine::ComputeObserverSite(site, fields);
-  EXPECT_NEAR(site.Latitude, -33.4333, 1e-4);
-  EXPECT_NEAR(site.Longitude, 70.6667, 1e-4);
-
-  ApplyCityLine("France: Paris;48;52;54;N;2;25;58;E", fields);
-  engine::ComputeObserverSite(site, fields);
-  EXPECT_NEAR(site.Latitude, 48.8817, 1e-4);
-  EXPECT_NEAR(site.Longitude, -2.4328, 1e-4);
-}
-
-// 75 minutes: the fields are set, the site computation refuses them and the site stays.
-TEST(CityList, OutOfRangeMinutesLeaveTheSite) {
-  engine::TSiteFields fields;
-  engine::TObserverSite site;
-  site.Latitude = 1;
-  ApplyCityLine("Test;10;75;0;N;0;0;0;E", fields);
-  EXPECT_EQ(fields.LatitudeMinutes, 75);
-  EXPECT_EQ(fields.LongitudeHemisphere, "E");
-  EXPECT_THROW(engine::ComputeObserverSite(site, fields), core::Error);
-  EXPECT_EQ(site.Latitude, 1);
-}
-
 // A field that is not a number stops there; the fields before it keep their new values.
 TEST(CityList, NonIntegerFieldStopsTheChoice) {
-  engine::TSiteFields fields;
+  TSiteFields fields;
   fields.LatitudeSeconds = 99;
   EXPECT_THROW(ApplyCityLine("Bad;1;x;0;N;0;0;0;E", fields), core::Error);
   EXPECT_EQ(fields.LatitudeDegrees, 1);
@@ -145,4 +119,4 @@ TEST(CityList, AppendToAMissingListWritesNothing) {
 }
 
 }  // namespace
-}  // namespace calculator
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "calculator/core/city_list.h"
+#include "core/city_list.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/text.h"
 
-namespace calculator {
+namespace core {
 
 namespace {
 
@@ -23,9 +23,8 @@ std::string ShownPath(const std::string& path) {
 
 int IntegerField(const std::string& line, int index) {
   int value;
-  const std::string text = core::ExtractField(line, ";", index);
-  if (!core::TryStrToInt(text, value))
-    throw core::Error("'" + text + "' is not a valid integer value");
+  const std::string text = ExtractField(line, ";", index);
+  if (!TryStrToInt(text, value)) throw Error("'" + text + "' is not a valid integer value");
   return value;
 }
 
@@ -38,38 +37,38 @@ bool HasSeparatorOrLineBreak(const std::string& text) {
 std::vector<std::string> ReadCityLines(const std::string& path) {
   std::vector<std::string> lines;
   std::string error;
-  if (!core::FileExists(path))
-    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". The file does not exist.");
-  if (!core::ReadTextLines(path, lines, &error))
-    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". " + error);
+  if (!FileExists(path))
+    throw Error("Cannot open file \"" + ShownPath(path) + "\". The file does not exist.");
+  if (!ReadTextLines(path, lines, &error))
+    throw Error("Cannot open file \"" + ShownPath(path) + "\". " + error);
   return lines;
 }
 
 std::vector<std::string> CityNames(const std::vector<std::string>& lines) {
   std::vector<std::string> names;
   names.reserve(lines.size());
-  for (const std::string& line : lines) names.push_back(core::ExtractField(line, ";", 0));
+  for (const std::string& line : lines) names.push_back(ExtractField(line, ";", 0));
   return names;
 }
 
 bool ReadCityLine(const std::string& path, int index, std::string& line) {
   if (index < 0) return false;
   std::vector<std::string> lines;
-  if (!core::ReadTextLines(path, lines, nullptr)) return false;
+  if (!ReadTextLines(path, lines, nullptr)) return false;
   if (static_cast<size_t>(index) >= lines.size()) return false;
   line = lines[static_cast<size_t>(index)];
   return true;
 }
 
-void ApplyCityLine(const std::string& line, engine::TSiteFields& fields) {
+void ApplyCityLine(const std::string& line, TSiteFields& fields) {
   fields.LatitudeDegrees = IntegerField(line, 1);
   fields.LatitudeMinutes = IntegerField(line, 2);
   fields.LatitudeSeconds = IntegerField(line, 3);
-  fields.LatitudeHemisphere = core::ExtractField(line, ";", 4);
+  fields.LatitudeHemisphere = ExtractField(line, ";", 4);
   fields.LongitudeDegrees = IntegerField(line, 5);
   fields.LongitudeMinutes = IntegerField(line, 6);
   fields.LongitudeSeconds = IntegerField(line, 7);
-  fields.LongitudeHemisphere = core::ExtractField(line, ";", 8);
+  fields.LongitudeHemisphere = ExtractField(line, ";", 8);
 }
 
 std::string FormatCityLine(const TCityEntry& c) {
@@ -88,7 +87,7 @@ std::string ValidateCityEntry(const TCityEntry& c) {
       HasSeparatorOrLineBreak(c.LongitudeHemisphere))
     return "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.";
   std::string bytes;
-  if (!core::Utf8ToCp1252(FormatCityLine(c), bytes))
+  if (!Utf8ToCp1252(FormatCityLine(c), bytes))
     return "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
            "enregistrer.";
   return std::string();
@@ -96,19 +95,19 @@ std::string ValidateCityEntry(const TCityEntry& c) {
 
 void AppendCity(const std::string& path, const TCityEntry& city) {
   const std::string refusal = ValidateCityEntry(city);
-  if (!refusal.empty()) throw core::Error(refusal);
-  if (!core::FileExists(path))
-    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". The file does not exist.");
+  if (!refusal.empty()) throw Error(refusal);
+  if (!FileExists(path))
+    throw Error("Cannot open file \"" + ShownPath(path) + "\". The file does not exist.");
   std::string existing, error;
-  if (!core::ReadFileBytes(path, existing, &error))
-    throw core::Error("Cannot open file \"" + ShownPath(path) + "\". " + error);
+  if (!ReadFileBytes(path, existing, &error))
+    throw Error("Cannot open file \"" + ShownPath(path) + "\". " + error);
   std::string bytes;
-  core::Utf8ToCp1252(FormatCityLine(city), bytes);
+  Utf8ToCp1252(FormatCityLine(city), bytes);
   bytes += "\r\n";
   if (!existing.empty() && existing.back() != '\n' && existing.back() != '\r')
     bytes = "\r\n" + bytes;
-  if (!core::AppendFileBytes(path, bytes, &error))
-    throw core::Error("Cannot write file \"" + ShownPath(path) + "\". " + error);
+  if (!AppendFileBytes(path, bytes, &error))
+    throw Error("Cannot write file \"" + ShownPath(path) + "\". " + error);
 }
 
-}  // namespace calculator
+}  // namespace core

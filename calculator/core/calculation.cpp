@@ -1,0 +1,49 @@
+#include "calculator/core/calculation.h"
+
+#include "core/number_text.h"
+#include "engine/pipeline.h"
+
+namespace calculator {
+
+engine::CalculationInputs TCalculatorInputs::EngineInputs() const {
+  engine::CalculationInputs inputs;
+  inputs.DateTime = CivilDateTimeOf(Fields);
+  inputs.TimeSettings = TimeSettings;
+  inputs.Observer = Observer;
+  inputs.Months = Months;
+  inputs.JupiterPageActive = JupiterPageActive;
+  return inputs;
+}
+
+void Calculate(TCalculatorInputs& inputs, engine::TEngineState& state,
+               const engine::EngineHooks& hooks) {
+  NormalizeDateFields(inputs.Fields);
+  engine::Calculate(inputs.EngineInputs(), state, hooks);
+}
+
+engine::TRiseTransitSetTable ComputeRiseTransitSetTable(const TCalculatorInputs& inputs,
+                                                        bool localTime) {
+  // On a copy, without the window's mirror, so the fields stay as they are.
+  DateTimeFields fields = inputs.Fields;
+  fields.OnTextChanged = nullptr;
+  NormalizeDateFields(fields);
+  engine::CalculationInputs engineInputs = inputs.EngineInputs();
+  engineInputs.DateTime = CivilDateTimeOf(fields);
+  return engine::ComputeRiseTransitSetTable(engineInputs, localTime);
+}
+
+void ComputeObserverSite(engine::TObserverSite& observer, const core::TSiteFields& fields) {
+  // Both conversions first, so a domain error leaves the stored site as it was.
+  double latitude =
+      core::DmsToDeg(fields.LatitudeDegrees, fields.LatitudeMinutes, fields.LatitudeSeconds);
+  double longitude =
+      core::DmsToDeg(fields.LongitudeDegrees, fields.LongitudeMinutes, fields.LongitudeSeconds);
+  // A hemisphere typed in lower case means the same as the listed upper-case item.
+  if (fields.LatitudeHemisphere == "S" || fields.LatitudeHemisphere == "s") latitude = -latitude;
+  if (fields.LongitudeHemisphere == "E" || fields.LongitudeHemisphere == "e")
+    longitude = -longitude;
+  observer.Latitude = latitude;
+  observer.Longitude = longitude;
+}
+
+}  // namespace calculator

@@ -1,0 +1,44 @@
+#pragma once
+// What the main window holds for a calculation (the six date and time fields as typed, the time
+// settings, the site, the translated texts) and the calculations it runs: the fields are
+// normalised here, the engine computes from the civil date-time they then hold.
+
+#include "calculator/core/date_time_fields.h"
+#include "calculator/core/language_texts.h"
+#include "core/city_list.h"
+#include "engine/hooks.h"
+#include "engine/inputs.h"
+#include "engine/records.h"
+#include "engine/rise_transit_set.h"
+
+namespace calculator {
+
+struct TCalculatorInputs {
+  DateTimeFields Fields;
+  engine::TTimeSettings TimeSettings;
+  engine::TObserverSite Observer;
+  TLanguageTexts LanguageTexts;
+  engine::MonthNames Months = engine::FrenchMonthNames();
+  bool JupiterPageActive = false;  // the Galilean satellites are placed only then
+
+  // The engine's inputs for the date and time the fields hold as they stand.
+  engine::CalculationInputs EngineInputs() const;
+};
+
+// "&Calculer": normalises the fields (they may change, an impossible date moves forward), then runs
+// the engine's calculation on them.
+void Calculate(TCalculatorInputs& inputs, engine::TEngineState& state,
+               const engine::EngineHooks& hooks);
+
+// The rise/transit/set table for the date of the fields (an impossible date moves forward as the
+// calculation moves it, on a copy: the fields stay as they are).
+engine::TRiseTransitSetTable ComputeRiseTransitSetTable(const TCalculatorInputs& inputs,
+                                                        bool localTime);
+
+// The site computation of the settings window's four site handlers: sexagesimal degrees, then "S"
+// negates the latitude and "E" the longitude, either letter in any case; any other text keeps the
+// sign. Minutes or seconds outside 0..60 throw core::Error("Domain check failure in JclMath") and
+// leave the site unchanged.
+void ComputeObserverSite(engine::TObserverSite& observer, const core::TSiteFields& fields);
+
+}  // namespace calculator

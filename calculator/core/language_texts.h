@@ -1,0 +1,27 @@
+#pragma once
+// The 37 translated texts the language loader fills for the main window: the result prefixes the
+// engine's texts take, and the hints, captions, column headers and body names the windows show.
+
+#include <string>
+
+#include "engine/inputs.h"
+
+namespace calculator {
+
+// Empty until a language is loaded. The loader stores the suffixes (" :", ":", ": ") with the
+// text. The result prefixes (JulianDay, Altitude, Meridian, Distance, Diameter, Illumination,
+// Phase, Magnitude) come from the engine's prefix record, so the texts pass as they are.
+struct TLanguageTexts : engine::TResultPrefixes {
+  std::string CalculateHint, NowHint;
+  std::string MercuryDiameterHint, VenusDiameterHint, MarsDiameterHint, JupiterDiameterHint,
+      SaturnDiameterHint;
+  std::string PauseCaption, RiseSetHint, HelioPlotHint, AnimateCaption, StepHint, QuitHint,
+      AnimationRunning;
+  std::string Date, Time;
+  std::string RiseHeader, TransitHeader, SetHeader;
+  std::string ReduceHint, EnlargeHint;
+  std::string EarthName, SunName, MoonName, MercuryName, VenusName, MarsName, JupiterName,
+      SaturnName;
+};
+
+}  // namespace calculator
