@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,9 +87,47 @@ struct TDibTarget {
 
 const wchar_t kHiddenClass[] = L"TGLViewOffscreen";
 
+// A top-level window that is never shown: a drawable of that size for OpenGL.
+HWND CreateSurfaceWindow(int width, int height) {
+  static const bool registered = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_OWNDC;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kHiddenClass;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  }();
+  if (!registered) return nullptr;
+  return CreateWindowExW(WS_EX_TOOLWINDOW, kHiddenClass, L"", WS_POPUP, 0, 0, width, height,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+// Reads a buffer of the current context into a bottom-up 24-bit bitmap of the same size.
+bool ReadBackBuffer(TDibTarget& dib, int width, int height, GLenum buffer = GL_BACK) {
+  if (!dib.bitmap) return false;
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadBuffer(buffer);
+  // OpenGL rows run bottom-up like the bitmap's; red and blue change places below.
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, dib.bits);
+  if (glGetError() != GL_NO_ERROR) return false;
+  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  auto* rows = static_cast<unsigned char*>(dib.bits);
+  for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
+    unsigned char* row = rows + y * stride;
+    for (size_t x = 0; x < static_cast<size_t>(width); ++x) std::swap(row[x * 3], row[x * 3 + 2]);
+  }
+  return true;
+}
+
 }  // namespace
 
-TGLView::TGLView(TComponent* owner) : TWinControl(owner) {
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+TGLView::TGLView(TComponent* owner) : TWinControl(owner), presentByCopy_(RunningUnderWine()) {
   width_ = 200;
   height_ = 200;
 }
@@ -106,7 +145,11 @@ void TGLView::CreateParams(TCreateParams& p) {
 }
 
 void TGLView::InitWnd() {
-  dc_ = GetDC(handle_);
+  if (presentByCopy_) {
+    surface_ = CreateSurfaceWindow(std::max(width_, 1), std::max(height_, 1));
+    if (!surface_) throw core::Error("No OpenGL surface for \"" + GetName() + "\"");
+  }
+  dc_ = GetDC(surface_ ? surface_ : handle_);
   if (!SetFormat(dc_, Format(PFD_DRAW_TO_WINDOW, doubleBuffer_, stencilBuffer_)))
     throw core::Error("No OpenGL pixel format for \"" + GetName() + "\"");
   context_ = wglCreateContext(dc_);
@@ -119,8 +162,10 @@ void TGLView::ReleaseContext() {
     wglDeleteContext(context_);
     context_ = nullptr;
   }
-  if (dc_ && handle_) ReleaseDC(handle_, dc_);
+  if (dc_ && (surface_ || handle_)) ReleaseDC(surface_ ? surface_ : handle_, dc_);
   dc_ = nullptr;
+  if (surface_) DestroyWindow(surface_);
+  surface_ = nullptr;
 }
 
 void TGLView::Recreate() {
@@ -133,6 +178,12 @@ void TGLView::Recreate() {
 void TGLView::SetDoubleBuffer(bool v) {
   if (v == doubleBuffer_) return;
   doubleBuffer_ = v;
+  Recreate();
+}
+
+void TGLView::SetPresentByCopy(bool v) {
+  if (v == presentByCopy_) return;
+  presentByCopy_ = v;
   Recreate();
 }
 
@@ -168,8 +219,18 @@ void TGLView::WndProc(TMessage& m) {
       if (MakeCurrent()) {
         RECT r;
         GetClientRect(handle_, &r);
+        const int w = RectWidth(r), h = RectHeight(r);
         try {
-          RenderTo(dc_, RectWidth(r), RectHeight(r), doubleBuffer_);
+          if (surface_) {
+            if (w > 0 && h > 0) {
+              RenderTo(dc_, w, h, false);
+              TDibTarget dib(w, h);
+              if (ReadBackBuffer(dib, w, h, doubleBuffer_ ? GL_BACK : GL_FRONT))
+                BitBlt(ps.hdc, 0, 0, w, h, dib.dc, 0, 0, SRCCOPY);
+            }
+          } else {
+            RenderTo(dc_, w, h, doubleBuffer_);
+          }
         } catch (...) {
           EndPaint(handle_, &ps);
           throw;
@@ -179,6 +240,14 @@ void TGLView::WndProc(TMessage& m) {
       m.Result = 0;
       return;
     }
+    case WM_SIZE:
+      // The hidden surface follows the view's size (its back buffer is the picture's size).
+      if (surface_)
+        SetWindowPos(surface_, nullptr, 0, 0, std::max<int>(LOWORD(m.LParam), 1),
+                     std::max<int>(HIWORD(m.LParam), 1),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      TWinControl::WndProc(m);
+      return;
     case WM_DESTROY:
       ReleaseContext();
       TWinControl::WndProc(m);
@@ -198,15 +267,7 @@ void TGLView::RenderToBitmap(TBitmap& out, int width, int height) {
 }
 
 bool TGLView::RenderHidden(TBitmap& out, int width, int height) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = kHiddenClass;
-  RegisterClassExW(&wc);
-  HWND h = CreateWindowExW(WS_EX_TOOLWINDOW, kHiddenClass, L"", WS_POPUP, 0, 0, width, height,
-                           nullptr, nullptr, wc.hInstance, nullptr);
+  HWND h = CreateSurfaceWindow(width, height);
   if (!h) return false;
   HDC dc = GetDC(h);
   HGLRC rc = nullptr;
@@ -221,30 +282,17 @@ bool TGLView::RenderHidden(TBitmap& out, int width, int height) {
     cleanup();
     return false;
   }
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  std::vector<unsigned char> rgb(stride * static_cast<size_t>(height));
+  TDibTarget dib(width, height);
+  bool read = false;
   try {
     RenderTo(dc, width, height, false);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    read = ReadBackBuffer(dib, width, height);
   } catch (...) {
     cleanup();
     throw;
   }
-  const bool read = glGetError() == GL_NO_ERROR;
   cleanup();
   if (!read) return false;
-  // OpenGL rows run bottom-up like a bottom-up bitmap's; only red and blue change places.
-  for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
-    unsigned char* row = rgb.data() + y * stride;
-    for (size_t x = 0; x < static_cast<size_t>(width); ++x) std::swap(row[x * 3], row[x * 3 + 2]);
-  }
-  TDibTarget dib(width, height);
-  if (!dib.bitmap)
-    throw core::Error("Cannot render off screen: no bitmap of " + std::to_string(width) + " x " +
-                      std::to_string(height));
-  std::memcpy(dib.bits, rgb.data(), rgb.size());
   out.LoadFromHandle(dib.Detach());
   return true;
 }

@@ -13,6 +13,9 @@ namespace winui {
 // different context, so the scene creates its textures and lists for each context it sees.
 using TGLRenderEvent = std::function<void(TObject* sender, int width, int height)>;
 
+// Wine's child windows do not show what OpenGL draws into them.
+bool RunningUnderWine();
+
 class TGLView : public TWinControl {
   WINUI_CLASS(TGLView)
  public:
@@ -24,8 +27,16 @@ class TGLView : public TWinControl {
   void SetDoubleBuffer(bool v);
   bool GetStencilBuffer() const { return stencilBuffer_; }
   void SetStencilBuffer(bool v);
-  // The window's context (created with the window), or null before that.
+  // How the picture reaches the screen. Off (Windows): the window has the pixel format and
+  // the context, and buffers are swapped. On (the default under Wine, whose child windows do
+  // not show OpenGL drawing): the context draws into a hidden window of the view's size and
+  // each frame is read back and copied into the view. A change recreates the window.
+  bool GetPresentByCopy() const { return presentByCopy_; }
+  void SetPresentByCopy(bool v);
+  // The context (created with the window), or null before that, and the device context it
+  // draws on.
   HGLRC Context() const { return context_; }
+  HDC DC() const { return dc_; }
   // Makes the window's context current on this thread; false when there is none.
   bool MakeCurrent();
   // Draws the view into a new 24-bit bitmap of that size without showing anything; throws
@@ -47,6 +58,8 @@ class TGLView : public TWinControl {
   bool RenderToDib(TBitmap& out, int width, int height);
   bool doubleBuffer_ = true;
   bool stencilBuffer_ = true;
+  bool presentByCopy_;
+  HWND surface_ = nullptr;  // the hidden window drawn into when presenting by copy
   HDC dc_ = nullptr;
   HGLRC context_ = nullptr;
 };

@@ -89,10 +89,8 @@ TEST_F(GLViewTest, WindowHasItsOwnContextWithTheBuffersAskedForAndRendersAtEachS
   HWND h = view->Handle();
   EXPECT_TRUE(GetClassLongPtrW(h, GCL_STYLE) & CS_OWNDC);
   ASSERT_NE(view->Context(), nullptr);
-  HDC dc = GetDC(h);
   PIXELFORMATDESCRIPTOR pfd{};
-  ASSERT_TRUE(DescribePixelFormat(dc, GetPixelFormat(dc), sizeof(pfd), &pfd));
-  ReleaseDC(h, dc);
+  ASSERT_TRUE(DescribePixelFormat(view->DC(), GetPixelFormat(view->DC()), sizeof(pfd), &pfd));
   EXPECT_TRUE(pfd.dwFlags & PFD_DOUBLEBUFFER);
   EXPECT_TRUE(pfd.dwFlags & PFD_SUPPORT_OPENGL);
   EXPECT_GE(pfd.cStencilBits, 8);
@@ -106,10 +104,38 @@ TEST_F(GLViewTest, WindowHasItsOwnContextWithTheBuffersAskedForAndRendersAtEachS
   lastWidth = 0;
   view->Invalidate();
   EXPECT_TRUE(PumpUntil([&] { return lastWidth == 200; }));
-  dc = GetDC(view->Handle());
-  ASSERT_TRUE(DescribePixelFormat(dc, GetPixelFormat(dc), sizeof(pfd), &pfd));
-  ReleaseDC(view->Handle(), dc);
+  ASSERT_TRUE(DescribePixelFormat(view->DC(), GetPixelFormat(view->DC()), sizeof(pfd), &pfd));
   EXPECT_FALSE(pfd.dwFlags & PFD_DOUBLEBUFFER);
+}
+
+COLORREF WindowPixel(HWND h, int x, int y) {
+  HDC dc = GetDC(h);
+  COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(h, dc);
+  return c;
+}
+
+TEST_F(GLViewTest, TheSceneReachesTheScreenWithEitherBuffering) {
+  int renders = 0;
+  view->OnRender = [&](TObject*, int w, int h) {
+    ++renders;
+    DrawLitSphere(w, h);
+  };
+  form->Show();
+  for (bool doubleBuffer : {true, false}) {
+    SCOPED_TRACE(doubleBuffer);
+    view->SetDoubleBuffer(doubleBuffer);
+    renders = 0;
+    RedrawWindow(view->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(PumpUntil([&] { return renders > 0; }));
+    HWND h = view->Handle();
+    COLORREF lit = WindowPixel(h, 160 * 3 / 4 - 4, 120 / 4 + 4);
+    COLORREF dark = WindowPixel(h, 160 / 4 + 4, 120 * 3 / 4 - 4);
+    EXPECT_GT(GetRValue(lit), 150);
+    EXPECT_LT(GetRValue(dark), 60);
+    EXPECT_LT(GetBValue(dark), 60);
+    EXPECT_EQ(WindowPixel(h, 1, 1), RGB(0, 0, 255));
+  }
 }
 
 }  // namespace
