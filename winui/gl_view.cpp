@@ -13,6 +13,7 @@ const TClassInfo& TGLView::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TGLView", &TWinControl::StaticClass());
     c.Bool<TGLView>("DoubleBuffer", &TGLView::GetDoubleBuffer, &TGLView::SetDoubleBuffer);
+    c.Bool<TGLView>("PresentByCopy", &TGLView::GetPresentByCopy, &TGLView::SetPresentByCopy);
     c.Bool<TGLView>("StencilBuffer", &TGLView::GetStencilBuffer, &TGLView::SetStencilBuffer);
     return c;
   }();

@@ -290,6 +290,44 @@ TEST_F(FeatureTest, TabsShowThePicturesOfTheirImageIndex) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FeatureTest, ImageListDrawsMaskedPicturesAndTellsItsUsersOfChangesAndItsEnd) {
+  auto* images = new TImageList(form);
+  int changes = 0;
+  TChangeLink link;
+  link.OnChange = [&] { ++changes; };
+  images->RegisterChanges(&link);
+
+  // A red square on magenta, magenta masked out.
+  TBitmap picture;
+  Fill(picture, RGB(255, 0, 255));
+  RECT inner{4, 4, 12, 12};
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(picture.Canvas()->GetHandle(), &inner, red);
+  DeleteObject(red);
+  EXPECT_EQ(images->AddMasked(picture, static_cast<TColor>(RGB(255, 0, 255))), 0);
+  EXPECT_EQ(images->Count(), 1);
+  EXPECT_EQ(changes, 1);
+
+  TBitmap target;
+  target.SetSize(16, 16);  // white
+  images->Draw(target.Canvas(), 0, 0, 0);
+  EXPECT_EQ(target.Canvas()->GetPixel(8, 8), RGB(255, 0, 0));
+  EXPECT_EQ(target.Canvas()->GetPixel(1, 1), RGB(255, 255, 255));
+
+  EXPECT_THROW(images->Delete(1), core::Error);
+  images->Delete(0);
+  EXPECT_EQ(images->Count(), 0);
+  EXPECT_EQ(changes, 2);
+  images->Add(picture);
+  images->SetWidth(24);  // another size empties the list
+  EXPECT_EQ(images->Count(), 0);
+  EXPECT_EQ(changes, 4);
+
+  delete images;
+  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(link.Sender(), nullptr);
+}
+
 // ---------------------------------------------------------------- transparent panel
 
 TEST_F(FeatureTest, TransparentPanelShowsItsParentsPaintingThrough) {
