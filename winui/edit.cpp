@@ -9,8 +9,12 @@ const TClassInfo& TCustomEdit::StaticClass() {
     TClassInfo c("TCustomEdit", &TWinControl::StaticClass());
     c.Enum<TCustomEdit, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"},
                                       &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle);
+    c.Bool<TCustomEdit>("AutoSelect", &TCustomEdit::GetAutoSelect, &TCustomEdit::SetAutoSelect);
+    c.Enum<TCustomEdit, TEditCharCase>("CharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"},
+                                       &TCustomEdit::GetCharCase, &TCustomEdit::SetCharCase);
     c.Int<TCustomEdit>("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength);
-    c.Str<TCustomEdit>("PasswordChar", &TCustomEdit::GetPasswordChar, &TCustomEdit::SetPasswordChar);
+    c.Str<TCustomEdit>("PasswordChar", &TCustomEdit::GetPasswordChar,
+                       &TCustomEdit::SetPasswordChar);
     c.Bool<TCustomEdit>("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly);
     return c;
   }();
@@ -32,7 +36,8 @@ const TClassInfo& TCustomMemo::StaticClass() {
     c.Enum<TCustomMemo, TAlignment>("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
                                     &TCustomMemo::GetAlignment, &TCustomMemo::SetAlignment);
     c.Obj<TCustomMemo, TStrings>("Lines", &TCustomMemo::GetLines);
-    c.Enum<TCustomMemo, TScrollStyle>("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
+    c.Enum<TCustomMemo, TScrollStyle>("ScrollBars",
+                                      {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
                                       &TCustomMemo::GetScrollBars, &TCustomMemo::SetScrollBars);
     c.Bool<TCustomMemo>("WantReturns", &TCustomMemo::GetWantReturns, &TCustomMemo::SetWantReturns);
     c.Bool<TCustomMemo>("WantTabs", &TCustomMemo::GetWantTabs, &TCustomMemo::SetWantTabs);
@@ -61,6 +66,8 @@ void TCustomEdit::CreateParams(TCreateParams& p) {
   if (borderStyle_ == bsSingle) p.ExStyle |= WS_EX_CLIENTEDGE;
   if (readOnly_) p.Style |= ES_READONLY;
   if (!passwordChar_.empty()) p.Style |= ES_PASSWORD;
+  if (charCase_ == ecUpperCase) p.Style |= ES_UPPERCASE;
+  if (charCase_ == ecLowerCase) p.Style |= ES_LOWERCASE;
 }
 
 void TCustomEdit::InitWnd() {
@@ -84,6 +91,25 @@ void TCustomEdit::SetBorderStyle(TBorderStyle s) {
                  borderStyle_ == bsSingle ? (ex | WS_EX_CLIENTEDGE) : (ex & ~WS_EX_CLIENTEDGE));
   SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase c) {
+  if (c == charCase_) return;
+  charCase_ = c;
+  if (handle_) {
+    LONG st = GetWindowLongW(handle_, GWL_STYLE) & ~(ES_UPPERCASE | ES_LOWERCASE);
+    if (c == ecUpperCase) st |= ES_UPPERCASE;
+    if (c == ecLowerCase) st |= ES_LOWERCASE;
+    SetWindowLongW(handle_, GWL_STYLE, st);
+  }
+  if (c == ecNormal) return;
+  std::wstring w = core::Utf8ToWide(GetText());
+  if (w.empty()) return;
+  if (c == ecUpperCase)
+    CharUpperBuffW(w.data(), static_cast<DWORD>(w.size()));
+  else
+    CharLowerBuffW(w.data(), static_cast<DWORD>(w.size()));
+  SetText(core::WideToUtf8(w));
 }
 
 void TCustomEdit::SetMaxLength(int n) {
@@ -112,7 +138,9 @@ void TCustomEdit::SetSelStart(int pos) {
 
 int TCustomEdit::GetSelLength() const {
   DWORD start = 0, end = 0;
-  if (handle_) SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (handle_)
+    SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(end - start);
 }
 
@@ -132,10 +160,20 @@ void TCustomEdit::SelectAll() {
   if (handle_) SendMessageW(handle_, EM_SETSEL, 0, -1);
 }
 
-bool TCustomEdit::GetModified() const { return handle_ && SendMessageW(handle_, EM_GETMODIFY, 0, 0) != 0; }
+bool TCustomEdit::GetModified() const {
+  return handle_ && SendMessageW(handle_, EM_GETMODIFY, 0, 0) != 0;
+}
 
 void TCustomEdit::SetModified(bool v) {
   if (handle_) SendMessageW(handle_, EM_SETMODIFY, v, 0);
+}
+
+void TCustomEdit::DoEnter() {
+  // A click places the caret where it lands; a memo keeps its caret.
+  if (autoSelect_ && handle_ && !(GetWindowLongW(handle_, GWL_STYLE) & ES_MULTILINE) &&
+      GetKeyState(VK_LBUTTON) >= 0)
+    SelectAll();
+  TWinControl::DoEnter();
 }
 
 void TCustomEdit::Change() {
@@ -211,14 +249,16 @@ class TMemoStrings : public TStrings {
  private:
   std::vector<std::string> Lines() const { return SplitLines(memo_->GetText()); }
   static void Check(int index, int count) {
-    if (index < 0 || index >= count) throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= count)
+      throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
   }
   TCustomMemo* memo_;
 };
 
 }  // namespace
 
-TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), lines_(std::make_unique<TMemoStrings>(this)) {
+TCustomMemo::TCustomMemo(TComponent* owner)
+    : TCustomEdit(owner), lines_(std::make_unique<TMemoStrings>(this)) {
   width_ = 185;
   height_ = 89;
 }

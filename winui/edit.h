@@ -2,10 +2,12 @@
 // Edit fields and memos.
 #include <memory>
 
-#include "winui/strings.h"
 #include "winui/control.h"
+#include "winui/strings.h"
 
 namespace winui {
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
 class TCustomEdit : public TWinControl {
   WINUI_CLASS(TCustomEdit)
@@ -18,6 +20,13 @@ class TCustomEdit : public TWinControl {
   // bsSingle: the sunken frame; bsNone: the text alone on the background.
   TBorderStyle GetBorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle s);
+  // Letters typed become capitals or small letters; setting it converts the text there is.
+  TEditCharCase GetCharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase c);
+  // The whole text is selected when the field gets the focus from the keyboard or from code
+  // (not by a click, which places the caret); single-line fields only.
+  bool GetAutoSelect() const { return autoSelect_; }
+  void SetAutoSelect(bool v) { autoSelect_ = v; }
   std::string GetPasswordChar() const { return passwordChar_; }
   void SetPasswordChar(const std::string& c);
   int GetSelStart() const;
@@ -36,6 +45,7 @@ class TCustomEdit : public TWinControl {
   void InitWnd() override;
   void WndProc(TMessage& m) override;
   HBRUSH CtlColor(HDC dc) override;
+  void DoEnter() override;
   // Every change of the text, by the user or by code.
   virtual void Change();
 
@@ -44,6 +54,8 @@ class TCustomEdit : public TWinControl {
   int maxLength_ = 0;
   std::string passwordChar_;
   TBorderStyle borderStyle_ = bsSingle;
+  TEditCharCase charCase_ = ecNormal;
+  bool autoSelect_ = true;
 };
 
 class TEdit : public TCustomEdit {

@@ -1,6 +1,10 @@
 #include "winui/image.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "core/files.h"
+#include "winui/imaging/image_decoder.h"
 
 namespace winui {
 
@@ -29,7 +33,59 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(std::make_u
   picture_->OnChange = [this](TObject*) { Invalidate(); };
 }
 
-void TImage::LoadFromFile(const std::string& path) { picture_->LoadFromFile(path); }
+namespace {
+
+bool IsBmpFile(const std::string& path) {
+  std::FILE* f = core::OpenFile(path, "rb");
+  if (!f) return false;
+  char magic[2] = {};
+  const bool bmp = std::fread(magic, 1, 2, f) == 2 && magic[0] == 'B' && magic[1] == 'M';
+  std::fclose(f);
+  return bmp;
+}
+
+// A 24-bit picture of a decoded one, transparent pixels blended over `background`.
+void AssignDecoded(TBitmap& picture, const imaging::TDecodedImage& image, COLORREF background) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = image.Width;
+  bi.bmiHeader.biHeight = -image.Height;  // top-down, as the decoder's rows
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!dib)
+    throw core::Error("Cannot create a bitmap of " + std::to_string(image.Width) + " x " +
+                      std::to_string(image.Height));
+  const unsigned bg[3] = {GetBValue(background), GetGValue(background), GetRValue(background)};
+  auto* out = static_cast<uint8_t*>(bits);
+  const uint8_t* in = image.Pixels.data();
+  for (size_t i = 0; i < image.Pixels.size(); i += 4) {
+    const unsigned a = in[i + 3];
+    for (size_t k = 0; k < 3; ++k)
+      out[i + k] = static_cast<uint8_t>((in[i + k] * a + bg[k] * (255 - a) + 127) / 255);
+    out[i + 3] = 0;
+  }
+  try {
+    picture.LoadFromHandle(dib);
+  } catch (...) {
+    DeleteObject(dib);
+    throw;
+  }
+  DeleteObject(dib);
+}
+
+}  // namespace
+
+void TImage::LoadFromFile(const std::string& path) {
+  if (IsBmpFile(path)) {
+    picture_->LoadFromFile(path);
+    return;
+  }
+  // Decoded whole before the picture changes, so a bad file leaves the old one shown.
+  imaging::TDecodedImage image = imaging::DefaultImageDecoder().DecodeFile(path);
+  AssignDecoded(*picture_, image, ColorToRGB(GetColor()));
+}
 
 void TImage::SetStretch(bool v) {
   stretch_ = v;

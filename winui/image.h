@@ -11,6 +11,9 @@ class TImage : public TGraphicControl {
   // The picture shown; change it and call Invalidate (or use the setters below).
   TBitmap* Picture() const { return picture_.get(); }
   TBitmap* GetPicture() const { return picture_.get(); }
+  // Loads a .bmp, JPEG, PNG or GIF file (the first frame), told apart by their contents.
+  // Transparent pixels are blended over the image's colour as it is at loading. Throws
+  // core::Error naming the file when it cannot be read; the picture shown stays as it was.
   void LoadFromFile(const std::string& path);
   bool GetStretch() const { return stretch_; }
   void SetStretch(bool v);

@@ -1,6 +1,9 @@
 #include "winui/label.h"
 
+#include <algorithm>
+
 #include "core/text.h"
+#include "winui/form.h"
 
 namespace winui {
 
@@ -11,8 +14,11 @@ const TClassInfo& TCustomLabel::StaticClass() {
                                      &TCustomLabel::GetAlignment, &TCustomLabel::SetAlignment);
     c.Bool<TCustomLabel>("AutoSize", &TCustomLabel::GetAutoSize, &TCustomLabel::SetAutoSize);
     c.Str<TCustomLabel>("Caption", &TCustomLabel::GetCaption, &TCustomLabel::SetCaption);
-    c.Bool<TCustomLabel>("ShowAccelChar", &TCustomLabel::GetShowAccelChar, &TCustomLabel::SetShowAccelChar);
-    c.Bool<TCustomLabel>("Transparent", &TCustomLabel::GetTransparent, &TCustomLabel::SetTransparent);
+    c.Obj<TCustomLabel, TWinControl>("FocusControl", &TCustomLabel::GetFocusControl);
+    c.Bool<TCustomLabel>("ShowAccelChar", &TCustomLabel::GetShowAccelChar,
+                         &TCustomLabel::SetShowAccelChar);
+    c.Bool<TCustomLabel>("Transparent", &TCustomLabel::GetTransparent,
+                         &TCustomLabel::SetTransparent);
     c.Bool<TCustomLabel>("WordWrap", &TCustomLabel::GetWordWrap, &TCustomLabel::SetWordWrap);
     return c;
   }();
@@ -35,9 +41,15 @@ void TCustomLabel::CreateParams(TCreateParams& p) {
   p.BaseClass = L"STATIC";
   p.Style |= SS_NOTIFY;
   switch (alignment_) {
-    case taLeftJustify: p.Style |= wordWrap_ ? SS_LEFT : SS_LEFTNOWORDWRAP; break;
-    case taRightJustify: p.Style |= SS_RIGHT; break;
-    case taCenter: p.Style |= SS_CENTER; break;
+    case taLeftJustify:
+      p.Style |= wordWrap_ ? SS_LEFT : SS_LEFTNOWORDWRAP;
+      break;
+    case taRightJustify:
+      p.Style |= SS_RIGHT;
+      break;
+    case taCenter:
+      p.Style |= SS_CENTER;
+      break;
   }
   if (!showAccelChar_) p.Style |= SS_NOPREFIX;
 }
@@ -72,6 +84,15 @@ void TCustomLabel::SetTransparent(bool v) {
   Invalidate();
 }
 
+TWinControl* TCustomLabel::GetFocusControl() const {
+  if (!focusControl_) return nullptr;
+  // The control may have been freed since it was set: only one still on the label's form counts.
+  TCustomForm* form = GetParentForm();
+  if (!form) return nullptr;
+  auto list = form->GetTabOrderList();
+  return std::find(list.begin(), list.end(), focusControl_) != list.end() ? focusControl_ : nullptr;
+}
+
 void TCustomLabel::AdjustBounds() {
   if (!autoSize_) return;
   HDC dc = GetDC(nullptr);
@@ -79,7 +100,8 @@ void TCustomLabel::AdjustBounds() {
   std::wstring text = core::Utf8ToWide(GetText());
   if (text.empty()) text = L" ";
   RECT r{0, 0, wordWrap_ ? width_ : 0, 0};
-  UINT flags = DT_CALCRECT | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | (showAccelChar_ ? 0 : DT_NOPREFIX);
+  UINT flags = DT_CALCRECT | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) |
+               (showAccelChar_ ? 0 : DT_NOPREFIX);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
@@ -112,6 +134,16 @@ void TCustomLabel::WndProc(TMessage& m) {
       return;
     case CM_TEXTCHANGED:
       AdjustBounds();
+      return;
+    case CM_DIALOGCHAR:
+      if (TWinControl* target = GetFocusControl();
+          target && showAccelChar_ && enabled_ &&
+          IsAccel(static_cast<wchar_t>(m.WParam), GetCaption()) && target->CanFocus()) {
+        target->SetFocus();
+        m.Result = 1;
+        return;
+      }
+      TGraphicControl::WndProc(m);
       return;
     default:
       TGraphicControl::WndProc(m);

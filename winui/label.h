@@ -18,6 +18,9 @@ class TCustomLabel : public TGraphicControl {
   void SetShowAccelChar(bool v);
   bool GetTransparent() const { return transparent_; }
   void SetTransparent(bool v);
+  // The control that Alt with the caption's "&" letter focuses (null: none).
+  TWinControl* GetFocusControl() const;
+  void SetFocusControl(TWinControl* c) { focusControl_ = c; }
   // Sizes the label to its text now (AutoSize does it at every change).
   void AdjustBounds();
 
@@ -35,6 +38,7 @@ class TCustomLabel : public TGraphicControl {
   bool wordWrap_ = false;
   bool showAccelChar_ = true;
   bool transparent_ = false;
+  TWinControl* focusControl_ = nullptr;
 };
 
 class TLabel : public TCustomLabel {

@@ -11,13 +11,19 @@ namespace winui {
 const TClassInfo& TCustomTabControl::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomTabControl", &TWinControl::StaticClass());
-    c.Bool<TCustomTabControl>("MultiLine", &TCustomTabControl::GetMultiLine, &TCustomTabControl::SetMultiLine);
+    c.Obj<TCustomTabControl, TCustomImageList>("Images", &TCustomTabControl::GetImages);
+    c.Bool<TCustomTabControl>("MultiLine", &TCustomTabControl::GetMultiLine,
+                              &TCustomTabControl::SetMultiLine);
     c.Enum<TCustomTabControl, TTabStyle>("Style", {"tsTabs", "tsButtons", "tsFlatButtons"},
-                                         &TCustomTabControl::GetStyle, &TCustomTabControl::SetStyle);
-    c.Int<TCustomTabControl>("TabHeight", &TCustomTabControl::GetTabHeight, &TCustomTabControl::SetTabHeight);
-    c.Enum<TCustomTabControl, TTabPosition>("TabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"},
-                                            &TCustomTabControl::GetTabPosition, &TCustomTabControl::SetTabPosition);
-    c.Int<TCustomTabControl>("TabWidth", &TCustomTabControl::GetTabWidth, &TCustomTabControl::SetTabWidth);
+                                         &TCustomTabControl::GetStyle,
+                                         &TCustomTabControl::SetStyle);
+    c.Int<TCustomTabControl>("TabHeight", &TCustomTabControl::GetTabHeight,
+                             &TCustomTabControl::SetTabHeight);
+    c.Enum<TCustomTabControl, TTabPosition>(
+        "TabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"},
+        &TCustomTabControl::GetTabPosition, &TCustomTabControl::SetTabPosition);
+    c.Int<TCustomTabControl>("TabWidth", &TCustomTabControl::GetTabWidth,
+                             &TCustomTabControl::SetTabWidth);
     return c;
   }();
   return info;
@@ -27,7 +33,8 @@ const TClassInfo& TPageControl::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TPageControl", &TCustomTabControl::StaticClass());
     c.Obj<TPageControl, TTabSheet>("ActivePage", &TPageControl::GetActivePage);
-    c.Int<TPageControl>("ActivePageIndex", &TPageControl::GetActivePageIndex, &TPageControl::SetActivePageIndex);
+    c.Int<TPageControl>("ActivePageIndex", &TPageControl::GetActivePageIndex,
+                        &TPageControl::SetActivePageIndex);
     c.Int<TPageControl>("PageCount", &TPageControl::GetPageCount);
     return c;
   }();
@@ -50,6 +57,7 @@ const TClassInfo& TTabSheet::StaticClass() {
 // ---------------------------------------------------------------- tab control
 
 TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
+  imagesLink_.OnChange = [this] { ImagesChanged(); };
   tabStop_ = true;
   width_ = 289;
   height_ = 193;
@@ -69,8 +77,25 @@ void TCustomTabControl::CreateParams(TCreateParams& p) {
 }
 
 void TCustomTabControl::InitWnd() {
+  if (GetImages())
+    SendMessageW(handle_, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(GetImages()->Handle()));
   if (tabWidth_ > 0 || tabHeight_ > 0)
-    SendMessageW(handle_, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth_, tabHeight_ > 0 ? tabHeight_ : 18));
+    SendMessageW(handle_, TCM_SETITEMSIZE, 0,
+                 MAKELPARAM(tabWidth_, tabHeight_ > 0 ? tabHeight_ : 18));
+}
+
+void TCustomTabControl::SetImages(TCustomImageList* images) {
+  if (images == GetImages()) return;
+  if (GetImages()) GetImages()->UnRegisterChanges(&imagesLink_);
+  if (images) images->RegisterChanges(&imagesLink_);
+  ImagesChanged();
+}
+
+void TCustomTabControl::ImagesChanged() {
+  if (!handle_ || destroying_) return;
+  HIMAGELIST list = GetImages() ? GetImages()->Handle() : nullptr;
+  SendMessageW(handle_, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list));
+  Invalidate();
 }
 
 void TCustomTabControl::Recreate() {
@@ -114,7 +139,9 @@ RECT TCustomTabControl::DisplayRect() {
 
 RECT TCustomTabControl::TabRect(int tabIndex) const {
   RECT r{0, 0, 0, 0};
-  if (handle_) SendMessageW(handle_, TCM_GETITEMRECT, static_cast<WPARAM>(tabIndex), reinterpret_cast<LPARAM>(&r));
+  if (handle_)
+    SendMessageW(handle_, TCM_GETITEMRECT, static_cast<WPARAM>(tabIndex),
+                 reinterpret_cast<LPARAM>(&r));
   return r;
 }
 
@@ -174,6 +201,12 @@ void TTabSheet::SetTabVisible(bool v) {
     }
     pageControl_->UpdateTabs();
   }
+}
+
+void TTabSheet::SetImageIndex(int i) {
+  if (i == imageIndex_) return;
+  imageIndex_ = i;
+  if (pageControl_) pageControl_->UpdateTab(this);
 }
 
 int TTabSheet::TabIndex() const {
@@ -248,9 +281,11 @@ void TPageControl::UpdateTabs() {
     item.mask = TCIF_TEXT | TCIF_IMAGE;
     item.pszText = text.data();
     item.iImage = p->imageIndex_;
-    SendMessageW(handle_, TCM_INSERTITEMW, static_cast<WPARAM>(n++), reinterpret_cast<LPARAM>(&item));
+    SendMessageW(handle_, TCM_INSERTITEMW, static_cast<WPARAM>(n++),
+                 reinterpret_cast<LPARAM>(&item));
   }
-  if (activePage_) SendMessageW(handle_, TCM_SETCURSEL, static_cast<WPARAM>(activePage_->TabIndex()), 0);
+  if (activePage_)
+    SendMessageW(handle_, TCM_SETCURSEL, static_cast<WPARAM>(activePage_->TabIndex()), 0);
   TabsChanged();
 }
 
@@ -259,13 +294,20 @@ void TPageControl::UpdateTab(TTabSheet* page) {
   if (!handle_ || i < 0) return;
   std::wstring text = core::Utf8ToWide(page->GetText());
   TCITEMW item{};
-  item.mask = TCIF_TEXT;
+  item.mask = TCIF_TEXT | TCIF_IMAGE;
   item.pszText = text.data();
+  item.iImage = page->imageIndex_;
   SendMessageW(handle_, TCM_SETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
   TabsChanged();
 }
 
 void TPageControl::TabsChanged() { PlacePages(); }
+
+void TPageControl::ImagesChanged() {
+  TCustomTabControl::ImagesChanged();
+  // The tabs' sizes follow their pictures: lay them out again.
+  if (handle_ && !destroying_) UpdateTabs();
+}
 
 void TPageControl::PlacePages() {
   RECT r = DisplayRect();
@@ -291,11 +333,15 @@ void TPageControl::ShowPage(TTabSheet* page) {
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->pageControl_ != this) return;
   if (page == activePage_) return;
-  if (handle_) SendMessageW(handle_, TCM_SETCURSEL, page ? static_cast<WPARAM>(page->TabIndex()) : static_cast<WPARAM>(-1), 0);
+  if (handle_)
+    SendMessageW(handle_, TCM_SETCURSEL,
+                 page ? static_cast<WPARAM>(page->TabIndex()) : static_cast<WPARAM>(-1), 0);
   ShowPage(page);
 }
 
-int TPageControl::GetActivePageIndex() const { return activePage_ ? activePage_->GetPageIndex() : -1; }
+int TPageControl::GetActivePageIndex() const {
+  return activePage_ ? activePage_->GetPageIndex() : -1;
+}
 
 void TPageControl::SetActivePageIndex(int index) {
   SetActivePage(index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "winui/control.h"
+#include "winui/image_list.h"
 
 namespace winui {
 
@@ -30,6 +31,10 @@ class TCustomTabControl : public TWinControl {
   RECT TabRect(int tabIndex) const;
   int TabCount() const;
   int GetTabIndex() const;
+  // The pictures of the tabs (each tab sheet's ImageIndex); null: none. The list stays
+  // owned by its owner; when it is freed the tabs lose their pictures.
+  TCustomImageList* GetImages() const { return imagesLink_.Sender(); }
+  void SetImages(TCustomImageList* images);
 
   TNotifyEvent OnChange;
   std::function<void(TObject* sender, bool& allowChange)> OnChanging;
@@ -40,8 +45,11 @@ class TCustomTabControl : public TWinControl {
   RECT DisplayRect() override;
   void Recreate();
   virtual void TabsChanged() {}
+  // Hands the image list to the tab window (again after each change of the list).
+  virtual void ImagesChanged();
 
  private:
+  TChangeLink imagesLink_;
   TTabPosition tabPosition_ = tpTop;
   TTabStyle style_ = tsTabs;
   bool multiLine_ = false;
@@ -64,7 +72,7 @@ class TTabSheet : public TWinControl {
   // Index among the tabs shown, -1 when the tab is hidden.
   int TabIndex() const;
   int GetImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int i) { imageIndex_ = i; }
+  void SetImageIndex(int i);
 
  protected:
   void CreateParams(TCreateParams& p) override;
@@ -99,6 +107,7 @@ class TPageControl : public TCustomTabControl {
   void WndProc(TMessage& m) override;
   void Resize() override;
   void TabsChanged() override;
+  void ImagesChanged() override;
   virtual void Change();
 
  private:

@@ -14,11 +14,14 @@ const TClassInfo& TCustomPanel::StaticClass() {
     c.Enum<TCustomPanel, TBevelCut>("BevelOuter", {"bvNone", "bvLowered", "bvRaised", "bvSpace"},
                                     &TCustomPanel::GetBevelOuter, &TCustomPanel::SetBevelOuter);
     c.Int<TCustomPanel>("BevelWidth", &TCustomPanel::GetBevelWidth, &TCustomPanel::SetBevelWidth);
-    c.Enum<TCustomPanel, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"}, &TCustomPanel::GetBorderStyle,
+    c.Enum<TCustomPanel, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"},
+                                       &TCustomPanel::GetBorderStyle,
                                        &TCustomPanel::SetBorderStyle);
     c.Str<TCustomPanel>("Caption", &TCustomPanel::GetCaption, &TCustomPanel::SetCaption);
-    c.Bool<TCustomPanel>("ParentBackground", &TCustomPanel::GetParentBackground, &TCustomPanel::SetParentBackground);
-    c.Bool<TCustomPanel>("Transparent", &TCustomPanel::GetTransparent, &TCustomPanel::SetTransparent);
+    c.Bool<TCustomPanel>("ParentBackground", &TCustomPanel::GetParentBackground,
+                         &TCustomPanel::SetParentBackground);
+    c.Bool<TCustomPanel>("Transparent", &TCustomPanel::GetTransparent,
+                         &TCustomPanel::SetTransparent);
     return c;
   }();
   return info;
@@ -53,8 +56,10 @@ const TClassInfo& TGroupButton::StaticClass() {
 const TClassInfo& TCustomRadioGroup::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomRadioGroup", &TCustomGroupBox::StaticClass());
-    c.Int<TCustomRadioGroup>("Columns", &TCustomRadioGroup::GetColumns, &TCustomRadioGroup::SetColumns);
-    c.Int<TCustomRadioGroup>("ItemIndex", &TCustomRadioGroup::GetItemIndex, &TCustomRadioGroup::SetItemIndex);
+    c.Int<TCustomRadioGroup>("Columns", &TCustomRadioGroup::GetColumns,
+                             &TCustomRadioGroup::SetColumns);
+    c.Int<TCustomRadioGroup>("ItemIndex", &TCustomRadioGroup::GetItemIndex,
+                             &TCustomRadioGroup::SetItemIndex);
     c.Obj<TCustomRadioGroup, TStrings>("Items", &TCustomRadioGroup::GetItems);
     return c;
   }();
@@ -112,8 +117,10 @@ void TCustomPanel::SetBorderStyle(TBorderStyle s) {
   borderStyle_ = s == bsSingle ? bsSingle : bsNone;
   if (handle_) {
     LONG st = GetWindowLongW(handle_, GWL_STYLE);
-    SetWindowLongW(handle_, GWL_STYLE, borderStyle_ == bsSingle ? (st | WS_BORDER) : (st & ~WS_BORDER));
-    SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    SetWindowLongW(handle_, GWL_STYLE,
+                   borderStyle_ == bsSingle ? (st | WS_BORDER) : (st & ~WS_BORDER));
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
   }
 }
 void TCustomPanel::SetAlignment(TAlignment a) {
@@ -121,8 +128,29 @@ void TCustomPanel::SetAlignment(TAlignment a) {
   Invalidate();
 }
 void TCustomPanel::SetTransparent(bool v) {
+  if (v == transparent_) return;
   transparent_ = v;
-  Invalidate();
+  if (handle_)
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TCustomPanel::EraseBackground(HDC dc) {
+  if (!transparent_ || !parent_ || !parent_->HandleAllocated()) {
+    TCustomControl::EraseBackground(dc);
+    return;
+  }
+  // The parent paints its client area into our context, shifted so that its pixels under
+  // the panel land on ours (the context clips the rest).
+  HWND parent = parent_->WindowHandle();
+  POINT at{0, 0};
+  MapWindowPoints(handle_, parent, &at, 1);
+  POINT old;
+  OffsetViewportOrgEx(dc, -at.x, -at.y, &old);
+  const int saved = SaveDC(dc);
+  SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  RestoreDC(dc, saved);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
 
 namespace {
@@ -156,7 +184,9 @@ void TCustomPanel::Paint() {
     Canvas()->Brush()->SetStyle(bsClear);
     Canvas()->Font()->SetColor(enabled_ ? font_->GetColor() : clGrayText);
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS |
-                 (alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT);
+                 (alignment_ == taCenter         ? DT_CENTER
+                  : alignment_ == taRightJustify ? DT_RIGHT
+                                                 : DT_LEFT);
     Canvas()->DrawText(text, r, flags);
   }
   TCustomControl::Paint();
@@ -288,7 +318,8 @@ void TCustomRadioGroup::ArrangeButtons() {
   int buttonHeight = std::max(space / perColumn, 1);
   int topMargin = fontHeight + 1 + (space % perColumn) / 2;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<size_t>(i)]->SetBounds((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
+    buttons_[static_cast<size_t>(i)]->SetBounds((i / perColumn) * buttonWidth + 8,
+                                                (i % perColumn) * buttonHeight + topMargin,
                                                 buttonWidth, buttonHeight);
   }
 }

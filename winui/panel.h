@@ -22,11 +22,14 @@ class TCustomPanel : public TCustomControl {
   void SetBorderStyle(TBorderStyle s);
   TAlignment GetAlignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
+  // Draws the parent's background and painting under the panel instead of its own colour
+  // (the bevels and the caption are drawn on it).
   bool GetTransparent() const { return transparent_; }
   void SetTransparent(bool v);
 
  protected:
   void CreateParams(TCreateParams& p) override;
+  void EraseBackground(HDC dc) override;
   void Paint() override;
   RECT DisplayRect() override;
 
