@@ -9,7 +9,7 @@
 #include "winui/form.h"
 #include "winui/image.h"
 #include "winui/label.h"
-#include "winui/layout.h"
+#include "winui/form_builder.h"
 #include "winui/list_box.h"
 #include "winui/menu.h"
 #include "winui/page_control.h"
