@@ -52,6 +52,13 @@ void BlackPlot(TPaintBox& box) {
   };
 }
 
+// Aligned at the bottom by its kind: date, clock, Julian day.
+void StatusPanels(TStatusBar& bar) {
+  bar.SetSizeGrip(false);
+  bar.SetAutoHint(true);
+  bar.SetPanelWidths({360, 100, 100, 200, 50});
+}
+
 // The date and time fields' ranges: each maximum is the value that carries.
 std::function<void(TSpinEdit&)> FieldRange(DateTimeField field) {
   return [field](TSpinEdit& edit) {
@@ -247,6 +254,7 @@ void TForm1::BuildLayout() {
               "Afficher les orbites."),
           Row(&TForm1::Button1, "Button1", "TabSheet3", {452, 292, 120, 25}, "Animation...")
               .On(&TForm1::Button1Click),
+          Row(&TForm1::StatusBar1, "StatusBar1", "", {0, 0, 200, 19}).Set(StatusPanels),
       });
 
   PageControl1->SetTabPosition(tpBottom);
@@ -277,14 +285,6 @@ void TForm1::BuildLayout() {
 
   SpeedButton4->SetShowHint(true);
   SpeedButton5->SetShowHint(true);
-
-  StatusBar1 = new TStatusBar(this);
-  StatusBar1->SetName("StatusBar1");
-  StatusBar1->SetParent(this);
-  StatusBar1->SetAlign(alBottom);
-  StatusBar1->SetSizeGrip(false);
-  StatusBar1->SetAutoHint(true);
-  StatusBar1->SetPanelWidths({360, 100, 100, 200, 50});
 }
 
 void TForm1::BuildMenus() {
@@ -393,11 +393,9 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildResultLabels() {
   auto place = [this](ResultLabel label, const char* sheet, int left, int line) {
-    auto* l = new TLabel(this);
-    l->SetName(std::string(engine::LabelName(label)));
-    l->SetParent(Find<TWinControl>(sheet));
-    l->SetBounds(left, 8 + line * kLineHeight, 216, 16);
-    resultControls_[static_cast<int>(label)] = l;
+    resultControls_[static_cast<int>(label)] =
+        BuildForm(*this, Row<TLabel>(std::string(engine::LabelName(label)), sheet,
+                                     {left, 8 + line * kLineHeight, 216, 16}));
   };
   for (const TResultPlace& p : kResultPlaces) place(p.Label, p.Sheet, p.Left, p.Line);
   for (int planet = 0; planet < engine::kPlanetCount; ++planet) {
@@ -416,13 +414,12 @@ void TForm1::BuildResultLabels() {
                                      "TabSheet8", "TabSheet9", "TabSheet10"};
   int n = 1;
   for (const char* sheet : globeSheets) {
-    auto* view = new TPanel(this);
-    view->SetName("GlobeView" + std::to_string(n++));
-    view->SetParent(Find<TWinControl>(sheet));
-    view->SetBounds(232, 8, 313, 249);
-    view->SetBevelOuter(bvLowered);
-    view->SetColor(clBlack);
-    view->SetPopupMenu(PopupMenu4);
+    BuildForm(*this, Row<TPanel>("GlobeView" + std::to_string(n++), sheet, {232, 8, 313, 249})
+                         .Set([this](TPanel& view) {
+                           view.SetBevelOuter(bvLowered);
+                           view.SetColor(clBlack);
+                           view.SetPopupMenu(PopupMenu4);
+                         }));
   }
 }
 
