@@ -137,37 +137,27 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 void TForm1::BuildLayout() {
+  // A date or time field: its range, its own change handler, Enter calculates.
+  auto field = [](TSpinEdit* TForm1::*member, const char* name, int left, int width,
+                  DateTimeField f, void (TForm1::*change)(TObject*)) {
+    return Row(member, name, "dateheure", {left, 7, width, 22})
+        .Set(FieldRange(f))
+        .On(change)
+        .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown);
+  };
   BuildForm(
       *this,
       {
           Row(&TForm1::Image1, "Image1", "", {430, kPagesTop, kWidth - 436, kPagesHeight}),
           Row(&TForm1::dateheure, "dateheure", "", {0, 0, kWidth - 6, 36}),
           Row(&TForm1::JvLabel1, "JvLabel1", "dateheure", {6, 11, 100, 16}, "Date JJ/MM/AAAA :"),
-          Row(&TForm1::jour, "jour", "dateheure", {112, 7, 42, 22})
-              .Set(FieldRange(DateTimeField::jour))
-              .On(&TForm1::jourChange)
-              .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown),
-          Row(&TForm1::mois, "mois", "dateheure", {156, 7, 42, 22})
-              .Set(FieldRange(DateTimeField::mois))
-              .On(&TForm1::moisChange)
-              .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown),
-          Row(&TForm1::annee, "annee", "dateheure", {200, 7, 56, 22})
-              .Set(FieldRange(DateTimeField::annee))
-              .On(&TForm1::anneeChange)
-              .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown),
+          field(&TForm1::jour, "jour", 112, 42, DateTimeField::jour, &TForm1::jourChange),
+          field(&TForm1::mois, "mois", 156, 42, DateTimeField::mois, &TForm1::moisChange),
+          field(&TForm1::annee, "annee", 200, 56, DateTimeField::annee, &TForm1::anneeChange),
           Row(&TForm1::JvLabel2, "JvLabel2", "dateheure", {268, 11, 100, 16}, "Heure HH/MM/SS :"),
-          Row(&TForm1::HH, "HH", "dateheure", {372, 7, 42, 22})
-              .Set(FieldRange(DateTimeField::HH))
-              .On(&TForm1::HHChange)
-              .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown),
-          Row(&TForm1::MM, "MM", "dateheure", {416, 7, 42, 22})
-              .Set(FieldRange(DateTimeField::MM))
-              .On(&TForm1::MMChange)
-              .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown),
-          Row(&TForm1::SS, "SS", "dateheure", {460, 7, 42, 22})
-              .Set(FieldRange(DateTimeField::SS))
-              .On(&TForm1::SSChange)
-              .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown),
+          field(&TForm1::HH, "HH", 372, 42, DateTimeField::HH, &TForm1::HHChange),
+          field(&TForm1::MM, "MM", 416, 42, DateTimeField::MM, &TForm1::MMChange),
+          field(&TForm1::SS, "SS", 460, 42, DateTimeField::SS, &TForm1::SSChange),
           Row(&TForm1::SpeedButton4, "SpeedButton4", "dateheure", {514, 5, 98, 26}, "&Calculer")
               .On(&TForm1::SpeedButton4Click),
           Row(&TForm1::SpeedButton5, "SpeedButton5", "dateheure", {618, 5, 101, 26}, "&Maintenant")
