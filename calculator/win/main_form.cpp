@@ -33,6 +33,10 @@ constexpr const char* kHelpMissing = "--> L'aide HELPFILES\\help_noctilane.chm e
 constexpr int kWidth = 733, kHeight = 480;
 constexpr int kPagesLeft = 0, kPagesTop = 38, kPagesWidth = 588, kPagesHeight = 374;
 constexpr int kLineHeight = 18;
+constexpr int kCalculateWidth = 98, kNowWidth = 101;
+constexpr int kTimesLabelWidth = 138, kUtWidth = 80, kLocalWidth = 96;
+constexpr int kObservatoryValuesLeft = 120;
+const std::vector<int> kStatusWidths = {360, 100, 100, 200, 50};
 // A window snaps to a screen edge closer than this while it is moved.
 constexpr int kMagnetDistance = 10;
 
@@ -56,7 +60,7 @@ void BlackPlot(TPaintBox& box) {
 void StatusPanels(TStatusBar& bar) {
   bar.SetSizeGrip(false);
   bar.SetAutoHint(true);
-  bar.SetPanelWidths({360, 100, 100, 200, 50});
+  bar.SetPanelWidths(kStatusWidths);
 }
 
 // The date and time fields' ranges: each maximum is the value that carries.
@@ -158,9 +162,11 @@ void TForm1::BuildLayout() {
           field(&TForm1::HH, "HH", 372, 42, DateTimeField::HH, &TForm1::HHChange),
           field(&TForm1::MM, "MM", 416, 42, DateTimeField::MM, &TForm1::MMChange),
           field(&TForm1::SS, "SS", 460, 42, DateTimeField::SS, &TForm1::SSChange),
-          Row(&TForm1::SpeedButton4, "SpeedButton4", "dateheure", {514, 5, 98, 26}, "&Calculer")
+          Row(&TForm1::SpeedButton4, "SpeedButton4", "dateheure", {514, 5, kCalculateWidth, 26},
+              "&Calculer")
               .On(&TForm1::SpeedButton4Click),
-          Row(&TForm1::SpeedButton5, "SpeedButton5", "dateheure", {618, 5, 101, 26}, "&Maintenant")
+          Row(&TForm1::SpeedButton5, "SpeedButton5", "dateheure", {618, 5, kNowWidth, 26},
+              "&Maintenant")
               .On(&TForm1::SpeedButton5Click),
           Row(&TForm1::PageControl1, "PageControl1", "",
               {kPagesLeft, kPagesTop, kPagesWidth, kPagesHeight})
@@ -222,11 +228,12 @@ void TForm1::BuildLayout() {
           Row(&TForm1::SpeedButton2, "SpeedButton2", "Panel12", {4, 5, 224, 26},
               "Calculer les Heures de Levers...")
               .On(&TForm1::SpeedButton2Click),
-          Row(&TForm1::Label18, "Label18", "Panel12", {236, 11, 138, 16},
+          Row(&TForm1::Label18, "Label18", "Panel12", {236, 11, kTimesLabelWidth, 16},
               "Afficher les horaires en "),
-          Row(&TForm1::RadioButton1, "RadioButton1", "Panel12", {378, 9, 80, 18}, "Heure TU")
+          Row(&TForm1::RadioButton1, "RadioButton1", "Panel12", {378, 9, kUtWidth, 18}, "Heure TU")
               .On(&TForm1::RadioButton1Click),
-          Row(&TForm1::RadioButton2, "RadioButton2", "Panel12", {462, 9, 96, 18}, "Heure locale")
+          Row(&TForm1::RadioButton2, "RadioButton2", "Panel12", {462, 9, kLocalWidth, 18},
+              "Heure locale")
               .On(&TForm1::RadioButton2Click),
           // Heliocentric positions: the two plots, their legend and options.
           Row<TPaintBox>("PaintBox2", "TabSheet3", {4, 4, 281, 257}).Set(BlackPlot),
@@ -263,6 +270,10 @@ void TForm1::BuildLayout() {
   grid->SetScrollBars(ssNone);
   RadioButton1->SetChecked(true);
   Label18->SetAutoSize(false);  // room for the longer translations
+  dateLine_.emplace(std::initializer_list<TControl*>{JvLabel1, jour, mois, annee, JvLabel2, HH, MM,
+                                                     SS, SpeedButton4, SpeedButton5});
+  timesLine_.emplace(
+      std::initializer_list<TControl*>{SpeedButton2, Label18, RadioButton1, RadioButton2});
 
   Memo1->SetReadOnly(true);
   Memo1->SetBorderStyle(bsNone);
@@ -429,6 +440,55 @@ TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
       return SS;
   }
   return nullptr;
+}
+
+void TForm1::FitTexts() {
+  // The date bar: the fields follow their labels; the two buttons give up width when the line
+  // would leave the bar.
+  SpeedButton4->SetWidth(kCalculateWidth);
+  SpeedButton5->SetWidth(kNowWidth);
+  const int over = dateLine_->Apply() - (dateheure->GetWidth() - 8);
+  if (over > 0) {
+    SpeedButton4->SetWidth(kCalculateWidth - (over + 1) / 2);
+    SpeedButton5->SetWidth(kNowWidth - (over + 1) / 2);
+    dateLine_->Apply();
+  }
+
+  // The observatory: the values after the longest name.
+  int valuesLeft = kObservatoryValuesLeft;
+  for (TLabel* name : {Label9, Label11, Label15, Label17})
+    valuesLeft = std::max(valuesLeft, name->GetLeft() + name->GetWidth() + 8);
+  for (TLabel* value : {Label21, Label22, Label23, Label24}) value->SetLeft(valuesLeft);
+
+  // "Afficher les horaires en" and its two choices.
+  Label18->SetWidth(std::max(kTimesLabelWidth, TextWidth(*Label18, Label18->GetCaption())));
+  RadioButton1->SetWidth(std::max(kUtWidth, ButtonWidthFor(*RadioButton1)));
+  RadioButton2->SetWidth(std::max(kLocalWidth, ButtonWidthFor(*RadioButton2)));
+  timesLine_->Apply();
+
+  // The page tabs on one line: the pages grow over the picture beside them.
+  if (PageControl1->WindowHandle() && PageControl1->TabCount() > 0) {
+    const int tabs = PageControl1->TabRect(PageControl1->TabCount() - 1).right + 4;
+    PageControl1->SetWidth(std::max(kPagesWidth, std::min(tabs, kWidth - 6)));
+  }
+
+  // The status panels as wide as their longest texts; the hint panel takes what is left.
+  auto font = reinterpret_cast<HFONT>(
+      StatusBar1->WindowHandle() ? SendMessageW(StatusBar1->WindowHandle(), WM_GETFONT, 0, 0) : 0);
+  if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const engine::TLanguageTexts& t = Inputs.LanguageTexts;
+  std::vector<int> widths = kStatusWidths;
+  const std::string longest[] = {StatusDateText(t.Date, 28, 12, 2026),
+                                 StatusClockText(t.Time, 23, 59, 59),
+                                 t.JulianDay + " 2461387.18539352"};
+  for (int i = 1; i <= 3; ++i)
+    widths[i] = std::max(widths[i], TextWidth(font, longest[i - 1]) + 12);
+  widths[0] = 0;
+  int used = 0;
+  for (int w : widths) used += w;
+  widths[0] = std::max(0, GetClientWidth() - used);
+  for (int i = 0; i < StatusBar1->Panels()->Count(); ++i)
+    StatusBar1->Panels()->Items(i)->SetWidth(widths[static_cast<size_t>(i)]);
 }
 
 TMenuItem* TForm1::LanguageItem(std::string_view name) const {

@@ -13,6 +13,7 @@
 #include "calculator/win/language_loader.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/picture_bitmap.h"
+#include "calculator/win/text_fit.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "winui/application.h"
@@ -28,17 +29,9 @@ namespace {
 constexpr const char* kGreatRedSpotPage = "https://fr.wikipedia.org/wiki/Grande_Tache_rouge";
 constexpr const char* kMapFolder = "\\DATABASE\\MAP";
 
-// Width of a text in the window's default font, to place fields in the blanks of a caption.
-int TextWidthOf(TControl* c, const std::string& text) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, c->Font()->Handle());
-  const std::wstring w = core::Utf8ToWide(text);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return size.cx;
-}
+// The zone and deltaT captions hold blanks for their fields; they keep the text for the
+// language files and their pieces show it around the fields.
+void HiddenCaption(TLabel& label) { label.SetVisible(false); }
 
 }  // namespace
 
@@ -88,12 +81,20 @@ void TForm2::BuildLayout() {
               .On(&TForm2::SpeedButton1Click),
           // Time zone and deltaT.
           Row<TGroupBox>("GroupBox1", "TabSheet1", {6, 152, 428, 54}, "Fuseau Horaire :"),
-          Row<TLabel>("Label7", "GroupBox1", {10, 26, 300, 16},
-                      "Heure = ( TU +                 H +                min )"),
+          Row(&TForm2::Label7, "Label7", "GroupBox1", {10, 26, 300, 16},
+              "Heure = ( TU +                 H +                min )")
+              .Set(HiddenCaption),
+          Row(&TForm2::ZoneText1, "ZoneText1", "GroupBox1", {10, 26, 0, 16}),
+          Row(&TForm2::ZoneText2, "ZoneText2", "GroupBox1", {10, 26, 0, 16}),
+          Row(&TForm2::ZoneText3, "ZoneText3", "GroupBox1", {10, 26, 0, 16}),
           Row(&TForm2::tu, "tu", "GroupBox1", {90, 22, 44, 22}),
           Row(&TForm2::tu_min, "tu_min", "GroupBox1", {160, 22, 44, 22}),
           Row<TGroupBox>("GroupBox3", "TabSheet1", {6, 212, 428, 54}, "DeltaT :"),
-          Row<TLabel>("Label8", "GroupBox3", {10, 26, 200, 16}, "TE-TU  :                sec"),
+          Row(&TForm2::Label8, "Label8", "GroupBox3", {10, 26, 200, 16},
+              "TE-TU  :                sec")
+              .Set(HiddenCaption),
+          Row(&TForm2::DeltaTText1, "DeltaTText1", "GroupBox3", {10, 26, 0, 16}),
+          Row(&TForm2::DeltaTText2, "DeltaTText2", "GroupBox3", {10, 26, 0, 16}),
           Row(&TForm2::deltaT, "deltaT", "GroupBox3", {60, 22, 50, 22}),
           Row(&TForm2::Button4, "Button4", "TabSheet1", {340, 276, 90, 25}, "Recharger")
               .On(&TForm2::Button4Click),
@@ -205,23 +206,7 @@ void TForm2::BuildLayout() {
     MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
   Button4->Hide();
 
-  // The zone and deltaT fields sit in the blanks of their captions.
-  auto placeInBlank = [](TLabel* label, TControl* field, const std::string& before, int blanks) {
-    // Measured in the label's font, scaled to the width the label takes on the screen.
-    const int whole = std::max(TextWidthOf(label, label->GetCaption()), 1);
-    const double scale =
-        label->GetAutoSize() ? static_cast<double>(label->GetWidth()) / whole : 1.0;
-    const int start = static_cast<int>(TextWidthOf(label, before) * scale);
-    const int end = static_cast<int>(
-        TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) * scale);
-    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(end - start - 6, 24),
-                     field->GetHeight());
-    field->BringToFront();
-  };
-  auto* label7 = Find<TLabel>("Label7");
-  placeInBlank(label7, tu, "Heure = ( TU + ", 16);
-  placeInBlank(label7, tu_min, "Heure = ( TU +                 H + ", 15);
-  placeInBlank(Find<TLabel>("Label8"), deltaT, "TE-TU  : ", 15);
+  FitTexts();
 
   AssignPicture(*NV->Picture(), RenderOrientationPicture(true));
   AssignPicture(*SR->Picture(), RenderOrientationPicture(false));
@@ -242,6 +227,11 @@ void TForm2::BuildLayout() {
   // CheckBox2, 3, 4, 5, 7 and 9 act on the globe views, which read the options at each use.
   PageControl1->SetActivePage(TabSheet1);
   PageControl2->SetActivePageIndex(0);
+}
+
+void TForm2::FitTexts() {
+  LayOutAroundFields(*Label7, {ZoneText1, ZoneText2, ZoneText3}, {tu, tu_min});
+  LayOutAroundFields(*Label8, {DeltaTText1, DeltaTText2}, {deltaT});
 }
 
 TEdit* TForm2::MapField(int index) const {
