@@ -443,6 +443,8 @@ TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
 }
 
 void TForm1::FitTexts() {
+  for (TLabel* label : {JvLabel1, JvLabel2, Label6, Label9, Label11, Label15, Label17})
+    FitLabelWidth(*label);
   // The date bar: the fields follow their labels; the two buttons give up width when the line
   // would leave the bar.
   SpeedButton4->SetWidth(kCalculateWidth);
@@ -461,7 +463,7 @@ void TForm1::FitTexts() {
   for (TLabel* value : {Label21, Label22, Label23, Label24}) value->SetLeft(valuesLeft);
 
   // "Afficher les horaires en" and its two choices.
-  Label18->SetWidth(std::max(kTimesLabelWidth, TextWidth(*Label18, Label18->GetCaption())));
+  Label18->SetWidth(std::max(kTimesLabelWidth, ShownTextWidth(*Label18, Label18->GetCaption())));
   RadioButton1->SetWidth(std::max(kUtWidth, ButtonWidthFor(*RadioButton1)));
   RadioButton2->SetWidth(std::max(kLocalWidth, ButtonWidthFor(*RadioButton2)));
   timesLine_->Apply();

@@ -206,6 +206,13 @@ void TForm2::BuildLayout() {
     MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
   Button4->Hide();
 
+  siteLines_ = {
+      TFlowLine{Find<TLabel>("Label2"), lat_deg, lat_min, lat_sec, lat_d},
+      TFlowLine{Find<TLabel>("Label3"), lon_deg, lon_min, lon_sec, lon_d},
+      TFlowLine{Find<TLabel>("JvLabel1"), alt},
+      TFlowLine{Find<TLabel>("Label1"), ville, SpeedButton1},
+      TFlowLine{Find<TLabel>("Label4"), posGTR},
+  };
   FitTexts();
 
   AssignPicture(*NV->Picture(), RenderOrientationPicture(true));
@@ -230,6 +237,11 @@ void TForm2::BuildLayout() {
 }
 
 void TForm2::FitTexts() {
+  // The site's names and their fields.
+  for (TLabel* label : {Find<TLabel>("Label2"), Find<TLabel>("Label3"), Find<TLabel>("JvLabel1"),
+                        Find<TLabel>("Label1"), Find<TLabel>("Label4")})
+    FitLabelWidth(*label);
+  for (const TFlowLine& line : siteLines_) line.Apply();
   LayOutAroundFields(*Label7, {ZoneText1, ZoneText2, ZoneText3}, {tu, tu_min});
   LayOutAroundFields(*Label8, {DeltaTText1, DeltaTText2}, {deltaT});
 }

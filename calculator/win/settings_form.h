@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculator/core/settings_file.h"
+#include "calculator/win/text_fit.h"
 #include "engine/inputs.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
@@ -98,6 +99,7 @@ class TForm2 : public winui::TForm {
   void ApplyBufferOptions();
   winui::TEdit* MapField(int index) const;
 
+  std::vector<TFlowLine> siteLines_;
   std::string currentCityLine_;
   bool applying_ = false;  // the settings are being put into the controls
 };

@@ -23,9 +23,35 @@ int TextWidth(HFONT font, const std::string& text) {
   return r.right - r.left;
 }
 
+namespace {
+
+constexpr int kMaxGap = 6;
+
+bool HasLettersBeyondLatin1(const std::string& text) {
+  for (wchar_t ch : core::Utf8ToWide(text))
+    if (ch > 0xFF) return true;
+  return false;
+}
+
+}  // namespace
+
+int ShownTextWidth(TControl& control, const std::string& text) {
+  const int measured = TextWidth(control, text);
+  return HasLettersBeyondLatin1(text) ? measured + measured / 8 + 2 : measured;
+}
+
+void FitLabelWidth(TLabel& label) {
+  if (HasLettersBeyondLatin1(label.GetCaption())) {
+    label.SetAutoSize(false);
+    label.SetWidth(ShownTextWidth(label, label.GetCaption()));
+  } else {
+    label.SetAutoSize(true);
+  }
+}
+
 int ButtonWidthFor(TControl& button) {
   // The box, the gap after it and room for the focus rectangle.
-  return TextWidth(button, button.GetCaption()) + GetSystemMetrics(SM_CXMENUCHECK) + 8;
+  return ShownTextWidth(button, button.GetCaption()) + GetSystemMetrics(SM_CXMENUCHECK) + 8;
 }
 
 TFlowLine::TFlowLine(std::initializer_list<TControl*> controls) {
@@ -39,7 +65,8 @@ int TFlowLine::Apply() const {
     int left = item.Left;
     if (i > 0) {
       const TItem& before = items_[i - 1];
-      const int gap = std::max(0, item.Left - (before.Left + before.Width));
+      // The designed gap, but no wider than a gap between a label and its field.
+      const int gap = std::clamp(item.Left - (before.Left + before.Width), 0, kMaxGap);
       left = std::max(left, right + gap);
     }
     if (left != item.Control->GetLeft()) item.Control->SetLeft(left);
@@ -75,6 +102,7 @@ void LayOutAroundFields(TControl& caption, const std::vector<TControl*>& pieces,
     if (i + 1 == pieces.size())
       for (size_t k = i + 1; k < parts.size(); ++k) text += " " + parts[k];
     pieces[i]->SetCaption(text);
+    if (auto* label = dynamic_cast<TLabel*>(pieces[i])) FitLabelWidth(*label);
     pieces[i]->SetLeft(x);
     if (!text.empty()) x = pieces[i]->GetLeft() + pieces[i]->GetWidth() + kGap;
     if (i < fields.size()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "winui/control.h"
+#include "winui/label.h"
 
 namespace calculator {
 
@@ -15,12 +16,19 @@ namespace calculator {
 int TextWidth(HFONT font, const std::string& text);
 int TextWidth(winui::TControl& control, const std::string& text);
 
+// Width a text takes on the screen: letters beyond Latin-1 (Cyrillic) come from a fallback font
+// that the screen draws a little wider than GDI measures, so they get room to spare.
+int ShownTextWidth(winui::TControl& control, const std::string& text);
+
+// Sizes a label to its text as shown (see ShownTextWidth); an autosized label otherwise.
+void FitLabelWidth(winui::TLabel& label);
+
 // Width a check box or radio button needs for its caption beside its box.
 int ButtonWidthFor(winui::TControl& button);
 
 // A line of controls, left to right, with their designed places taken when it is made. Apply
 // puts each at its designed left unless the one before it has grown into it; then it follows at
-// the designed gap. Returns the right edge of the last control.
+// the designed gap (at most a label's gap to its field). Returns the right edge of the last one.
 class TFlowLine {
  public:
   explicit TFlowLine(std::initializer_list<winui::TControl*> controls);
