@@ -22,6 +22,7 @@
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
+#include "calculator/win/text_fit.h"
 #include "core/ini_file.h"
 #include "core/text.h"
 #include "engine/engine.h"
@@ -348,18 +349,6 @@ TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   EXPECT_EQ(Form1->Programme1->GetCaption(), "Programme");
 }
 
-// Width of a text as a control draws it in its font (an accelerator mark takes no room).
-int DrawnWidth(HFONT font, const std::string& text) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  const std::wstring w = core::Utf8ToWide(text);
-  RECT r{0, 0, 0, 0};
-  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return r.right - r.left;
-}
-
 // The texts of a window that are cut or that another control hides, in its current language:
 // labels, check boxes and radio buttons against their own width and their neighbours, and the
 // tabs of each page control against its width.
@@ -373,7 +362,7 @@ std::vector<std::string> TextFaults(TCustomForm* form) {
     const bool isButton =
         dynamic_cast<TCustomCheckBox*>(c) != nullptr || dynamic_cast<TRadioButton*>(c) != nullptr;
     if (!isLabel && !isButton) continue;
-    const int needed = DrawnWidth(c->Font()->Handle(), c->GetCaption()) + (isButton ? glyph : 0);
+    const int needed = TextWidth(*c, c->GetCaption()) + (isButton ? glyph : 0);
     const std::string name = form->GetName() + "." + c->GetName() + " \"" + c->GetCaption() + "\"";
     if (needed > c->GetWidth())
       faults.push_back(name + " is cut: " + std::to_string(needed) + " > " +
@@ -414,7 +403,7 @@ std::vector<std::string> StatusFaults() {
     SendMessageW(bar->Handle(), SB_GETRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
     // What the window shows of the panel, less its borders and margins.
     const int shown = std::min<int>(r.right, bar->GetClientWidth()) - r.left;
-    const int needed = DrawnWidth(font, Panel(i)) + 6;
+    const int needed = TextWidth(font, Panel(i)) + 6;
     if (needed > shown)
       faults.push_back("panel " + std::to_string(i) + " \"" + Panel(i) +
                        "\" is cut: " + std::to_string(needed) + " > " + std::to_string(shown));
