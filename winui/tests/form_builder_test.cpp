@@ -126,6 +126,31 @@ TEST_F(FormTest, BuiltRowsBindTheirHandlers) {
   delete built;
 }
 
+// A form whose rows are added while it is on the screen.
+class TLate : public TForm {
+  WINUI_SIMPLE_CLASS(TLate, TForm)
+ public:
+  using TForm::TForm;
+  TEdit* Edit1 = nullptr;
+  void Edit1Change(TObject*) { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(FormTest, NoHandlerRunsWhileItsRowIsBuilt) {
+  auto* late = Application->CreateForm<TLate>();
+  late->SetBounds(80, 80, 300, 200);
+  late->Show();
+  Pump();
+  BuildForm(*late,
+            {Row(&TLate::Edit1, "Edit1", "", {8, 8, 120, 22}, "48.5").On(&TLate::Edit1Change)});
+  Pump();
+  EXPECT_EQ(late->Edit1->GetText(), "48.5");
+  EXPECT_EQ(late->changes, 0);  // the caption is the row's, not a change
+  late->Edit1->SetText("2.3");
+  EXPECT_TRUE(PumpUntil([&] { return late->changes == 1; }));
+  delete late;
+}
+
 TEST_F(FormTest, BadTablesAreRefusedNamingTheRow) {
   auto* other = Application->CreateForm<TForm>();
   other->SetName("Other");
