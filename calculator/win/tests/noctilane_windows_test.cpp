@@ -382,7 +382,9 @@ std::vector<std::string> TextFaults(TCustomForm* form) {
   }
   for (int i = 0; i < form->ComponentCount(); ++i) {
     auto* pages = dynamic_cast<TPageControl*>(form->Components(i));
-    if (!pages || pages->GetMultiLine() || pages->TabCount() == 0) continue;
+    if (!pages || pages->GetMultiLine()) continue;
+    pages->Handle();  // the tabs are measured by their window
+    if (pages->TabCount() == 0) continue;
     const RECT last = pages->TabRect(pages->TabCount() - 1);
     if (last.right > pages->GetWidth())
       faults.push_back(form->GetName() + "." + pages->GetName() + ": the tabs need " +
