@@ -466,7 +466,14 @@ void TForm1::FitTexts() {
   Label18->SetWidth(std::max(kTimesLabelWidth, ShownTextWidth(*Label18, Label18->GetCaption())));
   RadioButton1->SetWidth(std::max(kUtWidth, ButtonWidthFor(*RadioButton1)));
   RadioButton2->SetWidth(std::max(kLocalWidth, ButtonWidthFor(*RadioButton2)));
-  timesLine_->Apply();
+  if (timesLine_->Apply() > RadioButton2->Parent()->GetClientWidth() - 4) {
+    // Too long for the panel: each as wide as its text, one after the other.
+    Label18->SetWidth(ShownTextWidth(*Label18, Label18->GetCaption()));
+    RadioButton1->SetWidth(ButtonWidthFor(*RadioButton1));
+    RadioButton2->SetWidth(ButtonWidthFor(*RadioButton2));
+    RadioButton1->SetLeft(Label18->GetLeft() + Label18->GetWidth() + 4);
+    RadioButton2->SetLeft(RadioButton1->GetLeft() + RadioButton1->GetWidth() + 4);
+  }
 
   // The page tabs on one line: the pages grow over the picture beside them.
   if (PageControl1->WindowHandle() && PageControl1->TabCount() > 0) {

@@ -370,6 +370,10 @@ std::vector<std::string> TextFaults(TCustomForm* form) {
     const RECT text{c->GetLeft(), c->GetTop(), c->GetLeft() + std::min(needed, c->GetWidth()),
                     c->GetTop() + c->GetHeight()};
     TWinControl* parent = c->Parent();
+    if (c->GetLeft() + needed > parent->GetClientWidth())
+      faults.push_back(name + " leaves " + parent->GetName() + ": " +
+                       std::to_string(c->GetLeft() + needed) + " > " +
+                       std::to_string(parent->GetClientWidth()));
     for (int k = 0; k < parent->ControlCount(); ++k) {
       TControl* other = parent->Controls(k);
       if (other == c || !other->GetVisible()) continue;
