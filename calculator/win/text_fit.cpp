@@ -27,9 +27,9 @@ namespace {
 
 constexpr int kMaxGap = 6;
 
-bool HasLettersBeyondLatin1(const std::string& text) {
-  for (wchar_t ch : core::Utf8ToWide(text))
-    if (ch > 0xFF) return true;
+bool HasLettersBeyondAscii(const std::string& text) {
+  for (unsigned char ch : text)
+    if (ch >= 0x80) return true;
   return false;
 }
 
@@ -37,11 +37,11 @@ bool HasLettersBeyondLatin1(const std::string& text) {
 
 int ShownTextWidth(TControl& control, const std::string& text) {
   const int measured = TextWidth(control, text);
-  return HasLettersBeyondLatin1(text) ? measured + measured / 8 + 2 : measured;
+  return HasLettersBeyondAscii(text) ? measured + measured / 8 + 2 : measured;
 }
 
 void FitLabelWidth(TLabel& label) {
-  if (HasLettersBeyondLatin1(label.GetCaption())) {
+  if (HasLettersBeyondAscii(label.GetCaption())) {
     label.SetAutoSize(false);
     label.SetWidth(ShownTextWidth(label, label.GetCaption()));
   } else {
