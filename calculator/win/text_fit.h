@@ -16,8 +16,9 @@ namespace calculator {
 int TextWidth(HFONT font, const std::string& text);
 int TextWidth(winui::TControl& control, const std::string& text);
 
-// Width a text takes on the screen. Under Wine, texts with letters beyond ASCII (accented, Cyrillic)
-// are drawn on the screen up to a tenth wider than GDI measures them, so they get room to spare.
+// Width a text takes on the screen. Under Wine, texts with letters beyond ASCII (accented,
+// Cyrillic) are drawn on the screen up to a tenth wider than GDI measures them, so they get room to
+// spare.
 int ShownTextWidth(winui::TControl& control, const std::string& text);
 
 // Sizes a label to its text as shown (see ShownTextWidth); an autosized label otherwise.
