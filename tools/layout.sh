@@ -21,7 +21,8 @@ add_missing() {  # add_missing SRC DEST
 }
 
 for exe in Noctilane.exe Pellary.exe winui-demo.exe; do
-  found="$(find "$build" -name "$exe" -type f 2>/dev/null | head -n 1)"
+  # The program folders first: an older build may still hold a copy elsewhere.
+  found="$({ find "$build/apps" "$build" -name "$exe" -type f 2>/dev/null || true; } | head -n 1)"
   [ -n "$found" ] && refresh "$found" "$out/$exe"
 done
 dll="$(find "$build" -iname SATXY.DLL -type f 2>/dev/null | head -n 1)"

@@ -1,10 +1,10 @@
 #include "calculator/win/city_form.h"
 
 #include "calculator/win/forms.h"
-#include "calculator/win/layout.h"
 #include "calculator/win/settings_form.h"
 #include "core/city_list.h"
 #include "winui/application.h"
+#include "winui/form_builder.h"
 
 namespace calculator {
 
@@ -17,36 +17,26 @@ TForm13::TForm13(TComponent* owner) : TForm(owner) {
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 330, 196);
-  BuildControls(this,
-                {
-                    {TKind::Label, "Label1", "", 10, 14, 110, 16, "Nom de la ville :"},
-                    {TKind::Edit, "ville", "", 120, 10, 190, 22},
-                    {TKind::Label, "Label4", "", 120, 40, 190, 16, "Deg          Min          Sec"},
-                    {TKind::Label, "Label2", "", 10, 62, 100, 16, "Latitude :"},
-                    {TKind::SpinEdit, "lat_deg", "", 120, 58, 50, 22},
-                    {TKind::SpinEdit, "lat_min", "", 174, 58, 46, 22},
-                    {TKind::SpinEdit, "lat_sec", "", 224, 58, 46, 22},
-                    {TKind::ComboList, "lat_d", "", 274, 58, 40, 22},
-                    {TKind::Label, "Label3", "", 10, 92, 100, 16, "Longitude :"},
-                    {TKind::SpinEdit, "lon_deg", "", 120, 88, 50, 22},
-                    {TKind::SpinEdit, "lon_min", "", 174, 88, 46, 22},
-                    {TKind::SpinEdit, "lon_sec", "", 224, 88, 46, 22},
-                    {TKind::ComboList, "lon_d", "", 274, 88, 40, 22},
-                    {TKind::Button, "Button1", "", 120, 124, 150, 27, "Ajouter la Ville"},
-                });
-  ville = Find<TEdit>("ville");
-  lat_deg = Find<TSpinEdit>("lat_deg");
-  lat_min = Find<TSpinEdit>("lat_min");
-  lat_sec = Find<TSpinEdit>("lat_sec");
-  lon_deg = Find<TSpinEdit>("lon_deg");
-  lon_min = Find<TSpinEdit>("lon_min");
-  lon_sec = Find<TSpinEdit>("lon_sec");
-  lat_d = Find<TComboBox>("lat_d");
-  lon_d = Find<TComboBox>("lon_d");
-  Button1 = Find<TButton>("Button1");
+  BuildForm(*this,
+            {
+                Row<TLabel>("Label1", "", {10, 14, 110, 16}, "Nom de la ville :"),
+                Row(&TForm13::ville, "ville", "", {120, 10, 190, 22}),
+                Row<TLabel>("Label4", "", {120, 40, 190, 16}, "Deg          Min          Sec"),
+                Row<TLabel>("Label2", "", {10, 62, 100, 16}, "Latitude :"),
+                Row(&TForm13::lat_deg, "lat_deg", "", {120, 58, 50, 22}),
+                Row(&TForm13::lat_min, "lat_min", "", {174, 58, 46, 22}),
+                Row(&TForm13::lat_sec, "lat_sec", "", {224, 58, 46, 22}),
+                Row(kComboList, &TForm13::lat_d, "lat_d", "", {274, 58, 40, 22}),
+                Row<TLabel>("Label3", "", {10, 92, 100, 16}, "Longitude :"),
+                Row(&TForm13::lon_deg, "lon_deg", "", {120, 88, 50, 22}),
+                Row(&TForm13::lon_min, "lon_min", "", {174, 88, 46, 22}),
+                Row(&TForm13::lon_sec, "lon_sec", "", {224, 88, 46, 22}),
+                Row(kComboList, &TForm13::lon_d, "lon_d", "", {274, 88, 40, 22}),
+                Row(&TForm13::Button1, "Button1", "", {120, 124, 150, 27}, "Ajouter la Ville")
+                    .On(&TForm13::Button1Click),
+            });
   lat_d->Items()->Assign({"N", "S"});
   lon_d->Items()->Assign({"E", "W"});
-  Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
+#include "calculator/win/settings_form.h"
 #include "winui/application.h"
 #include "winui/edit.h"
 #include "winui/menu.h"
@@ -61,6 +62,8 @@ void LoadLanguage(std::string_view name) {
   try {
     TWindowTextSink sink;
     LoadLanguageTexts(name, Form1->Inputs.LanguageTexts, sink);
+    Form1->FitTexts();
+    if (Form2) Form2->FitTexts();
     Form1->SpeedButton5Click();
   } catch (const std::exception&) {
     // As the profile routines never fail, nothing should get here; a load that did stops.

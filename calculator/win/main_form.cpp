@@ -8,7 +8,6 @@
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/language_loader.h"
-#include "calculator/win/layout.h"
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
@@ -17,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/text.h"
 #include "winui/application.h"
+#include "winui/form_builder.h"
 
 namespace calculator {
 
@@ -32,8 +32,44 @@ constexpr const char* kHelpMissing = "--> L'aide HELPFILES\\help_noctilane.chm e
 constexpr int kWidth = 733, kHeight = 480;
 constexpr int kPagesLeft = 0, kPagesTop = 38, kPagesWidth = 588, kPagesHeight = 374;
 constexpr int kLineHeight = 18;
+constexpr int kCalculateWidth = 98, kNowWidth = 101;
+constexpr int kTimesLabelWidth = 138, kUtWidth = 80, kLocalWidth = 96;
+constexpr int kObservatoryValuesLeft = 120;
+const std::vector<int> kStatusWidths = {360, 100, 100, 200, 50};
 // A window snaps to a screen edge closer than this while it is moved.
 constexpr int kMagnetDistance = 10;
+
+void ReadOnlyField(TEdit& edit) { edit.SetReadOnly(true); }
+
+void ChartPanel(TPanel& chart) {
+  chart.SetBevelOuter(bvLowered);
+  chart.SetShowHint(true);
+}
+
+// The plots are drawn on black until the plot drawing arrives.
+void BlackPlot(TPaintBox& box) {
+  box.OnPaint = [&box](TObject*) {
+    TCanvas* canvas = box.Canvas();
+    canvas->Brush()->SetColor(clBlack);
+    canvas->FillRect(box.ClientRect());
+  };
+}
+
+// Aligned at the bottom by its kind: date, clock, Julian day.
+void StatusPanels(TStatusBar& bar) {
+  bar.SetSizeGrip(false);
+  bar.SetAutoHint(true);
+  bar.SetPanelWidths(kStatusWidths);
+}
+
+// The date and time fields' ranges: each maximum is the value that carries.
+std::function<void(TSpinEdit&)> FieldRange(DateTimeField field) {
+  return [field](TSpinEdit& edit) {
+    edit.SetMinValue(DateTimeFields::Minimum(field));
+    edit.SetMaxValue(DateTimeFields::Maximum(field));
+    edit.SetValue(DateTimeFields::Minimum(field));
+  };
+}
 
 // Where the result labels go: the tab, the column and the line.
 struct TResultPlace {
@@ -104,175 +140,123 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 void TForm1::BuildLayout() {
-  BuildControls(
-      this,
-      {
-          {TKind::Image, "Image1", "", 430, kPagesTop, kWidth - 436, kPagesHeight},
-          {TKind::Panel, "dateheure", "", 0, 0, kWidth - 6, 36},
-          {TKind::Label, "JvLabel1", "dateheure", 6, 11, 100, 16, "Date JJ/MM/AAAA :"},
-          {TKind::SpinEdit, "jour", "dateheure", 112, 7, 42, 22},
-          {TKind::SpinEdit, "mois", "dateheure", 156, 7, 42, 22},
-          {TKind::SpinEdit, "annee", "dateheure", 200, 7, 56, 22},
-          {TKind::Label, "JvLabel2", "dateheure", 268, 11, 100, 16, "Heure HH/MM/SS :"},
-          {TKind::SpinEdit, "HH", "dateheure", 372, 7, 42, 22},
-          {TKind::SpinEdit, "MM", "dateheure", 416, 7, 42, 22},
-          {TKind::SpinEdit, "SS", "dateheure", 460, 7, 42, 22},
-          {TKind::SpeedButton, "SpeedButton4", "dateheure", 514, 5, 98, 26, "&Calculer"},
-          {TKind::SpeedButton, "SpeedButton5", "dateheure", 618, 5, 101, 26, "&Maintenant"},
-          {TKind::PageControl, "PageControl1", "", kPagesLeft, kPagesTop, kPagesWidth,
-           kPagesHeight},
-          {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
-          {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Diamètre Apparent"},
-          {TKind::TabSheet, "TabSheet11", "PageControl1", 0, 0, 0, 0, "--> Lever/Passage/Coucher"},
-          {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0,
-           "--> Position Héliocentrique des Planètes"},
-          // The body tabs.
-          {TKind::PageControl, "PageControl2", "TabSheet1", 0, 0, kPagesWidth - 8,
-           kPagesHeight - 30},
-          {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Soleil"},
-          {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Lune"},
-          {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Mercure"},
-          {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Vénus"},
-          {TKind::TabSheet, "TabSheet8", "PageControl2", 0, 0, 0, 0, "Mars"},
-          {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
-          {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
-          // The Sun tab's picture panel and its hint; the pictures arrive with the solar downloads.
-          {TKind::Panel, "Panel28", "TabSheet4", 232, 8, 313, 249},
-          {TKind::Memo, "Memo1", "Panel28", 40, 100, 233, 40},
-          {TKind::Label, "lbl_firstquart", "TabSheet5", 8, 9 * kLineHeight + 8, 200, 16,
-           "Premier quartier :"},
-          {TKind::Label, "lbl_full", "TabSheet5", 8, 11 * kLineHeight + 8, 200, 16,
-           "Pleine Lune :"},
-          {TKind::Label, "lbl_lastquart", "TabSheet5", 8, 13 * kLineHeight + 8, 200, 16,
-           "Dernier quartier :"},
-          {TKind::Label, "lbl_nextnew", "TabSheet5", 8, 15 * kLineHeight + 8, 200, 16,
-           "Nouvelle lune :"},
-          // Apparent diameters: the five charts with their fields.
-          {TKind::Panel, "Chart4", "TabSheet2", 8, 8, 169, 137, "Mercure"},
-          {TKind::Panel, "Chart3", "TabSheet2", 193, 8, 169, 137, "Vénus"},
-          {TKind::Panel, "Chart2", "TabSheet2", 378, 8, 169, 137, "Mars"},
-          {TKind::Panel, "Chart5", "TabSheet2", 8, 176, 169, 137, "Jupiter"},
-          {TKind::Panel, "Chart7", "TabSheet2", 193, 176, 169, 137, "Saturne"},
-          {TKind::Edit, "appmercure", "TabSheet2", 8, 148, 100, 21},
-          {TKind::Edit, "appvenus", "TabSheet2", 193, 148, 100, 21},
-          {TKind::Edit, "appmars", "TabSheet2", 378, 148, 100, 21},
-          {TKind::Edit, "appjupi", "TabSheet2", 8, 316, 100, 21},
-          {TKind::Edit, "appsaturne", "TabSheet2", 193, 316, 100, 21},
-          // Rise, transit and set: the observatory, the table and its button.
-          {TKind::Label, "Label6", "TabSheet11", 8, 8, 150, 16, "Observatoire :"},
-          {TKind::Label, "Label9", "TabSheet11", 20, 30, 90, 16, "Latitude :"},
-          {TKind::Label, "Label21", "TabSheet11", 120, 30, 120, 16},
-          {TKind::Label, "Label11", "TabSheet11", 20, 48, 90, 16, "Longitude :"},
-          {TKind::Label, "Label22", "TabSheet11", 120, 48, 120, 16},
-          {TKind::Label, "Label15", "TabSheet11", 20, 66, 90, 16, "Altitude :"},
-          {TKind::Label, "Label23", "TabSheet11", 120, 66, 120, 16},
-          {TKind::Label, "Label17", "TabSheet11", 20, 84, 90, 16, "Fuseau horaire :"},
-          {TKind::Label, "Label24", "TabSheet11", 120, 84, 120, 16},
-          {TKind::Button, "Button2", "TabSheet11", 300, 36, 260, 25,
-           "Configurer la position de l'observatoire"},
-          {TKind::StringGrid, "grid", "TabSheet11", 8, 108, 464, 187},
-          {TKind::Panel, "Panel12", "TabSheet11", 8, 300, 564, 36},
-          {TKind::SpeedButton, "SpeedButton2", "Panel12", 4, 5, 224, 26,
-           "Calculer les Heures de Levers..."},
-          {TKind::Label, "Label18", "Panel12", 236, 11, 138, 16, "Afficher les horaires en "},
-          {TKind::RadioButton, "RadioButton1", "Panel12", 378, 9, 80, 18, "Heure TU"},
-          {TKind::RadioButton, "RadioButton2", "Panel12", 462, 9, 96, 18, "Heure locale"},
-          // Heliocentric positions: the two plots, their legend and options.
-          {TKind::PaintBox, "PaintBox2", "TabSheet3", 4, 4, 281, 257},
-          {TKind::PaintBox, "PaintBox1", "TabSheet3", 291, 4, 281, 257},
-          {TKind::Label, "Label7", "TabSheet3", 8, 268, 60, 16, "Soleil"},
-          {TKind::Label, "Label8", "TabSheet3", 80, 268, 60, 16, "Mercure"},
-          {TKind::Label, "Label10", "TabSheet3", 152, 268, 60, 16, "Vénus"},
-          {TKind::Label, "Label12", "TabSheet3", 224, 268, 60, 16, "Terre"},
-          {TKind::Label, "Label13", "TabSheet3", 296, 268, 60, 16, "Mars"},
-          {TKind::Label, "Label14", "TabSheet3", 368, 268, 60, 16, "Jupiter"},
-          {TKind::Label, "Label32", "TabSheet3", 440, 268, 60, 16, "Saturne"},
-          {TKind::CheckBox, "CheckBox1", "TabSheet3", 8, 296, 150, 18, "Afficher les axes."},
-          {TKind::CheckBox, "CheckBox3", "TabSheet3", 170, 296, 160, 18, "Afficher les orbites."},
-          {TKind::Button, "Button1", "TabSheet3", 452, 292, 120, 25, "Animation..."},
-      });
-  dateheure = Find<TPanel>("dateheure");
-  JvLabel1 = Find<TLabel>("JvLabel1");
-  JvLabel2 = Find<TLabel>("JvLabel2");
-  jour = Find<TSpinEdit>("jour");
-  mois = Find<TSpinEdit>("mois");
-  annee = Find<TSpinEdit>("annee");
-  HH = Find<TSpinEdit>("HH");
-  MM = Find<TSpinEdit>("MM");
-  SS = Find<TSpinEdit>("SS");
-  SpeedButton4 = Find<TSpeedButton>("SpeedButton4");
-  SpeedButton5 = Find<TSpeedButton>("SpeedButton5");
-  SpeedButton2 = Find<TSpeedButton>("SpeedButton2");
-  PageControl1 = Find<TPageControl>("PageControl1");
-  PageControl2 = Find<TPageControl>("PageControl2");
-  TabSheet1 = Find<TTabSheet>("TabSheet1");
-  TabSheet2 = Find<TTabSheet>("TabSheet2");
-  TabSheet3 = Find<TTabSheet>("TabSheet3");
-  TabSheet11 = Find<TTabSheet>("TabSheet11");
-  TabSheet4 = Find<TTabSheet>("TabSheet4");
-  TabSheet5 = Find<TTabSheet>("TabSheet5");
-  TabSheet6 = Find<TTabSheet>("TabSheet6");
-  TabSheet7 = Find<TTabSheet>("TabSheet7");
-  TabSheet8 = Find<TTabSheet>("TabSheet8");
-  TabSheet9 = Find<TTabSheet>("TabSheet9");
-  TabSheet10 = Find<TTabSheet>("TabSheet10");
-  grid = Find<TStringGrid>("grid");
-  Label6 = Find<TLabel>("Label6");
-  Label9 = Find<TLabel>("Label9");
-  Label11 = Find<TLabel>("Label11");
-  Label15 = Find<TLabel>("Label15");
-  Label17 = Find<TLabel>("Label17");
-  Label18 = Find<TLabel>("Label18");
-  Label21 = Find<TLabel>("Label21");
-  Label22 = Find<TLabel>("Label22");
-  Label23 = Find<TLabel>("Label23");
-  Label24 = Find<TLabel>("Label24");
-  Button1 = Find<TButton>("Button1");
-  Button2 = Find<TButton>("Button2");
-  RadioButton1 = Find<TRadioButton>("RadioButton1");
-  RadioButton2 = Find<TRadioButton>("RadioButton2");
-  CheckBox1 = Find<TCheckBox>("CheckBox1");
-  CheckBox3 = Find<TCheckBox>("CheckBox3");
-  Image1 = Find<TImage>("Image1");
-  Memo1 = Find<TMemo>("Memo1");
-
-  // The date and time fields with their ranges: each maximum is the value that carries.
-  struct FieldSpec {
-    TSpinEdit* edit;
-    DateTimeField field;
+  // A date or time field: its range, its own change handler, Enter calculates.
+  auto field = [](TSpinEdit* TForm1::*member, const char* name, int left, int width,
+                  DateTimeField f, void (TForm1::*change)(TObject*)) {
+    return Row(member, name, "dateheure", {left, 7, width, 22})
+        .Set(FieldRange(f))
+        .On(change)
+        .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown);
   };
-  for (const FieldSpec& f :
-       {FieldSpec{jour, DateTimeField::jour}, FieldSpec{mois, DateTimeField::mois},
-        FieldSpec{annee, DateTimeField::annee}, FieldSpec{HH, DateTimeField::HH},
-        FieldSpec{MM, DateTimeField::MM}, FieldSpec{SS, DateTimeField::SS}}) {
-    f.edit->SetMinValue(DateTimeFields::Minimum(f.field));
-    f.edit->SetMaxValue(DateTimeFields::Maximum(f.field));
-    f.edit->SetValue(DateTimeFields::Minimum(f.field));
-    f.edit->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) {
-      jourKeyDown(s, key, shift);
-    };
-  }
-  jour->OnChange = [this](TObject* s) { jourChange(s); };
-  mois->OnChange = [this](TObject* s) { moisChange(s); };
-  annee->OnChange = [this](TObject* s) { anneeChange(s); };
-  HH->OnChange = [this](TObject* s) { HHChange(s); };
-  MM->OnChange = [this](TObject* s) { MMChange(s); };
-  SS->OnChange = [this](TObject* s) { SSChange(s); };
-
-  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
-  SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
-  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
-  RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
-  RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
-  Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-  Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+  BuildForm(
+      *this,
+      {
+          Row(&TForm1::Image1, "Image1", "", {430, kPagesTop, kWidth - 436, kPagesHeight}),
+          Row(&TForm1::dateheure, "dateheure", "", {0, 0, kWidth - 6, 36}),
+          Row(&TForm1::JvLabel1, "JvLabel1", "dateheure", {6, 11, 100, 16}, "Date JJ/MM/AAAA :"),
+          field(&TForm1::jour, "jour", 112, 42, DateTimeField::jour, &TForm1::jourChange),
+          field(&TForm1::mois, "mois", 156, 42, DateTimeField::mois, &TForm1::moisChange),
+          field(&TForm1::annee, "annee", 200, 56, DateTimeField::annee, &TForm1::anneeChange),
+          Row(&TForm1::JvLabel2, "JvLabel2", "dateheure", {268, 11, 100, 16}, "Heure HH/MM/SS :"),
+          field(&TForm1::HH, "HH", 372, 42, DateTimeField::HH, &TForm1::HHChange),
+          field(&TForm1::MM, "MM", 416, 42, DateTimeField::MM, &TForm1::MMChange),
+          field(&TForm1::SS, "SS", 460, 42, DateTimeField::SS, &TForm1::SSChange),
+          Row(&TForm1::SpeedButton4, "SpeedButton4", "dateheure", {514, 5, kCalculateWidth, 26},
+              "&Calculer")
+              .On(&TForm1::SpeedButton4Click),
+          Row(&TForm1::SpeedButton5, "SpeedButton5", "dateheure", {618, 5, kNowWidth, 26},
+              "&Maintenant")
+              .On(&TForm1::SpeedButton5Click),
+          Row(&TForm1::PageControl1, "PageControl1", "",
+              {kPagesLeft, kPagesTop, kPagesWidth, kPagesHeight})
+              .On(&TForm1::PageControl1Change),
+          Row(&TForm1::TabSheet1, "TabSheet1", "PageControl1", {}, "--> Planètes"),
+          Row(&TForm1::TabSheet2, "TabSheet2", "PageControl1", {}, "--> Diamètre Apparent"),
+          Row(&TForm1::TabSheet11, "TabSheet11", "PageControl1", {}, "--> Lever/Passage/Coucher"),
+          Row(&TForm1::TabSheet3, "TabSheet3", "PageControl1", {},
+              "--> Position Héliocentrique des Planètes"),
+          // The body tabs.
+          Row(&TForm1::PageControl2, "PageControl2", "TabSheet1",
+              {0, 0, kPagesWidth - 8, kPagesHeight - 30})
+              .On(&TForm1::PageControl2Change),
+          Row(&TForm1::TabSheet4, "TabSheet4", "PageControl2", {}, "Soleil"),
+          Row(&TForm1::TabSheet5, "TabSheet5", "PageControl2", {}, "Lune"),
+          Row(&TForm1::TabSheet6, "TabSheet6", "PageControl2", {}, "Mercure"),
+          Row(&TForm1::TabSheet7, "TabSheet7", "PageControl2", {}, "Vénus"),
+          Row(&TForm1::TabSheet8, "TabSheet8", "PageControl2", {}, "Mars"),
+          Row(&TForm1::TabSheet9, "TabSheet9", "PageControl2", {}, "Jupiter"),
+          Row(&TForm1::TabSheet10, "TabSheet10", "PageControl2", {}, "Saturne"),
+          // The Sun tab's picture panel and its hint; the pictures arrive with the solar downloads.
+          Row<TPanel>("Panel28", "TabSheet4", {232, 8, 313, 249}).Set([](TPanel& p) {
+            p.SetBevelOuter(bvLowered);
+          }),
+          Row(&TForm1::Memo1, "Memo1", "Panel28", {40, 100, 233, 40}),
+          Row<TLabel>("lbl_firstquart", "TabSheet5", {8, 9 * kLineHeight + 8, 200, 16},
+                      "Premier quartier :"),
+          Row<TLabel>("lbl_full", "TabSheet5", {8, 11 * kLineHeight + 8, 200, 16}, "Pleine Lune :"),
+          Row<TLabel>("lbl_lastquart", "TabSheet5", {8, 13 * kLineHeight + 8, 200, 16},
+                      "Dernier quartier :"),
+          Row<TLabel>("lbl_nextnew", "TabSheet5", {8, 15 * kLineHeight + 8, 200, 16},
+                      "Nouvelle lune :"),
+          // Apparent diameters: the five charts with their fields.
+          Row<TPanel>("Chart4", "TabSheet2", {8, 8, 169, 137}, "Mercure").Set(ChartPanel),
+          Row<TPanel>("Chart3", "TabSheet2", {193, 8, 169, 137}, "Vénus").Set(ChartPanel),
+          Row<TPanel>("Chart2", "TabSheet2", {378, 8, 169, 137}, "Mars").Set(ChartPanel),
+          Row<TPanel>("Chart5", "TabSheet2", {8, 176, 169, 137}, "Jupiter").Set(ChartPanel),
+          Row<TPanel>("Chart7", "TabSheet2", {193, 176, 169, 137}, "Saturne").Set(ChartPanel),
+          Row<TEdit>("appmercure", "TabSheet2", {8, 148, 100, 21}).Set(ReadOnlyField),
+          Row<TEdit>("appvenus", "TabSheet2", {193, 148, 100, 21}).Set(ReadOnlyField),
+          Row<TEdit>("appmars", "TabSheet2", {378, 148, 100, 21}).Set(ReadOnlyField),
+          Row<TEdit>("appjupi", "TabSheet2", {8, 316, 100, 21}).Set(ReadOnlyField),
+          Row<TEdit>("appsaturne", "TabSheet2", {193, 316, 100, 21}).Set(ReadOnlyField),
+          // Rise, transit and set: the observatory, the table and its button.
+          Row(&TForm1::Label6, "Label6", "TabSheet11", {8, 8, 150, 16}, "Observatoire :"),
+          Row(&TForm1::Label9, "Label9", "TabSheet11", {20, 30, 90, 16}, "Latitude :"),
+          Row(&TForm1::Label21, "Label21", "TabSheet11", {120, 30, 120, 16}),
+          Row(&TForm1::Label11, "Label11", "TabSheet11", {20, 48, 90, 16}, "Longitude :"),
+          Row(&TForm1::Label22, "Label22", "TabSheet11", {120, 48, 120, 16}),
+          Row(&TForm1::Label15, "Label15", "TabSheet11", {20, 66, 90, 16}, "Altitude :"),
+          Row(&TForm1::Label23, "Label23", "TabSheet11", {120, 66, 120, 16}),
+          Row(&TForm1::Label17, "Label17", "TabSheet11", {20, 84, 90, 16}, "Fuseau horaire :"),
+          Row(&TForm1::Label24, "Label24", "TabSheet11", {120, 84, 120, 16}),
+          Row(&TForm1::Button2, "Button2", "TabSheet11", {300, 36, 260, 25},
+              "Configurer la position de l'observatoire")
+              .On(&TForm1::Button2Click),
+          Row(&TForm1::grid, "grid", "TabSheet11", {8, 108, 464, 187}),
+          Row<TPanel>("Panel12", "TabSheet11", {8, 300, 564, 36}),
+          Row(&TForm1::SpeedButton2, "SpeedButton2", "Panel12", {4, 5, 224, 26},
+              "Calculer les Heures de Levers...")
+              .On(&TForm1::SpeedButton2Click),
+          Row(&TForm1::Label18, "Label18", "Panel12", {236, 11, kTimesLabelWidth, 16},
+              "Afficher les horaires en "),
+          Row(&TForm1::RadioButton1, "RadioButton1", "Panel12", {378, 9, kUtWidth, 18}, "Heure TU")
+              .On(&TForm1::RadioButton1Click),
+          Row(&TForm1::RadioButton2, "RadioButton2", "Panel12", {462, 9, kLocalWidth, 18},
+              "Heure locale")
+              .On(&TForm1::RadioButton2Click),
+          // Heliocentric positions: the two plots, their legend and options.
+          Row<TPaintBox>("PaintBox2", "TabSheet3", {4, 4, 281, 257}).Set(BlackPlot),
+          Row<TPaintBox>("PaintBox1", "TabSheet3", {291, 4, 281, 257}).Set(BlackPlot),
+          Row<TLabel>("Label7", "TabSheet3", {8, 268, 60, 16}, "Soleil"),
+          Row<TLabel>("Label8", "TabSheet3", {80, 268, 60, 16}, "Mercure"),
+          Row<TLabel>("Label10", "TabSheet3", {152, 268, 60, 16}, "Vénus"),
+          Row<TLabel>("Label12", "TabSheet3", {224, 268, 60, 16}, "Terre"),
+          Row<TLabel>("Label13", "TabSheet3", {296, 268, 60, 16}, "Mars"),
+          Row<TLabel>("Label14", "TabSheet3", {368, 268, 60, 16}, "Jupiter"),
+          Row<TLabel>("Label32", "TabSheet3", {440, 268, 60, 16}, "Saturne"),
+          Row(&TForm1::CheckBox1, "CheckBox1", "TabSheet3", {8, 296, 150, 18},
+              "Afficher les axes."),
+          Row(&TForm1::CheckBox3, "CheckBox3", "TabSheet3", {170, 296, 160, 18},
+              "Afficher les orbites."),
+          Row(&TForm1::Button1, "Button1", "TabSheet3", {452, 292, 120, 25}, "Animation...")
+              .On(&TForm1::Button1Click),
+          Row(&TForm1::StatusBar1, "StatusBar1", "", {0, 0, 200, 19}).Set(StatusPanels),
+      });
 
   PageControl1->SetTabPosition(tpBottom);
-  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   PageControl2->SetStyle(tsButtons);
   PageControl2->SetMultiLine(true);
   PageControl2->SetTabWidth(78);
-  PageControl2->OnChange = [this](TObject* s) { PageControl2Change(s); };
   PageControl1->SetActivePage(TabSheet1);
   PageControl2->SetActivePage(TabSheet4);
 
@@ -285,25 +269,11 @@ void TForm1::BuildLayout() {
   grid->SetScrollBars(ssNone);
   RadioButton1->SetChecked(true);
   Label18->SetAutoSize(false);  // room for the longer translations
+  dateLine_.emplace(std::initializer_list<TControl*>{JvLabel1, jour, mois, annee, JvLabel2, HH, MM,
+                                                     SS, SpeedButton4, SpeedButton5});
+  timesLine_.emplace(
+      std::initializer_list<TControl*>{SpeedButton2, Label18, RadioButton1, RadioButton2});
 
-  for (const char* name : {"appmercure", "appvenus", "appmars", "appjupi", "appsaturne"})
-    Find<TEdit>(name)->SetReadOnly(true);
-  for (const char* name : {"Chart4", "Chart3", "Chart2", "Chart5", "Chart7"}) {
-    auto* chart = Find<TPanel>(name);
-    chart->SetBevelOuter(bvLowered);
-    chart->SetShowHint(true);
-  }
-  // The plots are drawn on black until the plot drawing arrives.
-  for (const char* name : {"PaintBox1", "PaintBox2"}) {
-    auto* box = Find<TPaintBox>(name);
-    box->OnPaint = [box](TObject*) {
-      TCanvas* canvas = box->Canvas();
-      canvas->Brush()->SetColor(clBlack);
-      canvas->FillRect(box->ClientRect());
-    };
-  }
-  auto* sunPanel = Find<TPanel>("Panel28");
-  sunPanel->SetBevelOuter(bvLowered);
   Memo1->SetReadOnly(true);
   Memo1->SetBorderStyle(bsNone);
   Memo1->SetParentColor(true);
@@ -315,14 +285,6 @@ void TForm1::BuildLayout() {
 
   SpeedButton4->SetShowHint(true);
   SpeedButton5->SetShowHint(true);
-
-  StatusBar1 = new TStatusBar(this);
-  StatusBar1->SetName("StatusBar1");
-  StatusBar1->SetParent(this);
-  StatusBar1->SetAlign(alBottom);
-  StatusBar1->SetSizeGrip(false);
-  StatusBar1->SetAutoHint(true);
-  StatusBar1->SetPanelWidths({360, 100, 100, 200, 50});
 }
 
 void TForm1::BuildMenus() {
@@ -431,11 +393,9 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildResultLabels() {
   auto place = [this](ResultLabel label, const char* sheet, int left, int line) {
-    auto* l = new TLabel(this);
-    l->SetName(std::string(engine::LabelName(label)));
-    l->SetParent(Find<TWinControl>(sheet));
-    l->SetBounds(left, 8 + line * kLineHeight, 216, 16);
-    resultControls_[static_cast<int>(label)] = l;
+    resultControls_[static_cast<int>(label)] =
+        BuildForm(*this, Row<TLabel>(std::string(engine::LabelName(label)), sheet,
+                                     {left, 8 + line * kLineHeight, 216, 16}));
   };
   for (const TResultPlace& p : kResultPlaces) place(p.Label, p.Sheet, p.Left, p.Line);
   for (int planet = 0; planet < engine::kPlanetCount; ++planet) {
@@ -454,13 +414,12 @@ void TForm1::BuildResultLabels() {
                                      "TabSheet8", "TabSheet9", "TabSheet10"};
   int n = 1;
   for (const char* sheet : globeSheets) {
-    auto* view = new TPanel(this);
-    view->SetName("GlobeView" + std::to_string(n++));
-    view->SetParent(Find<TWinControl>(sheet));
-    view->SetBounds(232, 8, 313, 249);
-    view->SetBevelOuter(bvLowered);
-    view->SetColor(clBlack);
-    view->SetPopupMenu(PopupMenu4);
+    BuildForm(*this, Row<TPanel>("GlobeView" + std::to_string(n++), sheet, {232, 8, 313, 249})
+                         .Set([this](TPanel& view) {
+                           view.SetBevelOuter(bvLowered);
+                           view.SetColor(clBlack);
+                           view.SetPopupMenu(PopupMenu4);
+                         }));
   }
 }
 
@@ -480,6 +439,64 @@ TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
       return SS;
   }
   return nullptr;
+}
+
+void TForm1::FitTexts() {
+  for (TLabel* label : {JvLabel1, JvLabel2, Label6, Label9, Label11, Label15, Label17})
+    FitLabelWidth(*label);
+  // The date bar: the fields follow their labels; the two buttons give up width when the line
+  // would leave the bar.
+  SpeedButton4->SetWidth(kCalculateWidth);
+  SpeedButton5->SetWidth(kNowWidth);
+  const int over = dateLine_->Apply() - (dateheure->GetWidth() - 8);
+  if (over > 0) {
+    SpeedButton4->SetWidth(kCalculateWidth - (over + 1) / 2);
+    SpeedButton5->SetWidth(kNowWidth - (over + 1) / 2);
+    dateLine_->Apply();
+  }
+
+  // The observatory: the values after the longest name.
+  int valuesLeft = kObservatoryValuesLeft;
+  for (TLabel* name : {Label9, Label11, Label15, Label17})
+    valuesLeft = std::max(valuesLeft, name->GetLeft() + name->GetWidth() + 8);
+  for (TLabel* value : {Label21, Label22, Label23, Label24}) value->SetLeft(valuesLeft);
+
+  // "Afficher les horaires en" and its two choices.
+  Label18->SetWidth(std::max(kTimesLabelWidth, ShownTextWidth(*Label18, Label18->GetCaption())));
+  RadioButton1->SetWidth(std::max(kUtWidth, ButtonWidthFor(*RadioButton1)));
+  RadioButton2->SetWidth(std::max(kLocalWidth, ButtonWidthFor(*RadioButton2)));
+  if (timesLine_->Apply() > RadioButton2->Parent()->GetClientWidth() - 4) {
+    // Too long for the panel: each as wide as its text, one after the other.
+    Label18->SetWidth(ShownTextWidth(*Label18, Label18->GetCaption()));
+    RadioButton1->SetWidth(ButtonWidthFor(*RadioButton1));
+    RadioButton2->SetWidth(ButtonWidthFor(*RadioButton2));
+    RadioButton1->SetLeft(Label18->GetLeft() + Label18->GetWidth() + 4);
+    RadioButton2->SetLeft(RadioButton1->GetLeft() + RadioButton1->GetWidth() + 4);
+  }
+
+  // The page tabs on one line: the pages grow over the picture beside them.
+  if (PageControl1->WindowHandle() && PageControl1->TabCount() > 0) {
+    const int tabs = PageControl1->TabRect(PageControl1->TabCount() - 1).right + 4;
+    PageControl1->SetWidth(std::max(kPagesWidth, std::min(tabs, kWidth - 6)));
+  }
+
+  // The status panels as wide as their longest texts; the hint panel takes what is left.
+  auto font = reinterpret_cast<HFONT>(
+      StatusBar1->WindowHandle() ? SendMessageW(StatusBar1->WindowHandle(), WM_GETFONT, 0, 0) : 0);
+  if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const TLanguageTexts& t = Inputs.LanguageTexts;
+  std::vector<int> widths = kStatusWidths;
+  const std::string longest[] = {StatusDateText(t.Date, 28, 12, 2026),
+                                 StatusClockText(t.Time, 23, 59, 59),
+                                 t.JulianDay + " 2461387.18539352"};
+  for (int i = 1; i <= 3; ++i)
+    widths[i] = std::max(widths[i], TextWidth(font, longest[i - 1]) + 12);
+  widths[0] = 0;
+  int used = 0;
+  for (int w : widths) used += w;
+  widths[0] = std::max(0, GetClientWidth() - used);
+  for (int i = 0; i < StatusBar1->Panels()->Count(); ++i)
+    StatusBar1->Panels()->Items(i)->SetWidth(widths[static_cast<size_t>(i)]);
 }
 
 TMenuItem* TForm1::LanguageItem(std::string_view name) const {

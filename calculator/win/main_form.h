@@ -2,9 +2,11 @@
 // The main window: the date and time of every calculation, "&Calculer" and "&Maintenant", the
 // result pages, the status bar and the menus from which every other window is reached.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calculator/core/calculation.h"
+#include "calculator/win/text_fit.h"
 #include "engine/engine.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
@@ -130,6 +132,10 @@ class TForm1 : public winui::TForm {
   winui::TControl* ResultControl(engine::ResultLabel label) const {
     return resultControls_[static_cast<int>(label)];
   }
+  // Moves the controls after texts that a language made longer, widens the status panels and the
+  // page control for their texts (the French design stays as it is).
+  void FitTexts();
+
   // The menu item of a language name ("francais"), or null.
   winui::TMenuItem* LanguageItem(std::string_view name) const;
 
@@ -147,6 +153,7 @@ class TForm1 : public winui::TForm {
   winui::TSpinEdit* FieldControl(DateTimeField field) const;
 
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
+  std::optional<TFlowLine> dateLine_, timesLine_;
   bool mirroring_ = false;
 };
 

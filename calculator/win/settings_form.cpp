@@ -10,14 +10,14 @@
 #include "calculator/win/city_form.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/language_loader.h"
-#include "calculator/win/layout.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/picture_bitmap.h"
-#include "core/city_list.h"
+#include "calculator/win/text_fit.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "winui/application.h"
 #include "winui/dialogs.h"
+#include "winui/form_builder.h"
 
 namespace calculator {
 
@@ -28,17 +28,9 @@ namespace {
 constexpr const char* kGreatRedSpotPage = "https://fr.wikipedia.org/wiki/Grande_Tache_rouge";
 constexpr const char* kMapFolder = "\\DATABASE\\MAP";
 
-// Width of a text in the window's default font, to place fields in the blanks of a caption.
-int TextWidthOf(TControl* c, const std::string& text) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, c->Font()->Handle());
-  const std::wstring w = core::Utf8ToWide(text);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return size.cx;
-}
+// The zone and deltaT captions hold blanks for their fields; they keep the text for the
+// language files and their pieces show it around the fields.
+void HiddenCaption(TLabel& label) { label.SetVisible(false); }
 
 }  // namespace
 
@@ -55,155 +47,133 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
 }
 
 void TForm2::BuildLayout() {
-  BuildControls(
-      this,
+  BuildForm(
+      *this,
       {
-          {TKind::PageControl, "PageControl1", "", 6, 6, 448, 334},
-          {TKind::TabSheet, "TabSheet1", "PageControl1", 0, 0, 0, 0, "--> Observatoire"},
-          {TKind::TabSheet, "TabSheet3", "PageControl1", 0, 0, 0, 0, "--> Planètes"},
-          {TKind::TabSheet, "TabSheet8", "PageControl1", 0, 0, 0, 0, "--> Textures Planètes"},
-          {TKind::TabSheet, "TabSheet2", "PageControl1", 0, 0, 0, 0, "--> Réglages OpenGL"},
+          Row(&TForm2::PageControl1, "PageControl1", "", {6, 6, 448, 334})
+              // Leaving the pages (for the buttons below) saves the settings first.
+              .On(&TPageControl::OnExit, &TForm2::Button3Click),
+          Row(&TForm2::TabSheet1, "TabSheet1", "PageControl1", {}, "--> Observatoire"),
+          Row(&TForm2::TabSheet3, "TabSheet3", "PageControl1", {}, "--> Planètes"),
+          Row(&TForm2::TabSheet8, "TabSheet8", "PageControl1", {}, "--> Textures Planètes"),
+          Row(&TForm2::TabSheet2, "TabSheet2", "PageControl1", {}, "--> Réglages OpenGL"),
           // The site.
-          {TKind::GroupBox, "GroupBox2", "TabSheet1", 6, 4, 428, 142,
-           "Position de l'observatoire :"},
-          {TKind::Label, "Label2", "GroupBox2", 10, 26, 80, 16, "Latitude :"},
-          {TKind::SpinEdit, "lat_deg", "GroupBox2", 100, 22, 54, 22},
-          {TKind::SpinEdit, "lat_min", "GroupBox2", 158, 22, 46, 22},
-          {TKind::SpinEdit, "lat_sec", "GroupBox2", 208, 22, 46, 22},
-          {TKind::ComboBox, "lat_d", "GroupBox2", 258, 22, 44, 22},
-          {TKind::Label, "Label3", "GroupBox2", 10, 54, 80, 16, "Longitude :"},
-          {TKind::SpinEdit, "lon_deg", "GroupBox2", 100, 50, 54, 22},
-          {TKind::SpinEdit, "lon_min", "GroupBox2", 158, 50, 46, 22},
-          {TKind::SpinEdit, "lon_sec", "GroupBox2", 208, 50, 46, 22},
-          {TKind::ComboBox, "lon_d", "GroupBox2", 258, 50, 44, 22},
-          {TKind::Label, "JvLabel1", "GroupBox2", 10, 82, 88, 16, "Altitude (m) :"},
-          {TKind::Edit, "alt", "GroupBox2", 100, 78, 80, 22},
-          {TKind::Label, "Label1", "GroupBox2", 10, 112, 110, 16, "Choisir une Ville :"},
-          {TKind::ComboBox, "ville", "GroupBox2", 124, 108, 264, 22},
-          {TKind::SpeedButton, "SpeedButton1", "GroupBox2", 392, 108, 24, 22, "+"},
+          Row<TGroupBox>("GroupBox2", "TabSheet1", {6, 4, 428, 142},
+                         "Position de l'observatoire :"),
+          Row<TLabel>("Label2", "GroupBox2", {10, 26, 80, 16}, "Latitude :"),
+          Row(&TForm2::lat_deg, "lat_deg", "GroupBox2", {100, 22, 54, 22}),
+          Row(&TForm2::lat_min, "lat_min", "GroupBox2", {158, 22, 46, 22}),
+          Row(&TForm2::lat_sec, "lat_sec", "GroupBox2", {208, 22, 46, 22}),
+          Row(&TForm2::lat_d, "lat_d", "GroupBox2", {258, 22, 44, 22}),
+          Row<TLabel>("Label3", "GroupBox2", {10, 54, 80, 16}, "Longitude :"),
+          Row(&TForm2::lon_deg, "lon_deg", "GroupBox2", {100, 50, 54, 22}),
+          Row(&TForm2::lon_min, "lon_min", "GroupBox2", {158, 50, 46, 22}),
+          Row(&TForm2::lon_sec, "lon_sec", "GroupBox2", {208, 50, 46, 22}),
+          Row(&TForm2::lon_d, "lon_d", "GroupBox2", {258, 50, 44, 22}),
+          Row<TLabel>("JvLabel1", "GroupBox2", {10, 82, 88, 16}, "Altitude (m) :"),
+          Row(&TForm2::alt, "alt", "GroupBox2", {100, 78, 80, 22}),
+          Row<TLabel>("Label1", "GroupBox2", {10, 112, 110, 16}, "Choisir une Ville :"),
+          Row(&TForm2::ville, "ville", "GroupBox2", {124, 108, 264, 22})
+              .On(&TForm2::villeChange)
+              .On(&TComboBox::OnSelect, &TForm2::villeChange),
+          Row(&TForm2::SpeedButton1, "SpeedButton1", "GroupBox2", {392, 108, 24, 22}, "+")
+              .On(&TForm2::SpeedButton1Click),
           // Time zone and deltaT.
-          {TKind::GroupBox, "GroupBox1", "TabSheet1", 6, 152, 428, 54, "Fuseau Horaire :"},
-          {TKind::Label, "Label7", "GroupBox1", 10, 26, 300, 16,
-           "Heure = ( TU +                 H +                min )"},
-          {TKind::SpinEdit, "tu", "GroupBox1", 90, 22, 44, 22},
-          {TKind::SpinEdit, "tu_min", "GroupBox1", 160, 22, 44, 22},
-          {TKind::GroupBox, "GroupBox3", "TabSheet1", 6, 212, 428, 54, "DeltaT :"},
-          {TKind::Label, "Label8", "GroupBox3", 10, 26, 200, 16, "TE-TU  :                sec"},
-          {TKind::SpinEdit, "deltaT", "GroupBox3", 60, 22, 50, 22},
-          {TKind::Button, "Button4", "TabSheet1", 340, 276, 90, 25, "Recharger"},
+          Row<TGroupBox>("GroupBox1", "TabSheet1", {6, 152, 428, 54}, "Fuseau Horaire :"),
+          Row(&TForm2::Label7, "Label7", "GroupBox1", {10, 26, 300, 16},
+              "Heure = ( TU +                 H +                min )")
+              .Set(HiddenCaption),
+          Row(&TForm2::ZoneText1, "ZoneText1", "GroupBox1", {10, 26, 0, 16}),
+          Row(&TForm2::ZoneText2, "ZoneText2", "GroupBox1", {10, 26, 0, 16}),
+          Row(&TForm2::ZoneText3, "ZoneText3", "GroupBox1", {10, 26, 0, 16}),
+          Row(&TForm2::tu, "tu", "GroupBox1", {90, 22, 44, 22}),
+          Row(&TForm2::tu_min, "tu_min", "GroupBox1", {160, 22, 44, 22}),
+          Row<TGroupBox>("GroupBox3", "TabSheet1", {6, 212, 428, 54}, "DeltaT :"),
+          Row(&TForm2::Label8, "Label8", "GroupBox3", {10, 26, 200, 16},
+              "TE-TU  :                sec")
+              .Set(HiddenCaption),
+          Row(&TForm2::DeltaTText1, "DeltaTText1", "GroupBox3", {10, 26, 0, 16}),
+          Row(&TForm2::DeltaTText2, "DeltaTText2", "GroupBox3", {10, 26, 0, 16}),
+          Row(&TForm2::deltaT, "deltaT", "GroupBox3", {60, 22, 50, 22}),
+          Row(&TForm2::Button4, "Button4", "TabSheet1", {340, 276, 90, 25}, "Recharger")
+              .On(&TForm2::Button4Click),
           // Planets.
-          {TKind::GroupBox, "GroupBox5", "TabSheet3", 6, 4, 428, 86, "Orientation de l'image"},
-          {TKind::RadioButton, "RadioButton3", "GroupBox5", 10, 24, 300, 18,
-           "NR - Nord en Haut, image normale"},
-          {TKind::RadioButton, "RadioButton1", "GroupBox5", 10, 52, 300, 18,
-           "SR - Sud en Haut, image normale"},
-          {TKind::Image, "NV", "GroupBox5", 366, 22, 48, 48},
-          {TKind::Image, "SR", "GroupBox5", 366, 22, 48, 48},
-          {TKind::PageControl, "PageControl2", "TabSheet3", 6, 96, 428, 206},
-          {TKind::TabSheet, "TabSheet4", "PageControl2", 0, 0, 0, 0, "Lune"},
-          {TKind::TabSheet, "TabSheet5", "PageControl2", 0, 0, 0, 0, "Mercure"},
-          {TKind::TabSheet, "TabSheet6", "PageControl2", 0, 0, 0, 0, "Vénus"},
-          {TKind::TabSheet, "TabSheet7", "PageControl2", 0, 0, 0, 0, "Mars"},
-          {TKind::TabSheet, "TabSheet9", "PageControl2", 0, 0, 0, 0, "Jupiter"},
-          {TKind::TabSheet, "TabSheet10", "PageControl2", 0, 0, 0, 0, "Saturne"},
-          {TKind::CheckBox, "CheckBox8", "TabSheet4", 10, 14, 390, 18,
-           "Affichage libration....(Optical libration)"},
-          {TKind::CheckBox, "CheckBox10", "TabSheet5", 10, 14, 390, 18,
-           "Angle de position/Inclinaison Mercure"},
-          {TKind::CheckBox, "CheckBox11", "TabSheet6", 10, 14, 390, 18,
-           "Angle de position/Inclinaison Vénus"},
-          {TKind::CheckBox, "CheckBox9", "TabSheet7", 10, 14, 390, 18,
-           "Affichage satellites de Mars (Phobos, Deïmos)"},
-          {TKind::Label, "Label4", "TabSheet9", 10, 14, 260, 16,
-           "Position absolue de la GTR sur Jupiter (°) :"},
-          {TKind::SpinEdit, "posGTR", "TabSheet9", 300, 10, 56, 22},
-          {TKind::Label, "JvHotLink1", "TabSheet9", 10, 38, 260, 16,
-           "Cliquez ici pour en savoir plus..."},
-          {TKind::CheckBox, "CheckBox1", "TabSheet9", 10, 70, 390, 18,
-           "Afficher les Satellites de Jupiter"},
-          {TKind::CheckBox, "CheckBox2", "TabSheet9", 10, 96, 390, 18,
-           "Afficher les ombres des Satellites de Jupiter"},
-          {TKind::CheckBox, "CheckBox3", "TabSheet10", 10, 14, 390, 18,
-           "Afficher l'ombre du globe sur les anneaux"},
-          {TKind::CheckBox, "CheckBox7", "TabSheet10", 10, 40, 390, 18,
-           "Afficher les Satellites de Saturne"},
+          Row<TGroupBox>("GroupBox5", "TabSheet3", {6, 4, 428, 86}, "Orientation de l'image"),
+          Row(&TForm2::RadioButton3, "RadioButton3", "GroupBox5", {10, 24, 300, 18},
+              "NR - Nord en Haut, image normale")
+              .On(&TForm2::RadioButton3Click),
+          Row(&TForm2::RadioButton1, "RadioButton1", "GroupBox5", {10, 52, 300, 18},
+              "SR - Sud en Haut, image normale")
+              .On(&TForm2::RadioButton3Click),
+          Row(&TForm2::NV, "NV", "GroupBox5", {366, 22, 48, 48}),
+          Row(&TForm2::SR, "SR", "GroupBox5", {366, 22, 48, 48}),
+          Row(&TForm2::PageControl2, "PageControl2", "TabSheet3", {6, 96, 428, 206}),
+          Row<TTabSheet>("TabSheet4", "PageControl2", {}, "Lune"),
+          Row<TTabSheet>("TabSheet5", "PageControl2", {}, "Mercure"),
+          Row<TTabSheet>("TabSheet6", "PageControl2", {}, "Vénus"),
+          Row<TTabSheet>("TabSheet7", "PageControl2", {}, "Mars"),
+          Row<TTabSheet>("TabSheet9", "PageControl2", {}, "Jupiter"),
+          Row<TTabSheet>("TabSheet10", "PageControl2", {}, "Saturne"),
+          Row(&TForm2::CheckBox8, "CheckBox8", "TabSheet4", {10, 14, 390, 18},
+              "Affichage libration....(Optical libration)")
+              .On(&TForm2::RecalculateClick),
+          Row(&TForm2::CheckBox10, "CheckBox10", "TabSheet5", {10, 14, 390, 18},
+              "Angle de position/Inclinaison Mercure")
+              .On(&TForm2::RecalculateClick),
+          Row(&TForm2::CheckBox11, "CheckBox11", "TabSheet6", {10, 14, 390, 18},
+              "Angle de position/Inclinaison Vénus")
+              .On(&TForm2::RecalculateClick),
+          Row(&TForm2::CheckBox9, "CheckBox9", "TabSheet7", {10, 14, 390, 18},
+              "Affichage satellites de Mars (Phobos, Deïmos)"),
+          Row<TLabel>("Label4", "TabSheet9", {10, 14, 260, 16},
+                      "Position absolue de la GTR sur Jupiter (°) :"),
+          Row(&TForm2::posGTR, "posGTR", "TabSheet9", {300, 10, 56, 22}),
+          Row(&TForm2::JvHotLink1, "JvHotLink1", "TabSheet9", {10, 38, 260, 16},
+              "Cliquez ici pour en savoir plus..."),
+          Row(&TForm2::CheckBox1, "CheckBox1", "TabSheet9", {10, 70, 390, 18},
+              "Afficher les Satellites de Jupiter")
+              .On(&TForm2::CheckBox1Click),
+          Row(&TForm2::CheckBox2, "CheckBox2", "TabSheet9", {10, 96, 390, 18},
+              "Afficher les ombres des Satellites de Jupiter"),
+          Row(&TForm2::CheckBox3, "CheckBox3", "TabSheet10", {10, 14, 390, 18},
+              "Afficher l'ombre du globe sur les anneaux"),
+          Row(&TForm2::CheckBox7, "CheckBox7", "TabSheet10", {10, 40, 390, 18},
+              "Afficher les Satellites de Saturne"),
           // Surface maps.
-          {TKind::Label, "Label6", "TabSheet8", 10, 16, 70, 16, "Lune"},
-          {TKind::Edit, "map_moon", "TabSheet8", 84, 12, 300, 22},
-          {TKind::Button, "Button1", "TabSheet8", 390, 12, 30, 22, "..."},
-          {TKind::Label, "Label9", "TabSheet8", 10, 46, 70, 16, "Mercure"},
-          {TKind::Edit, "map_mercury", "TabSheet8", 84, 42, 300, 22},
-          {TKind::Button, "Button5", "TabSheet8", 390, 42, 30, 22, "..."},
-          {TKind::Label, "Label10", "TabSheet8", 10, 76, 70, 16, "Vénus"},
-          {TKind::Edit, "map_venus", "TabSheet8", 84, 72, 300, 22},
-          {TKind::Button, "Button6", "TabSheet8", 390, 72, 30, 22, "..."},
-          {TKind::Label, "Label11", "TabSheet8", 10, 106, 70, 16, "Mars"},
-          {TKind::Edit, "map_mars", "TabSheet8", 84, 102, 300, 22},
-          {TKind::Button, "Button7", "TabSheet8", 390, 102, 30, 22, "..."},
-          {TKind::Label, "Label12", "TabSheet8", 10, 136, 70, 16, "Jupiter"},
-          {TKind::Edit, "map_jupiter", "TabSheet8", 84, 132, 300, 22},
-          {TKind::Button, "Button8", "TabSheet8", 390, 132, 30, 22, "..."},
-          {TKind::Label, "Label13", "TabSheet8", 10, 166, 70, 16, "Saturne"},
-          {TKind::Edit, "map_saturn", "TabSheet8", 84, 162, 300, 22},
-          {TKind::Button, "Button9", "TabSheet8", 390, 162, 30, 22, "..."},
-          {TKind::Button, "Button10", "TabSheet8", 84, 200, 200, 25, "Réinitialiser par défault"},
+          Row<TLabel>("Label6", "TabSheet8", {10, 16, 70, 16}, "Lune"),
+          Row(&TForm2::map_moon, "map_moon", "TabSheet8", {84, 12, 300, 22}),
+          Row<TButton>("Button1", "TabSheet8", {390, 12, 30, 22}, "..."),
+          Row<TLabel>("Label9", "TabSheet8", {10, 46, 70, 16}, "Mercure"),
+          Row(&TForm2::map_mercury, "map_mercury", "TabSheet8", {84, 42, 300, 22}),
+          Row<TButton>("Button5", "TabSheet8", {390, 42, 30, 22}, "..."),
+          Row<TLabel>("Label10", "TabSheet8", {10, 76, 70, 16}, "Vénus"),
+          Row(&TForm2::map_venus, "map_venus", "TabSheet8", {84, 72, 300, 22}),
+          Row<TButton>("Button6", "TabSheet8", {390, 72, 30, 22}, "..."),
+          Row<TLabel>("Label11", "TabSheet8", {10, 106, 70, 16}, "Mars"),
+          Row(&TForm2::map_mars, "map_mars", "TabSheet8", {84, 102, 300, 22}),
+          Row<TButton>("Button7", "TabSheet8", {390, 102, 30, 22}, "..."),
+          Row<TLabel>("Label12", "TabSheet8", {10, 136, 70, 16}, "Jupiter"),
+          Row(&TForm2::map_jupiter, "map_jupiter", "TabSheet8", {84, 132, 300, 22}),
+          Row<TButton>("Button8", "TabSheet8", {390, 132, 30, 22}, "..."),
+          Row<TLabel>("Label13", "TabSheet8", {10, 166, 70, 16}, "Saturne"),
+          Row(&TForm2::map_saturn, "map_saturn", "TabSheet8", {84, 162, 300, 22}),
+          Row<TButton>("Button9", "TabSheet8", {390, 162, 30, 22}, "..."),
+          Row(&TForm2::Button10, "Button10", "TabSheet8", {84, 200, 200, 25},
+              "Réinitialiser par défault")
+              .On(&TForm2::Button10Click),
           // OpenGL.
-          {TKind::GroupBox, "GroupBox8", "TabSheet2", 6, 4, 428, 80, "Options d'affichages"},
-          {TKind::CheckBox, "CheckBox4", "GroupBox8", 10, 24, 300, 18, "Utiliser le double buffer"},
-          {TKind::CheckBox, "CheckBox5", "GroupBox8", 10, 50, 300, 18,
-           "Utiliser le Stencil buffer"},
+          Row<TGroupBox>("GroupBox8", "TabSheet2", {6, 4, 428, 80}, "Options d'affichages"),
+          Row(&TForm2::CheckBox4, "CheckBox4", "GroupBox8", {10, 24, 300, 18},
+              "Utiliser le double buffer"),
+          Row(&TForm2::CheckBox5, "CheckBox5", "GroupBox8", {10, 50, 300, 18},
+              "Utiliser le Stencil buffer"),
           // Below the pages.
-          {TKind::Button, "Button2", "", 6, 348, 110, 27, "OK"},
-          {TKind::Button, "Button3", "", 124, 348, 110, 27, "Sauver"},
-          {TKind::Button, "Button15", "", 344, 348, 110, 27, "Aide ?"},
+          Row(&TForm2::Button2, "Button2", "", {6, 348, 110, 27}, "OK").On(&TForm2::Button2Click),
+          Row(&TForm2::Button3, "Button3", "", {124, 348, 110, 27}, "Sauver")
+              .On(&TForm2::Button3Click),
+          Row(&TForm2::Button15, "Button15", "", {344, 348, 110, 27}, "Aide ?")
+              .On(&TForm2::Button15Click),
       });
-  PageControl1 = Find<TPageControl>("PageControl1");
-  PageControl2 = Find<TPageControl>("PageControl2");
-  TabSheet1 = Find<TTabSheet>("TabSheet1");
-  TabSheet2 = Find<TTabSheet>("TabSheet2");
-  TabSheet3 = Find<TTabSheet>("TabSheet3");
-  TabSheet8 = Find<TTabSheet>("TabSheet8");
-  lat_deg = Find<TSpinEdit>("lat_deg");
-  lat_min = Find<TSpinEdit>("lat_min");
-  lat_sec = Find<TSpinEdit>("lat_sec");
-  lon_deg = Find<TSpinEdit>("lon_deg");
-  lon_min = Find<TSpinEdit>("lon_min");
-  lon_sec = Find<TSpinEdit>("lon_sec");
-  lat_d = Find<TComboBox>("lat_d");
-  lon_d = Find<TComboBox>("lon_d");
-  ville = Find<TComboBox>("ville");
-  alt = Find<TEdit>("alt");
-  tu = Find<TSpinEdit>("tu");
-  tu_min = Find<TSpinEdit>("tu_min");
-  deltaT = Find<TSpinEdit>("deltaT");
-  posGTR = Find<TSpinEdit>("posGTR");
-  SpeedButton1 = Find<TSpeedButton>("SpeedButton1");
-  Button2 = Find<TButton>("Button2");
-  Button3 = Find<TButton>("Button3");
-  Button4 = Find<TButton>("Button4");
-  Button10 = Find<TButton>("Button10");
-  Button15 = Find<TButton>("Button15");
-  RadioButton1 = Find<TRadioButton>("RadioButton1");
-  RadioButton3 = Find<TRadioButton>("RadioButton3");
-  NV = Find<TImage>("NV");
-  SR = Find<TImage>("SR");
-  CheckBox1 = Find<TCheckBox>("CheckBox1");
-  CheckBox2 = Find<TCheckBox>("CheckBox2");
-  CheckBox3 = Find<TCheckBox>("CheckBox3");
-  CheckBox4 = Find<TCheckBox>("CheckBox4");
-  CheckBox5 = Find<TCheckBox>("CheckBox5");
-  CheckBox7 = Find<TCheckBox>("CheckBox7");
-  CheckBox8 = Find<TCheckBox>("CheckBox8");
-  CheckBox9 = Find<TCheckBox>("CheckBox9");
-  CheckBox10 = Find<TCheckBox>("CheckBox10");
-  CheckBox11 = Find<TCheckBox>("CheckBox11");
-  map_moon = Find<TEdit>("map_moon");
-  map_mercury = Find<TEdit>("map_mercury");
-  map_venus = Find<TEdit>("map_venus");
-  map_mars = Find<TEdit>("map_mars");
-  map_jupiter = Find<TEdit>("map_jupiter");
-  map_saturn = Find<TEdit>("map_saturn");
-  JvHotLink1 = Find<TLabel>("JvHotLink1");
 
   // Design values: the site of Paris, the zone of France in winter, every option on.
   lat_d->Items()->Assign({"N", "S"});
@@ -235,23 +205,14 @@ void TForm2::BuildLayout() {
     MapField(i)->SetText(DefaultMapFiles()[static_cast<size_t>(i)]);
   Button4->Hide();
 
-  // The zone and deltaT fields sit in the blanks of their captions.
-  auto placeInBlank = [](TLabel* label, TControl* field, const std::string& before, int blanks) {
-    // Measured in the label's font, scaled to the width the label takes on the screen.
-    const int whole = std::max(TextWidthOf(label, label->GetCaption()), 1);
-    const double scale =
-        label->GetAutoSize() ? static_cast<double>(label->GetWidth()) / whole : 1.0;
-    const int start = static_cast<int>(TextWidthOf(label, before) * scale);
-    const int end = static_cast<int>(
-        TextWidthOf(label, before + std::string(static_cast<size_t>(blanks), ' ')) * scale);
-    field->SetBounds(label->GetLeft() + start + 2, field->GetTop(), std::max(end - start - 6, 24),
-                     field->GetHeight());
-    field->BringToFront();
+  siteLines_ = {
+      TFlowLine{Find<TLabel>("Label2"), lat_deg, lat_min, lat_sec, lat_d},
+      TFlowLine{Find<TLabel>("Label3"), lon_deg, lon_min, lon_sec, lon_d},
+      TFlowLine{Find<TLabel>("JvLabel1"), alt},
+      TFlowLine{Find<TLabel>("Label1"), ville, SpeedButton1},
+      TFlowLine{Find<TLabel>("Label4"), posGTR},
   };
-  auto* label7 = Find<TLabel>("Label7");
-  placeInBlank(label7, tu, "Heure = ( TU + ", 16);
-  placeInBlank(label7, tu_min, "Heure = ( TU +                 H + ", 15);
-  placeInBlank(Find<TLabel>("Label8"), deltaT, "TE-TU  : ", 15);
+  FitTexts();
 
   AssignPicture(*NV->Picture(), RenderOrientationPicture(true));
   AssignPicture(*SR->Picture(), RenderOrientationPicture(false));
@@ -264,29 +225,24 @@ void TForm2::BuildLayout() {
   };
 
   // Handlers.
-  Button2->OnClick = [this](TObject* s) { Button2Click(s); };
-  Button3->OnClick = [this](TObject* s) { Button3Click(s); };
-  Button4->OnClick = [this](TObject* s) { Button4Click(s); };
-  Button10->OnClick = [this](TObject* s) { Button10Click(s); };
-  Button15->OnClick = [this](TObject* s) { Button15Click(s); };
-  // Leaving the pages (for the buttons below) saves the settings first.
-  PageControl1->OnExit = [this](TObject* s) { Button3Click(s); };
-  ville->OnChange = [this](TObject* s) { villeChange(s); };
-  ville->OnSelect = [this](TObject* s) { villeChange(s); };
-  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   const char* const pickers[] = {"Button1", "Button5", "Button6", "Button7", "Button8", "Button9"};
   for (int i = 0; i < kMapCount; ++i) {
     TEdit* field = MapField(i);
     Find<TButton>(pickers[i])->OnClick = [this, field](TObject*) { PickMap(field); };
   }
-  RadioButton1->OnClick = [this](TObject* s) { RadioButton3Click(s); };
-  RadioButton3->OnClick = [this](TObject* s) { RadioButton3Click(s); };
-  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  for (TCheckBox* box : {CheckBox8, CheckBox10, CheckBox11})
-    box->OnClick = [this](TObject* s) { RecalculateClick(s); };
   // CheckBox2, 3, 4, 5, 7 and 9 act on the globe views, which read the options at each use.
   PageControl1->SetActivePage(TabSheet1);
   PageControl2->SetActivePageIndex(0);
+}
+
+void TForm2::FitTexts() {
+  // The site's names and their fields.
+  for (TLabel* label : {Find<TLabel>("Label2"), Find<TLabel>("Label3"), Find<TLabel>("JvLabel1"),
+                        Find<TLabel>("Label1"), Find<TLabel>("Label4")})
+    FitLabelWidth(*label);
+  for (const TFlowLine& line : siteLines_) line.Apply();
+  LayOutAroundFields(*Label7, {ZoneText1, ZoneText2, ZoneText3}, {tu, tu_min});
+  LayOutAroundFields(*Label8, {DeltaTText1, DeltaTText2}, {deltaT});
 }
 
 TEdit* TForm2::MapField(int index) const {

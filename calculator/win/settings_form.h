@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculator/core/settings_file.h"
+#include "calculator/win/text_fit.h"
 #include "core/city_list.h"
 #include "engine/inputs.h"
 #include "winui/button.h"
@@ -51,6 +52,8 @@ class TForm2 : public winui::TForm {
   const std::string& CurrentCityLine() const { return currentCityLine_; }
   // Fills `ville` from the city list; throws core::Error when the list cannot be read.
   void ReadCityList();
+  // Lays the zone and deltaT lines out from their captions' pieces (after a language change).
+  void FitTexts();
 
   // ---- controls
   winui::TPageControl *PageControl1, *PageControl2;
@@ -67,6 +70,8 @@ class TForm2 : public winui::TForm {
       *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox11;
   winui::TEdit *map_moon, *map_mercury, *map_venus, *map_mars, *map_jupiter, *map_saturn;
   winui::TLabel* JvHotLink1;
+  // The zone and deltaT captions (hidden) and the pieces of their texts around the fields.
+  winui::TLabel *Label7, *Label8, *ZoneText1, *ZoneText2, *ZoneText3, *DeltaTText1, *DeltaTText2;
 
   // ---- handlers
   void FormCreate(winui::TObject* sender);
@@ -95,6 +100,7 @@ class TForm2 : public winui::TForm {
   void ApplyBufferOptions();
   winui::TEdit* MapField(int index) const;
 
+  std::vector<TFlowLine> siteLines_;
   std::string currentCityLine_;
   bool applying_ = false;  // the settings are being put into the controls
 };

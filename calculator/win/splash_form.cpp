@@ -6,6 +6,7 @@
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/settings_form.h"
 #include "winui/application.h"
+#include "winui/form_builder.h"
 
 namespace calculator {
 
@@ -38,10 +39,7 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsNone);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, kSplashWidth, kSplashHeight);
-  Image1 = new TImage(this);
-  Image1->SetName("Image1");
-  Image1->SetParent(this);
-  Image1->SetBounds(0, 0, kSplashWidth, kSplashHeight);
+  BuildForm(*this, {Row(&TForm7::Image1, "Image1", "", {0, 0, kSplashWidth, kSplashHeight})});
   AssignPicture(*Image1->Picture(), RenderSplashPicture());
   WriteTitle(*Image1->Picture(), "Noctilane", "Éphémérides du système solaire", 14, 14, 30);
   // The sequence needs every window and must run in the splash's own loop: the timer starts
@@ -90,13 +88,10 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsNone);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, kAboutWidth, kAboutHeight);
-  Image1 = new TImage(this);
-  Image1->SetName("Image1");
-  Image1->SetParent(this);
-  Image1->SetBounds(0, 0, kAboutWidth, kAboutHeight);
+  BuildForm(*this, {Row(&TForm4::Image1, "Image1", "", {0, 0, kAboutWidth, kAboutHeight})
+                        .On(&TForm4::Image1Click)});
   AssignPicture(*Image1->Picture(), RenderAboutPicture());
   WriteTitle(*Image1->Picture(), "Noctilane", "Calculateur d'éphémérides", 16, 16, 34);
-  Image1->OnClick = [this](TObject* s) { Image1Click(s); };
 }
 
 void TForm4::Image1Click(TObject*) { Close(); }

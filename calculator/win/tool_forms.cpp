@@ -1,6 +1,6 @@
 #include "calculator/win/tool_forms.h"
 
-#include "winui/label.h"
+#include "winui/form_builder.h"
 
 namespace calculator {
 
@@ -14,11 +14,8 @@ TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption,
   SetBorderStyle(border);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, width, height);
-  auto* note = new TLabel(this);
-  note->SetName("ShellNote");
-  note->SetParent(this);
-  note->SetBounds(16, 16, width - 40, 16);
-  note->SetCaption("Cette fenêtre arrive avec une prochaine version de Noctilane.");
+  BuildForm(*this, {Row<TLabel>("ShellNote", "", {16, 16, width - 40, 16},
+                                "Cette fenêtre arrive avec une prochaine version de Noctilane.")});
 }
 
 TForm3::TForm3(TComponent* o) : TToolShell(o, "Form3", "Animation", 420, 300, bsToolWindow) {}

@@ -22,50 +22,52 @@ class TDemoForm : public TForm {
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 760, 560);
-    LayoutControls(this, {
-        {"Label1", TControlKind::Label, "", 12, 10, 120, 16, "Date JJ/MM/AAAA :"},
-        {"jour", TControlKind::SpinEdit, "", 130, 8, 48, 22, "5"},
-        {"mois", TControlKind::SpinEdit, "", 182, 8, 48, 22, "3"},
-        {"annee", TControlKind::SpinEdit, "", 234, 8, 64, 22, "2007"},
-        {"SpeedButton4", TControlKind::SpeedButton, "", 310, 6, 90, 26, "&Calculer"},
-        {"SpeedButton5", TControlKind::SpeedButton, "", 404, 6, 90, 26, "&Maintenant"},
-        {"BitBtn1", TControlKind::BitBtn, "", 500, 6, 110, 26, "Imprimer"},
-        {"Button1", TControlKind::Button, "", 616, 6, 120, 26, "Animation..."},
-        {"PageControl1", TControlKind::PageControl, "", 8, 40, 468, 300, ""},
-        {"TabSheet1", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "--> Planètes"},
-        {"TabSheet2", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "--> Lever/Passage/Coucher"},
-        {"PageControl2", TControlKind::PageControl, "TabSheet1", 4, 4, 452, 120, ""},
-        {"TabSheet4", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Soleil"},
-        {"TabSheet5", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Lune"},
-        {"TabSheet6", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Mercure"},
-        {"TabSheet7", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Vénus"},
-        {"TabSheet8", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Mars"},
-        {"TabSheet9", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Jupiter"},
-        {"TabSheet10", TControlKind::TabSheet, "PageControl2", 0, 0, 0, 0, "Saturne"},
-        {"ra_sun", TControlKind::Label, "TabSheet4", 8, 8, 200, 16, "RA  : 22h57min12s"},
-        {"alt_sun", TControlKind::Label, "TabSheet4", 8, 28, 200, 16, "Hauteur : 12.5°"},
-        {"grid", TControlKind::StringGrid, "TabSheet1", 4, 130, 452, 136, ""},
-        {"GroupBox1", TControlKind::GroupBox, "TabSheet2", 8, 8, 200, 110, "Observatoire"},
-        {"Label9", TControlKind::Label, "GroupBox1", 10, 22, 80, 16, "Latitude :"},
-        {"Label21", TControlKind::Label, "GroupBox1", 90, 22, 100, 16, "48°52'54\""},
-        {"RadioButton1", TControlKind::RadioButton, "GroupBox1", 10, 48, 150, 20, "Heure TU"},
-        {"RadioButton2", TControlKind::RadioButton, "GroupBox1", 10, 72, 150, 20, "Heure locale"},
-        {"RadioGroup1", TControlKind::RadioGroup, "TabSheet2", 220, 8, 200, 110, "Echelle"},
-        {"Memo1", TControlKind::Memo, "TabSheet2", 8, 128, 412, 120, ""},
-        {"Panel1", TControlKind::Panel, "", 484, 40, 260, 300, ""},
-        {"CheckBox1", TControlKind::CheckBox, "Panel1", 10, 8, 180, 20, "Afficher les axes."},
-        {"CheckBox2", TControlKind::CheckBox, "Panel1", 10, 30, 180, 20, "Afficher les orbites."},
-        {"Edit1", TControlKind::Edit, "Panel1", 10, 56, 150, 22, "Recherche"},
-        {"ComboBox1", TControlKind::ComboBox, "Panel1", 10, 84, 150, 22, ""},
-        {"ville", TControlKind::ComboBox, "Panel1", 10, 112, 150, 22, "Paris"},
-        {"ListBox1", TControlKind::ListBox, "Panel1", 170, 56, 80, 80, ""},
-        {"PaintBox1", TControlKind::PaintBox, "Panel1", 10, 142, 120, 120, ""},
-        {"Image1", TControlKind::Image, "Panel1", 140, 142, 110, 120, ""},
-        {"TrackBar1", TControlKind::TrackBar, "Panel1", 4, 266, 160, 30, ""},
-        {"ScrollBar1", TControlKind::ScrollBar, "Panel1", 168, 272, 84, 17, ""},
-        {"ProgressBar1", TControlKind::ProgressBar, "", 8, 348, 736, 16, ""},
-        {"StatusBar1", TControlKind::StatusBar, "", 0, 0, 0, 19, ""},
-    });
+    BuildForm(
+        *this,
+        {
+            Row<TLabel>("Label1", "", {12, 10, 120, 16}, "Date JJ/MM/AAAA :"),
+            Row<TSpinEdit>("jour", "", {130, 8, 48, 22}, "5"),
+            Row<TSpinEdit>("mois", "", {182, 8, 48, 22}, "3"),
+            Row<TSpinEdit>("annee", "", {234, 8, 64, 22}, "2007"),
+            Row<TSpeedButton>("SpeedButton4", "", {310, 6, 90, 26}, "&Calculer"),
+            Row<TSpeedButton>("SpeedButton5", "", {404, 6, 90, 26}, "&Maintenant"),
+            Row<TBitBtn>("BitBtn1", "", {500, 6, 110, 26}, "Imprimer"),
+            Row<TButton>("Button1", "", {616, 6, 120, 26}, "Animation..."),
+            Row<TPageControl>("PageControl1", "", {8, 40, 468, 300}),
+            Row<TTabSheet>("TabSheet1", "PageControl1", {0, 0, 0, 0}, "--> Planètes"),
+            Row<TTabSheet>("TabSheet2", "PageControl1", {0, 0, 0, 0}, "--> Lever/Passage/Coucher"),
+            Row<TPageControl>("PageControl2", "TabSheet1", {4, 4, 452, 120}),
+            Row<TTabSheet>("TabSheet4", "PageControl2", {0, 0, 0, 0}, "Soleil"),
+            Row<TTabSheet>("TabSheet5", "PageControl2", {0, 0, 0, 0}, "Lune"),
+            Row<TTabSheet>("TabSheet6", "PageControl2", {0, 0, 0, 0}, "Mercure"),
+            Row<TTabSheet>("TabSheet7", "PageControl2", {0, 0, 0, 0}, "Vénus"),
+            Row<TTabSheet>("TabSheet8", "PageControl2", {0, 0, 0, 0}, "Mars"),
+            Row<TTabSheet>("TabSheet9", "PageControl2", {0, 0, 0, 0}, "Jupiter"),
+            Row<TTabSheet>("TabSheet10", "PageControl2", {0, 0, 0, 0}, "Saturne"),
+            Row<TLabel>("ra_sun", "TabSheet4", {8, 8, 200, 16}, "RA  : 22h57min12s"),
+            Row<TLabel>("alt_sun", "TabSheet4", {8, 28, 200, 16}, "Hauteur : 12.5°"),
+            Row<TStringGrid>("grid", "TabSheet1", {4, 130, 452, 136}),
+            Row<TGroupBox>("GroupBox1", "TabSheet2", {8, 8, 200, 110}, "Observatoire"),
+            Row<TLabel>("Label9", "GroupBox1", {10, 22, 80, 16}, "Latitude :"),
+            Row<TLabel>("Label21", "GroupBox1", {90, 22, 100, 16}, "48°52'54\""),
+            Row<TRadioButton>("RadioButton1", "GroupBox1", {10, 48, 150, 20}, "Heure TU"),
+            Row<TRadioButton>("RadioButton2", "GroupBox1", {10, 72, 150, 20}, "Heure locale"),
+            Row<TRadioGroup>("RadioGroup1", "TabSheet2", {220, 8, 200, 110}, "Echelle"),
+            Row<TMemo>("Memo1", "TabSheet2", {8, 128, 412, 120}),
+            Row<TPanel>("Panel1", "", {484, 40, 260, 300}),
+            Row<TCheckBox>("CheckBox1", "Panel1", {10, 8, 180, 20}, "Afficher les axes."),
+            Row<TCheckBox>("CheckBox2", "Panel1", {10, 30, 180, 20}, "Afficher les orbites."),
+            Row<TEdit>("Edit1", "Panel1", {10, 56, 150, 22}, "Recherche"),
+            Row<TComboBox>("ComboBox1", "Panel1", {10, 84, 150, 22}),
+            Row<TComboBox>("ville", "Panel1", {10, 112, 150, 22}, "Paris"),
+            Row<TListBox>("ListBox1", "Panel1", {170, 56, 80, 80}),
+            Row<TPaintBox>("PaintBox1", "Panel1", {10, 142, 120, 120}),
+            Row<TImage>("Image1", "Panel1", {140, 142, 110, 120}),
+            Row<TTrackBar>("TrackBar1", "Panel1", {4, 266, 160, 30}),
+            Row<TScrollBar>("ScrollBar1", "Panel1", {168, 272, 84, 17}),
+            Row<TProgressBar>("ProgressBar1", "", {8, 348, 736, 16}),
+            Row<TStatusBar>("StatusBar1", "", {0, 0, 0, 19}),
+        });
     auto* grid = Find<TStringGrid>("grid");
     grid->SetColCount(4);
     grid->SetRowCount(8);
@@ -119,7 +121,8 @@ class TDemoForm : public TForm {
     rg->SetItemIndex(1);
     auto* memo = Find<TMemo>("Memo1");
     memo->SetScrollBars(ssVertical);
-    memo->Lines()->Assign({"Mercure  RA  : 23h41min", "Vénus    RA  : 1h12min", "Mars     RA  : 20h05min"});
+    memo->Lines()->Assign(
+        {"Mercure  RA  : 23h41min", "Vénus    RA  : 1h12min", "Mars     RA  : 20h05min"});
     Find<TCheckBox>("CheckBox1")->SetChecked(true);
     auto* combo = Find<TComboBox>("ComboBox1");
     combo->SetStyle(csDropDownList);
@@ -138,7 +141,9 @@ class TDemoForm : public TForm {
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) pcv->SetPixel(x, y, static_cast<TColor>(RGB(x * 6, y * 6, 160)));
     }
-    Find<TPaintBox>("PaintBox1")->OnPaint = [this](TObject* sender) { PaintOrbits(static_cast<TPaintBox*>(sender)); };
+    Find<TPaintBox>("PaintBox1")->OnPaint = [this](TObject* sender) {
+      PaintOrbits(static_cast<TPaintBox*>(sender));
+    };
     auto* track = Find<TTrackBar>("TrackBar1");
     track->SetMax(20);
     track->SetPosition(7);
@@ -163,7 +168,9 @@ class TDemoForm : public TForm {
     menu->AddItem(outils, "Configuration1", "Configuration", nullptr, VK_F5);
     menu->AddItem(outils, "Animation1", "Animation", nullptr, VK_F6);
     TMenuItem* help = menu->AddItem(nullptr, "N1", "?");
-    menu->AddItem(help, "Aide1", "Aide", [](TObject*) { ShowMessage("Aide"); }, VK_F1)->SetVisible(false);
+    menu->AddItem(
+            help, "Aide1", "Aide", [](TObject*) { ShowMessage("Aide"); }, VK_F1)
+        ->SetVisible(false);
     menu->AddItem(help, "Apropos1", "A propos ?");
     SetMenu(menu);
 
@@ -216,7 +223,8 @@ void SaveShot(TForm* form, const std::wstring& path) {
   BITMAPINFOHEADER bi{sizeof(bi), RectWidth(r), RectHeight(r), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   int stride = (RectWidth(r) * 3 + 3) & ~3;
   std::string pixels(static_cast<size_t>(stride * RectHeight(r)), '\0');
-  GetDIBits(mem, bmp, 0, static_cast<UINT>(RectHeight(r)), pixels.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+  GetDIBits(mem, bmp, 0, static_cast<UINT>(RectHeight(r)), pixels.data(),
+            reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
   BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof(fh) + sizeof(bi) + pixels.size()), 0, 0,
                       static_cast<DWORD>(sizeof(fh) + sizeof(bi))};
   HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);

@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(FormTest, EveryWindowLeadsBackToItsControlThroughTheControlProperty) {
   wchar_t expected[64];
-  swprintf(expected, 64, L"ControlOfs%.8X%.8X", static_cast<unsigned>(reinterpret_cast<uintptr_t>(&__ImageBase)),
+  swprintf(expected, 64, L"ControlOfs%.8X%.8X",
+           static_cast<unsigned>(reinterpret_cast<uintptr_t>(&__ImageBase)),
            static_cast<unsigned>(GetCurrentThreadId()));
   EXPECT_EQ(ControlAtomName(), expected);
 
@@ -27,7 +28,8 @@ TEST_F(FormTest, EveryWindowLeadsBackToItsControlThroughTheControlProperty) {
     // Found by the property's name as well, as code that only knows the text does.
     EXPECT_EQ(GetPropW(h, expected), c);
   }
-  HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, form->Handle(), nullptr, nullptr, nullptr);
+  HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, form->Handle(), nullptr,
+                               nullptr, nullptr);
   EXPECT_EQ(FindControl(plain), nullptr);
   DestroyWindow(plain);
 
@@ -47,7 +49,10 @@ TEST_F(FormTest, ClassNamesAndIsAQueriesFollowTheOriginalClassTree) {
   };
   const std::vector<Case> cases = {
       {"Label1", "TLabel", {"TCustomLabel", "TGraphicControl", "TControl"}, {"TWinControl"}},
-      {"jour", "TSpinEdit", {"TCustomEdit", "TWinControl", "TComponent", "TPersistent", "TObject"}, {"TEdit", "TCustomMemo"}},
+      {"jour",
+       "TSpinEdit",
+       {"TCustomEdit", "TWinControl", "TComponent", "TPersistent", "TObject"},
+       {"TEdit", "TCustomMemo"}},
       {"Edit1", "TEdit", {"TCustomEdit", "TWinControl"}, {"TCustomMemo"}},
       {"Memo1", "TMemo", {"TCustomMemo", "TCustomEdit"}, {"TEdit"}},
       {"Button1", "TButton", {"TButtonControl", "TWinControl"}, {"TBitBtn", "TCustomCheckBox"}},
@@ -55,7 +60,10 @@ TEST_F(FormTest, ClassNamesAndIsAQueriesFollowTheOriginalClassTree) {
       {"SpeedButton1", "TSpeedButton", {"TGraphicControl", "TControl"}, {"TButton", "TWinControl"}},
       {"CheckBox1", "TCheckBox", {"TCustomCheckBox", "TButtonControl"}, {"TRadioButton"}},
       {"RadioButton1", "TRadioButton", {"TButtonControl"}, {"TCustomCheckBox"}},
-      {"RadioGroup1", "TRadioGroup", {"TCustomRadioGroup", "TCustomGroupBox", "TCustomControl"}, {"TCustomPanel"}},
+      {"RadioGroup1",
+       "TRadioGroup",
+       {"TCustomRadioGroup", "TCustomGroupBox", "TCustomControl"},
+       {"TCustomPanel"}},
       {"GroupBox1", "TGroupBox", {"TCustomGroupBox", "TCustomControl"}, {"TCustomRadioGroup"}},
       {"Panel1", "TPanel", {"TCustomPanel", "TCustomControl", "TWinControl"}, {"TCustomGroupBox"}},
       {"ville", "TComboBox", {"TCustomComboBox", "TWinControl"}, {"TCustomEdit"}},
@@ -66,7 +74,10 @@ TEST_F(FormTest, ClassNamesAndIsAQueriesFollowTheOriginalClassTree) {
       {"ProgressBar1", "TProgressBar", {"TWinControl"}, {"TTrackBar"}},
       {"TrackBar1", "TTrackBar", {"TWinControl"}, {"TScrollBar"}},
       {"ScrollBar1", "TScrollBar", {"TWinControl"}, {"TTrackBar"}},
-      {"grid", "TStringGrid", {"TDrawGrid", "TCustomDrawGrid", "TCustomGrid", "TCustomControl"}, {"TCustomPanel"}},
+      {"grid",
+       "TStringGrid",
+       {"TDrawGrid", "TCustomDrawGrid", "TCustomGrid", "TCustomControl"},
+       {"TCustomPanel"}},
       {"Image1", "TImage", {"TGraphicControl"}, {"TWinControl"}},
       {"PaintBox1", "TPaintBox", {"TGraphicControl"}, {"TWinControl"}},
   };
@@ -182,8 +193,8 @@ TEST_F(FormTest, LayoutTablesBuildControlsInTheirContainers) {
   EXPECT_EQ(bar->GetWidth(), form->GetClientWidth());
 
   auto* other = Application->CreateForm<TForm>();
-  EXPECT_THROW(LayoutControls(other, {{"x", TControlKind::Label, "Nowhere", 0, 0, 10, 10, ""}}), core::Error);
-  EXPECT_THROW(LayoutControls(other, {{"p", TControlKind::TabSheet, "", 0, 0, 0, 0, "Tab"}}), core::Error);
+  EXPECT_THROW(BuildForm(*other, {Row<TLabel>("x", "Nowhere", {0, 0, 10, 10})}), core::Error);
+  EXPECT_THROW(BuildForm(*other, {Row<TTabSheet>("p", "", {0, 0, 0, 0}, "Tab")}), core::Error);
   delete other;
 }
 

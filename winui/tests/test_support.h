@@ -57,38 +57,39 @@ class TAllControls : public TForm {
   explicit TAllControls(TComponent* owner) : TForm(owner) {
     SetCaption("All controls");
     SetBounds(40, 40, 640, 480);
-    LayoutControls(this, {
-        {"Label1", TControlKind::Label, "", 8, 8, 80, 16, "Jour :"},
-        {"jour", TControlKind::SpinEdit, "", 90, 6, 60, 22, "1"},
-        {"mois", TControlKind::SpinEdit, "", 154, 6, 60, 22, "1"},
-        {"Edit1", TControlKind::Edit, "", 220, 6, 100, 22, ""},
-        {"Button1", TControlKind::Button, "", 330, 6, 80, 24, "OK"},
-        {"BitBtn1", TControlKind::BitBtn, "", 416, 6, 80, 24, "Imprimer"},
-        {"SpeedButton1", TControlKind::SpeedButton, "", 500, 6, 40, 24, "A"},
-        {"SpeedButton2", TControlKind::SpeedButton, "", 544, 6, 40, 24, "B"},
-        {"CheckBox1", TControlKind::CheckBox, "", 8, 36, 120, 20, "Axes"},
-        {"Panel1", TControlKind::Panel, "", 140, 34, 200, 60, ""},
-        {"RadioButton1", TControlKind::RadioButton, "Panel1", 4, 4, 100, 20, "Heure TU"},
-        {"RadioButton2", TControlKind::RadioButton, "Panel1", 4, 28, 100, 20, "Heure locale"},
-        {"RadioGroup1", TControlKind::RadioGroup, "", 350, 34, 150, 80, "Echelle"},
-        {"GroupBox1", TControlKind::GroupBox, "", 8, 100, 200, 80, "Site"},
-        {"ville", TControlKind::ComboBox, "GroupBox1", 8, 20, 150, 22, ""},
-        {"ComboBox1", TControlKind::ComboBox, "GroupBox1", 8, 48, 150, 22, ""},
-        {"ListBox1", TControlKind::ListBox, "", 220, 100, 100, 80, ""},
-        {"Memo1", TControlKind::Memo, "", 330, 120, 160, 60, ""},
-        {"PageControl1", TControlKind::PageControl, "", 8, 190, 300, 150, ""},
-        {"TabSheet1", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Soleil"},
-        {"TabSheet2", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Lune"},
-        {"TabSheet3", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Jupiter"},
-        {"Label2", TControlKind::Label, "TabSheet2", 8, 8, 80, 16, "Phase"},
-        {"grid", TControlKind::StringGrid, "", 316, 190, 300, 150, ""},
-        {"Image1", TControlKind::Image, "", 8, 346, 60, 40, ""},
-        {"PaintBox1", TControlKind::PaintBox, "", 72, 346, 60, 40, ""},
-        {"TrackBar1", TControlKind::TrackBar, "", 140, 346, 120, 30, ""},
-        {"ScrollBar1", TControlKind::ScrollBar, "", 270, 350, 120, 17, ""},
-        {"ProgressBar1", TControlKind::ProgressBar, "", 400, 350, 120, 16, ""},
-        {"StatusBar1", TControlKind::StatusBar, "", 0, 0, 0, 19, ""},
-    });
+    BuildForm(*this,
+              {
+                  Row<TLabel>("Label1", "", {8, 8, 80, 16}, "Jour :"),
+                  Row<TSpinEdit>("jour", "", {90, 6, 60, 22}, "1"),
+                  Row<TSpinEdit>("mois", "", {154, 6, 60, 22}, "1"),
+                  Row<TEdit>("Edit1", "", {220, 6, 100, 22}),
+                  Row<TButton>("Button1", "", {330, 6, 80, 24}, "OK"),
+                  Row<TBitBtn>("BitBtn1", "", {416, 6, 80, 24}, "Imprimer"),
+                  Row<TSpeedButton>("SpeedButton1", "", {500, 6, 40, 24}, "A"),
+                  Row<TSpeedButton>("SpeedButton2", "", {544, 6, 40, 24}, "B"),
+                  Row<TCheckBox>("CheckBox1", "", {8, 36, 120, 20}, "Axes"),
+                  Row<TPanel>("Panel1", "", {140, 34, 200, 60}),
+                  Row<TRadioButton>("RadioButton1", "Panel1", {4, 4, 100, 20}, "Heure TU"),
+                  Row<TRadioButton>("RadioButton2", "Panel1", {4, 28, 100, 20}, "Heure locale"),
+                  Row<TRadioGroup>("RadioGroup1", "", {350, 34, 150, 80}, "Echelle"),
+                  Row<TGroupBox>("GroupBox1", "", {8, 100, 200, 80}, "Site"),
+                  Row<TComboBox>("ville", "GroupBox1", {8, 20, 150, 22}),
+                  Row<TComboBox>("ComboBox1", "GroupBox1", {8, 48, 150, 22}),
+                  Row<TListBox>("ListBox1", "", {220, 100, 100, 80}),
+                  Row<TMemo>("Memo1", "", {330, 120, 160, 60}),
+                  Row<TPageControl>("PageControl1", "", {8, 190, 300, 150}),
+                  Row<TTabSheet>("TabSheet1", "PageControl1", {0, 0, 0, 0}, "Soleil"),
+                  Row<TTabSheet>("TabSheet2", "PageControl1", {0, 0, 0, 0}, "Lune"),
+                  Row<TTabSheet>("TabSheet3", "PageControl1", {0, 0, 0, 0}, "Jupiter"),
+                  Row<TLabel>("Label2", "TabSheet2", {8, 8, 80, 16}, "Phase"),
+                  Row<TStringGrid>("grid", "", {316, 190, 300, 150}),
+                  Row<TImage>("Image1", "", {8, 346, 60, 40}),
+                  Row<TPaintBox>("PaintBox1", "", {72, 346, 60, 40}),
+                  Row<TTrackBar>("TrackBar1", "", {140, 346, 120, 30}),
+                  Row<TScrollBar>("ScrollBar1", "", {270, 350, 120, 17}),
+                  Row<TProgressBar>("ProgressBar1", "", {400, 350, 120, 16}),
+                  Row<TStatusBar>("StatusBar1", "", {0, 0, 0, 19}),
+              });
   }
   template <class T>
   T* C(const char* name) {
@@ -102,7 +103,9 @@ class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     errors.clear();
-    Application->OnException = [this](TObject*, const std::exception& e) { errors.push_back(e.what()); };
+    Application->OnException = [this](TObject*, const std::exception& e) {
+      errors.push_back(e.what());
+    };
     form = Application->CreateForm<TAllControls>();
     form->Show();
     Pump();

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
+#include "calculator/win/text_fit.h"
 #include "core/ini_file.h"
 #include "core/text.h"
 #include "engine/engine.h"
@@ -344,6 +348,95 @@ TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   EXPECT_EQ(Form1->Programme1->GetCaption(), russian);
   Choose(Form1->Francais1);
   EXPECT_EQ(Form1->Programme1->GetCaption(), "Programme");
+}
+
+// The texts of a window that are cut or that another control hides, in its current language:
+// labels, check boxes and radio buttons against their own width and their neighbours, and the
+// tabs of each page control against its width.
+std::vector<std::string> TextFaults(TCustomForm* form) {
+  std::vector<std::string> faults;
+  const int glyph = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<TControl*>(form->Components(i));
+    if (!c || !c->GetVisible() || c->GetCaption().empty() || !c->Parent()) continue;
+    const bool isLabel = dynamic_cast<TCustomLabel*>(c) != nullptr;
+    const bool isButton =
+        dynamic_cast<TCustomCheckBox*>(c) != nullptr || dynamic_cast<TRadioButton*>(c) != nullptr;
+    if (!isLabel && !isButton) continue;
+    const int needed = TextWidth(*c, c->GetCaption()) + (isButton ? glyph : 0);
+    const std::string name = form->GetName() + "." + c->GetName() + " \"" + c->GetCaption() + "\"";
+    if (needed > c->GetWidth())
+      faults.push_back(name + " is cut: " + std::to_string(needed) + " > " +
+                       std::to_string(c->GetWidth()));
+    const RECT text{c->GetLeft(), c->GetTop(), c->GetLeft() + std::min(needed, c->GetWidth()),
+                    c->GetTop() + c->GetHeight()};
+    TWinControl* parent = c->Parent();
+    if (c->GetLeft() + needed > parent->GetClientWidth())
+      faults.push_back(name + " leaves " + parent->GetName() + ": " +
+                       std::to_string(c->GetLeft() + needed) + " > " +
+                       std::to_string(parent->GetClientWidth()));
+    for (int k = 0; k < parent->ControlCount(); ++k) {
+      TControl* other = parent->Controls(k);
+      if (other == c || !other->GetVisible()) continue;
+      const RECT o{other->GetLeft(), other->GetTop(), other->GetLeft() + other->GetWidth(),
+                   other->GetTop() + other->GetHeight()};
+      RECT both;
+      if (IntersectRect(&both, &text, &o))
+        faults.push_back(name + " runs under " + other->GetName());
+    }
+  }
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* pages = dynamic_cast<TPageControl*>(form->Components(i));
+    if (!pages || pages->GetMultiLine()) continue;
+    pages->Handle();  // the tabs are measured by their window
+    if (pages->TabCount() == 0) continue;
+    const RECT last = pages->TabRect(pages->TabCount() - 1);
+    if (last.right > pages->GetWidth())
+      faults.push_back(form->GetName() + "." + pages->GetName() + ": the tabs need " +
+                       std::to_string(last.right) + " > " + std::to_string(pages->GetWidth()));
+  }
+  return faults;
+}
+
+// The status panels whose text is cut.
+std::vector<std::string> StatusFaults() {
+  std::vector<std::string> faults;
+  TStatusBar* bar = Form1->StatusBar1;
+  auto font = reinterpret_cast<HFONT>(SendMessageW(bar->Handle(), WM_GETFONT, 0, 0));
+  if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  for (int i = 1; i < bar->Panels()->Count(); ++i) {
+    if (Panel(i).empty()) continue;
+    RECT r{};
+    SendMessageW(bar->Handle(), SB_GETRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    // What the window shows of the panel, less its borders and margins.
+    const int shown = std::min<int>(r.right, bar->GetClientWidth()) - r.left;
+    const int needed = TextWidth(font, Panel(i)) + 6;
+    if (needed > shown)
+      faults.push_back("panel " + std::to_string(i) + " \"" + Panel(i) +
+                       "\" is cut: " + std::to_string(needed) + " > " + std::to_string(shown));
+  }
+  return faults;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// In every language the main and settings windows show each text whole and beside, not under,
+// its neighbours; the status panels show their whole texts.
+TEST(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
+  for (TMenuItem* item : {Form1->Francais1, Form1->Anglais1, Form1->Allemand1, Form1->Espagnol1,
+                          Form1->Italien1, Form1->AUUkrainien1, Form1->RURusse1}) {
+    Choose(item);
+    ASSERT_TRUE(item->GetChecked());
+    SCOPED_TRACE(item->GetName());
+    EXPECT_EQ(Lines(TextFaults(Form1)), "");
+    EXPECT_EQ(Lines(TextFaults(Form2)), "");
+    EXPECT_EQ(Lines(StatusFaults()), "");
+  }
+  Choose(Form1->Francais1);
 }
 
 TEST(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
