@@ -370,6 +370,12 @@ TEST(Catalogues, CaldwellLinesCarryACodeThePickListTranslates) {
     EXPECT_EQ(core::ExtractField(lines[i], ";", 0), std::to_string(i + 1));
     EXPECT_TRUE(codes.count(core::ExtractField(lines[i], ";", 3)));
     EXPECT_FALSE(core::ExtractField(lines[i], ";", 8).empty());
+    // objet_obs, "C 1  other designation", must fit its 64 characters.
+    std::string objetObs;
+    ASSERT_TRUE(core::Utf8ToCp1252(
+        core::ExtractField(lines[i], ";", 1) + "  " + core::ExtractField(lines[i], ";", 8),
+        objetObs));
+    EXPECT_LE(objetObs.size(), 64u);
   }
 }
 
