@@ -97,6 +97,10 @@ class TControl : public TComponent {
   std::function<void(TMessage&)> WindowProc;
   // Sends a message through WindowProc, as if the window had received it.
   LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Sends one of the layer's notifications (winui/types.h) through the window, so that a
+  // procedure put in front of ours with SetWindowSubclass sees it and may answer it; through
+  // WindowProc while the control has no window.
+  LRESULT Notify(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // ---- geometry (parent client coordinates; forms: screen and outer size) ----
   int GetLeft() const { return left_; }
@@ -184,7 +188,8 @@ class TControl : public TComponent {
   // The object is being freed (its window and owned objects are going).
   bool Destroying() const { return destroying_; }
 
-  // Runs a handler's code with the layer's error handling (the default error box).
+  // Runs a handler's code with the layer's error handling (the default error box); anything
+  // thrown, std::exception or not, is shown there and the caller goes on.
   static void Guard(const std::function<void()>& code);
 
  protected:
@@ -312,6 +317,9 @@ class TCustomControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
 };
+
+// What the default error box says of something thrown that is not a std::exception.
+inline constexpr const char* kUnknownErrorText = "Unknown error";
 
 // The caption marks this character as its accelerator ("&Calculer" and 'c' or 'C').
 bool IsAccel(wchar_t ch, const std::string& caption);

@@ -43,10 +43,10 @@ class TDialogForm : public TForm {
     SetBounds(100, 100, 300, 160);
     SetBorderStyle(bsDialog);
     LayoutControls(this, {
-        {"Edit1", TControlKind::Edit, "", 10, 10, 120, 22, ""},
-        {"OKButton", TControlKind::Button, "", 10, 60, 80, 24, "OK"},
-        {"CancelButton", TControlKind::Button, "", 100, 60, 80, 24, "Annuler"},
-    });
+                             {"Edit1", TControlKind::Edit, "", 10, 10, 120, 22, ""},
+                             {"OKButton", TControlKind::Button, "", 10, 60, 80, 24, "OK"},
+                             {"CancelButton", TControlKind::Button, "", 100, 60, 80, 24, "Annuler"},
+                         });
     Find<TButton>("OKButton")->SetModalResult(mrOk);
     Find<TButton>("CancelButton")->SetModalResult(mrCancel);
     Find<TButton>("CancelButton")->SetCancel(true);
@@ -91,7 +91,9 @@ TEST_F(FormTest, TimersFireInsideModalLoopsAndModalResultEndsThem) {
   };
   auto* escape = new TTimer(dialog);
   escape->SetInterval(10);
-  escape->OnTimer = [&](TObject*) { PostMessageW(dialog->Find<TEdit>("Edit1")->Handle(), WM_KEYDOWN, VK_ESCAPE, 1); };
+  escape->OnTimer = [&](TObject*) {
+    PostMessageW(dialog->Find<TEdit>("Edit1")->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+  };
   dialog->OnShow = [&](TObject*) { dialog->Find<TEdit>("Edit1")->SetFocus(); };
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
   EXPECT_EQ(refusals, 2);
@@ -105,6 +107,96 @@ TEST_F(FormTest, TimersFireInsideModalLoopsAndModalResultEndsThem) {
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
   EXPECT_THROW(form->ShowModal(), core::Error);  // a visible form cannot become modal
   delete dialog;
+  EXPECT_TRUE(errors.empty());
+}
+
+// `above` comes before `below` in the z-order of the top-level windows.
+bool IsAbove(HWND above, HWND below) {
+  for (HWND h = GetWindow(above, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (h == below) return true;
+  }
+  return false;
+}
+
+// A modal form opened from another modal form: when the inner one closes (its button or its
+// close box), the outer one is in front of the main form again and has the focus.
+TEST_F(FormTest, AfterAModalFormClosesItsCallerIsInFrontWithTheFocus) {
+  auto* settings = Application->CreateForm<TDialogForm>();
+  auto* city = Application->CreateForm<TDialogForm>();
+  settings->SetBounds(60, 60, 300, 160);
+  city->SetBounds(120, 120, 300, 160);
+  struct After {
+    bool foreground, active, focusInside, aboveMain;
+  };
+  std::vector<After> seen;
+  bool byCloseBox = false;
+  auto* opener = new TTimer(settings);
+  opener->SetInterval(10);
+  opener->OnTimer = [&](TObject*) {
+    opener->SetEnabled(false);
+    for (bool closeBox : {false, true}) {
+      byCloseBox = closeBox;
+      city->ShowModal();
+      HWND focus = GetFocus();
+      seen.push_back({GetForegroundWindow() == settings->Handle(),
+                      GetActiveWindow() == settings->Handle(),
+                      focus && (focus == settings->Handle() || IsChild(settings->Handle(), focus)),
+                      IsAbove(settings->Handle(), form->Handle())});
+    }
+    settings->SetModalResult(mrOk);
+  };
+  auto* closer = new TTimer(city);
+  closer->SetInterval(10);
+  closer->OnTimer = [&](TObject*) {
+    if (!city->IsModal()) return;
+    if (byCloseBox)
+      PostMessageW(city->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      Click(city->Find<TButton>("OKButton"));
+  };
+  EXPECT_EQ(settings->ShowModal(), mrOk);
+  ASSERT_EQ(seen.size(), 2u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "button" : "close box");
+    EXPECT_TRUE(seen[i].foreground);
+    EXPECT_TRUE(seen[i].active);
+    EXPECT_TRUE(seen[i].focusInside);
+    EXPECT_TRUE(seen[i].aboveMain);
+  }
+  // And the main form is in front with the focus once the outer one has closed.
+  EXPECT_EQ(GetForegroundWindow(), form->Handle());
+  delete city;
+  delete settings;
+  EXPECT_TRUE(errors.empty());
+}
+
+// The same with tool windows shown without a modal loop: closing the inner one (its button
+// hides it, or its close box) brings back the one it was opened from, not the main form.
+TEST_F(FormTest, AfterAToolWindowClosesTheWindowItWasOpenedFromIsInFrontWithTheFocus) {
+  auto* settings = Application->CreateForm<TDialogForm>();
+  auto* city = Application->CreateForm<TDialogForm>();
+  settings->SetBounds(60, 60, 300, 160);
+  city->SetBounds(120, 120, 300, 160);
+  settings->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == settings->Handle(); }));
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "Close");
+    city->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == city->Handle(); }));
+    if (closeBox)
+      SendMessageW(city->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      city->Close();
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(city->Handle()));
+    EXPECT_EQ(GetForegroundWindow(), settings->Handle());
+    EXPECT_EQ(GetActiveWindow(), settings->Handle());
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus && IsChild(settings->Handle(), focus));
+    EXPECT_TRUE(IsAbove(settings->Handle(), form->Handle()));
+  }
+  delete city;
+  delete settings;
   EXPECT_TRUE(errors.empty());
 }
 
@@ -144,7 +236,8 @@ TEST_F(FormTest, TimersFireDuringAMessageBox) {
     }
   };
   Application->SetTitle("Noctilane ");
-  int answer = Application->MessageBox("--> L'aide HELPFILES\\help_noctilane.chm est introuvable.", "Noctilane ", MB_OK);
+  int answer = Application->MessageBox("--> L'aide HELPFILES\\help_noctilane.chm est introuvable.",
+                                       "Noctilane ", MB_OK);
   EXPECT_EQ(answer, IDOK);
   EXPECT_GE(ticks, 3);
   EXPECT_EQ(seenText, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
@@ -197,7 +290,11 @@ TEST_F(FormTest, AnErrorInAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
     const char* message;
     const char* shown;
   };
-  const Case texts[] = {{"Erreur : 404", "Erreur : 404."}, {"Fin.", "Fin."}, {"(x)", "(x)"}, {"", ""}, {"Été", "Été."}};
+  const Case texts[] = {{"Erreur : 404", "Erreur : 404."},
+                        {"Fin.", "Fin."},
+                        {"(x)", "(x)"},
+                        {"", ""},
+                        {"Été", "Été."}};
   for (const Case& c : texts) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
 }
 
@@ -205,13 +302,16 @@ TEST_F(FormTest, MenuShortcutsWorkForHiddenItemsThroughTheFormsAccelerators) {
   auto* menu = new TMainMenu(form);
   std::vector<std::string> ran;
   TMenuItem* help = menu->AddItem(nullptr, "N1", "?");
-  TMenuItem* aide = menu->AddItem(help, "Aide1", "Aide", [&](TObject*) { ran.push_back("aide"); }, VK_F1);
+  TMenuItem* aide = menu->AddItem(
+      help, "Aide1", "Aide", [&](TObject*) { ran.push_back("aide"); }, VK_F1);
   aide->SetVisible(false);
   menu->AddItem(help, "Apropos1", "A propos ?", [&](TObject*) { ran.push_back("apropos"); });
   TMenuItem* outils = menu->AddItem(nullptr, "Outils1", "Outils");
-  TMenuItem* config = menu->AddItem(outils, "Configuration1", "Configuration", [&](TObject*) { ran.push_back("config"); }, VK_F5);
-  TMenuItem* anim = menu->AddItem(outils, "Animation1", "Animation", [&](TObject*) { ran.push_back("anim"); },
-                                  ShortCut('A', ssCtrl));
+  TMenuItem* config = menu->AddItem(
+      outils, "Configuration1", "Configuration", [&](TObject*) { ran.push_back("config"); }, VK_F5);
+  TMenuItem* anim = menu->AddItem(
+      outils, "Animation1", "Animation", [&](TObject*) { ran.push_back("anim"); },
+      ShortCut('A', ssCtrl));
   form->SetMenu(menu);
   ASSERT_NE(GetMenu(form->Handle()), nullptr);
   // The hidden item is not in the system menu.
@@ -242,10 +342,13 @@ TEST_F(FormTest, MenuShortcutsWorkForHiddenItemsThroughTheFormsAccelerators) {
   PressKey(focus, VK_F6);
   EXPECT_EQ(ran.size(), 4u);
   // A menu choice arrives as the item's command.
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(menu->Items()->Items(0)->Items(1)->Command(), 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND,
+               MAKEWPARAM(menu->Items()->Items(0)->Items(1)->Command(), 0), 0);
   EXPECT_EQ(ran.back(), "apropos");
   EXPECT_EQ(menu->FindItem(aide->Command()), aide);
-  EXPECT_EQ(GetMenuStringW(GetMenu(form->Handle()), config->Command(), nullptr, 0, MF_BYCOMMAND) > 0, true);
+  EXPECT_EQ(
+      GetMenuStringW(GetMenu(form->Handle()), config->Command(), nullptr, 0, MF_BYCOMMAND) > 0,
+      true);
   wchar_t text[64];
   GetMenuStringW(GetMenu(form->Handle()), config->Command(), text, 64, MF_BYCOMMAND);
   EXPECT_STREQ(text, L"Configuration\tF5");
@@ -456,9 +559,11 @@ TEST_F(FormTest, AltLetterRunsTheControlWhoseCaptionMarksIt) {
 TEST_F(FormTest, PopupMenusAndCommonDialogsRunTheirOwnLoopsWithTimers) {
   auto* popup = new TPopupMenu(form);
   std::vector<std::string> ran;
-  popup->AddItem(nullptr, "Copier1", "Copier l'apparence", [&](TObject*) { ran.push_back("copier"); });
+  popup->AddItem(nullptr, "Copier1", "Copier l'apparence",
+                 [&](TObject*) { ran.push_back("copier"); });
   popup->AddItem(nullptr, "N1", "-");
-  popup->AddItem(nullptr, "Configuration2", "Configuration...", [&](TObject*) { ran.push_back("config"); });
+  popup->AddItem(nullptr, "Configuration2", "Configuration...",
+                 [&](TObject*) { ran.push_back("config"); });
   int ticks = 0;
   auto* timer = new TTimer(form);
   timer->SetInterval(20);
@@ -510,7 +615,8 @@ TEST_F(FormTest, FontsAndColoursFollowTheParentUntilSetOnTheControl) {
   EXPECT_EQ(label->Font()->GetName(), "Arial");
   EXPECT_EQ(edit->Font()->GetSize(), 10);
   EXPECT_TRUE(label->GetParentFont());
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit->Handle(), WM_GETFONT, 0, 0)), edit->Font()->Handle());
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit->Handle(), WM_GETFONT, 0, 0)),
+            edit->Font()->Handle());
   label->Font()->SetStyle(fsBold);
   EXPECT_FALSE(label->GetParentFont());
   form->Font()->SetSize(12);
