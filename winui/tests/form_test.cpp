@@ -298,6 +298,63 @@ TEST_F(FormTest, AnErrorInAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
   for (const Case& c : texts) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
 }
 
+// Something thrown that is no std::exception (a plain value, a foreign class) is shown in the
+// default error box as well, wherever the handler ran, and the program goes on.
+TEST_F(FormTest, AnythingThrownByAHandlerIsShownAndTheProgramGoesOn) {
+  Application->OnException = nullptr;
+  Application->SetTitle("Noctilane ");
+  std::vector<std::string> shown;
+  SetMessageBoxHook([&](const std::string& text, const std::string& caption, UINT flags) {
+    shown.push_back(caption + "|" + text);
+    EXPECT_TRUE(flags & MB_ICONSTOP);
+    return IDOK;
+  });
+  struct Foreign {};
+  auto* button = form->C<TButton>("Button1");
+  auto* timer = new TTimer(form);
+  timer->SetInterval(5);
+  timer->SetEnabled(false);
+  auto* edit = form->C<TEdit>("Edit1");
+  struct Case {
+    const char* where;
+    std::function<void()> arm;  // makes the next event throw
+    std::function<void()> run;  // runs the event
+  };
+  const Case cases[] = {
+      {"a click (window procedure)", [&] { button->OnClick = [](TObject*) { throw 42; }; },
+       [&] { Click(button); }},
+      {"a timer",
+       [&] {
+         timer->OnTimer = [timer](TObject*) {
+           timer->SetEnabled(false);
+           throw Foreign{};
+         };
+         timer->SetEnabled(true);
+       },
+       [&] { PumpUntil([&] { return !timer->GetEnabled(); }); }},
+      {"a key through the message loop",
+       [&] { edit->OnKeyDown = [](TObject*, WORD&, TShiftState) { throw "key"; }; },
+       [&] {
+         edit->SetFocus();
+         PressKey(edit->Handle(), 'A');
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    shown.clear();
+    c.arm();
+    c.run();
+    EXPECT_EQ(shown, std::vector<std::string>{"Noctilane |Unknown error."});
+  }
+  // Everything still works afterwards.
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  Click(button);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(Application->Terminated());
+  SetMessageBoxHook(nullptr);
+}
+
 TEST_F(FormTest, MenuShortcutsWorkForHiddenItemsThroughTheFormsAccelerators) {
   auto* menu = new TMainMenu(form);
   std::vector<std::string> ran;
