@@ -872,7 +872,7 @@ void TControl::WndProc(TMessage& m) {
           return;
         }
       } else if (TControl* child = FindControl(GetDlgItem(handle_, static_cast<int>(mis->CtlID)))) {
-        m.Result = child->Notify(CN_BASE + WM_MEASUREITEM, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_MEASUREITEM, m.WParam, m.LParam);
         return;
       }
       DefaultHandler(m);
