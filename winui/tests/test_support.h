@@ -8,23 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
 namespace winui::testing {
 
-// Handles the waiting messages until `done` holds; false when it did not within the bound
-// (about ten seconds of waiting for messages, never a fixed sleep).
-inline bool PumpUntil(const std::function<bool()>& done, int rounds = 1000) {
-  for (int i = 0; i < rounds; ++i) {
-    Application->ProcessMessages();
-    if (done()) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  Application->ProcessMessages();
-  return done();
-}
-
-inline void Pump() { Application->ProcessMessages(); }
+using nltest::Pump;
+using nltest::PumpUntil;
 
 // A left click in the middle of a window (or at a client point).
 inline void ClickAt(HWND h, int x, int y) {
@@ -57,38 +47,40 @@ class TAllControls : public TForm {
   explicit TAllControls(TComponent* owner) : TForm(owner) {
     SetCaption("All controls");
     SetBounds(40, 40, 640, 480);
-    LayoutControls(this, {
-        {"Label1", TControlKind::Label, "", 8, 8, 80, 16, "Jour :"},
-        {"jour", TControlKind::SpinEdit, "", 90, 6, 60, 22, "1"},
-        {"mois", TControlKind::SpinEdit, "", 154, 6, 60, 22, "1"},
-        {"Edit1", TControlKind::Edit, "", 220, 6, 100, 22, ""},
-        {"Button1", TControlKind::Button, "", 330, 6, 80, 24, "OK"},
-        {"BitBtn1", TControlKind::BitBtn, "", 416, 6, 80, 24, "Imprimer"},
-        {"SpeedButton1", TControlKind::SpeedButton, "", 500, 6, 40, 24, "A"},
-        {"SpeedButton2", TControlKind::SpeedButton, "", 544, 6, 40, 24, "B"},
-        {"CheckBox1", TControlKind::CheckBox, "", 8, 36, 120, 20, "Axes"},
-        {"Panel1", TControlKind::Panel, "", 140, 34, 200, 60, ""},
-        {"RadioButton1", TControlKind::RadioButton, "Panel1", 4, 4, 100, 20, "Heure TU"},
-        {"RadioButton2", TControlKind::RadioButton, "Panel1", 4, 28, 100, 20, "Heure locale"},
-        {"RadioGroup1", TControlKind::RadioGroup, "", 350, 34, 150, 80, "Echelle"},
-        {"GroupBox1", TControlKind::GroupBox, "", 8, 100, 200, 80, "Site"},
-        {"ville", TControlKind::ComboBox, "GroupBox1", 8, 20, 150, 22, ""},
-        {"ComboBox1", TControlKind::ComboBox, "GroupBox1", 8, 48, 150, 22, ""},
-        {"ListBox1", TControlKind::ListBox, "", 220, 100, 100, 80, ""},
-        {"Memo1", TControlKind::Memo, "", 330, 120, 160, 60, ""},
-        {"PageControl1", TControlKind::PageControl, "", 8, 190, 300, 150, ""},
-        {"TabSheet1", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Soleil"},
-        {"TabSheet2", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Lune"},
-        {"TabSheet3", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Jupiter"},
-        {"Label2", TControlKind::Label, "TabSheet2", 8, 8, 80, 16, "Phase"},
-        {"grid", TControlKind::StringGrid, "", 316, 190, 300, 150, ""},
-        {"Image1", TControlKind::Image, "", 8, 346, 60, 40, ""},
-        {"PaintBox1", TControlKind::PaintBox, "", 72, 346, 60, 40, ""},
-        {"TrackBar1", TControlKind::TrackBar, "", 140, 346, 120, 30, ""},
-        {"ScrollBar1", TControlKind::ScrollBar, "", 270, 350, 120, 17, ""},
-        {"ProgressBar1", TControlKind::ProgressBar, "", 400, 350, 120, 16, ""},
-        {"StatusBar1", TControlKind::StatusBar, "", 0, 0, 0, 19, ""},
-    });
+    LayoutControls(
+        this,
+        {
+            {"Label1", TControlKind::Label, "", 8, 8, 80, 16, "Jour :"},
+            {"jour", TControlKind::SpinEdit, "", 90, 6, 60, 22, "1"},
+            {"mois", TControlKind::SpinEdit, "", 154, 6, 60, 22, "1"},
+            {"Edit1", TControlKind::Edit, "", 220, 6, 100, 22, ""},
+            {"Button1", TControlKind::Button, "", 330, 6, 80, 24, "OK"},
+            {"BitBtn1", TControlKind::BitBtn, "", 416, 6, 80, 24, "Imprimer"},
+            {"SpeedButton1", TControlKind::SpeedButton, "", 500, 6, 40, 24, "A"},
+            {"SpeedButton2", TControlKind::SpeedButton, "", 544, 6, 40, 24, "B"},
+            {"CheckBox1", TControlKind::CheckBox, "", 8, 36, 120, 20, "Axes"},
+            {"Panel1", TControlKind::Panel, "", 140, 34, 200, 60, ""},
+            {"RadioButton1", TControlKind::RadioButton, "Panel1", 4, 4, 100, 20, "Heure TU"},
+            {"RadioButton2", TControlKind::RadioButton, "Panel1", 4, 28, 100, 20, "Heure locale"},
+            {"RadioGroup1", TControlKind::RadioGroup, "", 350, 34, 150, 80, "Echelle"},
+            {"GroupBox1", TControlKind::GroupBox, "", 8, 100, 200, 80, "Site"},
+            {"ville", TControlKind::ComboBox, "GroupBox1", 8, 20, 150, 22, ""},
+            {"ComboBox1", TControlKind::ComboBox, "GroupBox1", 8, 48, 150, 22, ""},
+            {"ListBox1", TControlKind::ListBox, "", 220, 100, 100, 80, ""},
+            {"Memo1", TControlKind::Memo, "", 330, 120, 160, 60, ""},
+            {"PageControl1", TControlKind::PageControl, "", 8, 190, 300, 150, ""},
+            {"TabSheet1", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Soleil"},
+            {"TabSheet2", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Lune"},
+            {"TabSheet3", TControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, "Jupiter"},
+            {"Label2", TControlKind::Label, "TabSheet2", 8, 8, 80, 16, "Phase"},
+            {"grid", TControlKind::StringGrid, "", 316, 190, 300, 150, ""},
+            {"Image1", TControlKind::Image, "", 8, 346, 60, 40, ""},
+            {"PaintBox1", TControlKind::PaintBox, "", 72, 346, 60, 40, ""},
+            {"TrackBar1", TControlKind::TrackBar, "", 140, 346, 120, 30, ""},
+            {"ScrollBar1", TControlKind::ScrollBar, "", 270, 350, 120, 17, ""},
+            {"ProgressBar1", TControlKind::ProgressBar, "", 400, 350, 120, 16, ""},
+            {"StatusBar1", TControlKind::StatusBar, "", 0, 0, 0, 19, ""},
+        });
   }
   template <class T>
   T* C(const char* name) {
@@ -101,8 +93,12 @@ class TAllControls : public TForm {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The application's loop, where shortcuts, dialog keys and hints are handled.
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     errors.clear();
-    Application->OnException = [this](TObject*, const std::exception& e) { errors.push_back(e.what()); };
+    Application->OnException = [this](TObject*, const std::exception& e) {
+      errors.push_back(e.what());
+    };
     form = Application->CreateForm<TAllControls>();
     form->Show();
     Pump();

@@ -23,6 +23,7 @@
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
+#include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
 namespace calculator {
@@ -41,23 +42,8 @@ std::vector<Box> boxes;           // message boxes shown
 std::vector<std::string> errors;  // errors that reached the default error box
 fs::path programFolder;
 
-// Handles messages until the condition holds; false when it does not within the bound.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Application->ProcessMessages();
-    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
-}
-void Pump() { Application->ProcessMessages(); }
-
-fs::path SourceDir() {
-  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
-  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
-  return fs::path(dir);
-}
+using nltest::Pump;
+using nltest::PumpUntil;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -124,13 +110,14 @@ engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
 class NoctilaneEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     programFolder = fs::path(temp) / ("noctilane-windows-" + std::to_string(GetCurrentProcessId()));
     fs::create_directories(programFolder / "DATABASE");
     fs::create_directories(programFolder / "LANG");
     fs::create_directories(programFolder / "HELPFILES");
-    const fs::path data = SourceDir() / "data";
+    const fs::path data = nltest::DataPath("data");
     fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
     for (const char* lang : {"fr", "uk", "de", "es", "it", "ua", "ru"}) {
       const std::string name = std::string("language_") + lang + ".ini";
