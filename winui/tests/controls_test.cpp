@@ -361,10 +361,6 @@ TEST_F(FormTest, TheStatusBarHintGoesWhenTheMouseLeavesOrTheHintChanges) {
   auto* spin = form->C<TSpinEdit>("jour");
   auto* panel = form->C<TPanel>("Panel1");
   auto* radio = form->C<TRadioButton>("RadioButton1");
-  auto hover = [](TControl* c) {
-    PostMessageW(c->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-    Pump();
-  };
   auto leave = [](TControl* c) {
     PostMessageW(c->Handle(), WM_MOUSELEAVE, 0, 0);
     Pump();
@@ -385,7 +381,7 @@ TEST_F(FormTest, TheStatusBarHintGoesWhenTheMouseLeavesOrTheHintChanges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     spin->SetHint("Jour|Le jour du mois");
-    hover(spin);
+    Hover(spin);
     ASSERT_EQ(bar->PanelText(0), "Le jour du mois");
     c.change();
     EXPECT_EQ(bar->PanelText(0), c.left);
@@ -394,12 +390,12 @@ TEST_F(FormTest, TheStatusBarHintGoesWhenTheMouseLeavesOrTheHintChanges) {
   // A hint inherited from the parent goes when the parent's hint is set again; leaving the
   // parent for its child keeps the child's.
   panel->SetHint("Heures");
-  hover(radio);
+  Hover(radio);
   ASSERT_EQ(bar->PanelText(0), "Heures");
   panel->SetHint("Hours");
   EXPECT_EQ(bar->PanelText(0), "");
-  hover(panel);
-  hover(radio);
+  Hover(panel);
+  Hover(radio);
   leave(panel);
   EXPECT_EQ(bar->PanelText(0), "Hours");
 }
@@ -412,23 +408,19 @@ TEST_F(FormTest, HintsOfTheControlUnderTheMouseGoToTheStatusBar) {
   spin->SetHint("Jour|Le jour du mois");
   form->C<TPanel>("Panel1")->SetHint("Heures");
 
-  PostMessageW(spin->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  Pump();
+  Hover(spin);
   EXPECT_EQ(bar->PanelText(0), "Le jour du mois");
   EXPECT_EQ(Application->GetHint(), "Le jour du mois");
   // A control without a hint shows its parent's.
-  PostMessageW(form->C<TRadioButton>("RadioButton1")->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  Pump();
+  Hover(form->C<TRadioButton>("RadioButton1"));
   EXPECT_EQ(bar->PanelText(0), "Heures");
-  PostMessageW(form->C<TEdit>("Edit1")->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  Pump();
+  Hover(form->C<TEdit>("Edit1"));
   EXPECT_EQ(bar->PanelText(0), "");
 
   // With an OnHint handler the application's hint goes there instead.
   std::vector<std::string> seen;
   Application->OnHint = [&](TObject*) { seen.push_back(Application->GetHint()); };
-  PostMessageW(spin->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
-  Pump();
+  Hover(spin, 4, 4);
   Application->OnHint = nullptr;
   EXPECT_EQ(seen, std::vector<std::string>{"Le jour du mois"});
   EXPECT_EQ(bar->PanelText(0), "");

@@ -27,6 +27,15 @@ inline void Click(TControl* c) {
   ClickAt(c->Handle(), r.right / 2, r.bottom / 2);
 }
 
+// The mouse comes over a control: the pointer is put there (the system checks where it really
+// is when it reports that the mouse left) and the move goes through the message loop.
+inline void Hover(TControl* c, int x = 3, int y = 3) {
+  POINT p = c->ClientToScreen(POINT{x, y});
+  SetCursorPos(p.x, p.y);
+  PostMessageW(c->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  Pump();
+}
+
 // Characters typed into the focused window, each through the message loop as a key press.
 inline void Type(HWND h, const std::wstring& text) {
   for (wchar_t ch : text) PostMessageW(h, WM_CHAR, ch, 1);

@@ -107,6 +107,40 @@ engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
   return state;
 }
 
+// What the windows show just before and just after the start-up sequence, taken once when the
+// program starts, so that the start-up can be checked whatever ran since.
+struct StartUpState {
+  std::string dateText;
+  double latitude = 0, longitude = 0;
+  int year = 0;
+  bool sequenceDone = false;
+  bool splashVisible = false, mainVisible = false;
+  std::vector<std::string> errors;
+  std::string panel1, panel3, altSun, label22, label24, gridRise, gridSaturn, frenchItem;
+};
+StartUpState beforeStart, afterStart;
+
+StartUpState Observe() {
+  StartUpState s;
+  s.dateText = Form1->Inputs.LanguageTexts.Date;
+  s.latitude = Form1->Inputs.Observer.Latitude;
+  s.longitude = Form1->Inputs.Observer.Longitude;
+  s.year = Form1->annee->GetValue();
+  s.sequenceDone = Form7->SequenceDone();
+  s.splashVisible = Form7->GetVisible();
+  s.mainVisible = Form1->GetVisible();
+  s.errors = errors;
+  s.panel1 = Panel(1);
+  s.panel3 = Panel(3);
+  s.altSun = ResultText(ResultLabel::alt_sun);
+  s.label22 = Text(Form1->Label22);
+  s.label24 = Text(Form1->Label24);
+  s.gridRise = Form1->grid->Cells(1, 0);
+  s.gridSaturn = Form1->grid->Cells(0, 7);
+  s.frenchItem = Form1->Francais1->GetCaption();
+  return s;
+}
+
 class NoctilaneEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -133,6 +167,9 @@ class NoctilaneEnvironment : public ::testing::Environment {
     };
     Application->SetTitle("Noctilane ");
     CreateNoctilaneForms();
+    beforeStart = Observe();
+    Form1->Show();  // returns once the splash has closed
+    afterStart = Observe();
   }
   void TearDown() override {
     SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
@@ -142,9 +179,29 @@ class NoctilaneEnvironment : public ::testing::Environment {
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new NoctilaneEnvironment);
 
+// Every test starts from the program as it stands after the start-up: French checked, the
+// table in French, Paris chosen in the settings window.
+class NoctilaneWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+    if (!Form1->Francais1->GetChecked()) Choose(Form1->Francais1);
+    if (Form2->ville->GetText() != "France: Paris") {
+      for (int i = 0; i < Form2->ville->Items()->Count(); ++i)
+        if (Form2->ville->Items()->Get(i) == "France: Paris") Form2->ville->SetItemIndex(i);
+      Form2->villeChange(Form2->ville);
+    }
+    if (Form1->grid->Cells(1, 0) != "Lever") {
+      ClickTab(Form1->PageControl1, Form1->TabSheet11);
+      ClickTab(Form1->PageControl1, Form1->TabSheet1);
+    }
+    errors.clear();
+  }
+};
+
 // Creation: the order of the windows, the fields at the present moment, the language items of
 // the files that exist; then showing the main window runs the start-up sequence in the splash.
-TEST(NoctilaneWindows, StartUpSequence) {
+TEST_F(NoctilaneWindows, StartUpSequence) {
   const std::vector<std::string> order = {"TForm1", "TForm7",  "TForm2",  "TForm3",  "TForm4",
                                           "TForm6", "TForm8",  "TForm9",  "TForm10", "TForm12",
                                           "TForm5", "TForm13", "TForm11", "TForm14"};
@@ -157,37 +214,36 @@ TEST(NoctilaneWindows, StartUpSequence) {
   EXPECT_EQ(Form1->GetHeight(), 480);
   EXPECT_TRUE(Form1->Anglais1->GetEnabled());
   // Before the sequence: no language loaded, the bare date, no site.
-  EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "");
-  EXPECT_EQ(Form1->Inputs.Observer.Latitude, 0);
+  EXPECT_EQ(beforeStart.dateText, "");
+  EXPECT_EQ(beforeStart.latitude, 0);
   SYSTEMTIME now;
   GetLocalTime(&now);
-  EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
-  EXPECT_FALSE(Form7->SequenceDone());
+  EXPECT_EQ(beforeStart.year, now.wYear);
+  EXPECT_FALSE(beforeStart.sequenceDone);
 
-  Form1->Show();  // returns once the splash has closed
-  EXPECT_TRUE(Form7->SequenceDone());
-  EXPECT_FALSE(Form7->GetVisible());
-  EXPECT_TRUE(Form1->GetVisible());
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  // Showing the main window returned once the splash had closed.
+  EXPECT_TRUE(afterStart.sequenceDone);
+  EXPECT_FALSE(afterStart.splashVisible);
+  EXPECT_TRUE(afterStart.mainVisible);
+  EXPECT_TRUE(afterStart.errors.empty()) << afterStart.errors.front();
   // The stored settings (none: the defaults) are applied: Paris, French.
-  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
-  EXPECT_NEAR(Form1->Inputs.Observer.Longitude, -2.4328, 1e-4);
-  EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "Date: ");
-  EXPECT_EQ(Panel(1).rfind("Date: ", 0), 0u) << Panel(1);
-  EXPECT_EQ(Panel(3).rfind("Jour Julien: 24", 0), 0u) << Panel(3);
-  EXPECT_EQ(ResultText(ResultLabel::alt_sun).rfind("Hauteur : ", 0), 0u)
-      << ResultText(ResultLabel::alt_sun);
-  EXPECT_EQ(Text(Form1->Label22), "-2°25'58\"");
-  EXPECT_EQ(Text(Form1->Label24), " UT+1h");
-  EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
-  EXPECT_EQ(Form1->grid->Cells(0, 7), "Saturne");
+  EXPECT_NEAR(afterStart.latitude, 48.8817, 1e-4);
+  EXPECT_NEAR(afterStart.longitude, -2.4328, 1e-4);
+  EXPECT_EQ(afterStart.dateText, "Date: ");
+  EXPECT_EQ(afterStart.panel1.rfind("Date: ", 0), 0u) << afterStart.panel1;
+  EXPECT_EQ(afterStart.panel3.rfind("Jour Julien: 24", 0), 0u) << afterStart.panel3;
+  EXPECT_EQ(afterStart.altSun.rfind("Hauteur : ", 0), 0u) << afterStart.altSun;
+  EXPECT_EQ(afterStart.label22, "-2°25'58\"");
+  EXPECT_EQ(afterStart.label24, " UT+1h");
+  EXPECT_EQ(afterStart.gridRise, "Lever");
+  EXPECT_EQ(afterStart.gridSaturn, "Saturne");
   // The menu item shows the French file's own word for its language.
-  EXPECT_EQ(Form1->Francais1->GetCaption(),
+  EXPECT_EQ(afterStart.frenchItem,
             "FR " + core::IniFile("LANG/language_fr.ini").ReadString("menu", "m19", "French"));
 }
 
 // The fields are set, Enter in a field calculates, the labels show what the engine computes.
-TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
+TEST_F(NoctilaneWindows, EnterInADateFieldCalculates) {
   SetDate(1, 1, 2007, 1, 0, 0);
   const std::string before = Panel(3);
   Key(Form1->SS, VK_RETURN);
@@ -211,7 +267,7 @@ TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
 }
 
 // One second more at the end of a year carries up to the year.
-TEST(NoctilaneWindows, CarriesRippleThroughTheFields) {
+TEST_F(NoctilaneWindows, CarriesRippleThroughTheFields) {
   SetDate(31, 12, 2006, 23, 59, 59);
   Form1->SS->UpClick();
   EXPECT_EQ(Text(Form1->SS), "0");
@@ -225,7 +281,7 @@ TEST(NoctilaneWindows, CarriesRippleThroughTheFields) {
   EXPECT_EQ(Form1->HH->GetValue(), 0);
 }
 
-TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) {
+TEST_F(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) {
   ClickTab(Form1->PageControl2, Form1->TabSheet4);
   SetDate(5, 3, 2007, 22, 0, 0);
   const std::string before = Panel(3);
@@ -243,7 +299,7 @@ TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) 
 
 // "Calculer les Heures de Levers..." fills the table for the date of the fields, in universal
 // or local time as the radio buttons say.
-TEST(NoctilaneWindows, RiseTransitSetTable) {
+TEST_F(NoctilaneWindows, RiseTransitSetTable) {
   SetDate(5, 3, 2007, 12, 0, 0);
   Form1->PrepareInputs();
   const engine::TRiseTransitSetTable ut = engine::ComputeRiseTransitSetTable(Form1->Inputs, false);
@@ -262,7 +318,7 @@ TEST(NoctilaneWindows, RiseTransitSetTable) {
 }
 
 // Outside the satellite library's years the Mars and Saturn satellite options go off.
-TEST(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
+TEST_F(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   Form2->CheckBox9->SetChecked(true);
   Form2->CheckBox7->SetChecked(true);
   SetDate(1, 6, 2007, 0, 0, 0);
@@ -274,7 +330,7 @@ TEST(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   EXPECT_FALSE(Form2->CheckBox7->GetChecked());
 }
 
-TEST(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
+TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   boxes.clear();
   EXPECT_FALSE(Form1->Aide1->GetVisible());
   Key(Form1->jour, VK_F1);
@@ -282,7 +338,7 @@ TEST(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
 }
 
-TEST(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
+TEST_F(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
   Choose(Form1->StyleWindowsClassique1);
@@ -298,7 +354,7 @@ TEST(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), "-1");
 }
 
-TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
+TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   SetDate(1, 1, 2001, 0, 0, 0);
   Choose(Form1->Allemand1);
   EXPECT_TRUE(Form1->Allemand1->GetChecked());
@@ -332,7 +388,22 @@ TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   EXPECT_EQ(Form1->Programme1->GetCaption(), "Programme");
 }
 
-TEST(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
+// The hint of the button under the mouse does not stay in the status bar in the old language.
+TEST_F(NoctilaneWindows, LanguageSwitchClearsTheStatusBarHint) {
+  // The pointer really over the button, as the system checks when the mouse leaves.
+  RECT r;
+  GetWindowRect(Form1->SpeedButton4->Handle(), &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  PostMessageW(Form1->SpeedButton4->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  Pump();
+  const std::string french = Panel(0);
+  ASSERT_FALSE(french.empty());
+  EXPECT_EQ(french, GetLongHint(Form1->SpeedButton4->GetHint()));
+  Choose(Form1->Anglais1);
+  EXPECT_EQ(Panel(0), "");
+}
+
+TEST_F(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
   // A city chosen from the list sets the fields and the site at once.
   int santiago = -1;
   for (int i = 0; i < Form2->ville->Items()->Count(); ++i)
@@ -363,7 +434,7 @@ TEST(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
   EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
 }
 
-TEST(NoctilaneWindows, AddingACity) {
+TEST_F(NoctilaneWindows, AddingACity) {
   const fs::path list = programFolder / "DATABASE" / "city.csv";
   const std::string original = ReadFile(list);
   const int count = Form2->ville->Items()->Count();
@@ -391,7 +462,7 @@ TEST(NoctilaneWindows, AddingACity) {
 }
 
 // Leaving the settings pages for a button below saves the settings before the button acts.
-TEST(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
+TEST_F(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
   Form2->Show();
@@ -407,7 +478,7 @@ TEST(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
 
 // The reload of the start-up sequence applies what the file holds; a skin switch that is no
 // truth value takes its default and the keys after it still apply.
-TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
+TEST_F(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
   {
     std::ofstream ini(programFolder / "Noctilane.INI", std::ios::binary);
     ini << "[OBSERVATOIRE]\r\nLATITUDE_deg=45\r\nLATITUDE_min=45\r\nLONGITUDE_deg=4\r\nLONGITUDE_"
@@ -442,7 +513,7 @@ TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
 // with the error; then closing writes the settings file.
-TEST(NoctilaneWindows, ClosingWritesTheSettingsFile) {
+TEST_F(NoctilaneWindows, ClosingWritesTheSettingsFile) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
   errors.clear();
