@@ -302,9 +302,7 @@ void TControl::SaveWndState() { text_ = GetText(); }
 
 void TControl::DestroyHandle() {
   if (!handle_) return;
-  if (auto* w = dynamic_cast<TWinControl*>(this)) {
-    for (TControl* c : w->controls_) c->DestroyHandle();
-  }
+  ForEachChild([](TControl* c) { c->DestroyHandle(); });
   if (!destroying_) SaveWndState();
   HWND h = handle_;
   DestroyWindow(h);
@@ -325,12 +323,7 @@ void TControl::SetParent(TWinControl* parent) {
     else
       DestroyHandle();
   } else if (parent_ && parent_->handle_) {
-    CreateWnd();
-    if (auto* w = dynamic_cast<TWinControl*>(this)) {
-      for (TControl* c : w->controls_)
-        if (!c->handle_) c->HandleNeeded();
-      w->AlignControls();
-    }
+    CreateWnd();  // a container's makes its children's windows too
   }
   if (old && align_ != alNone) old->AlignControls();
   if (parent_ && align_ != alNone) parent_->AlignControls();
@@ -378,7 +371,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (handle_) {
     SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (resized) {
-    if (auto* w = dynamic_cast<TWinControl*>(this)) w->AlignControls();
+    AlignControls();
   }
   if (parent_ && align_ != alNone) parent_->AlignControls();
 }
@@ -508,9 +501,7 @@ HBRUSH TControl::CtlColor(HDC dc) {
 void TControl::FontChanged() {
   if (!inheritingFont_) parentFont_ = false;
   if (handle_) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), TRUE);
-  if (auto* w = dynamic_cast<TWinControl*>(this)) {
-    for (TControl* c : w->controls_) c->ParentFontChanged();
-  }
+  ForEachChild([](TControl* c) { c->ParentFontChanged(); });
   Notify(CM_FONTCHANGED);
   Invalidate();
 }
@@ -894,6 +885,10 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::InsertControl(TControl* c) { controls_.push_back(c); }
+
+void TWinControl::ForEachChild(const std::function<void(TControl*)>& f) const {
+  for (TControl* c : controls_) f(c);
+}
 
 void TWinControl::RemoveControl(TControl* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());

@@ -172,6 +172,10 @@ class TControl : public TComponent {
   virtual void DblClick();
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // Runs `f` on each child control (windowed containers have them; other controls none).
+  virtual void ForEachChild(const std::function<void(TControl*)>& f) const {}
+  // Places the children that have an Align (nothing to place for a control without children).
+  virtual void AlignControls() {}
   // Drawing surface while painting (own painting only), else bound to nothing.
   TCanvas* Canvas() { return &canvas_; }
 
@@ -274,7 +278,8 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> GetTabOrderList() const;
   // Moves the focus to the next (or previous) control of this container that takes the focus.
   void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
-  void AlignControls();
+  void ForEachChild(const std::function<void(TControl*)>& f) const override;
+  void AlignControls() override;
 
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;

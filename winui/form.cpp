@@ -159,9 +159,7 @@ void TCustomForm::UpdateToolTip(TControl* c) {
     ti.lpszText = w.data();
     SendMessageW(toolTip_, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
   }
-  if (auto* wc = dynamic_cast<TWinControl*>(c)) {
-    for (int i = 0; i < wc->ControlCount(); ++i) UpdateToolTip(wc->Controls(i));
-  }
+  c->ForEachChild([this](TControl* child) { UpdateToolTip(child); });
 }
 
 RECT TCustomForm::ClientRect() {
