@@ -118,6 +118,10 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     RemovePropW(h, MAKEINTATOM(gControlAtom));
     if (c->handle_ == h) c->handle_ = nullptr;
   }
+  if (c->freeAfterMessage_ && !c->destroying_) {
+    c->freeAfterMessage_ = false;
+    delete c;
+  }
   return m.Result;
 }
 

@@ -253,6 +253,9 @@ class TControl : public TComponent {
   bool pressed_ = false;
   int cursor_ = 0;
   bool destroying_ = false;
+  // Set by a handler that frees its own object (a form's Release): the window procedure frees
+  // the object after the message, when no code of the object is running any more.
+  bool freeAfterMessage_ = false;
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;
   TColor brushColor_ = clNone;

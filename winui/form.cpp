@@ -490,7 +490,8 @@ void TCustomForm::WndProc(TMessage& m) {
       Close();
       return;
     case CM_RELEASE:
-      delete this;
+      // Freed by the window procedure once this has returned (nothing of the form runs after).
+      freeAfterMessage_ = true;
       return;
     case WM_COMMAND:
       if (m.LParam == 0) {
