@@ -461,6 +461,39 @@ TEST_F(NoctilaneWindows, AddingACity) {
   EXPECT_EQ(Form2->ville->Items()->Get(count), "Lyon");
 }
 
+// Settings window, "+", then "Ajouter une ville" closed (its close box or its button): the
+// settings window is in front with the focus, and a click on it lands on it, not on the main
+// window behind.
+TEST_F(NoctilaneWindows, ClosingAddACityBringsBackTheSettingsWindow) {
+  auto landsOnSettings = [] {
+    RECT r;
+    GetWindowRect(Form2->Handle(), &r);
+    HWND under = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return under == Form2->Handle() || IsChild(Form2->Handle(), under);
+  };
+  for (bool closeBox : {true, false}) {
+    SCOPED_TRACE(closeBox ? "close box" : "button");
+    Form2->Show();
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form2->Handle(); }));
+    Form2->SpeedButton1Click(nullptr);
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form13->Handle(); }));
+    if (closeBox) {
+      SendMessageW(Form13->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else {
+      Form13->ville->SetText("Nantes");
+      Form13->Button1Click();
+    }
+    Pump();
+    EXPECT_FALSE(Form13->GetVisible());
+    EXPECT_EQ(GetForegroundWindow(), Form2->Handle());
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus && IsChild(Form2->Handle(), focus));
+    EXPECT_TRUE(landsOnSettings());
+    Form2->Close();
+    Pump();
+  }
+}
+
 // Leaving the settings pages for a button below saves the settings before the button acts.
 TEST_F(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
   std::error_code ec;
