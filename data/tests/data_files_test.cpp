@@ -1,15 +1,18 @@
 // Guards the data files that come with the programs: the city list both programs read and append,
-// Noctilane's seven language files and Pellary's two deep-sky catalogues. A file that a text editor
-// re-encoded, a line that lost a field or a translation that lost a key shows up here rather than
-// as a silent French caption or a wrong site.
+// the seven language files of each program and Pellary's two deep-sky catalogues. A file that a
+// text editor re-encoded, a line that lost a field or a translation that lost a key shows up here
+// rather than as a silent French caption or a wrong site.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +21,15 @@
 #include "core/ini_file.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "obslog/core/language_table.h"
+
+namespace obslog {
+// Readable failures when lists of texts differ.
+void PrintTo(const TWindowText& t, std::ostream* os) {
+  *os << t.Form << "." << t.Control << " (" << static_cast<int>(t.Target) << ", " << t.Column
+      << ") \"" << t.Text << "\"";
+}
+}  // namespace obslog
 
 namespace {
 
@@ -47,7 +59,9 @@ void ExpectCrLfOnly(const std::string& bytes, const std::string& what) {
 
 // An 8-bit Windows-1252 file: no byte-order mark, no byte the code page leaves undefined, and
 // not UTF-8 in disguise (an editor that saved it as UTF-8 would make its accents unreadable).
-void ExpectWindows1252(const std::string& bytes, const std::string& what) {
+// A file without accents (English) is plain ASCII, which reads the same either way.
+void ExpectWindows1252(const std::string& bytes, const std::string& what,
+                       bool expectAccents = true) {
   EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF")) << what;
   bool nonAscii = false;
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -58,6 +72,7 @@ void ExpectWindows1252(const std::string& bytes, const std::string& what) {
         << what << ": byte 0x" << std::hex << int(c) << " at " << std::dec << i;
     ASSERT_TRUE(c >= 0x20 || c == '\r' || c == '\n') << what << ": control byte at " << i;
   }
+  if (!expectAccents && !nonAscii) return;
   EXPECT_TRUE(nonAscii) << what << ": expected accented letters";
   EXPECT_FALSE(core::IsValidUtf8(bytes)) << what << ": looks like UTF-8";
 }
@@ -550,6 +565,118 @@ TEST(LanguageFiles, EachTranslationHasEveryKeyInItsEncodingWithTheFixedPartsKept
       EXPECT_FALSE(core::Utf8ToCp1252(ini.ReadString("buttons", "b3", ""), unused));
     }
   }
+}
+
+// Pellary's files: the loader's 100 keys and nothing else, in the same encodings as Noctilane's.
+TEST(PellaryLanguageFiles, EachFileHoldsEveryKeyOnceInItsEncoding) {
+  std::vector<std::string> sections;
+  for (const obslog::TLanguageKey& key : obslog::LanguageKeys())
+    if (sections.empty() || sections.back() != key.Section) sections.emplace_back(key.Section);
+  const core::IniFile fr(DataDir() + "/LANG/language_cr_fr.ini");
+
+  for (const LanguageFile& file : kLanguageFiles) {
+    SCOPED_TRACE(file.code);
+    const std::string relative = std::string("LANG/language_cr_") + file.code + ".ini";
+    const std::string bytes = ReadBytes(relative);
+    ExpectCrLfOnly(bytes, file.code);
+    std::string text;
+    if (file.utf8) {
+      ASSERT_TRUE(bytes.starts_with("\xEF\xBB\xBF")) << "UTF-8 files start with a byte-order mark";
+      ASSERT_TRUE(core::IsValidUtf8(bytes));
+      text = bytes.substr(3);
+    } else {
+      ExpectWindows1252(bytes, file.code, std::string(file.code) != "uk");
+      text = core::Cp1252ToUtf8(bytes);
+    }
+
+    const core::IniFile ini(DataDir() + "/" + relative);
+    ASSERT_FALSE(ini.LoadError()) << ini.LoadErrorText();
+    EXPECT_EQ(ini.ReadSections(), sections);
+    std::map<std::string, std::vector<std::string>> keysOfSection;
+    for (const std::string& section : sections)
+      keysOfSection[section] = ini.ReadSectionKeys(section);
+    size_t position = 0;
+    std::string lastSection;
+    int sameAsFrench = 0;
+    for (const obslog::TLanguageKey& key : obslog::LanguageKeys()) {
+      const std::string section(key.Section), name(key.Key);
+      SCOPED_TRACE(section + "/" + name);
+      if (section != lastSection) position = 0, lastSection = section;
+      // Every key, once, in the order of the table: a key further down would mean one extra.
+      const std::vector<std::string>& keys = keysOfSection[section];
+      ASSERT_LT(position, keys.size());
+      EXPECT_EQ(keys[position++], name);
+      const std::string value = ini.ReadString(section, name, "<missing>");
+      EXPECT_FALSE(value.empty());
+      // The reader drops enclosing quotation marks and outer blanks: nothing may depend on them.
+      EXPECT_EQ(RawValue(text, section, name), value);
+      // The loader adds the decorations; a value that had them too would show them twice.
+      for (const obslog::TTextUse& use : key.Uses) {
+        const std::string prefix = core::Trim(use.Prefix), suffix = core::Trim(use.Suffix);
+        if (!prefix.empty()) {
+          EXPECT_FALSE(value.starts_with(prefix)) << value;
+        }
+        if (!suffix.empty()) {
+          EXPECT_FALSE(value.ends_with(suffix)) << value;
+        }
+      }
+      if (value == fr.ReadString(section, name, "")) ++sameAsFrench;
+    }
+    for (const std::string& section : sections)
+      EXPECT_EQ(keysOfSection[section].size(),
+                static_cast<size_t>(std::count_if(
+                    obslog::LanguageKeys().begin(), obslog::LanguageKeys().end(),
+                    [&](const obslog::TLanguageKey& k) { return k.Section == section; })))
+          << section << ": a key the loader does not read";
+    if (std::string(file.code) != "fr") {
+      // Translated, not a copy of the French file (words such as "Gamma" stay the same).
+      EXPECT_LT(sameAsFrench, 25);
+    }
+    if (file.utf8) {
+      std::string unused;  // Cyrillic, which Windows-1252 cannot hold
+      EXPECT_FALSE(core::Utf8ToCp1252(ini.ReadString("main", "a76", ""), unused));
+    }
+  }
+}
+
+// Choosing French gives back the texts built into the windows, and each language name finds its
+// shipped file.
+TEST(PellaryLanguageFiles, FrenchFileIsTheBuiltInTextsAndNamesFindTheirFiles) {
+  const core::IniFile fr(DataDir() + "/LANG/language_cr_fr.ini");
+  for (const obslog::TLanguageKey& key : obslog::LanguageKeys())
+    EXPECT_EQ(fr.ReadString(std::string(key.Section), std::string(key.Key), "<missing>"),
+              core::Trim(key.Default))
+        << key.Key;
+
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(DataDir());
+  std::vector<obslog::TLanguageTexts> loaded;
+  for (const obslog::TPellaryLanguage& language : obslog::PellaryLanguages())
+    loaded.push_back(obslog::LoadLanguageTexts(language.Name));
+  std::filesystem::current_path(before);
+
+  // The built-in texts but for the model window's title, which the file's one a74 sets like the
+  // button.
+  obslog::TLanguageTexts builtIn = obslog::LanguageTexts("francais", core::LanguageFile());
+  for (obslog::TWindowText& t : builtIn.Texts)
+    if (t.Form == "TForm5" && t.Target == obslog::TTextTarget::Title) t.Text = "Créer le Modèle...";
+  EXPECT_EQ(loaded[0].Texts, builtIn.Texts);
+  EXPECT_EQ(loaded[0].TotalCountPrefix, builtIn.TotalCountPrefix);
+  EXPECT_EQ(loaded[0].FoundCountPrefix, builtIn.FoundCountPrefix);
+
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    const obslog::TPellaryLanguage& language = obslog::PellaryLanguages()[i];
+    SCOPED_TRACE(std::string(language.Name));
+    const core::IniFile ini(DataDir() + "/" + language.FileName);
+    const std::string search = ini.ReadString("main", "a76", "<missing>");
+    bool found = false;
+    for (const obslog::TWindowText& t : loaded[i].Texts)
+      found |= t.Form == "TForm1" && t.Control == "Label61" && t.Text == search;
+    EXPECT_TRUE(found) << search;
+    EXPECT_EQ(loaded[i].TotalCountPrefix, ini.ReadString("main", "a89", "") + " : ");
+  }
+  EXPECT_EQ(loaded[1].FoundCountPrefix, "Reports found : ");
+  EXPECT_EQ(loaded[6].CountLabel, "Всего отчётов : ");
 }
 
 }  // namespace
