@@ -162,7 +162,9 @@ bool TApplication::IsKeyMsg(MSG& msg) {
     default:
       return false;
   }
-  LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+  // Asked without the message, as outside a dialog: a multi-line edit given the message turns to
+  // dialog behaviour and closes its parent window on Escape.
+  LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0);
   if (code & mask) return false;
   TControl::Guard([&] { handled = form->Notify(CM_DIALOGKEY, msg.wParam, msg.lParam) != 0; });
   return handled;

@@ -545,6 +545,34 @@ TEST_F(FormTest, TabMovesTheFocusWithEnterAndExitEvents) {
   delete dialog;
 }
 
+// Escape in a memo, which takes every key, is the memo's: its window stays open (the system's
+// multi-line edit closes its parent on Escape when it is asked for keys as in a dialog).
+TEST_F(FormTest, EscapeInAMemoLeavesItsWindowOpen) {
+  int closes = 0;
+  form->OnClose = [&](TObject*, TCloseAction& action) {
+    ++closes;
+    action = caNone;
+  };
+  auto* memo = form->C<TMemo>("Memo1");
+  memo->SetFocus();
+  Pump();
+  ASSERT_EQ(GetFocus(), memo->Handle());
+  PressKey(memo->Handle(), VK_ESCAPE);
+  Pump();
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(form->GetVisible());
+  form->OnClose = nullptr;
+  // Escape still reaches a cancel button from an edit of one line.
+  auto* dialog = Application->CreateForm<TDialogForm>();
+  dialog->Show();
+  int cancels = 0;
+  dialog->Find<TButton>("CancelButton")->OnClick = [&](TObject*) { ++cancels; };
+  dialog->Find<TEdit>("Edit1")->SetFocus();
+  PressKey(dialog->Find<TEdit>("Edit1")->Handle(), VK_ESCAPE);
+  EXPECT_EQ(cancels, 1);
+  delete dialog;
+}
+
 // The containers hear the focus come and go too: a page, a panel or a group box is left when
 // the focus moves to a control outside it (innermost first), and entered outermost first.
 TEST_F(FormTest, ContainersHearTheFocusEnterAndLeaveThem) {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/text.h"
+#include "winui/tests/fake_data_source.h"
 #include "winui/tests/test_support.h"
 
 namespace winui::testing {
@@ -333,6 +334,50 @@ std::vector<Kind> Kinds() {
   };
 }
 
+// Causes every notification of the layer that concerns `c` on `form`, the way the program causes
+// them, and returns what a subclass must have seen; `a` and `b` are two other windowed controls
+// of the form between which the focus moves.
+std::set<UINT> CauseNotifications(TCustomForm* form, TControl* c, TWinControl* a, TWinControl* b,
+                                  HWND letterTarget) {
+  HWND h = c->Handle();
+  std::set<UINT> expected = {CM_TEXTCHANGED,    CM_FONTCHANGED, CM_COLORCHANGED, CM_ENABLEDCHANGED,
+                             CM_VISIBLECHANGED, CM_MOUSEENTER,  CM_MOUSELEAVE,   CM_DIALOGCHAR,
+                             WM_PAINT,          WM_NCPAINT};
+  const std::string text = c->GetText();
+  c->SetText(text + "~");
+  c->SetText(text);
+  const int size = c->Font()->GetSize();
+  c->Font()->SetSize(size + 2);
+  c->Font()->SetSize(size);
+  const TColor color = c->GetColor();
+  c->SetColor(clYellow);
+  c->SetColor(color);
+  c->SetEnabled(false);
+  c->SetEnabled(true);
+  c->Hide();
+  c->Show();
+  SendMessageW(h, WM_MOUSELEAVE, 0, 0);
+  SendMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  SendMessageW(h, WM_MOUSELEAVE, 0, 0);
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+  // A letter no caption marks goes to every visible control as a dialog character.
+  PostMessageW(letterTarget, WM_SYSCHAR, L'q', 1 << 29);
+  Pump();
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    // The focus comes and goes; Escape, which no control here takes, is offered to every
+    // windowed control as a dialog key.
+    expected.insert({CM_ENTER, CM_EXIT, CM_DIALOGKEY});
+    TWinControl* other = w == a ? b : a;
+    other->SetFocus();
+    w->SetFocus();
+    Pump();
+    other->SetFocus();
+    PressKey(other->Handle(), VK_ESCAPE);
+  }
+  (void)form;
+  return expected;
+}
+
 // Every notification of the layer that concerns one control, caused the way the program causes
 // it; the subclass of each kind sees each of them, the painting too, and the control still works.
 TEST_F(FormTest, ASubclassOnAnyControlSeesItsNotificationsAndTheControlStillWorks) {
@@ -347,49 +392,121 @@ TEST_F(FormTest, ASubclassOnAnyControlSeesItsNotificationsAndTheControlStillWork
 
     Spy spy;
     Attach(h, &spy);
-    std::set<UINT> expected = {
-        CM_TEXTCHANGED, CM_FONTCHANGED, CM_COLORCHANGED, CM_ENABLEDCHANGED, CM_VISIBLECHANGED,
-        CM_MOUSEENTER,  CM_MOUSELEAVE,  CM_DIALOGCHAR,   WM_PAINT,          WM_NCPAINT};
+    std::set<UINT> expected =
+        CauseNotifications(form, c, form->C<TWinControl>("Button1"), form->C<TWinControl>("Edit1"),
+                           form->C<TEdit>("Edit1")->Handle());
     expected.insert(kind.reflected.begin(), kind.reflected.end());
-
-    const std::string text = c->GetText();
-    c->SetText(text + "~");
-    c->SetText(text);
-    const int size = c->Font()->GetSize();
-    c->Font()->SetSize(size + 2);
-    c->Font()->SetSize(size);
-    const TColor color = c->GetColor();
-    c->SetColor(clYellow);
-    c->SetColor(color);
-    c->SetEnabled(false);
-    c->SetEnabled(true);
-    c->Hide();
-    c->Show();
-    SendMessageW(h, WM_MOUSELEAVE, 0, 0);
-    SendMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-    SendMessageW(h, WM_MOUSELEAVE, 0, 0);
-    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-    // A letter no caption marks goes to every visible control as a dialog character.
-    PostMessageW(form->C<TEdit>("Edit1")->Handle(), WM_SYSCHAR, L'q', 1 << 29);
-    Pump();
-    if (auto* w = dynamic_cast<TWinControl*>(c)) {
-      // The focus comes and goes; Escape, which no control here takes, is offered to every
-      // windowed control as a dialog key.
-      expected.insert({CM_ENTER, CM_EXIT, CM_DIALOGKEY});
-      TWinControl* other = w == form->C<TWinControl>("Button1") ? form->C<TWinControl>("Edit1")
-                                                                : form->C<TWinControl>("Button1");
-      other->SetFocus();
-      w->SetFocus();
-      Pump();
-      other->SetFocus();
-      PressKey(other->Handle(), VK_ESCAPE);
-    }
     kind.use(form);
     Pump();
 
     for (UINT msg : expected) EXPECT_TRUE(spy.Saw(msg)) << MessageName(msg);
     Detach(h);
   }
+  EXPECT_TRUE(errors.empty());
+}
+
+// The data-aware controls and the OpenGL view are controls like the others: a subclass sees their
+// notifications and painting, and they keep working when it passes everything on.
+TEST_F(FormTest, ASubclassOnDataAwareControlsAndTheOpenGLViewSeesTheirNotifications) {
+  auto* other = new TForm(Application);
+  other->SetBounds(60, 60, 640, 420);
+  auto* source = new TFakeSource(other);
+  auto add = [&](auto* c, int l, int t, int w, int h) {
+    c->SetParent(other);
+    c->SetBounds(l, t, w, h);
+    return c;
+  };
+  auto* nom = add(new TDBEdit(other), 8, 8, 150, 22);
+  nom->SetDataField("nom");
+  nom->SetDataSource(source);
+  auto* lieu = add(new TDBComboBox(other), 166, 8, 150, 22);
+  lieu->SetDataField("lieu");
+  lieu->SetDataSource(source);
+  auto* memo = add(new TDBMemo(other), 324, 8, 200, 60);
+  memo->SetDataField("commentaires");
+  memo->SetDataSource(source);
+  auto* seen = add(new TDBCheckBox(other), 8, 40, 120, 20);
+  seen->SetDataField("vu");
+  seen->SetValueChecked("oui");
+  seen->SetValueUnchecked("non");
+  seen->SetDataSource(source);
+  auto* grid = add(new TDBGrid(other), 8, 80, 400, 150);
+  grid->AddColumn("nom", "Nom du CROA", 200);
+  grid->SetDataSource(source);
+  auto* navigator = add(new TDBNavigator(other), 8, 240, 270, 25);
+  navigator->SetDataSource(source);
+  auto* view = add(new TGLView(other), 420, 80, 120, 120);
+  // Two buttons between which the focus moves; they take no Escape, so it is a dialog key.
+  auto* one = add(new TButton(other), 300, 240, 60, 24);
+  auto* two = add(new TButton(other), 370, 240, 60, 24);
+  int renders = 0;
+  view->OnRender = [&](TObject*, int, int) { ++renders; };
+  source->Open({{{"nom", "M42"}, {"lieu", "Lyon"}}, {{"nom", "M31"}, {"lieu", "Paris"}}});
+  other->Show();
+  Pump();
+
+  const struct {
+    TControl* control;
+    const char* windowClass;
+    std::function<void()> use;
+  } kinds[] = {
+      {nom, "TDBEdit",
+       [&] {
+         nom->SetFocus();
+         Type(nom->Handle(), L"x");
+         EXPECT_EQ(source->State(), dsEdit);
+         source->Cancel();
+       }},
+      {lieu, "TDBComboBox", [&] { EXPECT_EQ(lieu->GetText(), "Lyon"); }},
+      {memo, "TDBMemo",
+       [&] {
+         memo->SetFocus();
+         Type(memo->Handle(), L"y");
+         EXPECT_EQ(source->State(), dsEdit);
+         source->Cancel();
+       }},
+      {seen, "TDBCheckBox",
+       [&] {
+         Click(seen);
+         EXPECT_EQ(source->State(), dsEdit);
+         source->Cancel();
+       }},
+      {grid, "TDBGrid",
+       [&] {
+         source->First();
+         grid->SetFocus();
+         PressKey(grid->Handle(), VK_DOWN);
+         EXPECT_EQ(source->RecNo(), 2);
+       }},
+      {navigator, "TDBNavigator",
+       [&] {
+         source->Last();
+         EXPECT_EQ(source->RecNo(), 2);
+       }},
+      {view, "TGLView",
+       [&] {
+         const int before = renders;
+         view->Repaint();
+         Pump();
+         EXPECT_GT(renders, before);
+       }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.windowClass);
+    HWND h = kind.control->Handle();
+    EXPECT_EQ(ClassOf(h), kind.windowClass);
+    EXPECT_EQ(GetPropW(h, ControlAtomName().c_str()), kind.control);
+    Spy spy;
+    Attach(h, &spy);
+    const std::set<UINT> expected =
+        CauseNotifications(other, kind.control, one, two, one->Handle());
+    kind.use();
+    Pump();
+    for (UINT msg : expected) EXPECT_TRUE(spy.Saw(msg)) << MessageName(msg);
+    Detach(h);
+  }
+  delete other;
+  Pump();
   EXPECT_TRUE(errors.empty());
 }
 
