@@ -117,17 +117,86 @@ constexpr double kJulianDayOf2000 = 2451544.5;  // the same instant
 // guards against a non-finite date.
 constexpr int kMaxProbes = 64;
 
-double SumTerms(const PhaseTerm* terms, int count, double m, double mPrime, double f, double omega,
-                double e) {
-  double sum = 0;
+// The periodic terms split by their power of E, so E can be applied per probe date.
+void SumTerms(const PhaseTerm* terms, int count, double m, double mPrime, double f, double omega,
+              LunationTerms& out) {
   for (int i = 0; i < count; ++i) {
     const PhaseTerm& t = terms[i];
-    double term = t.coefficient * SinDegrees(t.m * m + t.mp * mPrime + t.f * f + t.o * omega);
-    if (t.e == 1) term *= e;
-    if (t.e == 2) term *= e * e;
-    sum += term;
+    const double term = t.coefficient * SinDegrees(t.m * m + t.mp * mPrime + t.f * f + t.o * omega);
+    (t.e == 0 ? out.S0 : t.e == 1 ? out.S1 : out.S2) += term;
   }
-  return sum;
+}
+
+double LunationNumber(std::int8_t kind, TDateTime date) {
+  return std::nearbyint((date - kDateTimeOf2000) / 36525.0 * 1236.85) + kind / 4.0;
+}
+
+double EccentricityOfDate(TDateTime date) {
+  const double td = (date - kDateTimeOf2000) / 36525.0;
+  return 1 - td * (0.002516 + 0.0000074 * td);
+}
+
+void MeanElements(double k, double& jde, double& m, double& mPrime, double& f, double& omega) {
+  const double t = k / 1236.85;
+  const double t2 = t * t;
+  jde = 2451550.09765 + 29.530588853 * k + t2 * (0.0001337 - t * (0.00000015 - 0.00000000073 * t));
+  m = 2.5534 + 29.10535669 * k - t2 * (0.0000218 + 0.00000011 * t);
+  // The T^2 coefficient of the Moon's mean anomaly is 0.0107438 (0.1017438 moves the phases by
+  // up to two hours far from 2000).
+  mPrime = 201.5643 + 385.81693528 * k + t2 * (0.0107438 + t * (0.00001239 - 0.000000058 * t));
+  f = 160.7108 + 390.67050274 * k - t2 * (0.0016341 + t * (0.00000227 - 0.000000011 * t));
+  omega = 124.7746 - 1.5637558 * k + t2 * (0.0020691 + 0.00000215 * t);
+}
+
+LunationTerms ComputeLunationTerms(std::int8_t kind, double k) {
+  LunationTerms terms;
+  terms.Kind = kind;
+  terms.K = k;
+  double m, mPrime, f, omega;
+  MeanElements(k, terms.Jde, m, mPrime, f, omega);
+  switch (kind) {
+    case mpNewMoon:
+      SumTerms(kNewMoonTerms, std::size(kNewMoonTerms), m, mPrime, f, omega, terms);
+      break;
+    case mpFullMoon:
+      SumTerms(kFullMoonTerms, std::size(kFullMoonTerms), m, mPrime, f, omega, terms);
+      break;
+    case mpFirstQuarter:
+    case mpLastQuarter: {
+      SumTerms(kQuarterTerms, std::size(kQuarterTerms), m, mPrime, f, omega, terms);
+      const double w0 = 0.00306 + 0.00026 * CosDegrees(mPrime) - 0.00002 * CosDegrees(mPrime - m) +
+                        0.00002 * CosDegrees(m + mPrime) + 0.00002 * CosDegrees(2 * f);
+      const double w1 = -0.00038 * CosDegrees(m);
+      terms.W0 = kind == mpFirstQuarter ? w0 : -w0;
+      terms.W1 = kind == mpFirstQuarter ? w1 : -w1;
+      break;
+    }
+    default:
+      break;
+  }
+
+  const double t = k / 1236.85;
+  for (int i = 0; i < static_cast<int>(std::size(kPlanetaryTerms)); ++i) {
+    const PlanetaryTerm& p = kPlanetaryTerms[i];
+    double argument = p.a0 + p.a1 * k;
+    if (i == 0) argument -= 0.009173 * t * t;
+    terms.Planetary += p.coefficient * SinDegrees(argument);
+  }
+  return terms;
+}
+
+TDateTime PhaseTime(const LunationTerms& terms, double e) {
+  const double correction = terms.S0 + e * (terms.S1 + e * terms.S2) + (terms.W0 + e * terms.W1);
+  return JDToDateTime(terms.Jde + correction + terms.Planetary);
+}
+
+TDateTime PhaseTimeNear(std::int8_t kind, TDateTime date, LunationCache* cache) {
+  const double k = LunationNumber(kind, date);
+  const double e = EccentricityOfDate(date);
+  if (cache == nullptr) return PhaseTime(ComputeLunationTerms(kind, k), e);
+  const LunationTerms* terms = cache->Find(kind, k);
+  if (terms == nullptr) terms = &cache->Store(ComputeLunationTerms(kind, k));
+  return PhaseTime(*terms, e);
 }
 
 }  // namespace
@@ -151,71 +220,30 @@ TDateTime JDToDateTime(double julianDay) {
 
 void MeanLunationArgs(std::int8_t kind, TDateTime date, double& k, double& jde, double& m,
                       double& mPrime, double& f, double& omega, double& e) {
-  k = std::nearbyint((date - kDateTimeOf2000) / 36525.0 * 1236.85) + kind / 4.0;
-  const double t = k / 1236.85;
-  const double t2 = t * t;
-  jde = 2451550.09765 + 29.530588853 * k + t2 * (0.0001337 - t * (0.00000015 - 0.00000000073 * t));
-  m = 2.5534 + 29.10535669 * k - t2 * (0.0000218 + 0.00000011 * t);
-  // The T^2 coefficient of the Moon's mean anomaly is 0.0107438 (0.1017438 moves the phases by
-  // up to two hours far from 2000).
-  mPrime = 201.5643 + 385.81693528 * k + t2 * (0.0107438 + t * (0.00001239 - 0.000000058 * t));
-  f = 160.7108 + 390.67050274 * k - t2 * (0.0016341 + t * (0.00000227 - 0.000000011 * t));
-  omega = 124.7746 - 1.5637558 * k + t2 * (0.0020691 + 0.00000215 * t);
-  const double td = (date - kDateTimeOf2000) / 36525.0;
-  e = 1 - td * (0.002516 + 0.0000074 * td);
+  k = LunationNumber(kind, date);
+  MeanElements(k, jde, m, mPrime, f, omega);
+  e = EccentricityOfDate(date);
 }
 
 TDateTime PhaseTimeNear(std::int8_t kind, TDateTime date) {
-  double k, jde, m, mPrime, f, omega, e;
-  MeanLunationArgs(kind, date, k, jde, m, mPrime, f, omega, e);
-
-  double correction = 0;
-  switch (kind) {
-    case mpNewMoon:
-      correction = SumTerms(kNewMoonTerms, std::size(kNewMoonTerms), m, mPrime, f, omega, e);
-      break;
-    case mpFullMoon:
-      correction = SumTerms(kFullMoonTerms, std::size(kFullMoonTerms), m, mPrime, f, omega, e);
-      break;
-    case mpFirstQuarter:
-    case mpLastQuarter: {
-      correction = SumTerms(kQuarterTerms, std::size(kQuarterTerms), m, mPrime, f, omega, e);
-      const double w = 0.00306 - 0.00038 * CosDegrees(m) * e + 0.00026 * CosDegrees(mPrime) -
-                       0.00002 * CosDegrees(mPrime - m) + 0.00002 * CosDegrees(m + mPrime) +
-                       0.00002 * CosDegrees(2 * f);
-      correction += kind == mpFirstQuarter ? w : -w;
-      break;
-    }
-    default:
-      break;
-  }
-
-  const double t = k / 1236.85;
-  double planetary = 0;
-  for (int i = 0; i < static_cast<int>(std::size(kPlanetaryTerms)); ++i) {
-    const PlanetaryTerm& p = kPlanetaryTerms[i];
-    double argument = p.a0 + p.a1 * k;
-    if (i == 0) argument -= 0.009173 * t * t;
-    planetary += p.coefficient * SinDegrees(argument);
-  }
-  return JDToDateTime(jde + correction + planetary);
+  return PhaseTimeNear(kind, date, nullptr);
 }
 
-TDateTime PhaseAtOrBefore(std::int8_t kind, TDateTime date) {
+TDateTime PhaseAtOrBefore(std::int8_t kind, TDateTime date, LunationCache* cache) {
   TDateTime result = date + 28;
   TDateTime probe = date + 28;
   for (int i = 0; result > date && i < kMaxProbes; ++i) {
-    result = PhaseTimeNear(kind, probe);
+    result = PhaseTimeNear(kind, probe, cache);
     probe -= 28;
   }
   return result;
 }
 
-TDateTime PhaseAtOrAfter(std::int8_t kind, TDateTime date) {
+TDateTime PhaseAtOrAfter(std::int8_t kind, TDateTime date, LunationCache* cache) {
   TDateTime result = date - 28;
   TDateTime probe = date - 28;
   for (int i = 0; result < date && i < kMaxProbes; ++i) {
-    result = PhaseTimeNear(kind, probe);
+    result = PhaseTimeNear(kind, probe, cache);
     probe += 28;
   }
   return result;

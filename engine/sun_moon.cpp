@@ -229,7 +229,7 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   // The zone hours count as minutes here: a new moon within that many minutes after the instant
   // already counts as the last one.
   const TDateTime reference = current.Instant + inputs.TimeSettings.TimeZoneHours / 1440.0;
-  state.PhaseDates.LastNewMoon = PhaseAtOrBefore(mpNewMoon, reference);
+  state.PhaseDates.LastNewMoon = PhaseAtOrBefore(mpNewMoon, reference, &state.Lunations);
 
   const double t = (current.JD - 2415020.0) / 36525.0;
   const double t2 = t * t;
@@ -297,10 +297,11 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   moon.Illumination = (1 + CosD(moon.PhaseAngle)) / 2;
 
   TPhaseDates& phases = state.PhaseDates;
-  phases.FirstQuarter = PhaseAtOrAfter(mpFirstQuarter, phases.LastNewMoon);
-  phases.FullMoon = PhaseAtOrAfter(mpFullMoon, phases.LastNewMoon);
-  phases.LastQuarter = PhaseAtOrAfter(mpLastQuarter, phases.LastNewMoon);
-  phases.NextNewMoon = PhaseAtOrAfter(mpNewMoon, reference);
+  LunationCache* cache = &state.Lunations;
+  phases.FirstQuarter = PhaseAtOrAfter(mpFirstQuarter, phases.LastNewMoon, cache);
+  phases.FullMoon = PhaseAtOrAfter(mpFullMoon, phases.LastNewMoon, cache);
+  phases.LastQuarter = PhaseAtOrAfter(mpLastQuarter, phases.LastNewMoon, cache);
+  phases.NextNewMoon = PhaseAtOrAfter(mpNewMoon, reference, cache);
 
   ComputeLunarLibration(moon.LibrationLon, moon.LibrationLat, t, moon.Longitude, moon.LatitudeSum,
                         moon.ArgLatitude, moon.Node);

@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
@@ -29,6 +31,10 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace engine;
+
+struct DateTimeFieldValues {
+  int day, month, year, hour, minute, second;
+};
 
 CalculationInputs ExampleInputs() {
   CalculationInputs inputs;
@@ -72,6 +78,46 @@ void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
   ReportAllocations(state, before);
 }
 BENCHMARK(BM_FullCalculationSteppingMinutes);
+
+// kDistinctInstants instants from 1950-01-01 00:00 every 100 years / kDistinctInstants (3.6525
+// days), to the whole second, in time order as an ephemeris run steps: every calculation is on a
+// new instant. tools/engine_vs_pyephem.sh gives PyEphem the same instants.
+constexpr int kDistinctInstants = 10000;
+
+std::vector<DateTimeFieldValues> DistinctInstants() {
+  std::vector<DateTimeFieldValues> instants;
+  const double first = core::EncodeDate(1950, 1, 1);
+  const double step = 36525.0 / kDistinctInstants;
+  for (int i = 0; i < kDistinctInstants; ++i) {
+    const double seconds = std::nearbyint(i * step * 86400);
+    const core::DateParts p = core::DecodeDateTime(first + seconds / 86400);
+    instants.push_back({p.day, p.month, p.year, p.hour, p.minute, p.second});
+  }
+  return instants;
+}
+
+void BM_FullCalculationDistinctInstants(benchmark::State& state) {
+  const std::vector<DateTimeFieldValues> instants = DistinctInstants();
+  CalculationInputs inputs = ExampleInputs();
+  inputs.TimeSettings = {0, 0, 0};
+  TEngineState engineState;
+  std::size_t next = 0;
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    const DateTimeFieldValues& v = instants[next];
+    next = next + 1 == instants.size() ? 0 : next + 1;
+    inputs.Fields.SetValue(DateTimeField::annee, v.year);
+    inputs.Fields.SetValue(DateTimeField::mois, v.month);
+    inputs.Fields.SetValue(DateTimeField::jour, v.day);
+    inputs.Fields.SetValue(DateTimeField::HH, v.hour);
+    inputs.Fields.SetValue(DateTimeField::MM, v.minute);
+    inputs.Fields.SetValue(DateTimeField::SS, v.second);
+    Calculate(inputs, engineState, EngineHooks{});
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_FullCalculationDistinctInstants);
 
 // A full calculation followed by the texts of every label, as a window applies them.
 void BM_FullCalculationWithTexts(benchmark::State& state) {
