@@ -202,11 +202,11 @@ TDateTime PhaseTimeNear(std::int8_t kind, TDateTime date, LunationCache* cache) 
 }  // namespace
 
 double NormalizeDegrees(double x) {
-  // Round to nearest with halves to even (the default rounding mode), as a 64-bit integer.
-  const auto turns = static_cast<long long>(std::nearbyint(x / 360.0));
-  double r = x - 360.0 * static_cast<double>(turns);
-  while (r < 0) r += 360.0;
-  return r;
+  // Whole turns rounded to nearest with halves to even (the default rounding mode). Beyond 2^53
+  // degrees (or for a NaN) that difference means nothing: the exact remainder is taken instead.
+  if (!(std::fabs(x) < 0x1p53)) return std::isfinite(x) ? ReduceInto360(x) : x;
+  const double r = x - 360.0 * std::nearbyint(x / 360.0);
+  return r < 0 ? r + 360.0 : r;
 }
 
 double SinDegrees(double x) { return std::sin(NormalizeDegrees(x) * kDegToRad); }

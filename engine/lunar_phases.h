@@ -12,7 +12,8 @@
 
 namespace engine {
 
-// x - 360*Round(x/360) (halves to even), then 360 added while negative: 0 <= result <= 360.
+// x - 360*Round(x/360) (halves to even), then 360 added when negative: 0 <= result <= 360 (a
+// NaN or an infinity stays what it is).
 double NormalizeDegrees(double x);
 double SinDegrees(double x);
 double CosDegrees(double x);
