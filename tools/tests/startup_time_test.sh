@@ -36,7 +36,8 @@ printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdpyinfo"
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
 
-bash -c 'sleep 300; true' Noctilane.exe &
+# One process whose command line reads "Noctilane.exe 300", holding none of our output open.
+(exec -a Noctilane.exe sleep 300 >/dev/null 2>&1 </dev/null) &
 bystander=$!
 
 output="$("$root/tools/startup_time.sh" 2)"
