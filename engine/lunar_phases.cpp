@@ -1,5 +1,6 @@
 #include "engine/lunar_phases.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/angles.h"
@@ -229,24 +230,48 @@ TDateTime PhaseTimeNear(std::int8_t kind, TDateTime date) {
   return PhaseTimeNear(kind, date, nullptr);
 }
 
+// A probe whose phase lies surely on the far side of the date only moves the search on, so its
+// series need not be evaluated: the mean instant is within `margin` of the true one (the periodic
+// terms sum to under one day times E or E², the planetary ones to under 0.002 day). The phase a
+// search returns is always evaluated, so the result is the same as with every probe evaluated.
+double MeanPhase(std::int8_t kind, TDateTime probe, double& margin) {
+  const double e = EccentricityOfDate(probe);
+  margin = 1.5 * std::max({1.0, std::fabs(e), e * e});
+  double jde, m, mPrime, f, omega;
+  MeanElements(LunationNumber(kind, probe), jde, m, mPrime, f, omega);
+  return JDToDateTime(jde);
+}
+
 TDateTime PhaseAtOrBefore(std::int8_t kind, TDateTime date, LunationCache* cache) {
   TDateTime result = date + 28;
   TDateTime probe = date + 28;
+  bool evaluated = true;
+  TDateTime lastProbe = probe;
   for (int i = 0; result > date && i < kMaxProbes; ++i) {
-    result = PhaseTimeNear(kind, probe, cache);
+    double margin;
+    const double mean = MeanPhase(kind, probe, margin);
+    lastProbe = probe;
+    evaluated = !(mean - margin > date);
+    result = evaluated ? PhaseTimeNear(kind, probe, cache) : mean - margin;
     probe -= 28;
   }
-  return result;
+  return evaluated ? result : PhaseTimeNear(kind, lastProbe, cache);
 }
 
 TDateTime PhaseAtOrAfter(std::int8_t kind, TDateTime date, LunationCache* cache) {
   TDateTime result = date - 28;
   TDateTime probe = date - 28;
+  bool evaluated = true;
+  TDateTime lastProbe = probe;
   for (int i = 0; result < date && i < kMaxProbes; ++i) {
-    result = PhaseTimeNear(kind, probe, cache);
+    double margin;
+    const double mean = MeanPhase(kind, probe, margin);
+    lastProbe = probe;
+    evaluated = !(mean + margin < date);
+    result = evaluated ? PhaseTimeNear(kind, probe, cache) : mean + margin;
     probe += 28;
   }
-  return result;
+  return evaluated ? result : PhaseTimeNear(kind, lastProbe, cache);
 }
 
 }  // namespace engine

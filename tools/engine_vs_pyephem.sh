@@ -2,7 +2,7 @@
 # Times, in one run, the engine's full calculation and PyEphem (Debian python3-ephem) computing the
 # same seven bodies (Sun, Moon, Mercury … Saturn) on the same 10,000 distinct instants, 1950-01-01
 # onwards every 3.6525 days to the whole second, and prints the ratio. The engine's figure is
-# engine_bench's BM_FullCalculationDistinctInstants (a Release build in build/bench).
+# engine_bench's BM_FullCalculationDistinctInstants/0 (a Release build in build/bench).
 #   tools/engine_vs_pyephem.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,7 +18,7 @@ if [ ! -f "$bench/build.ninja" ]; then
 fi
 cmake --build "$bench" -j "$jobs" --target engine_bench >/dev/null
 
-engine_us="$("$bench/engine/engine_bench" --benchmark_filter='^BM_FullCalculationDistinctInstants$' \
+engine_us="$("$bench/engine/engine_bench" --benchmark_filter='^BM_FullCalculationDistinctInstants/0$' \
   --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_format=json |
   /usr/bin/python3 -c '
 import json, sys

@@ -4,8 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -96,8 +98,17 @@ std::vector<DateTimeFieldValues> DistinctInstants() {
   return instants;
 }
 
+// The same instants in time order (state.range(0) == 0: an ephemeris run) or shuffled (1: every
+// calculation jumps to another lunation).
 void BM_FullCalculationDistinctInstants(benchmark::State& state) {
-  const std::vector<DateTimeFieldValues> instants = DistinctInstants();
+  std::vector<DateTimeFieldValues> instants = DistinctInstants();
+  if (state.range(0) != 0) {
+    std::uint32_t seed = 2024;
+    for (std::size_t i = instants.size() - 1; i > 0; --i) {
+      seed = seed * 1664525u + 1013904223u;
+      std::swap(instants[i], instants[seed % (i + 1)]);
+    }
+  }
   CalculationInputs inputs = ExampleInputs();
   inputs.TimeSettings = {0, 0, 0};
   TEngineState engineState;
@@ -117,7 +128,7 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   }
   ReportAllocations(state, before);
 }
-BENCHMARK(BM_FullCalculationDistinctInstants);
+BENCHMARK(BM_FullCalculationDistinctInstants)->Arg(0)->Arg(1);
 
 // A full calculation followed by the texts of every label, as a window applies them.
 void BM_FullCalculationWithTexts(benchmark::State& state) {

@@ -129,6 +129,43 @@ TEST(LunarPhasesTest, CachedSearchesGiveTheSamePhaseTimesAsFreshOnes) {
   }
 }
 
+// The searches as first written: every probe's phase evaluated.
+double EveryProbeBefore(std::int8_t kind, double date) {
+  double result = date + 28, probe = date + 28;
+  for (int i = 0; result > date && i < 64; ++i, probe -= 28) result = PhaseTimeNear(kind, probe);
+  return result;
+}
+double EveryProbeAfter(std::int8_t kind, double date) {
+  double result = date - 28, probe = date - 28;
+  for (int i = 0; result < date && i < 64; ++i, probe += 28) result = PhaseTimeNear(kind, probe);
+  return result;
+}
+
+TEST(LunarPhasesTest, SearchesSkippingFarProbesGiveTheSamePhaseTimes) {
+  std::vector<double> dates = InstantWalks();
+  // Phases a moment either side of the date, and dates far outside the program's years.
+  for (std::int8_t kind = 0; kind < 4; ++kind) {
+    const double phase = PhaseTimeNear(kind, core::EncodeDate(1987, 5, 3));
+    for (const double d : {-1e-3, -1e-9, 0.0, 1e-9, 1e-3}) dates.push_back(phase + d);
+  }
+  for (const double d : {-4e6, -1e7, 5e6, 3e7, 1e12, -1e15}) dates.push_back(d);
+  LunationCache cache;
+  for (const double date : dates) {
+    for (std::int8_t kind = 0; kind < 5; ++kind) {
+      const double before = EveryProbeBefore(kind, date);
+      const double after = EveryProbeAfter(kind, date);
+      ASSERT_TRUE(SameBits(PhaseAtOrBefore(kind, date), before))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(PhaseAtOrAfter(kind, date), after))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(PhaseAtOrBefore(kind, date, &cache), before))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(PhaseAtOrAfter(kind, date, &cache), after))
+          << static_cast<int>(kind) << " " << date;
+    }
+  }
+}
+
 TEST(LunarPhasesTest, OneStateKeptAcrossCalculationsGivesTheSamePhaseDatesAsNewStates) {
   CalculationInputs inputs;
   inputs.TimeSettings = {5, 30, 65};
