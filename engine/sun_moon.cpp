@@ -149,14 +149,51 @@ constexpr MoonTerm kParallaxTerms[] = {
     {0.000019, 4, -1, -1, 0, 2},  // 4D - M - M'
 };
 
+// cos + i·sin of n·angle for the multiples the series use (-3 … 4), from one sine and cosine
+// of the angle. A term's argument is a sum of such multiples, so its sine or cosine is a product
+// of these (angle addition): the 125 terms cost four sine-cosine pairs instead of a call each.
+class AngleMultiples {
+ public:
+  static constexpr int kLowest = -3, kHighest = 4;
+  explicit AngleMultiples(double degrees) {
+    const double c = CosD(degrees), s = SinD(degrees);
+    cos_[-kLowest] = 1;
+    sin_[-kLowest] = 0;
+    for (int n = 1; n <= kHighest; ++n) {
+      const int i = n - kLowest;
+      cos_[i] = cos_[i - 1] * c - sin_[i - 1] * s;
+      sin_[i] = sin_[i - 1] * c + cos_[i - 1] * s;
+    }
+    for (int n = -1; n >= kLowest; --n) {
+      cos_[n - kLowest] = cos_[-n - kLowest];
+      sin_[n - kLowest] = -sin_[-n - kLowest];
+    }
+  }
+  double Cos(int n) const { return cos_[n - kLowest]; }
+  double Sin(int n) const { return sin_[n - kLowest]; }
+
+ private:
+  double cos_[kHighest - kLowest + 1];
+  double sin_[kHighest - kLowest + 1];
+};
+
+struct SeriesAngles {
+  AngleMultiples d, m, mPrime, f;
+};
+
 // Sums a series with sine (longitude, latitude) or cosine (parallax) of the arguments.
 template <bool kCosine, std::size_t N>
-double SumSeries(const MoonTerm (&terms)[N], double d, double m, double mPrime, double f,
-                 double e) {
+double SumSeries(const MoonTerm (&terms)[N], const SeriesAngles& angles, double e) {
   double sum = 0;
   for (const MoonTerm& t : terms) {
-    const double argument = t.d * d + t.m * m + t.mp * mPrime + t.f * f;
-    double term = t.coefficient * (kCosine ? CosD(argument) : SinD(argument));
+    // (cos + i·sin)(dD + mM) then times M' and F.
+    double c = angles.d.Cos(t.d) * angles.m.Cos(t.m) - angles.d.Sin(t.d) * angles.m.Sin(t.m);
+    double s = angles.d.Sin(t.d) * angles.m.Cos(t.m) + angles.d.Cos(t.d) * angles.m.Sin(t.m);
+    double c2 = c * angles.mPrime.Cos(t.mp) - s * angles.mPrime.Sin(t.mp);
+    double s2 = s * angles.mPrime.Cos(t.mp) + c * angles.mPrime.Sin(t.mp);
+    const double cosine = c2 * angles.f.Cos(t.f) - s2 * angles.f.Sin(t.f);
+    const double sine = s2 * angles.f.Cos(t.f) + c2 * angles.f.Sin(t.f);
+    double term = t.coefficient * (kCosine ? cosine : sine);
     if (t.e == 1) term *= e;
     if (t.e == 2) term *= e * e;
     sum += term;
@@ -264,11 +301,13 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   const double e = 1 - 0.002495 * t - 0.00000752 * t2;
   moon.EccentricityFactor = e;
 
-  moon.Longitude = lPrime + SumSeries<false>(kLongitudeTerms, d, m, mPrime, f, e);
-  moon.LatitudeSum = SumSeries<false>(kLatitudeTerms, d, m, mPrime, f, e);
+  const SeriesAngles angles{AngleMultiples(d), AngleMultiples(m), AngleMultiples(mPrime),
+                            AngleMultiples(f)};
+  moon.Longitude = lPrime + SumSeries<false>(kLongitudeTerms, angles, e);
+  moon.LatitudeSum = SumSeries<false>(kLatitudeTerms, angles, e);
   moon.Latitude =
       moon.LatitudeSum * (1 - 0.0004664 * CosD(omega) - 0.0000754 * CosD(omega + 275.05 - 2.3 * t));
-  moon.Parallax = 0.950724 + SumSeries<true>(kParallaxTerms, d, m, mPrime, f, e);
+  moon.Parallax = 0.950724 + SumSeries<true>(kParallaxTerms, angles, e);
   moon.Distance = std::trunc(6378.14 / SinD(moon.Parallax));
 
   const double epsilon = sun.Obliquity;
