@@ -118,12 +118,34 @@ constexpr double kJulianDayOf2000 = 2451544.5;  // the same instant
 // guards against a non-finite date.
 constexpr int kMaxProbes = 64;
 
+struct LunationAngles {
+  AngleMultiples m, mPrime, f, omega;
+  // cos and sin of a·M + b·M' + c·F + d·Ω by angle addition.
+  void Combined(int a, int b, int c, int d, double& cosine, double& sine) const {
+    double co = m.Cos(a) * mPrime.Cos(b) - m.Sin(a) * mPrime.Sin(b);
+    double si = m.Sin(a) * mPrime.Cos(b) + m.Cos(a) * mPrime.Sin(b);
+    const double co2 = co * f.Cos(c) - si * f.Sin(c);
+    const double si2 = si * f.Cos(c) + co * f.Sin(c);
+    cosine = co2 * omega.Cos(d) - si2 * omega.Sin(d);
+    sine = si2 * omega.Cos(d) + co2 * omega.Sin(d);
+  }
+  double Sin(int a, int b, int c, int d) const {
+    double co, si;
+    Combined(a, b, c, d, co, si);
+    return si;
+  }
+  double Cos(int a, int b, int c, int d) const {
+    double co, si;
+    Combined(a, b, c, d, co, si);
+    return co;
+  }
+};
+
 // The periodic terms split by their power of E, so E can be applied per probe date.
-void SumTerms(const PhaseTerm* terms, int count, double m, double mPrime, double f, double omega,
-              LunationTerms& out) {
+void SumTerms(const PhaseTerm* terms, int count, const LunationAngles& angles, LunationTerms& out) {
   for (int i = 0; i < count; ++i) {
     const PhaseTerm& t = terms[i];
-    const double term = t.coefficient * SinDegrees(t.m * m + t.mp * mPrime + t.f * f + t.o * omega);
+    const double term = t.coefficient * angles.Sin(t.m, t.mp, t.f, t.o);
     (t.e == 0 ? out.S0 : t.e == 1 ? out.S1 : out.S2) += term;
   }
 }
@@ -155,19 +177,24 @@ LunationTerms ComputeLunationTerms(std::int8_t kind, double k) {
   terms.K = k;
   double m, mPrime, f, omega;
   MeanElements(k, terms.Jde, m, mPrime, f, omega);
+  // The mean elements grow by 386° a lunation: reduced first, so their sines keep every digit.
+  const LunationAngles angles{
+      AngleMultiples(NormalizeDegrees(m)), AngleMultiples(NormalizeDegrees(mPrime)),
+      AngleMultiples(NormalizeDegrees(f)), AngleMultiples(NormalizeDegrees(omega))};
   switch (kind) {
     case mpNewMoon:
-      SumTerms(kNewMoonTerms, std::size(kNewMoonTerms), m, mPrime, f, omega, terms);
+      SumTerms(kNewMoonTerms, std::size(kNewMoonTerms), angles, terms);
       break;
     case mpFullMoon:
-      SumTerms(kFullMoonTerms, std::size(kFullMoonTerms), m, mPrime, f, omega, terms);
+      SumTerms(kFullMoonTerms, std::size(kFullMoonTerms), angles, terms);
       break;
     case mpFirstQuarter:
     case mpLastQuarter: {
-      SumTerms(kQuarterTerms, std::size(kQuarterTerms), m, mPrime, f, omega, terms);
-      const double w0 = 0.00306 + 0.00026 * CosDegrees(mPrime) - 0.00002 * CosDegrees(mPrime - m) +
-                        0.00002 * CosDegrees(m + mPrime) + 0.00002 * CosDegrees(2 * f);
-      const double w1 = -0.00038 * CosDegrees(m);
+      SumTerms(kQuarterTerms, std::size(kQuarterTerms), angles, terms);
+      const double w0 = 0.00306 + 0.00026 * angles.mPrime.Cos(1) -
+                        0.00002 * angles.Cos(-1, 1, 0, 0) + 0.00002 * angles.Cos(1, 1, 0, 0) +
+                        0.00002 * angles.f.Cos(2);
+      const double w1 = -0.00038 * angles.m.Cos(1);
       terms.W0 = kind == mpFirstQuarter ? w0 : -w0;
       terms.W1 = kind == mpFirstQuarter ? w1 : -w1;
       break;

@@ -149,34 +149,9 @@ constexpr MoonTerm kParallaxTerms[] = {
     {0.000019, 4, -1, -1, 0, 2},  // 4D - M - M'
 };
 
-// cos + i·sin of n·angle for the multiples the series use (-3 … 4), from one sine and cosine
-// of the angle. A term's argument is a sum of such multiples, so its sine or cosine is a product
-// of these (angle addition): the 125 terms cost four sine-cosine pairs instead of a call each.
-class AngleMultiples {
- public:
-  static constexpr int kLowest = -3, kHighest = 4;
-  explicit AngleMultiples(double degrees) {
-    const double c = CosD(degrees), s = SinD(degrees);
-    cos_[-kLowest] = 1;
-    sin_[-kLowest] = 0;
-    for (int n = 1; n <= kHighest; ++n) {
-      const int i = n - kLowest;
-      cos_[i] = cos_[i - 1] * c - sin_[i - 1] * s;
-      sin_[i] = sin_[i - 1] * c + cos_[i - 1] * s;
-    }
-    for (int n = -1; n >= kLowest; --n) {
-      cos_[n - kLowest] = cos_[-n - kLowest];
-      sin_[n - kLowest] = -sin_[-n - kLowest];
-    }
-  }
-  double Cos(int n) const { return cos_[n - kLowest]; }
-  double Sin(int n) const { return sin_[n - kLowest]; }
-
- private:
-  double cos_[kHighest - kLowest + 1];
-  double sin_[kHighest - kLowest + 1];
-};
-
+// A term's argument is a sum of multiples of D, M, M' and F, so its sine or cosine is a product of
+// AngleMultiples (angle addition): the 125 terms cost four sine-cosine pairs instead of a call
+// each.
 struct SeriesAngles {
   AngleMultiples d, m, mPrime, f;
 };
