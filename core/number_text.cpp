@@ -127,10 +127,14 @@ bool TryStrToInt(const std::string& text, int& out) {
   for (; i < s.size(); ++i) {
     const char c = s[i];
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
     v = v * base + d;
     if (v > 0xFFFFFFFFull) return false;
   }
@@ -162,38 +166,44 @@ double DmsToDeg(int degrees, int minutes, double seconds) {
   return degrees < 0 ? -value : value;
 }
 
+// Whole degrees, minutes and hours are kept in doubles and printed with "%.0f": a value beyond
+// the range of an integer type (or a NaN) is never converted to one.
 std::string DegToDmsStr(double degrees, int decimals) {
+  if (!std::isfinite(degrees)) return FloatToStr(degrees);
   if (decimals < 0) decimals = 0;
   const bool negative = degrees < 0;
   const double a = std::fabs(degrees);
-  long long d = static_cast<long long>(a);
-  const double minutesFull = (a - static_cast<double>(d)) * 60.0;
-  long long m = static_cast<long long>(minutesFull);
-  double s = (minutesFull - static_cast<double>(m)) * 60.0;
+  double d = std::trunc(a);
+  const double minutesFull = (a - d) * 60.0;
+  double m = std::trunc(minutesFull);
+  double s = (minutesFull - m) * 60.0;
   // Round the seconds as they will be printed, carrying 60 into the minutes.
   const double scale = std::pow(10.0, decimals);
   s = std::round(s * scale) / scale;
   if (s >= 60.0) {
     s -= 60.0;
-    ++m;
+    m += 1;
   }
   if (m >= 60) {
     m -= 60;
-    ++d;
+    d += 1;
   }
-  char buf[96];
+  char buf[400];  // the largest double has 309 digits
   const bool zero = d == 0 && m == 0 && s == 0.0;
-  std::snprintf(buf, sizeof buf, "%s%lld\xC2\xB0 %lld' %.*f\"", negative && !zero ? "-" : "", d, m,
+  std::snprintf(buf, sizeof buf, "%s%.0f\xC2\xB0 %.0f' %.*f\"", negative && !zero ? "-" : "", d, m,
                 decimals, s);
   return buf;
 }
 
 std::string HoursToHmsStr(double hours) {
-  const long long h = static_cast<long long>(hours);
-  const double minutesFull = std::fabs(hours - static_cast<double>(h)) * 60.0;
-  const long long m = static_cast<long long>(minutesFull);
-  const long long s = static_cast<long long>((minutesFull - static_cast<double>(m)) * 60.0);
-  return std::to_string(h) + "h" + std::to_string(m) + "min" + std::to_string(s) + "s";
+  if (!std::isfinite(hours)) return FloatToStr(hours);
+  const double h = std::trunc(hours) + 0.0;  // + 0.0: no "-0h" for (-1, 0)
+  const double minutesFull = std::fabs(hours - h) * 60.0;
+  const double m = std::trunc(minutesFull);
+  const double s = std::trunc((minutesFull - m) * 60.0);
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.0fh%.0fmin%.0fs", h, m, s);
+  return buf;
 }
 
 std::string FormatPaddedDms(int degrees, int minutes, int seconds) {

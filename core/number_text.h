@@ -24,9 +24,10 @@ int StrToIntDef(const std::string& text, int def);
 // outside 0..60 throw core::Error("Domain check failure in JclMath").
 double DmsToDeg(int degrees, int minutes, double seconds);
 // "%d° %d' %.*f\"" (UTF-8 degree sign); a value in (-1, 0) keeps its "-"; seconds that round
-// to 60 carry into the minutes and the degrees.
+// to 60 carry into the minutes and the degrees. A NaN or infinity gives FloatToStr's text.
 std::string DegToDmsStr(double degrees, int decimals = 3);
 // Decimal hours as whole hours "h" whole minutes "min" whole seconds "s", truncated, unpadded.
+// A NaN or infinity gives FloatToStr's text.
 std::string HoursToHmsStr(double hours);
 // "02°25'58\"": each number below 10 gets a leading zero.
 std::string FormatPaddedDms(int degrees, int minutes, int seconds);

@@ -41,6 +41,34 @@ inline double ReduceInto180(double degrees) {
   return r;
 }
 
+// cos + i·sin of n·angle for n in -3 … 4, from one sine and cosine of the angle: the periodic
+// series (the Moon's, the lunar phases') build each term's sine or cosine from these by angle
+// addition instead of a call a term.
+class AngleMultiples {
+ public:
+  static constexpr int kLowest = -3, kHighest = 4;
+  explicit AngleMultiples(double degrees) {
+    const double c = CosD(degrees), s = SinD(degrees);
+    cos_[-kLowest] = 1;
+    sin_[-kLowest] = 0;
+    for (int n = 1; n <= kHighest; ++n) {
+      const int i = n - kLowest;
+      cos_[i] = cos_[i - 1] * c - sin_[i - 1] * s;
+      sin_[i] = sin_[i - 1] * c + cos_[i - 1] * s;
+    }
+    for (int n = -1; n >= kLowest; --n) {
+      cos_[n - kLowest] = cos_[-n - kLowest];
+      sin_[n - kLowest] = -sin_[-n - kLowest];
+    }
+  }
+  double Cos(int n) const { return cos_[n - kLowest]; }
+  double Sin(int n) const { return sin_[n - kLowest]; }
+
+ private:
+  double cos_[kHighest - kLowest + 1];
+  double sin_[kHighest - kLowest + 1];
+};
+
 // x - Trunc(x): the fractional part with the sign of x.
 inline double Frac(double x) { return x - std::trunc(x); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/date_time.h"
+#include "engine/lunation_cache.h"
 #include "engine/result_texts.h"
 
 namespace engine {
@@ -196,6 +197,7 @@ struct TEngineState {
   TSunEphemeris Sun;
   TMoonEphemeris Moon;
   TPhaseDates PhaseDates;
+  LunationCache Lunations;  // the phase searches' series of recent lunations
   std::array<TPlanetEphemeris, kPlanetCount> Planets{};
   TPlanetWork CurrentPlanet;
   std::array<TPhysicalEphemeris, kPlanetCount> Physical{};

@@ -4,6 +4,7 @@
 
 #include "core/date_time.h"
 #include "core/number_text.h"
+#include "engine/angles.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ enum class TextKind : std::uint8_t {
   Rounded,  // [prefix] + middle + value rounded to 10^digits + suffix
   General,  // [prefix] + middle + value in the general number text
   Dms,      // middle + sexagesimal degrees with 3 decimals
+  DmsTurn,  // the same of the angle reduced into [0°, 360°) (an ecliptic longitude)
   Hms,      // middle + hours, minutes, seconds
   PhaseDate
 };
@@ -35,7 +37,7 @@ constexpr const char* kDegree = "\xC2\xB0";
 // clang-format off
 #define NL_PLANET_LABEL(planet, label) PlanetResultLabel(planet, PlanetLabel::label)
 #define NL_PLANET_FORMATS(p)                                                                      \
-  {NL_PLANET_LABEL(p, Longitude), TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},              \
+  {NL_PLANET_LABEL(p, Longitude), TextKind::DmsTurn, kNoPrefix, "Longitude : ", 0, ""},          \
   {NL_PLANET_LABEL(p, Latitude), TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},                \
   {NL_PLANET_LABEL(p, RA), TextKind::Hms, kNoPrefix, "RA : ", 0, ""},                            \
   {NL_PLANET_LABEL(p, Dec), TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},                          \
@@ -59,7 +61,7 @@ constexpr LabelFormat kFormats[] = {
     {ResultLabel::dec_sun, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
     {ResultLabel::dist_sun, TextKind::Rounded, &P::Distance, " (UA) : ", -4, ""},
     {ResultLabel::longisol, TextKind::Rounded, kNoPrefix, "Longitude App. : ", -2, kDegree},
-    {ResultLabel::lambda_lune, TextKind::Dms, kNoPrefix, "Longitude : ", 0, ""},
+    {ResultLabel::lambda_lune, TextKind::DmsTurn, kNoPrefix, "Longitude : ", 0, ""},
     {ResultLabel::beta_lune, TextKind::Dms, kNoPrefix, "Latitude : ", 0, ""},
     {ResultLabel::ra_lune, TextKind::Hms, kNoPrefix, "RA  : ", 0, ""},
     {ResultLabel::dec_lune, TextKind::Dms, kNoPrefix, "DEC : ", 0, ""},
@@ -138,6 +140,14 @@ std::string ResultTexts::Text(ResultLabel label, const TResultPrefixes& prefixes
     case TextKind::Dms:
       text += core::DegToDmsStr(value, 3);
       break;
+    case TextKind::DmsTurn: {
+      // The records keep the unreduced longitude the later steps use; the label shows the angle.
+      // A value that rounds to 360° at the shown 0.001″ reads 0°.
+      double angle = ReduceInto360(value);
+      if (angle >= 360 - 0.0005 / 3600) angle = 0;
+      text += core::DegToDmsStr(angle, 3);
+      break;
+    }
     case TextKind::Hms:
       text += core::HoursToHmsStr(value);
       break;
@@ -150,6 +160,10 @@ std::string ResultTexts::Text(ResultLabel label, const TResultPrefixes& prefixes
 }
 
 std::string FormatPhaseDate(double dateTime, const MonthNames& months) {
+  // Outside the years 1-9999 (or not a number) there is no date to decode: the number is shown.
+  constexpr double kFirstDay = -693593;      // 0001-01-01
+  constexpr double kAfterLastDay = 2958466;  // 10000-01-01
+  if (!(dateTime >= kFirstDay && dateTime < kAfterLastDay)) return core::FloatToStr(dateTime);
   const core::DateParts parts = core::DecodeDateTime(dateTime);
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d", parts.hour, parts.minute);

@@ -150,14 +150,26 @@ constexpr MoonTerm kParallaxTerms[] = {
     {0.000019, 4, -1, -1, 0, 2},  // 4D - M - M'
 };
 
+// A term's argument is a sum of multiples of D, M, M' and F, so its sine or cosine is a product of
+// AngleMultiples (angle addition): the 125 terms cost four sine-cosine pairs instead of a call
+// each.
+struct SeriesAngles {
+  AngleMultiples d, m, mPrime, f;
+};
+
 // Sums a series with sine (longitude, latitude) or cosine (parallax) of the arguments.
 template <bool kCosine, std::size_t N>
-double SumSeries(const MoonTerm (&terms)[N], double d, double m, double mPrime, double f,
-                 double e) {
+double SumSeries(const MoonTerm (&terms)[N], const SeriesAngles& angles, double e) {
   double sum = 0;
   for (const MoonTerm& t : terms) {
-    const double argument = t.d * d + t.m * m + t.mp * mPrime + t.f * f;
-    double term = t.coefficient * (kCosine ? CosD(argument) : SinD(argument));
+    // (cos + i·sin)(dD + mM) then times M' and F.
+    double c = angles.d.Cos(t.d) * angles.m.Cos(t.m) - angles.d.Sin(t.d) * angles.m.Sin(t.m);
+    double s = angles.d.Sin(t.d) * angles.m.Cos(t.m) + angles.d.Cos(t.d) * angles.m.Sin(t.m);
+    double c2 = c * angles.mPrime.Cos(t.mp) - s * angles.mPrime.Sin(t.mp);
+    double s2 = s * angles.mPrime.Cos(t.mp) + c * angles.mPrime.Sin(t.mp);
+    const double cosine = c2 * angles.f.Cos(t.f) - s2 * angles.f.Sin(t.f);
+    const double sine = s2 * angles.f.Cos(t.f) + c2 * angles.f.Sin(t.f);
+    double term = t.coefficient * (kCosine ? cosine : sine);
     if (t.e == 1) term *= e;
     if (t.e == 2) term *= e * e;
     sum += term;
@@ -230,7 +242,7 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   // The zone hours count as minutes here: a new moon within that many minutes after the instant
   // already counts as the last one.
   const TDateTime reference = current.Instant + inputs.TimeSettings.TimeZoneHours / 1440.0;
-  state.PhaseDates.LastNewMoon = PhaseAtOrBefore(mpNewMoon, reference);
+  state.PhaseDates.LastNewMoon = PhaseAtOrBefore(mpNewMoon, reference, &state.Lunations);
 
   const double t = (current.JD - 2415020.0) / 36525.0;
   const double t2 = t * t;
@@ -265,11 +277,13 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   const double e = 1 - 0.002495 * t - 0.00000752 * t2;
   moon.EccentricityFactor = e;
 
-  moon.Longitude = lPrime + SumSeries<false>(kLongitudeTerms, d, m, mPrime, f, e);
-  moon.LatitudeSum = SumSeries<false>(kLatitudeTerms, d, m, mPrime, f, e);
+  const SeriesAngles angles{AngleMultiples(d), AngleMultiples(m), AngleMultiples(mPrime),
+                            AngleMultiples(f)};
+  moon.Longitude = lPrime + SumSeries<false>(kLongitudeTerms, angles, e);
+  moon.LatitudeSum = SumSeries<false>(kLatitudeTerms, angles, e);
   moon.Latitude =
       moon.LatitudeSum * (1 - 0.0004664 * CosD(omega) - 0.0000754 * CosD(omega + 275.05 - 2.3 * t));
-  moon.Parallax = 0.950724 + SumSeries<true>(kParallaxTerms, d, m, mPrime, f, e);
+  moon.Parallax = 0.950724 + SumSeries<true>(kParallaxTerms, angles, e);
   moon.Distance = std::trunc(6378.14 / SinD(moon.Parallax));
 
   const double epsilon = sun.Obliquity;
@@ -288,10 +302,11 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   moon.Illumination = (1 + CosD(moon.PhaseAngle)) / 2;
 
   TPhaseDates& phases = state.PhaseDates;
-  phases.FirstQuarter = PhaseAtOrAfter(mpFirstQuarter, phases.LastNewMoon);
-  phases.FullMoon = PhaseAtOrAfter(mpFullMoon, phases.LastNewMoon);
-  phases.LastQuarter = PhaseAtOrAfter(mpLastQuarter, phases.LastNewMoon);
-  phases.NextNewMoon = PhaseAtOrAfter(mpNewMoon, reference);
+  LunationCache* cache = &state.Lunations;
+  phases.FirstQuarter = PhaseAtOrAfter(mpFirstQuarter, phases.LastNewMoon, cache);
+  phases.FullMoon = PhaseAtOrAfter(mpFullMoon, phases.LastNewMoon, cache);
+  phases.LastQuarter = PhaseAtOrAfter(mpLastQuarter, phases.LastNewMoon, cache);
+  phases.NextNewMoon = PhaseAtOrAfter(mpNewMoon, reference, cache);
 
   ComputeLunarLibration(moon.LibrationLon, moon.LibrationLat, t, moon.Longitude, moon.LatitudeSum,
                         moon.ArgLatitude, moon.Node);

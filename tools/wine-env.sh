@@ -1,7 +1,8 @@
 # Sourced by test.sh, run.sh and developers: a private Wine prefix and an X display.
 #   source tools/wine-env.sh
 # Sets WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES and DISPLAY; creates the prefix on first use
-# (undecorated X11 windows so skinned frames can be read back, Liberation Sans answering to Arial)
+# (undecorated X11 windows so skinned frames can be read back, Liberation Sans answering to Arial,
+# Marlett for the caption buttons)
 # and starts Xvfb when there is no display. NL_STARTED_XVFB holds the pid of an Xvfb we started.
 _nl_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEPREFIX="${NL_WINEPREFIX:-$_nl_root/build/wineprefix}"
@@ -85,19 +86,27 @@ REG
   wine regedit "$(winepath -w "$reg" 2>/dev/null || echo "$reg")" >/dev/null 2>&1
   wineserver -w || true
   rm -f "$reg"
-  # Wine draws caption-button glyphs with Marlett; without it in the prefix they show as letters.
-  local font
-  for font in /usr/share/wine/fonts/marlett.ttf /usr/lib/wine/fonts/marlett.ttf; do
-    if [ -f "$font" ]; then
-      mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-      cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf"
-      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
-        /v 'Marlett (TrueType)' /t REG_SZ /d marlett.ttf /f >/dev/null 2>&1
-      break
-    fi
-  done
-  wineserver -w || true
   touch "$WINEPREFIX/.nl-ready-2"
 }
 
-nl_start_xvfb && nl_init_wineprefix
+# Wine draws the caption buttons with Marlett; without it in the prefix they show as the letters
+# "0 1 r". Debian's fonts-wine carries it. Checked on every use, so prefixes made before the
+# package was installed get it too.
+nl_install_wine_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -f "$fonts/marlett.ttf" ] && return 0
+  local font
+  for font in /usr/share/wine/fonts/marlett.ttf /usr/lib/wine/fonts/marlett.ttf; do
+    if [ -f "$font" ]; then
+      mkdir -p "$fonts"
+      cp "$font" "$fonts/marlett.ttf"
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+        /v 'Marlett (TrueType)' /t REG_SZ /d marlett.ttf /f >/dev/null 2>&1 || true
+      wineserver -w || true
+      return 0
+    fi
+  done
+  echo "no marlett.ttf: install fonts-wine (tools/setup.sh) for the caption buttons" >&2
+}
+
+nl_start_xvfb && nl_init_wineprefix && nl_install_wine_fonts

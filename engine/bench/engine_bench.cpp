@@ -4,10 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/date_time.h"
 #include "engine/engine.h"
@@ -30,6 +34,10 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace engine;
+
+struct DateTimeFieldValues {
+  int day, month, year, hour, minute, second;
+};
 
 CalculationInputs ExampleInputs() {
   CalculationInputs inputs;
@@ -78,6 +86,55 @@ void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
   ReportAllocations(state, before);
 }
 BENCHMARK(BM_FullCalculationSteppingMinutes);
+
+// kDistinctInstants instants from 1950-01-01 00:00 every 100 years / kDistinctInstants (3.6525
+// days), to the whole second, in time order as an ephemeris run steps: every calculation is on a
+// new instant. tools/engine_vs_pyephem.sh gives PyEphem the same instants.
+constexpr int kDistinctInstants = 10000;
+
+std::vector<DateTimeFieldValues> DistinctInstants() {
+  std::vector<DateTimeFieldValues> instants;
+  const double first = core::EncodeDate(1950, 1, 1);
+  const double step = 36525.0 / kDistinctInstants;
+  for (int i = 0; i < kDistinctInstants; ++i) {
+    const double seconds = std::nearbyint(i * step * 86400);
+    const core::DateParts p = core::DecodeDateTime(first + seconds / 86400);
+    instants.push_back({p.day, p.month, p.year, p.hour, p.minute, p.second});
+  }
+  return instants;
+}
+
+// The same instants in time order (state.range(0) == 0: an ephemeris run) or shuffled (1: every
+// calculation jumps to another lunation).
+void BM_FullCalculationDistinctInstants(benchmark::State& state) {
+  std::vector<DateTimeFieldValues> instants = DistinctInstants();
+  if (state.range(0) != 0) {
+    std::uint32_t seed = 2024;
+    for (std::size_t i = instants.size() - 1; i > 0; --i) {
+      seed = seed * 1664525u + 1013904223u;
+      std::swap(instants[i], instants[seed % (i + 1)]);
+    }
+  }
+  CalculationInputs inputs = ExampleInputs();
+  inputs.TimeSettings = {0, 0, 0};
+  TEngineState engineState;
+  std::size_t next = 0;
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    const DateTimeFieldValues& v = instants[next];
+    next = next + 1 == instants.size() ? 0 : next + 1;
+    inputs.Fields.SetValue(DateTimeField::annee, v.year);
+    inputs.Fields.SetValue(DateTimeField::mois, v.month);
+    inputs.Fields.SetValue(DateTimeField::jour, v.day);
+    inputs.Fields.SetValue(DateTimeField::HH, v.hour);
+    inputs.Fields.SetValue(DateTimeField::MM, v.minute);
+    inputs.Fields.SetValue(DateTimeField::SS, v.second);
+    Calculate(inputs, engineState, EngineHooks{});
+    benchmark::DoNotOptimize(engineState);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_FullCalculationDistinctInstants)->Arg(0)->Arg(1);
 
 // A full calculation followed by the texts of every label, as a window applies them.
 void BM_FullCalculationWithTexts(benchmark::State& state) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "core/date_time.h"
+#include "engine/pipeline.h"
 
 namespace engine {
 namespace {
@@ -89,6 +93,96 @@ TEST(LunarPhasesTest, BothSearchesEndForEveryYearOfTheProgram) {
       ASSERT_GE(after, date) << year;
       ASSERT_LT(after, date + 30) << year;
     }
+  }
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Instants walked forward and backward through a few years in steps shorter and longer than a
+// phase, and jumping between distant years and back.
+std::vector<double> InstantWalks() {
+  std::vector<double> dates;
+  const double start = core::EncodeDate(1950, 3, 7) + 0.3;
+  for (double d = start; d < start + 1500; d += 0.37) dates.push_back(d);
+  for (double d = start + 1500; d > start; d -= 3.9) dates.push_back(d);
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double year = 1000 + (seed >> 8) % 9000;
+    dates.push_back(core::EncodeDate(static_cast<int>(year), 1, 1) + (seed % 36600) / 100.0);
+    if (i % 3 == 0) dates.push_back(dates[dates.size() - 2] + 0.01);  // back beside the last one
+  }
+  return dates;
+}
+
+TEST(LunarPhasesTest, CachedSearchesGiveTheSamePhaseTimesAsFreshOnes) {
+  LunationCache cache;
+  for (const double date : InstantWalks()) {
+    for (std::int8_t kind = 0; kind < 5; ++kind) {  // 4: the mean phase
+      const double before = PhaseAtOrBefore(kind, date, &cache);
+      const double after = PhaseAtOrAfter(kind, date, &cache);
+      ASSERT_TRUE(SameBits(before, PhaseAtOrBefore(kind, date)))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(after, PhaseAtOrAfter(kind, date)))
+          << static_cast<int>(kind) << " " << date;
+    }
+  }
+}
+
+// The searches as first written: every probe's phase evaluated.
+double EveryProbeBefore(std::int8_t kind, double date) {
+  double result = date + 28, probe = date + 28;
+  for (int i = 0; result > date && i < 64; ++i, probe -= 28) result = PhaseTimeNear(kind, probe);
+  return result;
+}
+double EveryProbeAfter(std::int8_t kind, double date) {
+  double result = date - 28, probe = date - 28;
+  for (int i = 0; result < date && i < 64; ++i, probe += 28) result = PhaseTimeNear(kind, probe);
+  return result;
+}
+
+TEST(LunarPhasesTest, SearchesSkippingFarProbesGiveTheSamePhaseTimes) {
+  std::vector<double> dates = InstantWalks();
+  // Phases a moment either side of the date, and dates far outside the program's years.
+  for (std::int8_t kind = 0; kind < 4; ++kind) {
+    const double phase = PhaseTimeNear(kind, core::EncodeDate(1987, 5, 3));
+    for (const double d : {-1e-3, -1e-9, 0.0, 1e-9, 1e-3}) dates.push_back(phase + d);
+  }
+  for (const double d : {-4e6, -1e7, 5e6, 3e7, 1e12, -1e15}) dates.push_back(d);
+  LunationCache cache;
+  for (const double date : dates) {
+    for (std::int8_t kind = 0; kind < 5; ++kind) {
+      const double before = EveryProbeBefore(kind, date);
+      const double after = EveryProbeAfter(kind, date);
+      ASSERT_TRUE(SameBits(PhaseAtOrBefore(kind, date), before))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(PhaseAtOrAfter(kind, date), after))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(PhaseAtOrBefore(kind, date, &cache), before))
+          << static_cast<int>(kind) << " " << date;
+      ASSERT_TRUE(SameBits(PhaseAtOrAfter(kind, date, &cache), after))
+          << static_cast<int>(kind) << " " << date;
+    }
+  }
+}
+
+TEST(LunarPhasesTest, OneStateKeptAcrossCalculationsGivesTheSamePhaseDatesAsNewStates) {
+  CalculationInputs inputs;
+  inputs.TimeSettings = {5, 30, 65};
+  TEngineState kept;
+  for (const double date : InstantWalks()) {
+    const core::DateParts p = core::DecodeDateTime(date);
+    inputs.DateTime = {p.year, p.month, p.day, p.hour, p.minute, 0};
+    CalculationInputs same = inputs;
+    Calculate(inputs, kept, EngineHooks{});
+    TEngineState fresh;
+    Calculate(same, fresh, EngineHooks{});
+    const TPhaseDates& a = kept.PhaseDates;
+    const TPhaseDates& b = fresh.PhaseDates;
+    ASSERT_TRUE(SameBits(a.LastNewMoon, b.LastNewMoon) &&
+                SameBits(a.FirstQuarter, b.FirstQuarter) && SameBits(a.FullMoon, b.FullMoon) &&
+                SameBits(a.LastQuarter, b.LastQuarter) && SameBits(a.NextNewMoon, b.NextNewMoon))
+        << date;
   }
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "core/date_time.h"
 #include "engine/records.h"
+#include "engine/rise_transit_set.h"
 
 namespace engine {
 namespace {
@@ -106,6 +109,76 @@ TEST(FormatPhaseDateTest, TimeCommaTwoBlanksAndTheMonthName) {
   // The time is cut to the minute, not rounded.
   EXPECT_EQ(FormatPhaseDate(core::EncodeDateTime(2044, 1, 2, 23, 59, 59), english),
             "23:59,  2 January 2044");
+}
+
+// The longitude labels show the angle within one turn; the record keeps the value.
+TEST(ResultTextsTest, LongitudesShowTheAngleWithinOneTurn) {
+  struct Case {
+    ResultLabel label;
+    double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {ResultLabel::Longi_mercure, 424.5, std::string("Longitude : 64") + kDeg + " 30' 0.000\""},
+      {ResultLabel::longi_sat, 367.25, std::string("Longitude : 7") + kDeg + " 15' 0.000\""},
+      {ResultLabel::longi_jupi, -10.5, std::string("Longitude : 349") + kDeg + " 30' 0.000\""},
+      {ResultLabel::Longi_mars, 720, std::string("Longitude : 0") + kDeg + " 0' 0.000\""},
+      {ResultLabel::longi_venus, 359.5, std::string("Longitude : 359") + kDeg + " 30' 0.000\""},
+      // Rounding to the shown thousandth of a second reaches a whole turn: 0°, not 360°.
+      {ResultLabel::longi_venus, 719.99999999, std::string("Longitude : 0") + kDeg + " 0' 0.000\""},
+      {ResultLabel::lambda_lune, 1000.75, std::string("Longitude : 280") + kDeg + " 45' 0.000\""},
+  };
+  for (const Case& c : cases) {
+    ResultTexts texts;
+    texts.Write(c.label, c.value);
+    EXPECT_EQ(texts.Text(c.label, {}, FrenchMonthNames()), c.expected) << LabelName(c.label);
+    EXPECT_EQ(texts.Value(c.label), c.value) << LabelName(c.label);
+  }
+}
+
+// No label, whatever its kind, turns a NaN, an infinity or a value beyond the integer types into
+// an integer: each text is the number itself (or the hyphens of the grid).
+TEST(ResultTextsTest, NonFiniteAndHugeValuesInEveryLabel) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {nan, inf, -inf, 1e19, -1e300, std::numeric_limits<double>::max()};
+  for (const double value : values) {
+    for (int i = 0; i < kResultLabelCount; ++i) {
+      const auto label = static_cast<ResultLabel>(i);
+      const std::string text = Show(label, value);
+      ASSERT_FALSE(text.empty()) << LabelName(label);
+      // The integer conversions that overflow give INT64_MIN or INT_MIN.
+      EXPECT_EQ(text.find("-9223372036854775808"), std::string::npos) << LabelName(label);
+      EXPECT_EQ(text.find("-2147483648"), std::string::npos) << LabelName(label);
+      if (!std::isfinite(value)) {  // an infinite longitude has no angle: NAN
+        EXPECT_TRUE(text.find("NAN") != std::string::npos || text.find("INF") != std::string::npos)
+            << LabelName(label) << ": " << text;
+      }
+    }
+    EXPECT_EQ(FormatHoursMinutes(value), kNoEventText) << value;
+  }
+  struct Case {
+    ResultLabel label;
+    double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {ResultLabel::val_full, nan, "NAN"},
+      {ResultLabel::val_full, 1e19, "1E19"},
+      {ResultLabel::val_nextnew, -693594, "-693594"},  // the day before 1 January of year 1
+      {ResultLabel::val_nextnew, 2958466, "2958466"},  // 1 January 10000
+      {ResultLabel::dec_sun, -inf, "DEC : -INF"},
+      {ResultLabel::ra_sat, 1e19, "RA : 10000000000000000000h0min0s"},
+      {ResultLabel::dec_mars, 1e19,
+       std::string("DEC : 10000000000000000000") + kDeg + " 0' 0.000\""},
+      {ResultLabel::longi_sat, nan, "Longitude : NAN"},
+      {ResultLabel::alt_sun, nan, std::string(" NAN") + kDeg},
+      {ResultLabel::StatusJulianDay, -inf, " -INF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Show(c.label, c.value), c.expected) << LabelName(c.label);
+  EXPECT_EQ(FormatPhaseDate(core::EncodeDate(9999, 12, 31) + 0.5, FrenchMonthNames()),
+            "12:00,  31 d\xC3\xA9"
+            "cembre 9999");
 }
 
 }  // namespace

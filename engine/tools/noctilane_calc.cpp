@@ -225,7 +225,8 @@ int Usage() {
                "DELTAT LATITUDE LONGITUDE [--jupiter] [--no-satxy] [--table [--local]]\n"
                "       noctilane-calc --hours HOURS\n"
                "  integers except LATITUDE (north positive) and LONGITUDE (west positive), "
-               "decimal degrees\n");
+               "decimal degrees;\n  ZONE_HOURS within -24 .. 24, LATITUDE within -90 .. 90, "
+               "LONGITUDE within -180 .. 180\n");
   return 2;
 }
 
@@ -238,6 +239,14 @@ bool ParseInt(const char* text, const char* what, int& out) {
 bool ParseFloat(const char* text, const char* what, double& out) {
   if (core::TryStrToFloat(text, out)) return true;
   std::fprintf(stderr, "noctilane-calc: %s is not a number: \"%s\"\n", what, text);
+  return false;
+}
+
+// Zone hours beyond a day and coordinates off the globe make no instant or site: refused.
+bool InRange(double value, double limit, const char* what, const char* text) {
+  if (value >= -limit && value <= limit) return true;
+  std::fprintf(stderr, "noctilane-calc: %s must lie within -%g .. %g: \"%s\"\n", what, limit, limit,
+               text);
   return false;
 }
 
@@ -286,6 +295,11 @@ int main(int argc, char** argv) {
   double latitude = 0, longitude = 0;
   if (!ParseFloat(positional[9], "LATITUDE", latitude) ||
       !ParseFloat(positional[10], "LONGITUDE", longitude)) {
+    return 2;
+  }
+  if (!InRange(values[6], 24, "ZONE_HOURS", positional[6]) ||
+      !InRange(latitude, 90, "LATITUDE", positional[9]) ||
+      !InRange(longitude, 180, "LONGITUDE", positional[10])) {
     return 2;
   }
 
