@@ -179,6 +179,15 @@ SystemMenuItem SkinnedSystemMenuItem(uint32_t command, bool enabledBySystem, Sho
   return item;
 }
 
+std::vector<FixedSystemMenuItem> FixedSystemMenuItems(uint8_t styleFlags) {
+  std::vector<FixedSystemMenuItem> items = {{" Restore ", 0, ""}};
+  if (styleFlags & kStyleMaximizeBox) items.push_back({" Maximize ", 1, ""});
+  if (styleFlags & kStyleMinimizeBox) items.push_back({" Minimize ", 2, ""});
+  items.push_back({"-", 100, ""});
+  items.push_back({" Close ", 3, "ALT+F4"});
+  return items;
+}
+
 ShowState ShowStateAfterCommand(uint32_t command, ShowState current) {
   switch (command & 0xFFF0) {
     case kScMinimize:

@@ -119,6 +119,15 @@ struct SystemMenuItem {
 SystemMenuItem SkinnedSystemMenuItem(uint32_t command, bool enabledBySystem, ShowState state,
                                      uint8_t styleFlags);
 
+// The system menu of the oldest platforms, built by the engine: " Restore " (tag 0), " Maximize "
+// (1) with a maximize box, " Minimize " (2) with a minimize box, "-" (100) and " Close " (3).
+struct FixedSystemMenuItem {
+  const char* Caption;
+  int Tag;  // also the glyph, but for the separator
+  const char* Shortcut;
+};
+std::vector<FixedSystemMenuItem> FixedSystemMenuItems(uint8_t styleFlags);
+
 // The show state after a system command (SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE), else unchanged.
 ShowState ShowStateAfterCommand(uint32_t command, ShowState current);
 

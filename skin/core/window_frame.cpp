@@ -34,6 +34,60 @@ WindowFrameFacts ReadWindowFrameFacts(uint32_t style, uint32_t exStyle, std::str
   return f;
 }
 
+ShowState ShowStateFromShowCmd(unsigned showCmd) {
+  switch (showCmd) {
+    case 2:
+    case 6:
+    case 7:
+      return ShowState::Minimized;
+    case 3:
+      return ShowState::Maximized;
+    default:
+      return ShowState::Normal;
+  }
+}
+
+ShowState ShowStateAfterSize(unsigned sizeType, ShowState current) {
+  switch (sizeType) {
+    case 0:
+      return ShowState::Normal;
+    case 1:
+      return ShowState::Minimized;
+    case 2:
+      return ShowState::Maximized;
+    default:
+      return current;
+  }
+}
+
+bool IsSystemMenuCommand(unsigned id) {
+  switch (id) {
+    case kScSize:
+    case kScMove:
+    case kScMinimize:
+    case kScMaximize:
+    case kScNextWindow:
+    case kScPrevWindow:
+    case kScClose:
+    case kScRestore:
+      return true;
+    default:
+      return false;
+  }
+}
+
+uint32_t CaptionStyle(uint32_t style, bool on, uint8_t styleFlags) {
+  if (!(styleFlags & kStyleCaptionRemoved)) return style;
+  return on ? style | kWsCaption : style & ~kWsCaption;
+}
+
+uint32_t SysMenuStyle(uint32_t style, bool on, bool minimized, bool hasSystemMenu,
+                      uint8_t styleFlags) {
+  if (styleFlags & kStyleCaptionRemoved) return style;
+  if (!minimized && on) return style & ~kWsSysMenu;
+  return hasSystemMenu ? style | kWsSysMenu : style;
+}
+
 static int Along(const Image& picture, bool stacked, int frameCount) {
   return (stacked ? picture.Height() : picture.Width()) / std::max(frameCount, 1);
 }

@@ -44,6 +44,22 @@ struct WindowFrameFacts {
 WindowFrameFacts ReadWindowFrameFacts(uint32_t style, uint32_t exStyle, std::string_view className,
                                       const PlatformInfo& platform);
 
+// The show state of a window placement's showCmd: 2, 6 and 7 minimized, 3 maximized.
+ShowState ShowStateFromShowCmd(unsigned showCmd);
+// WM_SIZE's wParam: 0 restored, 1 minimized, 2 maximized; any other keeps the state.
+ShowState ShowStateAfterSize(unsigned sizeType, ShowState current);
+// A system command that a system menu opened by the engine reports through WM_COMMAND; the
+// window skin posts it as WM_SYSCOMMAND.
+bool IsSystemMenuCommand(unsigned commandId);
+
+// The style with the caption taken away (on = false) or given back; only for a window whose
+// caption is removed while skinned.
+uint32_t CaptionStyle(uint32_t style, bool on, uint8_t styleFlags);
+// The style while the skinned frame paints: without the system menu (so the system draws no
+// caption buttons) unless minimized; with it again when switched off and the window has one.
+uint32_t SysMenuStyle(uint32_t style, bool on, bool minimized, bool hasSystemMenu,
+                      uint8_t styleFlags);
+
 // The skinned frame's sizes; Top is the caption bar's height, MenuHeight the menu bar's below it.
 struct FrameMetrics {
   int Left = 0, Top = 0, Right = 0, Bottom = 0, MenuHeight = 0;

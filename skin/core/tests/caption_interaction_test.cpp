@@ -217,5 +217,18 @@ TEST(CaptionInteractionTest, SkinnedSystemMenuItems) {
   EXPECT_EQ(ShowStateAfterCommand(kScMove, ShowState::Maximized), ShowState::Maximized);
 }
 
+TEST(CaptionInteractionTest, FixedSystemMenuFollowsTheBoxes) {
+  auto describe = [](uint8_t flags) {
+    std::string s;
+    for (const FixedSystemMenuItem& i : FixedSystemMenuItems(flags))
+      s += std::string("[") + i.Caption + "|" + std::to_string(i.Tag) + "|" + i.Shortcut + "]";
+    return s;
+  };
+  EXPECT_EQ(describe(kStyleMaximizeBox | kStyleMinimizeBox),
+            "[ Restore |0|][ Maximize |1|][ Minimize |2|][-|100|][ Close |3|ALT+F4]");
+  EXPECT_EQ(describe(kStyleMinimizeBox), "[ Restore |0|][ Minimize |2|][-|100|][ Close |3|ALT+F4]");
+  EXPECT_EQ(describe(0), "[ Restore |0|][-|100|][ Close |3|ALT+F4]");
+}
+
 }  // namespace
 }  // namespace skin

@@ -91,6 +91,33 @@ TEST(WindowFrameTest, FrameFactsFromStylesAndClass) {
   EXPECT_TRUE(f.MdiChild);
 }
 
+TEST(WindowFrameTest, ShowStatesAndStyleChanges) {
+  const ShowState fromCmd[] = {ShowState::Normal,    ShowState::Normal,    ShowState::Minimized,
+                               ShowState::Maximized, ShowState::Normal,    ShowState::Normal,
+                               ShowState::Minimized, ShowState::Minimized, ShowState::Normal,
+                               ShowState::Normal};
+  for (unsigned cmd = 0; cmd < 10; ++cmd) EXPECT_EQ(ShowStateFromShowCmd(cmd), fromCmd[cmd]) << cmd;
+  EXPECT_EQ(ShowStateAfterSize(0, ShowState::Maximized), ShowState::Normal);
+  EXPECT_EQ(ShowStateAfterSize(1, ShowState::Normal), ShowState::Minimized);
+  EXPECT_EQ(ShowStateAfterSize(2, ShowState::Normal), ShowState::Maximized);
+  EXPECT_EQ(ShowStateAfterSize(3, ShowState::Maximized), ShowState::Maximized);  // SIZE_MAXSHOW
+
+  for (unsigned id : {61440u, 61456u, 61472u, 61488u, 61504u, 61520u, 61536u, 61728u})
+    EXPECT_TRUE(IsSystemMenuCommand(id)) << id;
+  for (unsigned id : {0u, 1u, 61441u, 61696u /* SC_KEYMENU */, 61744u, 100u})
+    EXPECT_FALSE(IsSystemMenuCommand(id)) << id;
+
+  const uint32_t style = 0x00CF0000;
+  EXPECT_EQ(CaptionStyle(style, false, 11), style);  // the caption stays but on 2000
+  EXPECT_EQ(CaptionStyle(style, false, 27), style & ~kWsCaption);
+  EXPECT_EQ(CaptionStyle(style & ~kWsCaption, true, 27), style);
+  EXPECT_EQ(SysMenuStyle(style, true, false, true, 11), style & ~kWsSysMenu);
+  EXPECT_EQ(SysMenuStyle(style, true, true, true, 11), style);  // minimized keeps it
+  EXPECT_EQ(SysMenuStyle(style & ~kWsSysMenu, false, false, true, 11), style);
+  EXPECT_EQ(SysMenuStyle(style & ~kWsSysMenu, false, false, false, 11), style & ~kWsSysMenu);
+  EXPECT_EQ(SysMenuStyle(style, true, false, true, 27), style);
+}
+
 TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
   const SkinElements skin = FrameSkin();
   const FrameMetrics m = LoadFrameMetrics(skin, FrameKind::Sizable, 19);
@@ -105,11 +132,17 @@ TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
   struct Case {
     int system, y, expected;
   } cases[] = {
-      {kHtNowhere, 0, kHtNowhere},  {kHtCaption, 3, kHtCaption},  // the top 3 pixels keep it
-      {kHtNowhere, 4, kHtCaption},  {kHtNowhere, 9, kHtCaption},  {kHtNowhere, 10, kHtMenu},
-      {kHtCaption, 28, kHtMenu},    {kHtCaption, 29, kHtNowhere},  // below the menu bar: the bottom
-                                                                   // border is no caption
-      {kHtNowhere, 45, kHtNowhere}, {15 /* HTBOTTOM */, 45, 15},  {1 /* HTCLIENT */, 5, 1},
+      {kHtNowhere, 0, kHtNowhere},
+      {kHtCaption, 3, kHtCaption},  // the top 3 pixels keep it
+      {kHtNowhere, 4, kHtCaption},
+      {kHtNowhere, 9, kHtCaption},
+      {kHtNowhere, 10, kHtMenu},
+      {kHtCaption, 28, kHtMenu},
+      {kHtCaption, 29, kHtNowhere},  // below the menu bar: the bottom
+                                     // border is no caption
+      {kHtNowhere, 45, kHtNowhere},
+      {15 /* HTBOTTOM */, 45, 15},
+      {1 /* HTCLIENT */, 5, 1},
       {20 /* HTCLOSE */, 5, 20},
   };
   for (const Case& c : cases) EXPECT_EQ(SkinHitTest(c.system, c.y, m), c.expected) << c.y;
