@@ -1,5 +1,7 @@
 #include "skin/core/caption_interaction.h"
 
+#include <algorithm>
+
 #include "skin/core/win_constants.h"
 
 namespace skin {
@@ -60,6 +62,31 @@ std::vector<int> HotSpots::TakeRepaints() {
   std::vector<int> out;
   out.swap(repaints_);
   return out;
+}
+
+int CaptionButtonAt(const std::vector<TDataSkinSysButton>& buttons, const std::vector<Rect>& rects,
+                    const std::vector<bool>& visible, int x, int y) {
+  const size_t n = std::min({buttons.size(), rects.size(), visible.size()});
+  for (size_t i = 0; i < n; ++i) {
+    const Rect& r = rects[i];
+    if (visible[i] && buttons[i].Action >= 0 && x >= r.Left && x < r.Right && y >= r.Top &&
+        y < r.Bottom)
+      return int(i);
+  }
+  return -1;
+}
+
+NcMouseMoveEffect NcMouseMove(bool active, bool overObject) {
+  if (!active) return NcMouseMoveEffect::Swallow;
+  return overObject ? NcMouseMoveEffect::Hover : NcMouseMoveEffect::LeaveAndPassOn;
+}
+
+int NcPressHitCode(int hitCode, bool maximized, bool active) {
+  return maximized && active && hitCode == kHtCaption ? kHtMenu : hitCode;
+}
+
+bool RightClickShowsSystemMenu(int hitCode, bool mdiChild) {
+  return hitCode == kHtCaption && !mdiChild;
 }
 
 ButtonEffect CaptionButtonEffect(int action, bool systemMenuHasClose,

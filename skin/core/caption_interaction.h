@@ -44,6 +44,23 @@ class HotSpots {
   int hot_ = -1;
 };
 
+// The caption button at a point in window coordinates: the first visible one whose action is not
+// negative and whose laid-out rectangle holds the point; -1 for none.
+int CaptionButtonAt(const std::vector<TDataSkinSysButton>& buttons, const std::vector<Rect>& rects,
+                    const std::vector<bool>& visible, int x, int y);
+
+// WM_NCMOUSEMOVE: an inactive window swallows it (no highlighting); otherwise the object under
+// the mouse is hovered and the message answered, or, with none, the hot one left and the message
+// passed on.
+enum class NcMouseMoveEffect : uint8_t { Swallow, Hover, LeaveAndPassOn };
+NcMouseMoveEffect NcMouseMove(bool active, bool overObject);
+// WM_NCLBUTTONDOWN off the buttons: the hit code passed on. A maximized active window cannot be
+// dragged by its caption, so its caption answers as a menu.
+int NcPressHitCode(int hitCode, bool maximized, bool active);
+// WM_NCRBUTTONDOWN: the system menu at the cursor on the caption of a window that is not an MDI
+// child; otherwise the message is passed on.
+bool RightClickShowsSystemMenu(int hitCode, bool mdiChild);
+
 // What a click on a caption button does, by its element's Action.
 enum class ButtonEffect : uint8_t {
   None,   // close without a close command in the system menu

@@ -58,6 +58,12 @@ bool ControlFacts::IsA(std::string_view className) const {
                      [&](const std::string& a) { return Lower(a) == wanted; });
 }
 
+bool IsDisabledGroup(std::string_view className, int tag, int disableTag) {
+  if (tag != disableTag) return false;
+  const std::string c = Lower(className);
+  return c.find("radiogroup") != std::string::npos || c.find("checkgroup") != std::string::npos;
+}
+
 std::string Skin3rdValue(const std::vector<std::string>& lines, std::string_view className) {
   const std::string key = Lower(className) + "=";
   for (const std::string& line : lines) {

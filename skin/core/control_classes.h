@@ -86,6 +86,10 @@ struct ClassifyOptions {
   std::function<bool(const ControlFacts&)> OnSkinControl;
 };
 
+// A radio or check group (its class name holds "radiogroup" or "checkgroup", any case) left plain
+// by the DisableTag: its items stay plain too.
+bool IsDisabledGroup(std::string_view className, int tag, int disableTag);
+
 // AttachControlSkin's rules, first match wins. A control with the DisableTag, and the items of a
 // radio or check group with it, keep their own look (their tags are left as they are).
 ControlSkinChoice ClassifyControl(const ControlFacts& control, const ClassifyOptions& options);

@@ -45,6 +45,36 @@ TEST(CaptionInteractionTest, HotSpotsKeepOneHotAndRepaintEachChange) {
   EXPECT_EQ(h.State(0), HotSpots::kNormal);
 }
 
+TEST(CaptionInteractionTest, NonClientMouseFindsTheButtonUnderIt) {
+  std::vector<TDataSkinSysButton> buttons(4);
+  buttons[0].Action = 0;
+  buttons[1].Action = -1;  // drawn only, never clicked
+  buttons[2].Action = 2;
+  buttons[3].Action = 1;
+  const std::vector<Rect> rects = {
+      {10, 0, 20, 10}, {30, 0, 40, 10}, {30, 0, 50, 10}, {60, 0, 70, 10}};
+  const std::vector<bool> visible = {true, true, true, false};
+  struct Case {
+    int x, y, expected;
+  } cases[] = {{10, 0, 0}, {19, 9, 0},  {20, 5, -1}, {15, 10, -1}, {35, 5, 2},
+               {45, 5, 2}, {65, 5, -1}, {-1, 5, -1}, {100, 5, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CaptionButtonAt(buttons, rects, visible, c.x, c.y), c.expected) << c.x << "," << c.y;
+  // Fewer rectangles than buttons (nothing laid out yet) finds only what is laid out.
+  EXPECT_EQ(CaptionButtonAt(buttons, {}, visible, 15, 5), -1);
+
+  EXPECT_EQ(NcMouseMove(false, true), NcMouseMoveEffect::Swallow);
+  EXPECT_EQ(NcMouseMove(true, true), NcMouseMoveEffect::Hover);
+  EXPECT_EQ(NcMouseMove(true, false), NcMouseMoveEffect::LeaveAndPassOn);
+  EXPECT_EQ(NcPressHitCode(kHtCaption, true, true), kHtMenu);
+  EXPECT_EQ(NcPressHitCode(kHtCaption, true, false), kHtCaption);
+  EXPECT_EQ(NcPressHitCode(kHtCaption, false, true), kHtCaption);
+  EXPECT_EQ(NcPressHitCode(17 /* HTBOTTOMRIGHT */, true, true), 17);
+  EXPECT_TRUE(RightClickShowsSystemMenu(kHtCaption, false));
+  EXPECT_FALSE(RightClickShowsSystemMenu(kHtCaption, true));
+  EXPECT_FALSE(RightClickShowsSystemMenu(kHtMenu, false));
+}
+
 TEST(CaptionInteractionTest, ButtonActions) {
   struct Case {
     int action;

@@ -143,6 +143,15 @@ TEST(ControlClassesTest, ControlsLeftAloneBeforeTheRules) {
     const ControlSkinChoice r = ClassifyControl(c, o);
     EXPECT_EQ(Describe(r), "None");
   }
+  struct Group {
+    const char* cls;
+    int tag;
+    bool disabled;
+  } groups[] = {{"TRadioGroup", 99, true},   {"TDBRadioGroup", 99, true},
+                {"TRzCheckGroup", 99, true}, {"TRadioGroup", 98, false},
+                {"TGroupBox", 99, false},    {"TPanel", 99, false}};
+  for (const Group& g : groups) EXPECT_EQ(IsDisabledGroup(g.cls, g.tag, 99), g.disabled) << g.cls;
+
   o.DisableTag = 7;
   EXPECT_EQ(Describe(ClassifyControl(tagged, o)), "Button");  // 99 is only the default
 
