@@ -52,6 +52,33 @@ constexpr uint32_t kCbsTypeMask = 0x3;
 constexpr uint32_t kCbsSimple = 0x1;
 constexpr uint32_t kTcsOwnerDrawFixed = 0x2000;
 
+// Window messages.
+constexpr uint32_t kWmSize = 0x0005;
+constexpr uint32_t kWmActivate = 0x0006;
+constexpr uint32_t kWmEraseBkgnd = 0x0014;
+constexpr uint32_t kWmGetMinMaxInfo = 0x0024;
+constexpr uint32_t kWmDrawItem = 0x002B;
+constexpr uint32_t kWmMeasureItem = 0x002C;
+constexpr uint32_t kWmWindowPosChanging = 0x0046;
+constexpr uint32_t kWmWindowPosChanged = 0x0047;
+constexpr uint32_t kWmNcDestroy = 0x0082;
+constexpr uint32_t kWmNcCalcSize = 0x0083;
+constexpr uint32_t kWmNcHitTest = 0x0084;
+constexpr uint32_t kWmNcPaint = 0x0085;
+constexpr uint32_t kWmNcActivate = 0x0086;
+constexpr uint32_t kWmNcMouseMove = 0x00A0;
+constexpr uint32_t kWmNcLButtonDown = 0x00A1;
+constexpr uint32_t kWmNcLButtonUp = 0x00A2;
+constexpr uint32_t kWmNcLButtonDblClk = 0x00A3;
+constexpr uint32_t kWmNcRButtonDown = 0x00A4;
+constexpr uint32_t kWmCommand = 0x0111;
+constexpr uint32_t kWmSysCommand = 0x0112;
+constexpr uint32_t kWmInitMenuPopup = 0x0117;
+constexpr uint32_t kWmCtlColorBtn = 0x0135;
+constexpr uint32_t kWmCtlColorStatic = 0x0138;
+// The class layer's notice that a form's menu changed.
+constexpr uint32_t kCmMenuChanged = 0xB015;
+
 // Hit-test answers.
 constexpr int kHtNowhere = 0;
 constexpr int kHtCaption = 2;
