@@ -103,6 +103,17 @@ FrameMetrics LoadFrameMetrics(const SkinElements& skin, FrameKind kind, int menu
   return m;
 }
 
+std::vector<TDataSkinSysButton> WindowCaptionButtons(const SkinElements& skin,
+                                                     const Image& smallIcon) {
+  std::vector<TDataSkinSysButton> buttons = skin.CaptionButtons;
+  for (TDataSkinSysButton& b : buttons) {
+    if (b.Action != 3 && b.Action != 11) continue;
+    if (b.Bitmap.Empty()) b.Bitmap = smallIcon;
+    b.FrameCount = 1;
+  }
+  return buttons;
+}
+
 Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m) {
   return {x + m.Left, y + m.Top + m.MenuHeight, x + cx - m.Right, y + cy - m.Bottom};
 }

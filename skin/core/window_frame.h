@@ -69,6 +69,12 @@ struct FrameMetrics {
 // zero for a window without a caption.
 FrameMetrics LoadFrameMetrics(const SkinElements& skin, FrameKind kind, int menuHeight);
 
+// A window's own copy of the skin's caption buttons: an icon button (action 3 or 11) without a
+// picture draws `smallIcon`, and every icon button has one frame. The skin itself is shared by
+// every window and stays untouched.
+std::vector<TDataSkinSysButton> WindowCaptionButtons(const SkinElements& skin,
+                                                     const Image& smallIcon);
+
 // The client rectangle of WM_NCCALCSIZE for a window placed at (x, y) with size (cx, cy).
 Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m);
 

@@ -351,6 +351,30 @@ TEST(WindowFrameTest, CaptionButtonLayout) {
   EXPECT_EQ(LayoutCaptionButtons({button(0, 1, 1, 10, 10, 1)}, {true}, in).RightButtonsLeft, 0);
 }
 
+TEST(WindowFrameTest, IconButtonsDrawTheWindowsIconWithoutTouchingTheSkin) {
+  SkinElements skin;
+  skin.CaptionButtons.resize(3);
+  skin.CaptionButtons[0].Action = 0;
+  skin.CaptionButtons[0].Bitmap = Image(54, 18, kA);
+  skin.CaptionButtons[0].FrameCount = 3;
+  skin.CaptionButtons[1].Action = 3;
+  skin.CaptionButtons[1].FrameCount = 6;
+  skin.CaptionButtons[2].Action = 11;
+  skin.CaptionButtons[2].Bitmap = Image(20, 10, kB);
+  skin.CaptionButtons[2].FrameCount = 2;
+  const Image icon(16, 16, kMagenta);
+  const std::vector<TDataSkinSysButton> own = WindowCaptionButtons(skin, icon);
+  ASSERT_EQ(own.size(), 3u);
+  EXPECT_EQ(own[0].FrameCount, 3);
+  EXPECT_EQ(own[0].Bitmap, skin.CaptionButtons[0].Bitmap);
+  EXPECT_EQ(own[1].Bitmap, icon);
+  EXPECT_EQ(own[1].FrameCount, 1);
+  EXPECT_EQ(own[2].Bitmap.Width(), 20);  // a picture of its own stays
+  EXPECT_EQ(own[2].FrameCount, 1);
+  EXPECT_TRUE(skin.CaptionButtons[1].Bitmap.Empty());
+  EXPECT_EQ(skin.CaptionButtons[1].FrameCount, 6);
+}
+
 TEST(WindowFrameTest, CaptionButtonFramesStayWithinTheElement) {
   auto element = [](int frames, int visibility) {
     TDataSkinSysButton b;
