@@ -126,6 +126,20 @@ int SkinHitTest(int systemAnswer, int y, const FrameMetrics& m) {
   return kHtNowhere;
 }
 
+FramePoint ClientToFrame(int x, int y, const FrameMetrics& m, bool minimized) {
+  if (minimized) return {x, y};
+  return {x + m.Left, y + m.Top + m.MenuHeight};
+}
+
+std::array<Rect, 4> PopupFrameBands(int w, int h) {
+  const int band = 3;
+  const int top = std::min(band, h), bottom = std::max(h - band, top);
+  return {Rect{0, 0, w, top}, Rect{0, bottom, w, h}, Rect{0, top, std::min(band, w), bottom},
+          Rect{std::max(w - band, 0), top, w, bottom}};
+}
+
+Rect PopupItemsClip(int w, int h) { return {3, 3, w - 3, h - 3}; }
+
 int BorderFrame(const TDataSkinObject& border, bool active) {
   return active || border.FrameCount <= 1 ? 1 : 2;
 }

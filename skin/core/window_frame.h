@@ -4,6 +4,7 @@
 // which buttons show, the window sizes when the frame is put on and taken off, and the window
 // region cut from the borders' magenta. Pure arithmetic over the skin's elements, so the Win32
 // layer only reads the window and applies the answers.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -84,6 +85,19 @@ Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m);
 // HTMENU, one in the top 3 pixels keeps the system's answer, and any other (the side and bottom
 // borders) HTNOWHERE.
 int SkinHitTest(int systemAnswer, int y, const FrameMetrics& m);
+
+// A point in client coordinates (ScreenToClient of the cursor) in window coordinates: moved by the
+// left border and the caption and menu bars, except for a minimized window.
+struct FramePoint {
+  int X = 0, Y = 0;
+  constexpr bool operator==(const FramePoint&) const = default;
+};
+FramePoint ClientToFrame(int x, int y, const FrameMetrics& m, bool minimized);
+
+// A skinned popup menu's frame: the outer 3-pixel band of its picture (top and bottom rows, then
+// the left and right columns between them), and the inside the system draws the items in.
+std::array<Rect, 4> PopupFrameBands(int width, int height);
+Rect PopupItemsClip(int width, int height);
 
 // The border frame drawn: 1 for an active window or a single-frame element, else 2.
 int BorderFrame(const TDataSkinObject& border, bool active);

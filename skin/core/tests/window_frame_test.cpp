@@ -150,6 +150,31 @@ TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
   EXPECT_EQ(SkinHitTest(kHtNowhere, 12, noMenu), kHtNowhere);
 }
 
+TEST(WindowFrameTest, PointsAndPopupBands) {
+  const FrameMetrics m{4, 24, 4, 4, 18};
+  EXPECT_EQ(ClientToFrame(10, -30, m, false), (FramePoint{14, 12}));
+  EXPECT_EQ(ClientToFrame(10, -30, m, true), (FramePoint{10, -30}));
+
+  const std::array<Rect, 4> bands = PopupFrameBands(100, 50);
+  EXPECT_EQ(bands[0], (Rect{0, 0, 100, 3}));
+  EXPECT_EQ(bands[1], (Rect{0, 47, 100, 50}));
+  EXPECT_EQ(bands[2], (Rect{0, 3, 3, 47}));
+  EXPECT_EQ(bands[3], (Rect{97, 3, 100, 47}));
+  EXPECT_EQ(PopupItemsClip(100, 50), (Rect{3, 3, 97, 47}));
+  // Every pixel of the window lies in exactly one band or inside the clip.
+  for (auto [w, h] : {std::pair{100, 50}, {6, 6}, {4, 2}, {1, 1}}) {
+    const std::array<Rect, 4> b = PopupFrameBands(w, h);
+    const Rect clip = PopupItemsClip(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int n = 0;
+        for (const Rect& r : b) n += x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+        n += x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+        EXPECT_EQ(n, 1) << w << "x" << h << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(WindowFrameTest, FittingTheWindowAndGivingTheSystemFrameBack) {
   const FrameMetrics m{4, 24, 4, 4, 18};
   TDataSkinTitle title;
