@@ -1,0 +1,252 @@
+#include "skin/core/skin_data.h"
+
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <new>
+
+#include "skin/core/skin_manager.h"
+
+namespace skin {
+
+namespace {
+
+std::vector<std::string> MakeDefaultSkin3rd() {
+  struct Group {
+    const char* kind;
+    std::vector<const char*> classes;
+  };
+  // In the map's order; the kind words are spelt as the map has always carried them.
+  const std::vector<Group> groups = {
+      {"scrollbar", {"TVirtualStringTree", "TVirtualDrawTree"}},
+      {"Panel", {"TTBXDockablePanel"}},
+      {"scrollbar", {"TAdvPanelGroup"}},
+      {"combobox", {"TComboboxex"}},
+      {"speedbutton", {"TRxSpeedButton"}},
+      {"scrollbar", {"THTMLViewer", "TDBCtrlGrid"}},
+      {"speedbutton", {"TfrSpeedButton", "TfrTBButton"}},
+      {"Panel", {"TControlBar", "TTBDock", "TTBToolbar"}},
+      {"nil", {"TAdvPageControl"}},
+      {"scrollbar", {"TImageEnMView", "TImageEnView", "TAdvMemo", "TDBAdvMemo"}},
+      {"combobox",
+       {"TcxDBLookupComboBox", "TcxDBComboBox", "TcxDBDateEdit", "TcxDBImageComboBox",
+        "TcxDBCalcEdit", "TcxDBBlobEdit", "TcxDBPopupEdit", "TcxDBFontNameComboBox",
+        "TcxDBShellComboBox", "TRxLookupEdit", "TRxDBLookupCombo"}},
+      {"panel", {"TRzGroup"}},
+      {"button", {"TRzButton"}},
+      {"bitbtn", {"TRzBitbtn", "TRzMenuButton"}},
+      {"CheckGroup", {"TRzCheckGroup"}},
+      {"Radiogroup", {"TRzRadioGroup"}},
+      {"Edit", {"TRzButtonEdit"}},
+      {"Radiogroup", {"TRzDBRadioGroup"}},
+      {"Radiobutton", {"TRzDBRadioButton"}},
+      {"combobox",
+       {"TRzDateTimeEdit", "TRzColorEdit", "TRzDateTimePicker", "TRzDBDateTimeEdit",
+        "TRzDbColorEdit", "TRzDBDateTimePicker"}},
+      {"bitbtn", {"TLMDButton"}},
+      {"Groupbox", {"TLMDGroupBox"}},
+      {"Checkbox", {"TDBCheckboxEh", "TDBCheckboxEh", "TLMDCHECKBOX", "TLMDDBCHECKBOX"}},
+      {"Radiobutton", {"TLMDRadiobutton"}},
+      {"panel", {"TLMDCalculator"}},
+      {"Panel",
+       {"TLMDGROUPBOX", "TLMDSIMPLEPANEL", "TLMDDBCalendar", "TLMDButtonPanel", "TLMDLMDCalculator",
+        "TLMDHeaderPanel", "TLMDTechnicalLine", "TLMDLMDClock"}},
+      {"panel", {"TLMDTrackbar"}},
+      {"combobox",
+       {"TLMDListCombobox", "TLMDCheckListCombobox", "TLMDHeaderListCombobox", "TLMDImageCombobox",
+        "TLMDColorCombobox", "TLMDFontCombobox", "TLMDFontSizeCombobox", "TLMDFontSizeCombobox",
+        "TLMDPrinterCombobox", "TLMDDriveCombobox", "TLMDCalculatorComboBox",
+        "TLMDTrackBarComboBox", "TLMDCalendarComboBox", "TLMDTreeComboBox"}},
+      {"radiogroup", {"TLMDRADIOGROUP"}},
+      {"CheckGroup", {"TLMDCheckGroup"}},
+      {"radiogroup", {"TLMDDBRADIOGROUP"}},
+      {"CheckGroup", {"TLMDDBCheckGroup"}},
+      {"edit", {"TLMDCalculatorEdit"}},
+      {"Edit",
+       {"TLMDEDIT", "TLMDMASKEDIT", "TLMDBROWSEEDIT", "TLMDEXTSPINEDIT", "TLMDCALENDAREDIT",
+        "TLMDFILEOPENEDIT", "TLMDFILESAVEEDIT", "TLMDCOLOREDIT", "TLMDDBEDIT", "TLMDDBMASKEDIT",
+        "TLMDDBEXTSPINEDIT", "TLMDDBSPINEDIT", "TLMDDBEDITDBLookup", "TLMDEDITDBLookup"}},
+      {"Combobox",
+       {"TDBLookupCombobox", "TWWDBCombobox", "TWWDBLookupCombo", "TWWDBCombobox", "TWWKeyCombo"}},
+      {"combobox", {"TWWTempKeyCombo"}},
+      {"Combobox", {"TWWDBDateTimePicker"}},
+      {"radiogroup", {"TWWRADIOGROUP"}},
+      {"Edit", {"TWWDBEDIT"}},
+      {"bitbtn", {"TcxButton"}},
+      {"radiogroup", {"TcxDBRadioGroup", "TcxRadioGroup"}},
+      {"Edit",
+       {"TOVCPICTUREFIELD", "TOVCDBPICTUREFIELD", "TOVCSLIDEREDIT", "TOVCDBSLIDEREDIT",
+        "TOVCSIMPLEFIELD", "TOVCDBSIMPLEFIELD", "TO32DBFLEXEDIT", "TOVCNUMERICFIELD",
+        "TOVCDBNUMERICFIELD"}},
+  };
+  std::vector<std::string> lines;
+  for (const Group& g : groups)
+    for (const char* c : g.classes) lines.push_back(std::string(c) + "=" + g.kind);
+  return lines;
+}
+
+}  // namespace
+
+const std::vector<std::string>& DefaultSkin3rd() {
+  static const std::vector<std::string> lines = MakeDefaultSkin3rd();
+  return lines;
+}
+
+TSkinData::TSkinData(TSkinManage* manager) : manager_(manager), skin3rd_(DefaultSkin3rd()) {}
+
+TSkinData::~TSkinData() {
+  if (manager_ && registered_) manager_->UnregisterSkinData(this);
+}
+
+SkinLoadStatus TSkinData::LoadSkin() {
+  noSkin_ = true;
+  SkinLoadStatus status;
+  try {
+    SkinLoadResult r = skin::LoadSkin(SkinBytes, Environment);
+    if (!r) {
+      status.Message = r.Message.empty() ? "the skin could not be read" : r.Message;
+      return status;
+    }
+    skin_ = std::move(r.Skin);
+    noSkin_ = false;
+    status.Outcome = SkinLoadStatus::Loaded;
+  } catch (const std::bad_alloc&) {
+    status.Message = "not enough memory to load the skin";
+  } catch (const std::exception& e) {
+    status.Message = e.what();
+  } catch (...) {
+    status.Message = "the skin could not be loaded";
+  }
+  return status;
+}
+
+SkinLoadStatus TSkinData::ReadSkinStream(std::span<const uint8_t> stream) {
+  std::span<const uint8_t> container;
+  if (!SkinStreamContainer(stream, container)) {
+    SkinLoadStatus s;
+    s.Message = "the stored skin is shorter than its length says";
+    return s;
+  }
+  if (container.empty()) {
+    SkinLoadStatus s;
+    s.Outcome = SkinLoadStatus::NoSkinStored;
+    return s;
+  }
+  SkinBytes.assign(container.begin(), container.end());
+  return LoadSkin();
+}
+
+std::vector<uint8_t> TSkinData::WriteSkinStream() const {
+  std::vector<uint8_t> out(4);
+  const uint32_t n = uint32_t(SkinBytes.size());
+  for (int i = 0; i < 4; ++i) out[size_t(i)] = uint8_t(n >> (8 * i));
+  out.insert(out.end(), SkinBytes.begin(), SkinBytes.end());
+  return out;
+}
+
+void TSkinData::Loaded() {
+  reading_ = false;
+  if (!manager_) return;
+  TSkinManage& m = *manager_;
+  if (!m.Platform().HasGetScrollBarInfo) SkinControls.Exclude(xcScrollbar);
+  if (!registered_) {
+    m.RegisterSkinData(this);
+    registered_ = true;
+  }
+  if (SkinFormtype == TSkinFormType::sfMainform) {
+    m.Host().InstallHook();
+    if (active_) {
+      if (noSkin_)
+        active_ = false;  // nothing to skin with: the program runs unskinned
+      else
+        m.RequestAction(SkinAction::SkinAll);
+    }
+    if (SkinControls.Has(xcMainMenu))
+      SkinControls.Exclude(xcMenuItem);
+    else
+      SkinControls.Exclude(xcSystemMenu);
+    m.Host().CaptureSmallIcon(*this);
+  } else {
+    m.SkinOn = true;
+    ++m.State;
+    if (OwnerIsForm) m.Host().SkinOwnerWindow(*this);
+  }
+}
+
+void TSkinData::SetActive(bool value) {
+  if (value == active_) return;
+  // Switching on without a skin would report skinning that never happens.
+  if (value && noSkin_ && !reading_) return;
+  active_ = value;
+  if (reading_ || !manager_ || !registered_) return;
+  TSkinManage& m = *manager_;
+  switch (SkinFormtype) {
+    case TSkinFormType::sfMainform:
+      m.Current = this;
+      m.RequestAction(value ? SkinAction::SkinAll : SkinAction::RemoveAll);
+      if (value) m.MarkRunning();
+      break;
+    case TSkinFormType::sfOnlyThisForm:
+      m.Current = this;
+      m.RequestAction(value ? SkinAction::SkinAll : SkinAction::RemoveAll);
+      break;
+    case TSkinFormType::sfDialog:
+    case TSkinFormType::sfDLL:
+      break;
+  }
+}
+
+void TSkinData::SkinLost() {
+  // The windows skinned with this component go back to the system's look.
+  if (active_) SetActive(false);
+}
+
+SkinLoadStatus TSkinData::SetSkinFile(const std::string& fileName) {
+  skinFile_ = fileName;
+  SkinLoadStatus status;
+  std::ifstream in(fileName, std::ios::binary);
+  if (fileName.empty() || !in) {
+    noSkin_ = true;
+    status.Outcome = SkinLoadStatus::MissingFile;
+    SkinLost();
+    return status;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  SkinBytes = std::move(bytes);
+  status = LoadSkin();
+  if (!status) {
+    status.Message = "The skin file \"" + fileName + "\" could not be loaded: " + status.Message;
+    SkinLost();
+    return status;
+  }
+  if (SkinFormtype == TSkinFormType::sfMainform) RefreshSkin();
+  return status;
+}
+
+void TSkinData::RefreshSkin() {
+  if (reading_ || !manager_) return;
+  if (!registered_) Loaded();
+  TSkinManage& m = *manager_;
+  m.Current = this;
+  m.Host().ReloadForms(*this);
+  if (m.State != 0) m.RequestAction(SkinAction::Refresh);
+}
+
+void TSkinData::AllowFormSkin(const std::string& className, bool& doSkin) {
+  if (OnFormSkin) {
+    OnFormSkin(*this, className, doSkin);
+    return;
+  }
+  if (className == "SysMonthCal32")
+    doSkin = false;
+  else if (SkinControls.Has(xcFastReport) && className.rfind("Tfr", 0) == 0)
+    doSkin = false;
+}
+
+void TSkinData::DoSkinChanged() {
+  if (OnSkinChanged) OnSkinChanged(*this);
+}
+
+}  // namespace skin

@@ -1,0 +1,391 @@
+#include "skin/core/skin_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+#include "skin/core/skin_manager.h"
+#include "skin/core/tests/test_skins.h"
+
+namespace skin {
+namespace {
+
+using testing::NamedSkin;
+using testing::StreamOf;
+
+// Records the window work the manager asks for.
+struct RecordingHost : SkinManagerHost {
+  std::vector<std::string> calls;
+  void InstallHook() override { calls.push_back("hook"); }
+  void CaptureSmallIcon(TSkinData&) override { calls.push_back("icon"); }
+  void SkinForms(TSkinData&, bool onlyOwner) override {
+    calls.push_back(onlyOwner ? "skin owner" : "skin all");
+  }
+  void RemoveSkins(TSkinData&, bool onlyOwner) override {
+    calls.push_back(onlyOwner ? "remove owner" : "remove all");
+  }
+  void RefreshSkins(TSkinData&, bool) override { calls.push_back("refresh"); }
+  void ReloadForms(TSkinData&) override { calls.push_back("reload"); }
+  void SkinOwnerWindow(TSkinData&) override { calls.push_back("skin window"); }
+};
+
+struct Fixture {
+  RecordingHost host;
+  uint64_t now = 1000;
+  TSkinManage manager{host, PlatformInfo{}, [this] { return now; }};
+};
+
+TEST(SkinDataTest, CreatedWithTheDefaultsAndIgnoresWritesToFixedProperties) {
+  TSkinData d;
+  EXPECT_FALSE(d.Active());
+  EXPECT_EQ(d.DisableTag, 99);
+  EXPECT_EQ(d.SkinControls.ToBits(), 0x1FFFFBu);
+  EXPECT_FALSE(d.SkinControls.Has(xcMenuItem));
+  EXPECT_TRUE(d.SkinControls.Has(xcSystemMenu));
+  EXPECT_FALSE(d.SkinControls.Has(xcFastReport));
+  EXPECT_EQ(d.Options, (TSkinOptions{xoPreview, xoToolbarBK}));
+  EXPECT_EQ(d.SkinFile(), "");
+  EXPECT_EQ(d.SkinFormtype, TSkinFormType::sfMainform);
+  EXPECT_TRUE(d.MenuUpdate);
+  EXPECT_FALSE(d.MenuMerge);
+  EXPECT_TRUE(d.NoSkin());
+  EXPECT_EQ(d.Skin(), nullptr);
+  EXPECT_EQ(d.Skin3rd(), DefaultSkin3rd());
+
+  d.SetVersion("1.0");
+  d.SetSkinStore("(Good)");
+  EXPECT_EQ(d.Version(), "3.64.10.19");
+  EXPECT_EQ(d.SkinStore(), "(none)");
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("x"))));
+  EXPECT_EQ(d.SkinStore(), "(none)");  // also with a skin loaded
+}
+
+TEST(SkinDataTest, DefaultSkin3rdMapHasItsLinesByKind) {
+  const std::vector<std::string>& lines = DefaultSkin3rd();
+  ASSERT_EQ(lines.size(), 115u);
+  EXPECT_EQ(lines.front(), "TVirtualStringTree=scrollbar");
+  EXPECT_EQ(lines[13], "TAdvPageControl=nil");
+  EXPECT_EQ(lines.back(), "TOVCDBNUMERICFIELD=Edit");
+  std::map<std::string, int> byKind, seen;
+  for (const std::string& l : lines) {
+    std::string kind = l.substr(l.find('=') + 1);
+    for (char& c : kind) c = char(std::tolower(static_cast<unsigned char>(c)));
+    ++byKind[kind];
+    ++seen[l];
+  }
+  const std::map<std::string, int> expected = {
+      {"scrollbar", 9}, {"panel", 15},   {"combobox", 39},  {"speedbutton", 3}, {"nil", 1},
+      {"button", 1},    {"bitbtn", 4},   {"checkgroup", 3}, {"radiogroup", 7},  {"radiobutton", 2},
+      {"edit", 26},     {"groupbox", 1}, {"checkbox", 4}};
+  EXPECT_EQ(byKind, expected);
+  std::vector<std::string> twice;
+  for (const auto& [line, n] : seen)
+    if (n > 1) twice.push_back(line);
+  EXPECT_EQ(twice,
+            (std::vector<std::string>{"TDBCheckboxEh=Checkbox", "TLMDFontSizeCombobox=combobox",
+                                      "TWWDBCombobox=Combobox"}));
+}
+
+TEST(SkinDataTest, SkinStreamRoundTripsAndBadStreamsLeaveNoSkin) {
+  const std::vector<uint8_t> container = NamedSkin("Ours");
+  TSkinData d;
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(container)));
+  EXPECT_FALSE(d.NoSkin());
+  EXPECT_EQ(d.Skin()->SkinName, "Ours");
+  EXPECT_EQ(d.WriteSkinStream(), StreamOf(container));
+
+  TSkinData empty;
+  EXPECT_EQ(empty.WriteSkinStream(), (std::vector<uint8_t>{0, 0, 0, 0}));
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> stream;
+    SkinLoadStatus::Kind outcome;
+  };
+  std::vector<uint8_t> shortStream = StreamOf(container);
+  shortStream.pop_back();
+  std::vector<uint8_t> damaged = StreamOf(container);
+  damaged.resize(20);
+  damaged[0] = 16;
+  const Case cases[] = {
+      {"length 0", {0, 0, 0, 0}, SkinLoadStatus::NoSkinStored},
+      {"negative length", {0xFF, 0xFF, 0xFF, 0xFF}, SkinLoadStatus::NoSkinStored},
+      {"shorter than its length", shortStream, SkinLoadStatus::Failed},
+      {"cut container", damaged, SkinLoadStatus::Failed},
+      {"no length", {1, 0}, SkinLoadStatus::Failed},
+  };
+  for (const Case& c : cases) {
+    TSkinData s;
+    const SkinLoadStatus r = s.ReadSkinStream(c.stream);
+    EXPECT_EQ(r.Outcome, c.outcome) << c.what;
+    EXPECT_TRUE(s.NoSkin()) << c.what;
+    EXPECT_EQ(s.Skin(), nullptr) << c.what;
+    if (c.outcome == SkinLoadStatus::Failed) EXPECT_FALSE(r.Message.empty()) << c.what;
+  }
+}
+
+TEST(SkinDataTest, FailedLoadLeavesNoSkinAndALaterLoadReplacesTheSkin) {
+  TSkinData d;
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("A"))));
+  const std::shared_ptr<const SkinElements> held = d.Skin();
+  d.SkinBytes = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_FALSE(d.LoadSkin());
+  EXPECT_TRUE(d.NoSkin());
+  EXPECT_EQ(d.Skin(), nullptr);
+  EXPECT_EQ(held->SkinName, "A");  // a window drawing with it keeps a whole skin
+  d.SetActive(true);
+  EXPECT_FALSE(d.Active());  // nothing to skin with
+  d.SkinBytes = NamedSkin("B");
+  ASSERT_TRUE(d.LoadSkin());
+  EXPECT_EQ(d.Skin()->SkinName, "B");
+}
+
+TEST(SkinDataTest, LoadedAdjustsTheSkinnedKinds) {
+  struct Case {
+    uint32_t stored;
+    bool scrollBarInfo;
+    uint32_t expected;
+  } cases[] = {
+      {0x1FFFFF, true, 0x1FFFFB},   // Noctilane: xcMenuItem goes with xcMainMenu present
+      {0x1FFFFB, true, 0x1FFFFB},   // Pellary
+      {0x1FFFFE, true, 0x0FFFFE},   // without xcMainMenu, xcSystemMenu goes
+      {0x1FFFFF, false, 0x1FFDFB},  // without GetScrollBarInfo, no scroll-bar skins
+  };
+  for (const Case& c : cases) {
+    RecordingHost host;
+    PlatformInfo platform;
+    platform.HasGetScrollBarInfo = c.scrollBarInfo;
+    TSkinManage manager(host, platform, [] { return uint64_t(0); });
+    TSkinData d(&manager);
+    d.BeginReading();
+    d.SkinControls = TSkinControlTypes(c.stored);
+    d.Loaded();
+    EXPECT_EQ(d.SkinControls.ToBits(), c.expected) << std::hex << c.stored;
+    EXPECT_EQ(manager.MainSkinData, &d);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"hook", "icon"}));
+  }
+}
+
+TEST(SkinDataTest, StoredActiveWithoutASkinReadsFalseAfterLoading) {
+  Fixture f;
+  TSkinData d(&f.manager);
+  d.BeginReading();
+  d.SetActive(true);
+  EXPECT_EQ(d.ReadSkinStream(std::vector<uint8_t>{0, 0, 0, 0}).Outcome, SkinLoadStatus::NoSkinStored);
+  d.Loaded();
+  EXPECT_FALSE(d.Active());
+  EXPECT_FALSE(f.manager.SkinOn);
+  EXPECT_EQ(f.manager.PendingAction, SkinAction::None);
+}
+
+TEST(SkinDataTest, StoredActiveBeforeAnyActivationOnlyTurnsTheSwitchOn) {
+  Fixture f;
+  TSkinData d(&f.manager);
+  d.BeginReading();
+  d.SetActive(true);
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("x"))));
+  d.Loaded();
+  EXPECT_TRUE(d.Active());
+  EXPECT_TRUE(f.manager.SkinOn);
+  EXPECT_FALSE(f.manager.Deadline());  // no timer: windows are skinned as they are activated
+  EXPECT_EQ(f.manager.State, 0);
+}
+
+TEST(SkinDataTest, ActiveChangesAreCarriedOutOnceAtTheFirstDeadline) {
+  Fixture f;
+  TSkinData d(&f.manager);
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("x"))));
+  d.Loaded();
+  int changed = 0;
+  d.OnSkinChanged = [&](TSkinData&) { ++changed; };
+  f.manager.WindowActivated();
+  f.host.calls.clear();
+
+  d.SetActive(true);
+  ASSERT_TRUE(f.manager.Deadline());
+  EXPECT_EQ(*f.manager.Deadline(), 1250u);
+  f.now = 1100;
+  d.SetActive(false);  // replaces the pending action, keeps the moment
+  f.now = 1200;
+  d.SetActive(true);
+  d.SetActive(true);  // the same value requests nothing
+  EXPECT_EQ(*f.manager.Deadline(), 1250u);
+  f.now = 1249;
+  EXPECT_FALSE(f.manager.RunDue());
+  EXPECT_TRUE(f.host.calls.empty());
+  f.now = 1250;
+  EXPECT_TRUE(f.manager.RunDue());
+  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"skin all"}));
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(f.manager.Current, nullptr);
+  EXPECT_FALSE(f.manager.SkinAll);
+  EXPECT_FALSE(f.manager.Deadline());
+
+  f.now = 5000;
+  d.SetActive(false);
+  f.now = 5250;
+  EXPECT_TRUE(f.manager.RunDue());
+  EXPECT_EQ(f.host.calls.back(), "remove all");
+  EXPECT_FALSE(f.manager.SkinOn);
+  EXPECT_EQ(changed, 2);
+}
+
+TEST(SkinDataTest, ComponentOfOneFormSkinsItsOwnerAtOnceAndSwitchesOnlyIt) {
+  Fixture f;
+  TSkinData main(&f.manager);
+  ASSERT_TRUE(main.ReadSkinStream(StreamOf(NamedSkin("main"))));
+  main.Loaded();
+  TSkinData own(&f.manager);
+  own.SkinFormtype = TSkinFormType::sfOnlyThisForm;
+  ASSERT_TRUE(own.ReadSkinStream(StreamOf(NamedSkin("own"))));
+  f.host.calls.clear();
+  own.Loaded();
+  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"skin window"}));
+  EXPECT_TRUE(f.manager.SkinOn);
+  EXPECT_EQ(f.manager.State, 1);
+  EXPECT_EQ(f.manager.MainSkinData, &main);
+
+  own.SetActive(true);
+  EXPECT_EQ(f.manager.Current, &own);
+  own.SetActive(false);
+  f.now += 250;
+  f.manager.RunDue();
+  EXPECT_EQ(f.host.calls.back(), "remove owner");
+}
+
+TEST(SkinDataTest, DialogComponentIsNeverSwitchedByActive) {
+  Fixture f;
+  TSkinData d(&f.manager);
+  d.SkinFormtype = TSkinFormType::sfDialog;
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("x"))));
+  d.Loaded();
+  d.SetActive(true);
+  EXPECT_TRUE(d.Active());
+  EXPECT_EQ(f.manager.PendingAction, SkinAction::None);
+  EXPECT_FALSE(f.manager.Deadline());
+}
+
+class SkinFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::temp_directory_path() / ("skin_file_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return p.string();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(SkinFileTest, GoodFileReachesTheSkinnedWindows) {
+  Fixture f;
+  TSkinData d(&f.manager);
+  ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("stored"))));
+  d.Loaded();
+  d.SetActive(true);
+  f.now += 250;
+  f.manager.RunDue();
+  f.host.calls.clear();
+
+  const std::string file = Write("good.skn", NamedSkin("from file"));
+  const SkinLoadStatus r = d.SetSkinFile(file);
+  ASSERT_TRUE(r) << r.Message;
+  EXPECT_EQ(d.SkinFile(), file);
+  EXPECT_EQ(d.Skin()->SkinName, "from file");
+  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"reload"}));
+  f.now += 250;
+  f.manager.RunDue();
+  EXPECT_EQ(f.host.calls.back(), "refresh");
+}
+
+TEST_F(SkinFileTest, MissingOrBadFileLeavesTheProgramUnskinned) {
+  struct Case {
+    const char* what;
+    bool create;
+    std::vector<uint8_t> bytes;
+    SkinLoadStatus::Kind outcome;
+  } cases[] = {
+      {"missing", false, {}, SkinLoadStatus::MissingFile},
+      {"not a container", true, {'h', 'e', 'l', 'l', 'o'}, SkinLoadStatus::Failed},
+      {"empty", true, {}, SkinLoadStatus::Failed},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    TSkinData d(&f.manager);
+    ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("stored"))));
+    d.Loaded();
+    f.manager.WindowActivated();
+    d.SetActive(true);
+    f.now += 250;
+    f.manager.RunDue();
+
+    const std::string file = c.create ? Write("bad.skn", c.bytes) : (dir_ / "none.skn").string();
+    const SkinLoadStatus r = d.SetSkinFile(file);
+    EXPECT_EQ(r.Outcome, c.outcome) << c.what;
+    if (c.outcome == SkinLoadStatus::MissingFile)
+      EXPECT_TRUE(r.Message.empty()) << c.what;
+    else
+      EXPECT_NE(r.Message.find(file), std::string::npos) << c.what << ": " << r.Message;
+    EXPECT_TRUE(d.NoSkin()) << c.what;
+    EXPECT_FALSE(d.Active()) << c.what;
+    f.now += 250;
+    f.manager.RunDue();
+    EXPECT_EQ(f.host.calls.back(), "remove all") << c.what;
+  }
+}
+
+TEST(SkinDataTest, AllowFormSkinFiltersCalendarsAndReportWindows) {
+  struct Case {
+    const char* cls;
+    bool fastReport;
+    bool expected;
+  } cases[] = {
+      {"SysMonthCal32", false, false}, {"sysmonthcal32", false, true},
+      {"TfrPreviewForm", true, false}, {"TfrPreviewForm", false, true},
+      {"TFRDesigner", true, true},     {"TForm1", true, true},
+  };
+  for (const Case& c : cases) {
+    TSkinData d;
+    if (c.fastReport) d.SkinControls.Include(xcFastReport);
+    bool doSkin = true;
+    d.AllowFormSkin(c.cls, doSkin);
+    EXPECT_EQ(doSkin, c.expected) << c.cls;
+  }
+  TSkinData d;
+  d.OnFormSkin = [](TSkinData&, const std::string& cls, bool& doSkin) {
+    doSkin = cls == "SysMonthCal32";
+  };
+  bool doSkin = false;
+  d.AllowFormSkin("SysMonthCal32", doSkin);
+  EXPECT_TRUE(doSkin);
+}
+
+TEST(SkinDataTest, DestroyedComponentIsForgottenByTheManager) {
+  Fixture f;
+  auto d = std::make_unique<TSkinData>(&f.manager);
+  ASSERT_TRUE(d->ReadSkinStream(StreamOf(NamedSkin("x"))));
+  d->Loaded();
+  f.manager.WindowActivated();
+  d->SetActive(true);
+  EXPECT_EQ(f.manager.Current, d.get());
+  d.reset();
+  EXPECT_EQ(f.manager.Current, nullptr);
+  EXPECT_EQ(f.manager.MainSkinData, nullptr);
+  EXPECT_TRUE(f.manager.SkinDatas().empty());
+  f.now += 250;
+  EXPECT_TRUE(f.manager.RunDue());  // the timer fires and finds nothing to do
+  EXPECT_TRUE(f.host.calls.size() == 2u);
+}
+
+}  // namespace
+}  // namespace skin
