@@ -91,7 +91,7 @@ std::optional<CometLine> ParseCometLine(const std::string& line) {
       !ReadNumber(c.Node, node) || !ReadNumber(c.Incl, incl) || !ReadNumber(c.MagH, h) ||
       !ReadNumber(c.MagK, k))
     return std::nullopt;
-  if (q <= 0 || e < 0 || incl < 0 || incl > 180) return std::nullopt;
+  if (q < kMinCometQ || q > kMaxCometQ || e < 0 || incl < 0 || incl > 180) return std::nullopt;
   return c;
 }
 
@@ -131,6 +131,31 @@ int FindComet(const std::vector<std::string>& names, const std::string& text) {
     }
   }
   return 0;
+}
+
+bool IsUsableOrbit(const CometOrbit& o) {
+  for (double x : {o.Q, o.Peri, o.Node, o.Incl, o.MagH, o.MagK})
+    if (!std::isfinite(x)) return false;
+  return o.Q >= kMinCometQ && o.Q <= kMaxCometQ;
+}
+
+bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error) {
+  CometOrbit orbit;
+  const std::pair<const std::string*, double*> fields[] = {
+      {&boxes.Q, &orbit.Q},       {&boxes.Peri, &orbit.Peri}, {&boxes.Node, &orbit.Node},
+      {&boxes.Incl, &orbit.Incl}, {&boxes.MagH, &orbit.MagH}, {&boxes.MagK, &orbit.MagK}};
+  for (const auto& [text, value] : fields) {
+    if (!ReadNumber(*text, *value)) {
+      if (error) *error = "'" + *text + "' n'est pas une valeur en virgule flottante correcte";
+      return false;
+    }
+  }
+  if (!IsUsableOrbit(orbit)) {
+    if (error) *error = "q : " + boxes.Q + " UA est hors des limites d'une orbite de comète";
+    return false;
+  }
+  out = orbit;
+  return true;
 }
 
 PrecessionAngles PrecessionAnglesAt(double julianDay) {
@@ -220,14 +245,19 @@ double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month
 }
 
 CometRowTexts FormatCometRow(int day, int month, int year, const CometPosition& position) {
+  auto shown = [](double x, auto&& text) -> std::string {
+    return std::isfinite(x) && std::fabs(x) < 1e9 ? text(x) : std::string("-");
+  };
   CometRowTexts row;
   row[0] = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
-  row[1] = core::HoursToHmsStr(position.RA);
-  row[2] = core::DegToDmsStr(position.Dec, 3);
-  row[3] = core::FloatToStr(core::RoundTo(position.Delta, -4));
-  row[4] = std::to_string(static_cast<int>(std::trunc(position.Elongation))) + "°";
-  row[5] = core::FloatToStr(core::RoundTo(position.Phase, -2));
-  row[6] = core::FloatToStr(core::RoundTo(position.Magnitude, -2));
+  row[1] = shown(position.RA, [](double x) { return core::HoursToHmsStr(x); });
+  row[2] = shown(position.Dec, [](double x) { return core::DegToDmsStr(x, 3); });
+  row[3] = shown(position.Delta, [](double x) { return core::FloatToStr(core::RoundTo(x, -4)); });
+  row[4] = shown(position.Elongation,
+                 [](double x) { return std::to_string(static_cast<int>(std::trunc(x))) + "°"; });
+  row[5] = shown(position.Phase, [](double x) { return core::FloatToStr(core::RoundTo(x, -2)); });
+  row[6] =
+      shown(position.Magnitude, [](double x) { return core::FloatToStr(core::RoundTo(x, -2)); });
   return row;
 }
 

@@ -46,7 +46,8 @@ constexpr int kCometFieldCount = 11;
 constexpr size_t kMaxCometLineBytes = 4096;
 
 // A line of the file; nullopt when a field is missing or unreadable (name empty, date not of the
-// YYYYMMDD.dddd form, a number that is not one, q not above 0, e negative, i outside 0..180).
+// YYYYMMDD.dddd form, a number that is not one, q outside kMinCometQ..kMaxCometQ, e negative, i
+// outside 0..180).
 std::optional<CometLine> ParseCometLine(const std::string& line);
 
 struct CometFile {
@@ -74,6 +75,16 @@ struct CometOrbit {
   double MagH = 0;  // absolute magnitude
   double MagK = 0;  // coefficient of log10 r
 };
+
+// The perihelion distances a table is computed for (sungrazers come within 0.005 AU).
+constexpr double kMinCometQ = 1e-4;
+constexpr double kMaxCometQ = 1000;
+// Every element finite and q within the range above.
+bool IsUsableOrbit(const CometOrbit& orbit);
+
+// The orbit from the texts of the element boxes (q, Peri, Node, Incl, MagH, MagK of `boxes`).
+// False with the message for the first text that is not a number, or for a q out of range.
+bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error);
 
 // Precession angles zeta, z and theta in degrees for a Julian day (epoch 2000 formula, T in
 // tropical centuries from 2451544.533).
@@ -110,7 +121,8 @@ CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliqu
 // Days from the perihelion to the fields' date (0 h of their day; the time of day does not enter).
 double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month, int day);
 
-// The seven cells of a table row: date, RA, DEC, Delta, Elong., Phase, Magn.
+// The seven cells of a table row: date, RA, DEC, Delta, Elong., Phase, Magn. A value that is not
+// finite shows as "-".
 using CometRowTexts = std::array<std::string, 7>;
 CometRowTexts FormatCometRow(int day, int month, int year, const CometPosition& position);
 
@@ -119,8 +131,8 @@ constexpr int kMinCometDays = 5;
 constexpr int kMaxCometDays = 31;
 
 // The table: runs the calculation for the main window's fields (which the caller has set from the
-// comet window's), then one row per day, adding a day to the fields after each row. `pump` runs
-// once per row (the message loop); may be empty.
+// comet window's), then one row per day (`days` is brought into 5..31), adding a day to the fields
+// after each row. `pump` runs once per row (the message loop); may be empty.
 std::vector<CometRowTexts> ParabolicCometEphemeris(TCalculatorInputs& inputs,
                                                    engine::TEngineState& state,
                                                    const engine::EngineHooks& hooks,

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+
+#include "core/number_text.h"
 
 namespace calculator {
 namespace {
@@ -269,6 +272,12 @@ TEST(CometRowTest, CellsAreTruncatedOrRoundedAsShown) {
   EXPECT_EQ(row[6], "7");
   p.Elongation = 5.2;
   EXPECT_EQ(FormatCometRow(1, 1, 2000, p)[4], "5°");
+  p.RA = std::nan("");
+  p.Magnitude = HUGE_VAL;
+  row = FormatCometRow(1, 1, 2000, p);
+  EXPECT_EQ(row[1], "-");
+  EXPECT_EQ(row[6], "-");
+  EXPECT_EQ(row[3], "1.2346");
 }
 
 TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
@@ -314,6 +323,58 @@ TEST(CometReportTest, FiftyLinesWithAll31TableRows) {
   EXPECT_EQ(lines[18], "DATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.");
   EXPECT_EQ(lines[19], "1/4/1997  1h2min3s  45° 0' 0\"  1.3  45°  40.12  -1  ");
   for (int i = 24; i < 50; ++i) EXPECT_EQ(lines[i], std::string(14, ' ')) << i;
+}
+
+TEST(CometOrbitTest, BoxesAreReadAsTyped) {
+  CometLine boxes;
+  boxes.Q = "0.914";
+  boxes.Peri = "130.59";
+  boxes.Node = "282.47";
+  boxes.Incl = "89.43";
+  boxes.MagH = "-0.8";
+  boxes.MagK = "10";
+  CometOrbit orbit;
+  std::string error;
+  ASSERT_TRUE(ReadCometOrbit(boxes, orbit, &error)) << error;
+  EXPECT_EQ(orbit.Q, 0.914);
+  EXPECT_EQ(orbit.MagH, -0.8);
+  EXPECT_EQ(orbit.MagK, 10);
+  boxes.Node = "28,47";
+  EXPECT_FALSE(ReadCometOrbit(boxes, orbit, &error));
+  EXPECT_EQ(error, "'28,47' n'est pas une valeur en virgule flottante correcte");
+  boxes.Node = "282.47";
+  boxes.Q = "0";
+  EXPECT_FALSE(ReadCometOrbit(boxes, orbit, &error));
+  EXPECT_EQ(orbit.Q, 0.914);  // unchanged on failure
+}
+
+TEST(CometFileTest, ShippedSampleIsReadWhole) {
+  const char* source = std::getenv("NL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  CometFile file;
+  std::string error;
+  ASSERT_TRUE(LoadCometFile(std::string(source) + "/data/DATABASE/cometes.txt", file, &error))
+      << error;
+  EXPECT_EQ(file.SkippedLines, 0);
+  ASSERT_GE(file.Comets.size(), 12u);
+  std::vector<std::string> names;
+  for (const CometLine& c : file.Comets) names.push_back(c.Name);
+  const CometLine& hb = file.Comets[FindComet(names, "hale-bopp")];
+  EXPECT_EQ(hb.Name, "C/1995 O1 (Hale-Bopp)");
+  // At its perihelion Hale-Bopp stood about 1.3 AU from the Earth, some 45 degrees north.
+  CometOrbit orbit;
+  ASSERT_TRUE(ReadCometOrbit(hb, orbit, &error)) << error;
+  TCalculatorInputs inputs;
+  inputs.Fields.SetValue(DateTimeField::annee, 1997);
+  inputs.Fields.SetValue(DateTimeField::mois, 4);
+  inputs.Fields.SetValue(DateTimeField::jour, 1);
+  engine::TEngineState state;
+  const auto rows =
+      ParabolicCometEphemeris(inputs, state, engine::EngineHooks{}, orbit, hb.PerihelionTime, 5);
+  double delta = 0;
+  ASSERT_TRUE(core::TryStrToFloat(rows[0][3], delta));
+  EXPECT_NEAR(delta, 1.32, 0.05) << rows[0][3];
+  EXPECT_TRUE(rows[0][2].rfind("44°", 0) == 0 || rows[0][2].rfind("45°", 0) == 0) << rows[0][2];
 }
 
 }  // namespace
