@@ -261,28 +261,28 @@ CometRowTexts FormatCometRow(int day, int month, int year, const CometPosition& 
   return row;
 }
 
-std::vector<CometRowTexts> ParabolicCometEphemeris(TCalculatorInputs& inputs,
-                                                   engine::TEngineState& state,
-                                                   const engine::EngineHooks& hooks,
+std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
+                                                   const engine::TEngineState& state,
+                                                   const std::function<void()>& calculate,
                                                    const CometOrbit& orbit,
                                                    const PerihelionDate& perihelion, int days,
                                                    const std::function<void()>& pump) {
   using F = DateTimeField;
   days = std::clamp(days, kMinCometDays, kMaxCometDays);
-  Calculate(inputs, state, hooks);
+  calculate();
   const double orbitObliquity = state.Sun.Obliquity;
   std::vector<CometRowTexts> rows;
   for (int k = 0; k < days; ++k) {
-    Calculate(inputs, state, hooks);
+    calculate();
     const CometDaySun sun{state.Sun.Longitude, state.Sun.Distance, state.Sun.Obliquity,
                           state.Current.JD};
     if (pump) pump();
-    const int day = inputs.Fields.Value(F::jour), month = inputs.Fields.Value(F::mois),
-              year = inputs.Fields.Value(F::annee);
+    const int day = fields.Value(F::jour), month = fields.Value(F::mois),
+              year = fields.Value(F::annee);
     const double t = DaysSincePerihelion(perihelion, year, month, day);
     rows.push_back(
         FormatCometRow(day, month, year, ParabolicCometPosition(orbit, orbitObliquity, sun, t)));
-    inputs.Fields.StepUp(F::jour);
+    fields.StepUp(F::jour);
   }
   return rows;
 }

@@ -130,12 +130,13 @@ constexpr int kCometTableRows = 31;
 constexpr int kMinCometDays = 5;
 constexpr int kMaxCometDays = 31;
 
-// The table: runs the calculation for the main window's fields (which the caller has set from the
-// comet window's), then one row per day (`days` is brought into 5..31), adding a day to the fields
-// after each row. `pump` runs once per row (the message loop); may be empty.
-std::vector<CometRowTexts> ParabolicCometEphemeris(TCalculatorInputs& inputs,
-                                                   engine::TEngineState& state,
-                                                   const engine::EngineHooks& hooks,
+// The table: `calculate` runs the calculation for the main window's fields as they stand (which
+// the caller has set from the comet window's) and leaves its records in `state`; it runs once for
+// the orbit's obliquity, then once per row, a day being added to the fields after each row.
+// `days` is brought into 5..31; `pump` runs once per row (the message loop) and may be empty.
+std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
+                                                   const engine::TEngineState& state,
+                                                   const std::function<void()>& calculate,
                                                    const CometOrbit& orbit,
                                                    const PerihelionDate& perihelion, int days,
                                                    const std::function<void()>& pump = {});

@@ -289,9 +289,10 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   f.SetValue(DateTimeField::HH, 22);
   engine::TEngineState state;
   int pumped = 0;
-  const auto rows = ParabolicCometEphemeris(inputs, state, engine::EngineHooks{},
-                                            {0.914, 130.59, 282.47, 89.43, -0.8, 10},
-                                            {2007, 4, 30.5}, 5, [&] { ++pumped; });
+  const auto calculate = [&] { Calculate(inputs, state, engine::EngineHooks{}); };
+  const auto rows =
+      ParabolicCometEphemeris(f, state, calculate, {0.914, 130.59, 282.47, 89.43, -0.8, 10},
+                              {2007, 4, 30.5}, 5, [&] { ++pumped; });
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(pumped, 5);
   const char* dates[] = {"29/4/2007", "30/4/2007", "1/5/2007", "2/5/2007", "3/5/2007"};
@@ -302,9 +303,14 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   // The days run to 31 at most and 5 at least.
   TCalculatorInputs again;
   again.Fields.SetValue(DateTimeField::annee, 2007);
-  EXPECT_EQ(ParabolicCometEphemeris(again, state, {}, {1, 0, 0, 0, 0, 0}, {2007, 1, 1}, 99).size(),
+  const auto calculateAgain = [&] { Calculate(again, state, engine::EngineHooks{}); };
+  EXPECT_EQ(ParabolicCometEphemeris(again.Fields, state, calculateAgain, {1, 0, 0, 0, 0, 0},
+                                    {2007, 1, 1}, 99)
+                .size(),
             31u);
-  EXPECT_EQ(ParabolicCometEphemeris(again, state, {}, {1, 0, 0, 0, 0, 0}, {2007, 1, 1}, 1).size(),
+  EXPECT_EQ(ParabolicCometEphemeris(again.Fields, state, calculateAgain, {1, 0, 0, 0, 0, 0},
+                                    {2007, 1, 1}, 1)
+                .size(),
             5u);
 }
 
@@ -369,8 +375,9 @@ TEST(CometFileTest, ShippedSampleIsReadWhole) {
   inputs.Fields.SetValue(DateTimeField::mois, 4);
   inputs.Fields.SetValue(DateTimeField::jour, 1);
   engine::TEngineState state;
-  const auto rows =
-      ParabolicCometEphemeris(inputs, state, engine::EngineHooks{}, orbit, hb.PerihelionTime, 5);
+  const auto rows = ParabolicCometEphemeris(
+      inputs.Fields, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
+      hb.PerihelionTime, 5);
   double delta = 0;
   ASSERT_TRUE(core::TryStrToFloat(rows[0][3], delta));
   EXPECT_NEAR(delta, 1.32, 0.05) << rows[0][3];

@@ -285,8 +285,9 @@ int RunComet(int argc, char** argv) {
     for (int i = 0; i < 6; ++i) inputs.Fields.TypeText(kOrder[i], std::to_string(values[i]));
     TEngineState state;
     EngineRoutines routines(PortableSatxyfm);
-    const auto rows = calculator::ParabolicCometEphemeris(inputs, state, routines.Hooks(), orbit,
-                                                          comet->PerihelionTime, values[6]);
+    const auto rows = calculator::ParabolicCometEphemeris(
+        inputs.Fields, state, [&] { calculator::Calculate(inputs, state, routines.Hooks()); },
+        orbit, comet->PerihelionTime, values[6]);
     std::printf("%s\nDATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.\n", comet->Name.c_str());
     for (const auto& row : rows) {
       std::string line;
