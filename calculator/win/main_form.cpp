@@ -5,6 +5,7 @@
 #include "calculator/core/language_table.h"
 #include "calculator/core/main_window_texts.h"
 #include "calculator/core/pictures.h"
+#include "calculator/win/comet_forms.h"
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/language_loader.h"

@@ -17,6 +17,7 @@
 
 #include "calculator/core/settings_file.h"
 #include "calculator/win/city_form.h"
+#include "calculator/win/comet_forms.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/noctilane_program.h"
@@ -136,6 +137,8 @@ class NoctilaneEnvironment : public ::testing::Environment {
     fs::create_directories(programFolder / "HELPFILES");
     const fs::path data = SourceDir() / "data";
     fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
+    fs::copy_file(data / "DATABASE" / "cometes.txt", programFolder / "DATABASE" / "cometes.txt");
+    fs::create_directories(programFolder / "RESULT");
     for (const char* lang : {"fr", "uk", "de", "es", "it", "ua", "ru"}) {
       const std::string name = std::string("language_") + lang + ".ini";
       fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
@@ -545,6 +548,68 @@ TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
   Form2->Button4Click();
   EXPECT_TRUE(Form1->Francais1->GetChecked());
   EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+}
+
+// The comet window: the list of the sample file, the search, the table against the same
+// computation run apart, a typed q taken as typed, and the report.
+TEST(NoctilaneWindows, CometTableAndReport) {
+  ASSERT_GE(Form10->ListBox1->Items()->Count(), 12);
+  EXPECT_EQ(Form10->ListBox1->Items()->Get(0), "1P/Halley");
+  Form10->Show();
+  Form10->Edit1->SetText("hale-bopp");  // the search runs on each change
+  Pump();
+  EXPECT_EQ(Text(Form10->com_nom), "C/1995 O1 (Hale-Bopp)");
+  EXPECT_EQ(Text(Form10->com_peri_t), "19970401.1373");
+  EXPECT_EQ(Text(Form10->com_magn_h), "-0.8");
+  Form10->jour->SetValue(30);
+  Form10->mois->SetValue(3);
+  Form10->annee->SetValue(1997);
+  Form10->HH->SetValue(20);
+  Form10->MM->SetValue(0);
+  Form10->SS->SetValue(0);
+  Form10->etend->SetValue(5);
+  Form10->Button1Click();
+  EXPECT_TRUE(errors.empty());
+
+  calculator::TCalculatorInputs in;
+  Reference(30, 3, 1997, 20, 0, 0, in);
+  engine::TEngineState state;
+  CometOrbit orbit;
+  std::string error;
+  ASSERT_TRUE(ReadCometOrbit(Form10->Comets().Comets[8], orbit, &error)) << error;
+  const auto rows = ParabolicCometEphemeris(
+      in.Fields, state, [&] { calculator::Calculate(in, state, engine::EngineHooks{}); }, orbit,
+      Form10->Comets().Comets[8].PerihelionTime, 5);
+  for (int r = 1; r <= 5; ++r)
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(Form10->ress->Cells(c, r), rows[r - 1][c]) << r << c;
+  EXPECT_EQ(Form10->ress->Cells(0, 3), "1/4/1997");
+  EXPECT_EQ(Form10->ress->Cells(0, 6), "");
+  // The main window is left at the day after the last row.
+  EXPECT_EQ(Form1->jour->GetValue(), 4);
+  EXPECT_EQ(Form1->mois->GetValue(), 4);
+
+  Form10->Button2Click();
+  const std::string report = ReadFile(programFolder / "RESULT" / "res_cometes.txt");
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < report.size();) {
+    const size_t end = report.find("\r\n", at);
+    if (end == std::string::npos) break;
+    lines.push_back(report.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[5], "Nom de la Com\xE8tes : C/1995 O1 (Hale-Bopp)");
+  EXPECT_EQ(lines[19].rfind("30/3/1997  ", 0), 0u) << lines[19];
+  EXPECT_EQ(lines[49], std::string(14, ' '));
+
+  // A q typed into its box is used as typed.
+  const std::string before = Form10->ress->Cells(3, 1);
+  Form10->com_q->SetText("2.5");
+  Form10->jour->SetValue(30);
+  Form10->mois->SetValue(3);
+  Form10->Button1Click();
+  EXPECT_NE(Form10->ress->Cells(3, 1), before);
+  Form10->Hide();
 }
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
