@@ -15,16 +15,19 @@
 #include <sstream>
 #include <vector>
 
+#include "calculator/core/meridian_line.h"
 #include "calculator/core/settings_file.h"
 #include "calculator/win/city_form.h"
 #include "calculator/win/comet_forms.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/noctilane_program.h"
+#include "calculator/win/pellary_link.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
 #include "calculator/win/text_fit.h"
 #include "core/ini_file.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
@@ -610,6 +613,52 @@ TEST(NoctilaneWindows, CometTableAndReport) {
   Form10->Button1Click();
   EXPECT_NE(Form10->ress->Cells(3, 1), before);
   Form10->Hide();
+}
+
+// "Lancer Pellary": the link file with the date, the site with its hemispheres and the positions
+// of the last calculation, then one Pellary started per hand-over.
+TEST(NoctilaneWindows, LancerPellaryWritesTheLinkFileAndStartsPellary) {
+  std::vector<std::string> started;
+  SetShellOpenForTests([&](const std::string& file) { started.push_back(file); });
+  SetDate(5, 3, 2007, 9, 5, 0);
+  Form1->SpeedButton4Click();
+  Choose(Form1->LancerPellary1);
+  Choose(Form1->LancerPellary1);
+  SetShellOpenForTests(nullptr);
+  EXPECT_EQ(started, (std::vector<std::string>{"Pellary.exe", "Pellary.exe"}));
+  const core::IniFile link((programFolder / "DATABASE" / "linkpellary.INI").string());
+  EXPECT_EQ(link.ReadString("DATE", "DATE", ""), "5/3/2007");
+  EXPECT_EQ(link.ReadString("DATE", "HEURE", ""), "09h05");
+  EXPECT_EQ(link.ReadString("OBS", "LIEU", "?"), Form2->ville->GetText());
+  const std::string latitude = link.ReadString("OBS", "LATITUDE", "");
+  ASSERT_FALSE(latitude.empty());
+  EXPECT_EQ(latitude.back(), Form2->lat_d->GetText() == "S" ? 'S' : 'N');
+  EXPECT_EQ(link.ReadString("SOLEIL", "RA", ""), core::HoursToHmsStr(Form1->State.Sun.RA));
+  EXPECT_EQ(link.ReadString("SATURNE", "DEC", ""),
+            core::DegToDmsStr(Form1->State.Planets[engine::piSaturn].Dec, 3));
+  EXPECT_EQ(link.ReadSectionKeys("LUNE"), (std::vector<std::string>{"RA", "DEC", "ALT"}));
+  const std::string bytes = ReadFile(programFolder / "DATABASE" / "linkpellary.INI");
+  EXPECT_NE(bytes.find("\xB0"), std::string::npos);
+}
+
+// The central-meridian line on the clipboard carries universal time.
+TEST(NoctilaneWindows, MeridianLineOnTheClipboard) {
+  SetDate(5, 3, 2007, 0, 30, 0);
+  Form1->SpeedButton4Click();
+  ClickTab(Form1->PageControl2, Form1->TabSheet9);
+  ASSERT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
+  Form1->CopierMC1Click();
+  ASSERT_TRUE(OpenClipboard(Form1->Handle()));
+  std::string text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = core::WideToUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  const engine::CivilDateTime ut = UniversalTimeOf({2007, 3, 5, 0, 30, 0}, Form2->TimeSettings());
+  EXPECT_EQ(text, CentralMeridianLine(engine::biJupiter, ut, Form1->State));
+  EXPECT_NE(text.find(", CM  I="), std::string::npos) << text;
+  ClickTab(Form1->PageControl2, Form1->TabSheet4);
 }
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
