@@ -25,6 +25,7 @@
 #include "calculator/win/pellary_link.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
+#include "calculator/win/tests/loopback_server.h"
 #include "calculator/win/text_fit.h"
 #include "core/ini_file.h"
 #include "core/number_text.h"
@@ -659,6 +660,65 @@ TEST(NoctilaneWindows, MeridianLineOnTheClipboard) {
   EXPECT_EQ(text, CentralMeridianLine(engine::biJupiter, ut, Form1->State));
   EXPECT_NE(text.find(", CM  I="), std::string::npos) << text;
   ClickTab(Form1->PageControl2, Form1->TabSheet4);
+}
+
+// The download windows against a server of the test: a good reply replaces the comet file and
+// reloads the list; an error page, a refused address or one failed transfer of two keeps the file.
+TEST(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
+  testing::LoopbackServer server;
+  const fs::path comets = programFolder / "DATABASE" / "cometes.txt";
+  const std::string sample = ReadFile(comets);
+  struct Case {
+    std::string url;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {server.Url("/missing"), false},
+      {"ftp://127.0.0.1/cometes.txt", false},
+      {server.Url("/ok"), true},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    Form12->Show();
+    Form12->Edit1->SetText(c.url);
+    Form12->Button1Click();
+    ASSERT_EQ(boxes.size(), 1u) << c.url;
+    EXPECT_FALSE(Form12->GetVisible());
+    if (c.replaced) {
+      EXPECT_EQ(boxes[0].text, "Fichier Téléchargé avec succès...");
+      EXPECT_EQ(ReadFile(comets), testing::LoopbackServer::kBody);
+      ASSERT_EQ(Form10->ListBox1->Items()->Count(), 1);
+      EXPECT_EQ(Form10->ListBox1->Items()->Get(0), "C/1995 O1 (Hale-Bopp)");
+    } else {
+      EXPECT_EQ(boxes[0].text.rfind("Erreur : ", 0), 0u) << boxes[0].text;
+      EXPECT_TRUE(boxes[0].flags & MB_ICONINFORMATION);
+      EXPECT_EQ(ReadFile(comets), sample) << c.url;
+    }
+  }
+  std::ofstream(comets, std::ios::binary) << sample;
+  Form10->FormCreate();
+
+  // Two files into one: both or nothing.
+  const fs::path target = programFolder / "RESULT" / "asteroides.txt";
+  std::ofstream(target, std::ios::binary) << "old";
+  Form5->Edit2->SetText("RESULT\\asteroides.txt");
+  Form5->Edit1->SetText(server.Url("/ok"));
+  Form5->Edit3->SetText(server.Url("/missing"));
+  boxes.clear();
+  Form5->Show();
+  Form5->Button1Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.rfind("Erreur : ", 0), 0u);
+  EXPECT_EQ(ReadFile(target), "old");
+  Form5->Edit3->SetText(server.Url("/ok"));
+  boxes.clear();
+  Form5->Show();
+  Form5->Button1Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Fichiers Téléchargés avec succès...");
+  EXPECT_EQ(ReadFile(target),
+            std::string(testing::LoopbackServer::kBody) + testing::LoopbackServer::kBody);
+  boxes.clear();
 }
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
