@@ -63,19 +63,21 @@ TForm10::TForm10(TComponent* owner) : TForm(owner) {
                 Row(&TForm10::com_magn_h, "com_magn_h", "", {350, 112, 120, 22}),
                 Row<TLabel>("Label9", "", {218, 140, 130, 16}, "Référence :"),
                 Row(&TForm10::com_ref, "com_ref", "", {350, 138, 276, 22}),
-                Row(&TForm10::jour, "jour", "", {218, 170, 46, 22}),
-                Row(&TForm10::mois, "mois", "", {268, 170, 46, 22}),
-                Row(&TForm10::annee, "annee", "", {318, 170, 60, 22}),
-                Row(&TForm10::HH, "HH", "", {390, 170, 46, 22}),
-                Row(&TForm10::MM, "MM", "", {440, 170, 46, 22}),
-                Row(&TForm10::SS, "SS", "", {490, 170, 46, 22}),
-                Row<TLabel>("Label10", "", {218, 202, 130, 16}, "Etendue de Calcul : "),
-                Row(&TForm10::etend, "etend", "", {350, 198, 60, 22}),
-                Row(&TForm10::Button1, "Button1", "", {420, 196, 100, 27}, "Calculer ")
+                Row<TLabel>("Label10", "", {218, 172, 130, 16}, "Date JJ/MM/AAAA :"),
+                Row(&TForm10::jour, "jour", "", {350, 168, 46, 22}),
+                Row(&TForm10::mois, "mois", "", {400, 168, 46, 22}),
+                Row(&TForm10::annee, "annee", "", {450, 168, 60, 22}),
+                Row<TLabel>("Label11", "", {218, 198, 130, 16}, "Heure HH/MM/SS :"),
+                Row(&TForm10::HH, "HH", "", {350, 194, 46, 22}),
+                Row(&TForm10::MM, "MM", "", {400, 194, 46, 22}),
+                Row(&TForm10::SS, "SS", "", {450, 194, 46, 22}),
+                Row<TLabel>("Label12", "", {218, 224, 130, 16}, "Etendue de Calcul : "),
+                Row(&TForm10::etend, "etend", "", {350, 220, 60, 22}),
+                Row(&TForm10::Button1, "Button1", "", {420, 218, 100, 27}, "Calculer ")
                     .On(&TForm10::Button1Click),
-                Row(&TForm10::Button2, "Button2", "", {526, 196, 100, 27}, "Imprimer")
+                Row(&TForm10::Button2, "Button2", "", {526, 218, 100, 27}, "Imprimer")
                     .On(&TForm10::Button2Click),
-                Row(&TForm10::LabelSkipped, "LabelSkipped", "", {218, 232, 408, 32}),
+                Row(&TForm10::LabelSkipped, "LabelSkipped", "", {218, 250, 408, 18}),
                 Row(&TForm10::ress, "ress", "", {8, 272, 618, 210}),
             });
   com_nom->SetReadOnly(true);
@@ -96,6 +98,8 @@ TForm10::TForm10(TComponent* owner) : TForm(owner) {
   ress->SetColCount(7);
   ress->SetRowCount(kCometTableRows + 1);
   ress->SetFixedRows(1);
+  const int widths[] = {76, 96, 132, 66, 56, 62, 60};
+  for (int c = 0; c < 7; ++c) ress->SetColWidths(c, widths[c]);
   PopupMenu1 = new TPopupMenu(this);
   Mettrejourlescomtes1 =
       PopupMenu1->AddItem(nullptr, "Mettrejourlescomtes1", "Mettre à jour les comètes...",
