@@ -16,7 +16,8 @@ using F = DateTimeField;
 namespace {
 
 // The progress bar of a download window follows the transfer: its maximum is the announced
-// length (bytes in kilobytes when large), its position the bytes read so far.
+// length (bytes in kilobytes when large), its position the bytes read so far. The transfer blocks
+// the message loop, so the bar is painted at once.
 std::function<void(long long, long long)> ProgressOf(TProgressBar* bar) {
   return [bar](long long read, long long total) {
     const int shift = total > 0x7FFFFFFF / 2 ? 10 : 0;
@@ -26,6 +27,7 @@ std::function<void(long long, long long)> ProgressOf(TProgressBar* bar) {
     } else if (read > 0) {
       bar->SetPosition(static_cast<int>(read >> shift));
     }
+    bar->Update();
   };
 }
 

@@ -672,6 +672,13 @@ TEST(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
     std::string url;
     bool replaced;
   };
+  // Closing the window without a download reloads the list: each comet still stands once.
+  const int count = Form10->ListBox1->Items()->Count();
+  for (int i = 0; i < 2; ++i) {
+    Form12->Show();
+    Form12->Button2Click();
+  }
+  EXPECT_EQ(Form10->ListBox1->Items()->Count(), count);
   const Case cases[] = {
       {server.Url("/missing"), false},
       {"ftp://127.0.0.1/cometes.txt", false},
