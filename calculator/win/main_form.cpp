@@ -5,6 +5,7 @@
 #include "calculator/core/language_table.h"
 #include "calculator/core/main_window_texts.h"
 #include "calculator/core/pictures.h"
+#include "calculator/win/comet_forms.h"
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/language_loader.h"
@@ -350,7 +351,7 @@ void TForm1::BuildMenus() {
            &TForm1::Positiondesplantessurleplandelcliptique1Click);
 
   Pellary1 = item(nullptr, "Pellary1", "Pellary");
-  LancerPellary1 = item(Pellary1, "LancerPellary1", "Lancer Pellary");
+  LancerPellary1 = item(Pellary1, "LancerPellary1", "Lancer Pellary", &TForm1::LancerPellary1Click);
 
   N1 = item(nullptr, "N1", "?");
   Aide1 = item(N1, "Aide1", "Aide", &TForm1::Aide1Click, ShortCut(VK_F1, 0));
@@ -371,7 +372,8 @@ void TForm1::BuildMenus() {
   };
   CopierdanslePressepapierlappdelaPlante1 = popup(
       PopupMenu4, "CopierdanslePressepapierlappdelaPlante1", "Copier l'apparence de la planète...");
-  CopierMC1 = popup(PopupMenu4, "CopierMC1", "Copier MC + Date/Heure UT de la planète...");
+  CopierMC1 = popup(PopupMenu4, "CopierMC1", "Copier MC + Date/Heure UT de la planète...",
+                    &TForm1::CopierMC1Click);
   popup(PopupMenu4, "N8", "-");
   Configuration2 =
       popup(PopupMenu4, "Configuration2", "Configuration...", &TForm1::Configuration2Click);

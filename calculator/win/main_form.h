@@ -118,6 +118,8 @@ class TForm1 : public winui::TForm {
   void Apropos1Click(winui::TObject* sender);
   void Aide1Click(winui::TObject* sender);
   void Quitter1Click(winui::TObject* sender);
+  void LancerPellary1Click(winui::TObject* sender = nullptr);  // pellary_link.cpp
+  void CopierMC1Click(winui::TObject* sender = nullptr);       // pellary_link.cpp
   void StyleNoctilane1Click(winui::TObject* sender);
   void StyleWindowsClassique1Click(winui::TObject* sender);
   void Francais1Click(winui::TObject* sender);

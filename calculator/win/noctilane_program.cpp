@@ -1,6 +1,7 @@
 #include "calculator/win/noctilane_program.h"
 
 #include "calculator/win/city_form.h"
+#include "calculator/win/comet_forms.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/satxy_library.h"

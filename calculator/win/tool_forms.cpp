@@ -25,11 +25,6 @@ TForm8::TForm8(TComponent* o)
     : TToolShell(o, "Form8", "Passage de la GTR ", 420, 340, bsToolWindow) {}
 TForm9::TForm9(TComponent* o)
     : TToolShell(o, "Form9", "Passage au méridien...", 420, 340, bsToolWindow) {}
-TForm10::TForm10(TComponent* o) : TToolShell(o, "Form10", "Comètes....", 600, 460, bsToolWindow) {}
-TForm12::TForm12(TComponent* o)
-    : TToolShell(o, "Form12", "Ressource sur Internet", 440, 230, bsToolWindow) {}
-TForm5::TForm5(TComponent* o)
-    : TToolShell(o, "Form5", "Ressource Internet", 440, 230, bsToolWindow) {}
 TForm11::TForm11(TComponent* o)
     : TToolShell(o, "Form11", "Génerateur d'héphemerides", 480, 400, bsToolWindow) {}
 TForm14::TForm14(TComponent* o) : TToolShell(o, "Form14", "", 560, 420, bsSizeToolWin) {}

@@ -1,6 +1,6 @@
 #pragma once
 // The tool windows whose contents arrive with their own work (animation, ecliptic chart,
-// transit searches, comets, downloads, ephemeris generator, text viewer): for now each is its
+// transit searches, ephemeris generator, text viewer): for now each is its
 // window with its caption and size.
 #include "winui/form.h"
 
@@ -24,9 +24,6 @@ NL_TOOL_SHELL(TForm3)   // "Animation"
 NL_TOOL_SHELL(TForm6)   // "Position des planètes sur l'écliptique"
 NL_TOOL_SHELL(TForm8)   // "Passage de la GTR "
 NL_TOOL_SHELL(TForm9)   // "Passage au méridien..."
-NL_TOOL_SHELL(TForm10)  // "Comètes...."
-NL_TOOL_SHELL(TForm12)  // "Ressource sur Internet"
-NL_TOOL_SHELL(TForm5)   // "Ressource Internet"
 NL_TOOL_SHELL(TForm11)  // "Génerateur d'héphemerides"
 NL_TOOL_SHELL(TForm14)  // text viewer
 #undef NL_TOOL_SHELL

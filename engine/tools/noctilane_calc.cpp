@@ -19,6 +19,7 @@
 #include <string>
 
 #include "calculator/core/calculation.h"
+#include "calculator/core/comets.h"
 #include "core/number_text.h"
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
@@ -250,6 +251,65 @@ bool InRange(double value, double limit, const char* what, const char* text) {
   return false;
 }
 
+// --comet FILE NAME D M Y h m s DAYS: the comet table of the comet window for the comet named NAME
+// in FILE (the comet file's format), from the given date and time, default site and zone.
+int RunComet(int argc, char** argv) {
+  if (argc != 11) {
+    std::fprintf(stderr,
+                 "usage: noctilane-calc --comet FILE NAME DAY MONTH YEAR HOUR MINUTE "
+                 "SECOND DAYS\n");
+    return 2;
+  }
+  calculator::CometFile file;
+  std::string error;
+  if (!calculator::LoadCometFile(argv[2], file, &error)) {
+    std::fprintf(stderr, "noctilane-calc: %s\n", error.c_str());
+    return 1;
+  }
+  if (file.SkippedLines > 0)
+    std::fprintf(stderr, "noctilane-calc: %s\n",
+                 calculator::SkippedCometLinesMessage(file.SkippedLines).c_str());
+  const calculator::CometLine* comet = nullptr;
+  for (const auto& c : file.Comets)
+    if (c.Name == argv[3]) comet = &c;
+  if (!comet) {
+    std::fprintf(stderr, "noctilane-calc: no comet named \"%s\" in %s\n", argv[3], argv[2]);
+    return 1;
+  }
+  static const char* const kNames[] = {"DAY", "MONTH", "YEAR", "HOUR", "MINUTE", "SECOND", "DAYS"};
+  int values[7];
+  for (int i = 0; i < 7; ++i)
+    if (!ParseInt(argv[4 + i], kNames[i], values[i])) return 2;
+  calculator::CometOrbit orbit;
+  if (!calculator::ReadCometOrbit(*comet, orbit, &error)) {
+    std::fprintf(stderr, "noctilane-calc: %s\n", error.c_str());
+    return 1;
+  }
+  try {
+    using calculator::DateTimeField;
+    calculator::TCalculatorInputs inputs;
+    static constexpr DateTimeField kOrder[] = {DateTimeField::jour,  DateTimeField::mois,
+                                               DateTimeField::annee, DateTimeField::HH,
+                                               DateTimeField::MM,    DateTimeField::SS};
+    for (int i = 0; i < 6; ++i) inputs.Fields.TypeText(kOrder[i], std::to_string(values[i]));
+    TEngineState state;
+    EngineRoutines routines(PortableSatxyfm);
+    const auto rows = calculator::ParabolicCometEphemeris(
+        inputs.Fields, state, [&] { calculator::Calculate(inputs, state, routines.Hooks()); },
+        orbit, comet->PerihelionTime, values[6]);
+    std::printf("%s\nDATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.\n", comet->Name.c_str());
+    for (const auto& row : rows) {
+      std::string line;
+      for (const std::string& cell : row) line += cell + "  ";
+      std::printf("%s\n", line.c_str());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "noctilane-calc: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +321,7 @@ int main(int argc, char** argv) {
   int count = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--comet" && i == 1) return RunComet(argc, argv);
     if (arg == "--hours") {
       double hours = 0;
       if (argc != 3 || !ParseFloat(argv[2], "HOURS", hours)) return Usage();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/link_file.h"
 #include "obslog/tests/test_support.h"
 
 namespace obslog {
@@ -76,6 +77,35 @@ TEST(ReportModels, ImportFromTheLinkFile) {
   const ReportTexts none = ImportFromLinkFile(link, {false, false, true, ""});
   EXPECT_EQ(none.count("AD"), 0u);
   EXPECT_EQ(none.count("commentaires"), 0u);
+}
+
+TEST(ReportModels, ImportReadsWhatNoctilaneWrites) {
+  const std::string dir = test::MakeTempDir("link");
+  std::filesystem::create_directories(dir + "/DATABASE");
+  core::LinkFileData data;
+  data.Day = 5;
+  data.Month = 3;
+  data.Year = 2007;
+  data.Hour = 21;
+  data.Minute = 7;
+  data.City = "Besançon";
+  data.Site = {47, 14, 0, "N", 6, 1, 0, "E"};
+  data.Altitude = 250;
+  data.Bodies[4] = {17.0172, -23.5, -63.1};  // Mars
+  const std::string path = dir + "/" + core::kLinkFileRelativePath;
+  std::string error;
+  ASSERT_TRUE(core::WriteLinkFile(path, data, &error)) << error;
+
+  const ReportTexts r = ImportFromLinkFile(core::IniFile(path), {true, true, true, "Mars"});
+  EXPECT_EQ(r.at("Date"), "5/3/2007");
+  EXPECT_EQ(r.at("heure"), "21h07");
+  EXPECT_EQ(r.at("lieu"), "Besançon");
+  EXPECT_EQ(r.at("latitude"), "47°14'00\"N");
+  EXPECT_EQ(r.at("longitude"), "06°01'00\"E");
+  EXPECT_EQ(r.at("altitude"), "250");
+  EXPECT_EQ(r.at("AD"), "17h1min1s");
+  EXPECT_EQ(r.at("DEC"), "-23° 30' 0.000\"");
+  EXPECT_EQ(r.at("commentaires"), "Hauteur de Mars : -63.1°");
 }
 
 }  // namespace

@@ -15,15 +15,20 @@
 #include <sstream>
 #include <vector>
 
+#include "calculator/core/meridian_line.h"
 #include "calculator/core/settings_file.h"
 #include "calculator/win/city_form.h"
+#include "calculator/win/comet_forms.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/noctilane_program.h"
+#include "calculator/win/pellary_link.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
+#include "calculator/win/tests/loopback_server.h"
 #include "calculator/win/text_fit.h"
 #include "core/ini_file.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
@@ -157,6 +162,8 @@ class NoctilaneEnvironment : public ::testing::Environment {
     fs::create_directories(programFolder / "HELPFILES");
     const fs::path data = nltest::DataPath("data");
     fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
+    fs::copy_file(data / "DATABASE" / "cometes.txt", programFolder / "DATABASE" / "cometes.txt");
+    fs::create_directories(programFolder / "RESULT");
     for (const char* lang : {"fr", "uk", "de", "es", "it", "ua", "ru"}) {
       const std::string name = std::string("language_") + lang + ".ini";
       fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
@@ -636,6 +643,180 @@ TEST_F(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
   Form2->Button4Click();
   EXPECT_TRUE(Form1->Francais1->GetChecked());
   EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+}
+
+// The comet window: the list of the sample file, the search, the table against the same
+// computation run apart, a typed q taken as typed, and the report.
+TEST_F(NoctilaneWindows, CometTableAndReport) {
+  ASSERT_GE(Form10->ListBox1->Items()->Count(), 12);
+  EXPECT_EQ(Form10->ListBox1->Items()->Get(0), "1P/Halley");
+  Form10->Show();
+  Form10->Edit1->SetText("hale-bopp");  // the search runs on each change
+  Pump();
+  EXPECT_EQ(Text(Form10->com_nom), "C/1995 O1 (Hale-Bopp)");
+  EXPECT_EQ(Text(Form10->com_peri_t), "19970401.1373");
+  EXPECT_EQ(Text(Form10->com_magn_h), "-0.8");
+  Form10->jour->SetValue(30);
+  Form10->mois->SetValue(3);
+  Form10->annee->SetValue(1997);
+  Form10->HH->SetValue(20);
+  Form10->MM->SetValue(0);
+  Form10->SS->SetValue(0);
+  Form10->etend->SetValue(5);
+  Form10->Button1Click();
+  EXPECT_TRUE(errors.empty());
+
+  calculator::TCalculatorInputs in;
+  Reference(30, 3, 1997, 20, 0, 0, in);
+  engine::TEngineState state;
+  CometOrbit orbit;
+  std::string error;
+  ASSERT_TRUE(ReadCometOrbit(Form10->Comets().Comets[8], orbit, &error)) << error;
+  const auto rows = ParabolicCometEphemeris(
+      in.Fields, state, [&] { calculator::Calculate(in, state, engine::EngineHooks{}); }, orbit,
+      Form10->Comets().Comets[8].PerihelionTime, 5);
+  for (int r = 1; r <= 5; ++r)
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(Form10->ress->Cells(c, r), rows[r - 1][c]) << r << c;
+  EXPECT_EQ(Form10->ress->Cells(0, 3), "1/4/1997");
+  EXPECT_EQ(Form10->ress->Cells(0, 6), "");
+  // The main window is left at the day after the last row.
+  EXPECT_EQ(Form1->jour->GetValue(), 4);
+  EXPECT_EQ(Form1->mois->GetValue(), 4);
+
+  Form10->Button2Click();
+  const std::string report = ReadFile(programFolder / "RESULT" / "res_cometes.txt");
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < report.size();) {
+    const size_t end = report.find("\r\n", at);
+    if (end == std::string::npos) break;
+    lines.push_back(report.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[5], "Nom de la Com\xE8tes : C/1995 O1 (Hale-Bopp)");
+  EXPECT_EQ(lines[19].rfind("30/3/1997  ", 0), 0u) << lines[19];
+  EXPECT_EQ(lines[49], std::string(14, ' '));
+
+  // A q typed into its box is used as typed.
+  const std::string before = Form10->ress->Cells(3, 1);
+  Form10->com_q->SetText("2.5");
+  Form10->jour->SetValue(30);
+  Form10->mois->SetValue(3);
+  Form10->Button1Click();
+  EXPECT_NE(Form10->ress->Cells(3, 1), before);
+  Form10->Hide();
+}
+
+// "Lancer Pellary": the link file with the date, the site with its hemispheres and the positions
+// of the last calculation, then one Pellary started per hand-over.
+TEST_F(NoctilaneWindows, LancerPellaryWritesTheLinkFileAndStartsPellary) {
+  std::vector<std::string> started;
+  SetShellOpenForTests([&](const std::string& file) { started.push_back(file); });
+  SetDate(5, 3, 2007, 9, 5, 0);
+  Form1->SpeedButton4Click();
+  Choose(Form1->LancerPellary1);
+  Choose(Form1->LancerPellary1);
+  SetShellOpenForTests(nullptr);
+  EXPECT_EQ(started, (std::vector<std::string>{"Pellary.exe", "Pellary.exe"}));
+  const core::IniFile link((programFolder / "DATABASE" / "linkpellary.INI").string());
+  EXPECT_EQ(link.ReadString("DATE", "DATE", ""), "5/3/2007");
+  EXPECT_EQ(link.ReadString("DATE", "HEURE", ""), "09h05");
+  EXPECT_EQ(link.ReadString("OBS", "LIEU", "?"), Form2->ville->GetText());
+  const std::string latitude = link.ReadString("OBS", "LATITUDE", "");
+  ASSERT_FALSE(latitude.empty());
+  EXPECT_EQ(latitude.back(), Form2->lat_d->GetText() == "S" ? 'S' : 'N');
+  EXPECT_EQ(link.ReadString("SOLEIL", "RA", ""), core::HoursToHmsStr(Form1->State.Sun.RA));
+  EXPECT_EQ(link.ReadString("SATURNE", "DEC", ""),
+            core::DegToDmsStr(Form1->State.Planets[engine::piSaturn].Dec, 3));
+  EXPECT_EQ(link.ReadSectionKeys("LUNE"), (std::vector<std::string>{"RA", "DEC", "ALT"}));
+  const std::string bytes = ReadFile(programFolder / "DATABASE" / "linkpellary.INI");
+  EXPECT_NE(bytes.find("\xB0"), std::string::npos);
+}
+
+// The central-meridian line on the clipboard carries universal time.
+TEST_F(NoctilaneWindows, MeridianLineOnTheClipboard) {
+  SetDate(5, 3, 2007, 0, 30, 0);
+  Form1->SpeedButton4Click();
+  ClickTab(Form1->PageControl2, Form1->TabSheet9);
+  ASSERT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
+  Form1->CopierMC1Click();
+  ASSERT_TRUE(OpenClipboard(Form1->Handle()));
+  std::string text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = core::WideToUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  const engine::CivilDateTime ut = UniversalTimeOf({2007, 3, 5, 0, 30, 0}, Form2->TimeSettings());
+  EXPECT_EQ(text, CentralMeridianLine(engine::biJupiter, ut, Form1->State));
+  EXPECT_NE(text.find(", CM  I="), std::string::npos) << text;
+  ClickTab(Form1->PageControl2, Form1->TabSheet4);
+}
+
+// The download windows against a server of the test: a good reply replaces the comet file and
+// reloads the list; an error page, a refused address or one failed transfer of two keeps the file.
+TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
+  testing::LoopbackServer server;
+  const fs::path comets = programFolder / "DATABASE" / "cometes.txt";
+  const std::string sample = ReadFile(comets);
+  struct Case {
+    std::string url;
+    bool replaced;
+  };
+  // Closing the window without a download reloads the list: each comet still stands once.
+  const int count = Form10->ListBox1->Items()->Count();
+  for (int i = 0; i < 2; ++i) {
+    Form12->Show();
+    Form12->Button2Click();
+  }
+  EXPECT_EQ(Form10->ListBox1->Items()->Count(), count);
+  const Case cases[] = {
+      {server.Url("/missing"), false},
+      {"ftp://127.0.0.1/cometes.txt", false},
+      {server.Url("/ok"), true},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    Form12->Show();
+    Form12->Edit1->SetText(c.url);
+    Form12->Button1Click();
+    ASSERT_EQ(boxes.size(), 1u) << c.url;
+    EXPECT_FALSE(Form12->GetVisible());
+    if (c.replaced) {
+      EXPECT_EQ(boxes[0].text, "Fichier Téléchargé avec succès...");
+      EXPECT_EQ(ReadFile(comets), testing::LoopbackServer::kBody);
+      ASSERT_EQ(Form10->ListBox1->Items()->Count(), 1);
+      EXPECT_EQ(Form10->ListBox1->Items()->Get(0), "C/1995 O1 (Hale-Bopp)");
+    } else {
+      EXPECT_EQ(boxes[0].text.rfind("Erreur : ", 0), 0u) << boxes[0].text;
+      EXPECT_TRUE(boxes[0].flags & MB_ICONINFORMATION);
+      EXPECT_EQ(ReadFile(comets), sample) << c.url;
+    }
+  }
+  std::ofstream(comets, std::ios::binary) << sample;
+  Form10->FormCreate();
+
+  // Two files into one: both or nothing.
+  const fs::path target = programFolder / "RESULT" / "asteroides.txt";
+  std::ofstream(target, std::ios::binary) << "old";
+  Form5->Edit2->SetText("RESULT\\asteroides.txt");
+  Form5->Edit1->SetText(server.Url("/ok"));
+  Form5->Edit3->SetText(server.Url("/missing"));
+  boxes.clear();
+  Form5->Show();
+  Form5->Button1Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.rfind("Erreur : ", 0), 0u);
+  EXPECT_EQ(ReadFile(target), "old");
+  Form5->Edit3->SetText(server.Url("/ok"));
+  boxes.clear();
+  Form5->Show();
+  Form5->Button1Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Fichiers Téléchargés avec succès...");
+  EXPECT_EQ(ReadFile(target),
+            std::string(testing::LoopbackServer::kBody) + testing::LoopbackServer::kBody);
+  boxes.clear();
 }
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open

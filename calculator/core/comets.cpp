@@ -1,0 +1,325 @@
+#include "calculator/core/comets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/date_time.h"
+#include "core/files.h"
+#include "core/number_text.h"
+#include "core/text.h"
+
+namespace calculator {
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool ReadNumber(const std::string& text, double& out) {
+  return core::TryStrToFloat(text, out) && std::isfinite(out);
+}
+
+// Fields split by "|"; blanks around a field kept (the boxes show the text as written).
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    size_t bar = line.find('|', start);
+    fields.push_back(
+        line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return fields;
+}
+
+// Upper case of the letters a to z only, as the search compares.
+std::u32string UpperAsciiLetters(const std::string& utf8) {
+  std::u32string out;
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp = core::NextCodePoint(utf8, pos);
+    if (cp >= U'a' && cp <= U'z') cp -= U'a' - U'A';
+    out.push_back(cp);
+  }
+  return out;
+}
+
+double Clamp1(double x) { return std::clamp(x, -1.0, 1.0); }
+
+}  // namespace
+
+bool ParsePerihelionDate(const std::string& raw, PerihelionDate& out) {
+  const std::string text = core::Trim(raw);
+  if (text.size() < 7 || text.size() > 13) return false;
+  const std::string yearText = text.substr(0, 4), monthText = text.substr(4, 2);
+  const std::string dayText = text.substr(6);
+  if (!AllDigits(yearText) || !AllDigits(monthText)) return false;
+  if (dayText.empty() || dayText[0] < '0' || dayText[0] > '9') return false;
+  const int year = std::stoi(yearText), month = std::stoi(monthText);
+  double day = 0;
+  if (!ReadNumber(dayText, day)) return false;
+  if (year < 1 || month < 1 || month > 12) return false;
+  if (day < 1 || day >= core::DaysInMonth(year, month) + 1) return false;
+  out = {year, month, day};
+  return true;
+}
+
+std::optional<CometLine> ParseCometLine(const std::string& line) {
+  if (line.size() > kMaxCometLineBytes) return std::nullopt;
+  const std::vector<std::string> f = SplitFields(line);
+  if (f.size() < kCometFieldCount - 1) return std::nullopt;  // the reference may be missing
+  CometLine c;
+  c.Name = core::Trim(f[0]);
+  if (c.Name.empty()) return std::nullopt;
+  c.Perihelion = core::Trim(f[2]);
+  if (!ParsePerihelionDate(c.Perihelion, c.PerihelionTime)) return std::nullopt;
+  c.Q = core::Trim(f[3]);
+  c.E = core::Trim(f[4]);
+  c.Peri = core::Trim(f[5]);
+  c.Node = core::Trim(f[6]);
+  c.Incl = core::Trim(f[7]);
+  c.MagH = core::Trim(f[8]);
+  c.MagK = core::Trim(f[9]);
+  c.Ref = f.size() > 10 ? core::Trim(f[10]) : std::string();
+  double q, e, peri, node, incl, h, k;
+  if (!ReadNumber(c.Q, q) || !ReadNumber(c.E, e) || !ReadNumber(c.Peri, peri) ||
+      !ReadNumber(c.Node, node) || !ReadNumber(c.Incl, incl) || !ReadNumber(c.MagH, h) ||
+      !ReadNumber(c.MagK, k))
+    return std::nullopt;
+  if (q < kMinCometQ || q > kMaxCometQ || e < 0 || incl < 0 || incl > 180) return std::nullopt;
+  return c;
+}
+
+CometFile ParseCometLines(const std::vector<std::string>& lines) {
+  CometFile file;
+  for (const std::string& line : lines) {
+    if (core::Trim(line).empty()) continue;
+    if (auto comet = ParseCometLine(line))
+      file.Comets.push_back(std::move(*comet));
+    else
+      ++file.SkippedLines;
+  }
+  return file;
+}
+
+bool LoadCometFile(const std::string& path, CometFile& out, std::string* error) {
+  std::vector<std::string> lines;
+  if (!core::ReadTextLines(path, lines, error)) return false;
+  out = ParseCometLines(lines);
+  return true;
+}
+
+std::string SkippedCometLinesMessage(int skipped) {
+  if (skipped <= 0) return {};
+  if (skipped == 1) return "1 ligne illisible du fichier des comètes a été ignorée.";
+  return std::to_string(skipped) + " lignes illisibles du fichier des comètes ont été ignorées.";
+}
+
+int FindComet(const std::vector<std::string>& names, const std::string& text) {
+  if (names.empty()) return -1;
+  const std::u32string wanted = UpperAsciiLetters(text);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::u32string name = UpperAsciiLetters(names[i]);
+    for (size_t start = 0; start < 39; ++start) {
+      if (start + wanted.size() > name.size()) break;
+      if (name.compare(start, wanted.size(), wanted) == 0) return static_cast<int>(i);
+    }
+  }
+  return 0;
+}
+
+bool IsUsableOrbit(const CometOrbit& o) {
+  for (double x : {o.Q, o.Peri, o.Node, o.Incl, o.MagH, o.MagK})
+    if (!std::isfinite(x)) return false;
+  return o.Q >= kMinCometQ && o.Q <= kMaxCometQ;
+}
+
+bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error) {
+  CometOrbit orbit;
+  const std::pair<const std::string*, double*> fields[] = {
+      {&boxes.Q, &orbit.Q},       {&boxes.Peri, &orbit.Peri}, {&boxes.Node, &orbit.Node},
+      {&boxes.Incl, &orbit.Incl}, {&boxes.MagH, &orbit.MagH}, {&boxes.MagK, &orbit.MagK}};
+  for (const auto& [text, value] : fields) {
+    if (!ReadNumber(*text, *value)) {
+      if (error) *error = "'" + *text + "' n'est pas une valeur en virgule flottante correcte";
+      return false;
+    }
+  }
+  if (!IsUsableOrbit(orbit)) {
+    if (error) *error = "q : " + boxes.Q + " UA est hors des limites d'une orbite de comète";
+    return false;
+  }
+  out = orbit;
+  return true;
+}
+
+PrecessionAngles PrecessionAnglesAt(double julianDay) {
+  const double t = (julianDay - 2451544.533) / 36524.2199;
+  const double t2 = t * t, t3 = t2 * t;
+  const double zeta = kPrecessionZetaPerCentury * t + 0.302 * t2 + 0.018 * t3;
+  const double z = zeta + 0.791 * t2 + 0.001 * t3;
+  const double theta = 2003.829 * t - 0.426 * t2 - 0.042 * t3;
+  return {zeta / 3600.0, z / 3600.0, theta / 3600.0};
+}
+
+CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliquity,
+                                     const CometDaySun& sun, double t) {
+  // Orbit constants (Gauss vectors in equatorial coordinates).
+  const double eps0 = orbitObliquity * kDeg, node = orbit.Node * kDeg, incl = orbit.Incl * kDeg;
+  const double f = std::cos(node);
+  const double g = std::sin(node) * std::cos(eps0);
+  const double h = std::sin(node) * std::sin(eps0);
+  const double p = -std::sin(node) * std::cos(incl);
+  const double q =
+      std::cos(node) * std::cos(incl) * std::cos(eps0) - std::sin(incl) * std::sin(eps0);
+  const double r =
+      std::cos(node) * std::cos(incl) * std::sin(eps0) + std::sin(incl) * std::cos(eps0);
+  const double bigA = std::atan2(f, p), bigB = std::atan2(g, q), bigC = std::atan2(h, r);
+  const double a = std::hypot(f, p), b = std::hypot(g, q), c = std::hypot(h, r);
+
+  // The Sun, rectangular, then turned by the precession angles.
+  const double eps = sun.Obliquity * kDeg, lon = sun.Longitude * kDeg;
+  const double x0 = sun.Distance * std::cos(lon);
+  const double y0 = sun.Distance * std::sin(lon) * std::cos(eps);
+  const double z0 = sun.Distance * std::sin(lon) * std::sin(eps);
+  const PrecessionAngles pa = PrecessionAnglesAt(sun.JulianDay);
+  const double ze = pa.Zeta * kDeg, zz = pa.Z * kDeg, th = pa.Theta * kDeg;
+  const double sunX =
+      (std::cos(th) * std::cos(zz) * std::cos(ze) - std::sin(zz) * std::sin(ze)) * x0 +
+      (-std::sin(zz) * std::cos(ze) - std::cos(th) * std::cos(zz) * std::sin(ze)) * y0 -
+      std::sin(th) * std::cos(zz) * z0;
+  const double sunY =
+      (std::cos(th) * std::sin(zz) * std::cos(ze) + std::cos(zz) * std::sin(ze)) * x0 +
+      (std::cos(zz) * std::cos(ze) - std::cos(th) * std::sin(zz) * std::sin(ze)) * y0 -
+      std::sin(th) * std::sin(zz) * z0;
+  const double sunZ =
+      std::sin(th) * std::cos(ze) * x0 - std::sin(th) * std::sin(ze) * y0 + std::cos(th) * z0;
+
+  // Parabolic motion: s = tan(v/2) solves s^3 + 3s = W. At the perihelion itself W = 0 and the
+  // closed form would divide by zero; there s = 0.
+  const double w = 0.0364911624 * t / (orbit.Q * std::sqrt(orbit.Q));
+  double s = 0;
+  if (w != 0) {
+    const double beta = std::atan(2.0 / w);
+    const double gamma = std::atan(std::cbrt(std::tan(beta / 2)));
+    s = 2.0 / std::tan(2 * gamma);
+  }
+  const double v = 2 * std::atan(s);
+  const double radius = orbit.Q * (1 + s * s);
+
+  const double u = orbit.Peri * kDeg + v;
+  const double x = radius * a * std::sin(bigA + u);
+  const double y = radius * b * std::sin(bigB + u);
+  const double z = radius * c * std::sin(bigC + u);
+
+  const double xi = sunX + x, eta = sunY + y, zeta = sunZ + z;
+  CometPosition pos;
+  double ra = std::atan2(eta, xi) / kDeg;
+  if (ra < 0) ra += 360;
+  pos.RA = ra / 15;
+  if (pos.RA >= 24) pos.RA -= 24;
+  pos.Delta = std::sqrt(xi * xi + eta * eta + zeta * zeta);
+  pos.Dec = std::asin(Clamp1(zeta / pos.Delta)) / kDeg;
+  pos.R = radius;
+  pos.TrueAnomaly = v / kDeg;
+  pos.Magnitude = orbit.MagH + 5 * std::log10(pos.Delta) + orbit.MagK * std::log10(radius);
+  const double sunR = std::sqrt(sunX * sunX + sunY * sunY + sunZ * sunZ);
+  pos.Elongation = std::acos(Clamp1((sunR * sunR + pos.Delta * pos.Delta - radius * radius) /
+                                    (2 * sunR * pos.Delta))) /
+                   kDeg;
+  pos.Phase = std::acos(Clamp1((radius * radius + pos.Delta * pos.Delta - sunR * sunR) /
+                               (2 * radius * pos.Delta))) /
+              kDeg;
+  return pos;
+}
+
+double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month, int day) {
+  return (core::EncodeDate(year, month, 1) -
+          core::EncodeDate(perihelion.Year, perihelion.Month, 1)) +
+         day - perihelion.Day;
+}
+
+CometRowTexts FormatCometRow(int day, int month, int year, const CometPosition& position) {
+  auto shown = [](double x, auto&& text) -> std::string {
+    return std::isfinite(x) && std::fabs(x) < 1e9 ? text(x) : std::string("-");
+  };
+  CometRowTexts row;
+  row[0] = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
+  row[1] = shown(position.RA, [](double x) { return core::HoursToHmsStr(x); });
+  row[2] = shown(position.Dec, [](double x) { return core::DegToDmsStr(x, 3); });
+  row[3] = shown(position.Delta, [](double x) { return core::FloatToStr(core::RoundTo(x, -4)); });
+  row[4] = shown(position.Elongation,
+                 [](double x) { return std::to_string(static_cast<int>(std::trunc(x))) + "°"; });
+  row[5] = shown(position.Phase, [](double x) { return core::FloatToStr(core::RoundTo(x, -2)); });
+  row[6] =
+      shown(position.Magnitude, [](double x) { return core::FloatToStr(core::RoundTo(x, -2)); });
+  return row;
+}
+
+std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
+                                                   const engine::TEngineState& state,
+                                                   const std::function<void()>& calculate,
+                                                   const CometOrbit& orbit,
+                                                   const PerihelionDate& perihelion, int days,
+                                                   const std::function<void()>& pump) {
+  using F = DateTimeField;
+  days = std::clamp(days, kMinCometDays, kMaxCometDays);
+  calculate();
+  const double orbitObliquity = state.Sun.Obliquity;
+  std::vector<CometRowTexts> rows;
+  for (int k = 0; k < days; ++k) {
+    calculate();
+    const CometDaySun sun{state.Sun.Longitude, state.Sun.Distance, state.Sun.Obliquity,
+                          state.Current.JD};
+    if (pump) pump();
+    const int day = fields.Value(F::jour), month = fields.Value(F::mois),
+              year = fields.Value(F::annee);
+    const double t = DaysSincePerihelion(perihelion, year, month, day);
+    rows.push_back(
+        FormatCometRow(day, month, year, ParabolicCometPosition(orbit, orbitObliquity, sun, t)));
+    fields.StepUp(F::jour);
+  }
+  return rows;
+}
+
+std::vector<std::string> CometReportLines(const CometReportBoxes& boxes,
+                                          const std::vector<CometRowTexts>& rows) {
+  const std::string rule = "=================================";
+  std::vector<std::string> lines = {
+      "************************NOCTILANE************************",
+      "",
+      rule,
+      "Elements Orbitaux de la Comètes :",
+      rule,
+      "Nom de la Comètes : " + boxes.Name,
+      "Perihélie T (Jour/Mois/Année) : " + boxes.Perihelion,
+      "Argument du Périhélie : " + boxes.Peri,
+      "Longitude du noeud ascendant : " + boxes.Node,
+      "Excentricité : " + boxes.E,
+      "Inclinaison : " + boxes.Incl,
+      "Distance du périhelie en UA : " + boxes.Q,
+      "Magn. Absolue : " + boxes.MagH,
+      "Reference : " + boxes.Ref,
+      "",
+      rule,
+      "Ephémerides :",
+      rule,
+      "DATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.",
+  };
+  for (int k = 0; k < kCometTableRows; ++k) {
+    std::string line;
+    for (int col = 0; col < 7; ++col) {
+      if (k < static_cast<int>(rows.size())) line += rows[k][col];
+      line += "  ";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace calculator

@@ -1,0 +1,153 @@
+#pragma once
+// The comet file "DATABASE/cometes.txt" (one comet per line, fields separated by "|"), the
+// day-by-day table of a comet on a parabolic orbit and the comet report.
+//
+// The file usually comes from a download, so every field of every line is checked before use: a
+// line that is short or holds a field that cannot be read is skipped and counted.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator/core/calculation.h"
+#include "engine/hooks.h"
+#include "engine/records.h"
+
+namespace calculator {
+
+// Field 2 of a line, YYYYMMDD.dddd: the time of perihelion passage.
+struct PerihelionDate {
+  int Year = 0;
+  int Month = 0;
+  double Day = 0;  // with its fraction: 15.5 is noon of the 15th
+};
+// Year in characters 1 to 4, month in 5 and 6, day with its fraction from character 7 (at most 7
+// characters). False for anything that is not a date of that form.
+bool ParsePerihelionDate(const std::string& text, PerihelionDate& out);
+
+// One line of the comet file, the fields as written (the window shows them as texts).
+struct CometLine {
+  std::string Name;        // 0
+  std::string Perihelion;  // 2, YYYYMMDD.dddd
+  std::string Q;           // 3, perihelion distance, AU
+  std::string E;           // 4, eccentricity (shown, not used: every orbit is a parabola)
+  std::string Peri;        // 5, argument of perihelion, degrees
+  std::string Node;        // 6, longitude of the ascending node, degrees
+  std::string Incl;        // 7, inclination, degrees
+  std::string MagH;        // 8, absolute magnitude H
+  std::string MagK;        // 9, coefficient K of log10 r
+  std::string Ref;         // 10, reference of the orbit (may be missing)
+  PerihelionDate PerihelionTime;
+};
+
+constexpr int kCometFieldCount = 11;
+constexpr size_t kMaxCometLineBytes = 4096;
+
+// A line of the file; nullopt when a field is missing or unreadable (name empty, date not of the
+// YYYYMMDD.dddd form, a number that is not one, q outside kMinCometQ..kMaxCometQ, e negative, i
+// outside 0..180).
+std::optional<CometLine> ParseCometLine(const std::string& line);
+
+struct CometFile {
+  std::vector<CometLine> Comets;  // in file order
+  int SkippedLines = 0;           // non-empty lines that could not be read
+};
+// Blank lines are ignored; every other unreadable line is skipped and counted.
+CometFile ParseCometLines(const std::vector<std::string>& lines);
+// Reads the file (8-bit text). False with a message when it cannot be read.
+bool LoadCometFile(const std::string& path, CometFile& out, std::string* error = nullptr);
+// The one message for the skipped lines of a file ("" when none was skipped).
+std::string SkippedCometLinesMessage(int skipped);
+
+// The search of the comet window: `text` upper-cased (a to z only) is looked for in each name at
+// start positions 1 to 39; the first name (lowest index) that holds it wins, the first name when
+// none does. -1 for an empty list.
+int FindComet(const std::vector<std::string>& names, const std::string& text);
+
+// The elements that enter the table, read from the window's boxes.
+struct CometOrbit {
+  double Q = 1;     // AU
+  double Peri = 0;  // argument of perihelion, degrees
+  double Node = 0;  // degrees
+  double Incl = 0;  // degrees
+  double MagH = 0;  // absolute magnitude
+  double MagK = 0;  // coefficient of log10 r
+};
+
+// The perihelion distances a table is computed for (sungrazers come within 0.005 AU).
+constexpr double kMinCometQ = 1e-4;
+constexpr double kMaxCometQ = 1000;
+// Every element finite and q within the range above.
+bool IsUsableOrbit(const CometOrbit& orbit);
+
+// The orbit from the texts of the element boxes (q, Peri, Node, Incl, MagH, MagK of `boxes`).
+// False with the message for the first text that is not a number, or for a q out of range.
+bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error);
+
+// Precession angles zeta, z and theta in degrees for a Julian day (epoch 2000 formula, T in
+// tropical centuries from 2451544.533).
+struct PrecessionAngles {
+  double Zeta = 0, Z = 0, Theta = 0;
+};
+PrecessionAngles PrecessionAnglesAt(double julianDay);
+constexpr double kPrecessionZetaPerCentury = 2306.2181;  // arcseconds
+
+// What one day of the table takes from the calculation of that day.
+struct CometDaySun {
+  double Longitude = 0;  // degrees
+  double Distance = 0;   // AU
+  double Obliquity = 0;  // degrees
+  double JulianDay = 0;
+};
+
+struct CometPosition {
+  double RA = 0;           // hours, 0 <= RA < 24
+  double Dec = 0;          // degrees
+  double Delta = 0;        // geocentric distance, AU
+  double R = 0;            // heliocentric distance, AU
+  double TrueAnomaly = 0;  // degrees
+  double Elongation = 0;   // degrees
+  double Phase = 0;        // degrees
+  double Magnitude = 0;
+};
+
+// The comet `t` days after perihelion (negative before), on a parabola. `orbitObliquity` is the
+// obliquity used for the orbit's constants (that of the table's first day).
+CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliquity,
+                                     const CometDaySun& sun, double t);
+
+// Days from the perihelion to the fields' date (0 h of their day; the time of day does not enter).
+double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month, int day);
+
+// The seven cells of a table row: date, RA, DEC, Delta, Elong., Phase, Magn. A value that is not
+// finite shows as "-".
+using CometRowTexts = std::array<std::string, 7>;
+CometRowTexts FormatCometRow(int day, int month, int year, const CometPosition& position);
+
+constexpr int kCometTableRows = 31;
+constexpr int kMinCometDays = 5;
+constexpr int kMaxCometDays = 31;
+
+// The table: `calculate` runs the calculation for the main window's fields as they stand (which
+// the caller has set from the comet window's) and leaves its records in `state`; it runs once for
+// the orbit's obliquity, then once per row, a day being added to the fields after each row.
+// `days` is brought into 5..31; `pump` runs once per row (the message loop) and may be empty.
+std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
+                                                   const engine::TEngineState& state,
+                                                   const std::function<void()>& calculate,
+                                                   const CometOrbit& orbit,
+                                                   const PerihelionDate& perihelion, int days,
+                                                   const std::function<void()>& pump = {});
+
+// The texts of the element boxes that the report carries.
+struct CometReportBoxes {
+  std::string Name, Perihelion, Peri, Node, E, Incl, Q, MagH, Ref;
+};
+// The report's 50 lines: the header, the elements and always 31 table lines (missing rows as
+// empty cells), each cell followed by two blanks.
+std::vector<std::string> CometReportLines(const CometReportBoxes& boxes,
+                                          const std::vector<CometRowTexts>& rows);
+
+}  // namespace calculator

@@ -1,0 +1,47 @@
+#pragma once
+// Element-file downloads: what counts as a complete good reply and how a file is replaced by one
+// or more downloads without ever holding less than a complete good reply.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace calculator {
+
+// The request headers the program sends.
+constexpr const char* kDownloadUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+constexpr const char* kDownloadAccept = "text/html, */*";
+
+// The public element files (the program's defaults).
+constexpr const char* kCometElementsAddress =
+    "https://minorplanetcenter.net/iau/Ephemerides/Comets/Soft06Cmt.txt";
+constexpr const char* kCometElementsInfoAddress = "https://minorplanetcenter.net/iau/Ephemerides/";
+constexpr const char* kBrightAsteroidsAddress =
+    "https://minorplanetcenter.net/iau/Ephemerides/Bright/2006/Soft02Bright.txt";
+constexpr const char* kUnusualAsteroidsAddress =
+    "https://minorplanetcenter.net/iau/Ephemerides/Unusual/Soft02Unusual.txt";
+
+// What a transfer gave.
+struct HttpReply {
+  bool Transferred = false;        // the exchange ended normally (otherwise `Error` says why)
+  int Status = 0;                  // HTTP status of the final reply (after redirects)
+  long long AnnouncedLength = -1;  // Content-Length, -1 when not announced
+  std::string Body;
+  std::string Error;
+};
+using HttpFetch = std::function<HttpReply(const std::string& address)>;
+
+// Only http and https addresses with a host are fetched.
+bool IsDownloadAddress(const std::string& address);
+
+// Why a reply is not a complete good one ("" when it is): failed transfer, a status outside
+// 200..299 (an error page is never stored), fewer or more bytes than announced.
+std::string ReplyProblem(const HttpReply& reply);
+
+// Fetches every address in turn and, only when each gave a complete good reply, replaces `path`
+// in one step with their bodies one after the other. The first failure stops (the later addresses
+// are not fetched) and leaves the file as it was. False with the error text.
+bool DownloadIntoFile(const HttpFetch& fetch, const std::vector<std::string>& addresses,
+                      const std::string& path, std::string* error);
+
+}  // namespace calculator

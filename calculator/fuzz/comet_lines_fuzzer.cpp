@@ -1,0 +1,34 @@
+// Comet files come from downloads: any bytes must give comets or skipped lines, and a comet that
+// is read must give a table row without fault.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "calculator/core/comets.h"
+#include "core/files.h"
+#include "core/number_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const calculator::CometFile file = calculator::ParseCometLines(core::SplitLines(bytes));
+  calculator::PerihelionDate date;
+  calculator::ParsePerihelionDate(bytes.substr(0, 20), date);
+  std::vector<std::string> names;
+  for (const calculator::CometLine& c : file.Comets) {
+    names.push_back(c.Name);
+    calculator::CometOrbit orbit;
+    core::TryStrToFloat(c.Q, orbit.Q);
+    core::TryStrToFloat(c.Peri, orbit.Peri);
+    core::TryStrToFloat(c.Node, orbit.Node);
+    core::TryStrToFloat(c.Incl, orbit.Incl);
+    core::TryStrToFloat(c.MagH, orbit.MagH);
+    core::TryStrToFloat(c.MagK, orbit.MagK);
+    if (!calculator::IsUsableOrbit(orbit)) __builtin_trap();  // the parser let a bad one through
+    const double t = calculator::DaysSincePerihelion(c.PerihelionTime, 2007, 3, 16);
+    const calculator::CometPosition p =
+        calculator::ParabolicCometPosition(orbit, 23.44, {350, 0.99, 23.44, 2454176.5}, t);
+    calculator::FormatCometRow(16, 3, 2007, p);
+  }
+  calculator::FindComet(names, bytes.substr(0, 8));
+  return 0;
+}

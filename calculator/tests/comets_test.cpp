@@ -1,0 +1,388 @@
+#include "calculator/core/comets.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "core/number_text.h"
+
+namespace calculator {
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kJ2000 = 2451544.533;  // the precession is the identity here
+
+using Vec = std::array<double, 3>;
+double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
+
+// The same comet worked out another way: Barker's equation by Newton's method, the position in
+// the ecliptic frame by the three rotations of the elements, then turned into the equator.
+struct Reference {
+  double ra, dec, delta, r, v, elong, phase, mag;
+};
+Reference ReferencePosition(const CometOrbit& o, double eps, double sunLon, double sunDist,
+                            double t) {
+  const double w = 0.0364911624 * t / std::pow(o.Q, 1.5);
+  double s = 0;
+  for (int i = 0; i < 100; ++i) s -= (s * s * s + 3 * s - w) / (3 * s * s + 3);
+  const double v = 2 * std::atan(s), r = o.Q * (1 + s * s);
+  const double u = o.Peri * kDeg + v, node = o.Node * kDeg, inc = o.Incl * kDeg;
+  const Vec ecl = {
+      r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(inc)),
+      r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(inc)),
+      r * std::sin(u) * std::sin(inc)};
+  const double e = eps * kDeg;
+  const Vec helio = {ecl[0], ecl[1] * std::cos(e) - ecl[2] * std::sin(e),
+                     ecl[1] * std::sin(e) + ecl[2] * std::cos(e)};
+  const double l = sunLon * kDeg;
+  const Vec sun = {sunDist * std::cos(l), sunDist * std::sin(l) * std::cos(e),
+                   sunDist * std::sin(l) * std::sin(e)};
+  const Vec geo = {helio[0] + sun[0], helio[1] + sun[1], helio[2] + sun[2]};
+  Reference ref;
+  ref.delta = Norm(geo);
+  ref.r = r;
+  ref.v = v / kDeg;
+  ref.ra = std::fmod(std::atan2(geo[1], geo[0]) / kDeg + 360, 360) / 15;
+  ref.dec = std::asin(geo[2] / ref.delta) / kDeg;
+  ref.elong = std::acos(Dot(geo, sun) / (ref.delta * Norm(sun))) / kDeg;
+  const Vec toEarth = {-geo[0], -geo[1], -geo[2]}, toSun = {-helio[0], -helio[1], -helio[2]};
+  ref.phase = std::acos(Dot(toEarth, toSun) / (ref.delta * r)) / kDeg;
+  ref.mag = o.MagH + 5 * std::log10(ref.delta) + o.MagK * std::log10(r);
+  return ref;
+}
+
+TEST(ParabolicCometPositionTest, AgreesWithAnIndependentReduction) {
+  struct Case {
+    CometOrbit orbit;
+    double sunLon, sunDist, t;
+  };
+  const Case cases[] = {
+      {{0.914, 130.59, 282.47, 89.43, -0.8, 10}, 11.0, 0.999, 0.5},
+      {{0.914, 130.59, 282.47, 89.43, -0.8, 10}, 250.0, 0.984, -120},
+      {{1.6, 12.8, 58.1, 160.2, 6.5, 8}, 95.0, 1.016, 47.25},
+      {{0.2, 300.0, 5.0, 0.0, 9.0, 15}, 180.0, 1.0, 3},
+      {{3.1, 45.0, 300.0, 95.0, 4.0, 10}, 330.0, 0.99, 400},
+  };
+  const double eps = 23.4392911;
+  for (const Case& c : cases) {
+    const CometPosition p =
+        ParabolicCometPosition(c.orbit, eps, {c.sunLon, c.sunDist, eps, kJ2000}, c.t);
+    const Reference ref = ReferencePosition(c.orbit, eps, c.sunLon, c.sunDist, c.t);
+    SCOPED_TRACE(testing::Message() << "q=" << c.orbit.Q << " t=" << c.t);
+    EXPECT_NEAR(p.R, ref.r, 1e-9);
+    EXPECT_NEAR(p.TrueAnomaly, ref.v, 1e-7);
+    EXPECT_NEAR(p.Delta, ref.delta, 1e-9);
+    EXPECT_NEAR(p.RA, ref.ra, 1e-8);
+    EXPECT_NEAR(p.Dec, ref.dec, 1e-7);
+    EXPECT_NEAR(p.Elongation, ref.elong, 1e-6);
+    EXPECT_NEAR(p.Phase, ref.phase, 1e-6);
+    EXPECT_NEAR(p.Magnitude, ref.mag, 1e-9);
+  }
+}
+
+TEST(ParabolicCometPositionTest, AtThePerihelionTheRowIsComputed) {
+  const CometOrbit orbit{0.5, 20, 40, 60, 5, 10};
+  const CometPosition p = ParabolicCometPosition(orbit, 23.44, {100, 1.0, 23.44, kJ2000}, 0);
+  EXPECT_EQ(p.TrueAnomaly, 0);
+  EXPECT_EQ(p.R, 0.5);
+  EXPECT_TRUE(std::isfinite(p.RA) && std::isfinite(p.Dec) && std::isfinite(p.Magnitude));
+  // Just before and after, the comet is on either side of the perihelion, close to it.
+  const CometPosition before = ParabolicCometPosition(orbit, 23.44, {100, 1, 23.44, kJ2000}, -0.01);
+  const CometPosition after = ParabolicCometPosition(orbit, 23.44, {100, 1, 23.44, kJ2000}, 0.01);
+  EXPECT_LT(before.TrueAnomaly, 0);
+  EXPECT_GT(after.TrueAnomaly, 0);
+  EXPECT_NEAR(before.TrueAnomaly, -after.TrueAnomaly, 1e-9);
+  EXPECT_NEAR(after.R, 0.5, 1e-3);
+}
+
+TEST(ParabolicCometPositionTest, MagnitudeTakesFieldEightAsHAndNineAsK) {
+  // Same place (same r and Delta): the magnitude moves one for one with H, and with K by log10 r.
+  const CometOrbit base{2.0, 0, 0, 10, 5, 10};
+  const CometDaySun sun{0, 1, 23.44, kJ2000};
+  const CometPosition p = ParabolicCometPosition(base, 23.44, sun, 0);
+  CometOrbit brighterH = base;
+  brighterH.MagH = 4;
+  EXPECT_NEAR(ParabolicCometPosition(brighterH, 23.44, sun, 0).Magnitude, p.Magnitude - 1, 1e-12);
+  CometOrbit moreK = base;
+  moreK.MagK = 15;
+  EXPECT_NEAR(ParabolicCometPosition(moreK, 23.44, sun, 0).Magnitude,
+              p.Magnitude + 5 * std::log10(2.0), 1e-12);
+  // The comet at 2 AU beyond the Sun, which is seen at longitude 0 from 1 AU: Delta = 3, r = 2.
+  EXPECT_NEAR(p.Delta, 3, 1e-9);
+  EXPECT_NEAR(p.Magnitude, 5 + 5 * std::log10(3.0) + 10 * std::log10(2.0), 1e-9);
+  EXPECT_NEAR(p.Elongation, 0, 1e-6);
+}
+
+TEST(PrecessionTest, OneCenturyGivesThePublishedGeneralPrecession) {
+  const PrecessionAngles a = PrecessionAnglesAt(kJ2000 + 36524.2199);
+  // zeta + z is the precession in right ascension (about 4612.4" + 2.8" per century squared),
+  // theta the one in declination (about 2004.3" - 0.85").
+  EXPECT_NEAR((a.Zeta + a.Z) * 3600, 4615.2, 2.0);
+  EXPECT_NEAR(a.Theta * 3600, 2003.4, 1.0);
+  const PrecessionAngles none = PrecessionAnglesAt(kJ2000);
+  EXPECT_EQ(none.Zeta, 0);
+  EXPECT_EQ(none.Theta, 0);
+}
+
+TEST(DaysSincePerihelionTest, CountsFromTheStartOfTheDay) {
+  struct Case {
+    PerihelionDate perihelion;
+    int year, month, day;
+    double t;
+  };
+  const Case cases[] = {
+      {{2007, 3, 15.5}, 2007, 3, 16, 0.5},    {{2007, 3, 15.5}, 2007, 3, 15, -0.5},
+      {{2006, 12, 31.25}, 2007, 1, 1, 0.75},  {{2008, 2, 28.0}, 2008, 3, 1, 2},
+      {{2007, 3, 15.5}, 2006, 3, 15, -365.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(DaysSincePerihelion(c.perihelion, c.year, c.month, c.day), c.t)
+        << c.day << "/" << c.month << "/" << c.year;
+}
+
+TEST(PerihelionDateTest, ReadsYearMonthAndFractionalDay) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int year = 0, month = 0;
+    double day = 0;
+  };
+  const Case cases[] = {
+      {"20070315.5", true, 2007, 3, 15.5},
+      {"20070315.5000", true, 2007, 3, 15.5},
+      {" 19970401.137 ", true, 1997, 4, 1.137},
+      {"2007031", true, 2007, 3, 1},
+      {"20070229.1", false},  // not a leap year
+      {"20071315.5", false},
+      {"20070015.5", false},
+      {"20070300.5", false},
+      {"20070315.5x", false},
+      {"2007-3-15", false},
+      {"abcd0315.5", false},
+      {"20070315.-5", false},
+      {"", false},
+      {"200703", false},
+  };
+  for (const Case& c : cases) {
+    PerihelionDate d;
+    ASSERT_EQ(ParsePerihelionDate(c.text, d), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(d.Year, c.year) << c.text;
+    EXPECT_EQ(d.Month, c.month) << c.text;
+    EXPECT_DOUBLE_EQ(d.Day, c.day) << c.text;
+  }
+}
+
+TEST(CometLineTest, FieldsAreTakenByPositionAndChecked) {
+  const auto c = ParseCometLine(
+      "C/1995 O1 (Hale-Bopp)|x|19970401.137|0.914|0.995|130.59|282.47|89.43|-0.8|10|MPC 1");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Name, "C/1995 O1 (Hale-Bopp)");
+  EXPECT_EQ(c->Perihelion, "19970401.137");
+  EXPECT_EQ(c->Q, "0.914");
+  EXPECT_EQ(c->E, "0.995");
+  EXPECT_EQ(c->Peri, "130.59");
+  EXPECT_EQ(c->Node, "282.47");
+  EXPECT_EQ(c->Incl, "89.43");
+  EXPECT_EQ(c->MagH, "-0.8");
+  EXPECT_EQ(c->MagK, "10");
+  EXPECT_EQ(c->Ref, "MPC 1");
+  EXPECT_EQ(c->PerihelionTime.Month, 4);
+
+  const char* bad[] = {
+      "",
+      "name only",
+      "C|x|20070315.5|1|1|10|20|30|5",           // nine fields
+      "|x|20070315.5|1|1|10|20|30|5|10|r",       // no name
+      "C|x|2007-03-15|1|1|10|20|30|5|10|r",      // date
+      "C|x|20070315.5|one|1|10|20|30|5|10|r",    // q not a number
+      "C|x|20070315.5|0|1|10|20|30|5|10|r",      // q = 0
+      "C|x|20070315.5|1|-0.1|10|20|30|5|10|r",   // e < 0
+      "C|x|20070315.5|1|1|10|20|181|5|10|r",     // inclination
+      "C|x|20070315.5|1|1|10|20|30|5|nan|r",     // K
+      "C|x|20070315.5|1|1|10|20|30|1e999|10|r",  // H overflows
+  };
+  for (const char* line : bad) EXPECT_FALSE(ParseCometLine(line)) << line;
+  // The reference may be missing; blanks around fields go.
+  const auto noRef = ParseCometLine("C| |20070315.5| 1.5 |1|10|20|30|5|10");
+  ASSERT_TRUE(noRef);
+  EXPECT_EQ(noRef->Q, "1.5");
+  EXPECT_EQ(noRef->Ref, "");
+  EXPECT_FALSE(ParseCometLine("C|x|20070315.5|1|1|10|20|30|5|10|" + std::string(5000, 'r')));
+}
+
+TEST(CometLineTest, UnreadableLinesAreSkippedAndCounted) {
+  const CometFile file = ParseCometLines({
+      "A|x|20070315.5|1|1|10|20|30|5|10|r",
+      "",
+      "garbage",
+      "B|x|20070315.5|1|1|10|20|30|5|10|r",
+      "C|x|20070315.5|1|1",
+      "  ",
+      "D|x|20070315.5|1|1|10|20|30|5|10|r",
+  });
+  ASSERT_EQ(file.Comets.size(), 3u);
+  EXPECT_EQ(file.Comets[0].Name, "A");
+  EXPECT_EQ(file.Comets[1].Name, "B");
+  EXPECT_EQ(file.Comets[2].Name, "D");
+  EXPECT_EQ(file.SkippedLines, 2);
+  EXPECT_EQ(SkippedCometLinesMessage(0), "");
+  EXPECT_NE(SkippedCometLinesMessage(2).find('2'), std::string::npos);
+}
+
+TEST(FindCometTest, LowestEntryHoldingTheTextWithinTheFirst39Positions) {
+  const std::vector<std::string> names = {"1P/Halley",
+                                          "C/1995 O1 (Hale-Bopp)",
+                                          "2P/Encke",
+                                          "C/1996 B2 (Hyakutake)",
+                                          std::string(38, ' ') + "XYZ",
+                                          std::string(39, ' ') + "QRS"};
+  struct Case {
+    const char* text;
+    int index;
+  };
+  const Case cases[] = {
+      {"hale", 1},  // "Halley" holds "HAL" but not "HALE"
+      {"hal", 0},  {"encke", 2}, {"ENCKE", 2}, {"c/199", 1}, {"hyak", 3},
+      {"", 0},     {"none", 0},  {"xyz", 4},   {"qrs", 0},  // beyond position 39
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindComet(names, c.text), c.index) << c.text;
+  EXPECT_EQ(FindComet({}, "x"), -1);
+}
+
+TEST(CometRowTest, CellsAreTruncatedOrRoundedAsShown) {
+  CometPosition p;
+  p.RA = 23.99999;
+  p.Dec = -5.70281;
+  p.Delta = 1.234567;
+  p.Elongation = 150.97;
+  p.Phase = 12.3449;
+  p.Magnitude = 7;
+  CometRowTexts row = FormatCometRow(5, 3, 2007, p);
+  EXPECT_EQ(row[0], "5/3/2007");
+  EXPECT_EQ(row[1], "23h59min59s");
+  EXPECT_EQ(row[2], "-5° 42' 10.116\"");
+  EXPECT_EQ(row[3], "1.2346");
+  EXPECT_EQ(row[4], "150°");
+  EXPECT_EQ(row[5], "12.34");
+  EXPECT_EQ(row[6], "7");
+  p.Elongation = 5.2;
+  EXPECT_EQ(FormatCometRow(1, 1, 2000, p)[4], "5°");
+  p.RA = std::nan("");
+  p.Magnitude = HUGE_VAL;
+  row = FormatCometRow(1, 1, 2000, p);
+  EXPECT_EQ(row[1], "-");
+  EXPECT_EQ(row[6], "-");
+  EXPECT_EQ(row[3], "1.2346");
+}
+
+TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
+  TCalculatorInputs inputs;
+  auto& f = inputs.Fields;
+  f.SetValue(DateTimeField::annee, 2007);
+  f.SetValue(DateTimeField::mois, 4);
+  f.SetValue(DateTimeField::jour, 29);
+  f.SetValue(DateTimeField::HH, 22);
+  engine::TEngineState state;
+  int pumped = 0;
+  const auto calculate = [&] { Calculate(inputs, state, engine::EngineHooks{}); };
+  const auto rows =
+      ParabolicCometEphemeris(f, state, calculate, {0.914, 130.59, 282.47, 89.43, -0.8, 10},
+                              {2007, 4, 30.5}, 5, [&] { ++pumped; });
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(pumped, 5);
+  const char* dates[] = {"29/4/2007", "30/4/2007", "1/5/2007", "2/5/2007", "3/5/2007"};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(rows[k][0], dates[k]);
+  // The fields are left at the day after the last row.
+  EXPECT_EQ(f.Value(DateTimeField::jour), 4);
+  EXPECT_EQ(f.Value(DateTimeField::mois), 5);
+  // The days run to 31 at most and 5 at least.
+  TCalculatorInputs again;
+  again.Fields.SetValue(DateTimeField::annee, 2007);
+  const auto calculateAgain = [&] { Calculate(again, state, engine::EngineHooks{}); };
+  EXPECT_EQ(ParabolicCometEphemeris(again.Fields, state, calculateAgain, {1, 0, 0, 0, 0, 0},
+                                    {2007, 1, 1}, 99)
+                .size(),
+            31u);
+  EXPECT_EQ(ParabolicCometEphemeris(again.Fields, state, calculateAgain, {1, 0, 0, 0, 0, 0},
+                                    {2007, 1, 1}, 1)
+                .size(),
+            5u);
+}
+
+TEST(CometReportTest, FiftyLinesWithAll31TableRows) {
+  CometReportBoxes boxes{"Hale-Bopp", "19970401.137", "130.59", "282.47", "0.995",
+                         "89.43",     "0.914",        "-0.8",   "MPC"};
+  std::vector<CometRowTexts> rows(
+      5, CometRowTexts{"1/4/1997", "1h2min3s", "45° 0' 0\"", "1.3", "45°", "40.12", "-1"});
+  const auto lines = CometReportLines(boxes, rows);
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[0], "************************NOCTILANE************************");
+  EXPECT_EQ(lines[5], "Nom de la Comètes : Hale-Bopp");
+  EXPECT_EQ(lines[6], "Perihélie T (Jour/Mois/Année) : 19970401.137");
+  EXPECT_EQ(lines[12], "Magn. Absolue : -0.8");
+  EXPECT_EQ(lines[13], "Reference : MPC");
+  EXPECT_EQ(lines[18], "DATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.");
+  EXPECT_EQ(lines[19], "1/4/1997  1h2min3s  45° 0' 0\"  1.3  45°  40.12  -1  ");
+  for (int i = 24; i < 50; ++i) EXPECT_EQ(lines[i], std::string(14, ' ')) << i;
+}
+
+TEST(CometOrbitTest, BoxesAreReadAsTyped) {
+  CometLine boxes;
+  boxes.Q = "0.914";
+  boxes.Peri = "130.59";
+  boxes.Node = "282.47";
+  boxes.Incl = "89.43";
+  boxes.MagH = "-0.8";
+  boxes.MagK = "10";
+  CometOrbit orbit;
+  std::string error;
+  ASSERT_TRUE(ReadCometOrbit(boxes, orbit, &error)) << error;
+  EXPECT_EQ(orbit.Q, 0.914);
+  EXPECT_EQ(orbit.MagH, -0.8);
+  EXPECT_EQ(orbit.MagK, 10);
+  boxes.Node = "28,47";
+  EXPECT_FALSE(ReadCometOrbit(boxes, orbit, &error));
+  EXPECT_EQ(error, "'28,47' n'est pas une valeur en virgule flottante correcte");
+  boxes.Node = "282.47";
+  boxes.Q = "0";
+  EXPECT_FALSE(ReadCometOrbit(boxes, orbit, &error));
+  EXPECT_EQ(orbit.Q, 0.914);  // unchanged on failure
+}
+
+TEST(CometFileTest, ShippedSampleIsReadWhole) {
+  const char* source = std::getenv("NL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  CometFile file;
+  std::string error;
+  ASSERT_TRUE(LoadCometFile(std::string(source) + "/data/DATABASE/cometes.txt", file, &error))
+      << error;
+  EXPECT_EQ(file.SkippedLines, 0);
+  ASSERT_GE(file.Comets.size(), 12u);
+  std::vector<std::string> names;
+  for (const CometLine& c : file.Comets) names.push_back(c.Name);
+  const CometLine& hb = file.Comets[FindComet(names, "hale-bopp")];
+  EXPECT_EQ(hb.Name, "C/1995 O1 (Hale-Bopp)");
+  // At its perihelion Hale-Bopp stood about 1.3 AU from the Earth, some 45 degrees north.
+  CometOrbit orbit;
+  ASSERT_TRUE(ReadCometOrbit(hb, orbit, &error)) << error;
+  TCalculatorInputs inputs;
+  inputs.Fields.SetValue(DateTimeField::annee, 1997);
+  inputs.Fields.SetValue(DateTimeField::mois, 4);
+  inputs.Fields.SetValue(DateTimeField::jour, 1);
+  engine::TEngineState state;
+  const auto rows = ParabolicCometEphemeris(
+      inputs.Fields, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
+      hb.PerihelionTime, 5);
+  double delta = 0;
+  ASSERT_TRUE(core::TryStrToFloat(rows[0][3], delta));
+  EXPECT_NEAR(delta, 1.32, 0.05) << rows[0][3];
+  EXPECT_TRUE(rows[0][2].rfind("44°", 0) == 0 || rows[0][2].rfind("45°", 0) == 0) << rows[0][2];
+}
+
+}  // namespace
+}  // namespace calculator

@@ -1,0 +1,113 @@
+#include "calculator/core/downloads.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/files.h"
+#include "core/tests/test_folder.h"
+
+namespace calculator {
+namespace {
+
+TEST(DownloadAddressTest, OnlyHttpAndHttps) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://example.org/a.txt", true},
+      {"HTTPS://example.org", true},
+      {"http://127.0.0.1:8080/x?y=1", true},
+      {"ftp://example.org/a.txt", false},
+      {"file:///c:/windows/win.ini", false},
+      {"example.org/a.txt", false},
+      {"http://", false},
+      {"http:///path", false},
+      {"http://:80/path", false},
+      {"http://exa mple.org/", false},
+      {"", false},
+  };
+  for (const auto& [address, ok] : cases) EXPECT_EQ(IsDownloadAddress(address), ok) << address;
+}
+
+TEST(DownloadReplyTest, OnlyACompleteSuccessCounts) {
+  struct Case {
+    HttpReply reply;
+    bool good;
+  };
+  const Case cases[] = {
+      {{true, 200, 5, "hello", ""}, true},
+      {{true, 200, -1, "hello", ""}, true},  // length not announced
+      {{true, 204, 0, "", ""}, true},
+      {{true, 404, 9, "not found", ""}, false},
+      {{true, 500, -1, "", ""}, false},
+      {{true, 301, -1, "", ""}, false},  // a redirect not followed
+      {{true, 200, 1000, "short", ""}, false},
+      {{false, 0, -1, "", "connexion refusée"}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplyProblem(c.reply).empty(), c.good) << c.reply.Status << " " << c.reply.Body;
+  EXPECT_EQ(ReplyProblem({false, 0, -1, "", "délai dépassé"}), "délai dépassé");
+}
+
+class DownloadIntoFileTest : public ::testing::Test {
+ protected:
+  core::testing::TestFolder folder;
+  std::map<std::string, HttpReply> replies;
+  std::vector<std::string> fetched;
+  HttpFetch Fetch() {
+    return [this](const std::string& address) {
+      fetched.push_back(address);
+      return replies.at(address);
+    };
+  }
+  std::string Path() { return folder.File("DATABASE/cometes.txt"); }
+};
+
+TEST_F(DownloadIntoFileTest, BothTransfersGoIntoTheFileOneAfterTheOther) {
+  folder.Write("DATABASE/cometes.txt", "old");
+  replies["http://h/a"] = {true, 200, 4, "one\n", ""};
+  replies["http://h/b"] = {true, 200, -1, "two\n", ""};
+  std::string error;
+  ASSERT_TRUE(DownloadIntoFile(Fetch(), {"http://h/a", "http://h/b"}, Path(), &error)) << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "one\ntwo\n");
+}
+
+TEST_F(DownloadIntoFileTest, AnyFailureLeavesTheOldFile) {
+  struct Case {
+    HttpReply first, second;
+    int fetches;
+  };
+  const Case cases[] = {
+      {{true, 404, 9, "not found", ""}, {true, 200, 2, "ok", ""}, 1},
+      {{true, 200, 100, "cut", ""}, {true, 200, 2, "ok", ""}, 1},
+      {{false, 0, -1, "", "refusée"}, {true, 200, 2, "ok", ""}, 1},
+      {{true, 200, 2, "ok", ""}, {true, 500, -1, "error page", ""}, 2},
+      {{true, 200, 2, "ok", ""}, {false, 0, -1, "partial", "délai dépassé"}, 2},
+  };
+  for (const Case& c : cases) {
+    folder.Write("DATABASE/cometes.txt", "old");
+    replies["http://h/a"] = c.first;
+    replies["http://h/b"] = c.second;
+    fetched.clear();
+    std::string error;
+    EXPECT_FALSE(DownloadIntoFile(Fetch(), {"http://h/a", "http://h/b"}, Path(), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(fetched.size(), static_cast<size_t>(c.fetches));
+    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old");
+  }
+  // No temporary file is left beside it.
+  EXPECT_EQ(core::RemoveStaleReplacements(Path()), 0);
+  // A refused address fetches nothing.
+  std::string error;
+  EXPECT_FALSE(DownloadIntoFile(Fetch(), {"ftp://h/a"}, Path(), &error));
+  EXPECT_NE(error.find("ftp://h/a"), std::string::npos);
+}
+
+TEST_F(DownloadIntoFileTest, AMissingFileIsCreated) {
+  folder.Write("DATABASE/.keep", "");
+  replies["http://h/a"] = {true, 200, 3, "new", ""};
+  std::string error;
+  ASSERT_TRUE(DownloadIntoFile(Fetch(), {"http://h/a"}, Path(), &error)) << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "new");
+}
+
+}  // namespace
+}  // namespace calculator

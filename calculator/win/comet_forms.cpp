@@ -1,0 +1,319 @@
+#include "calculator/win/comet_forms.h"
+
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/wininet_fetch.h"
+#include "core/files.h"
+#include "core/number_text.h"
+#include "winui/application.h"
+#include "winui/form_builder.h"
+
+namespace calculator {
+
+using namespace winui;
+using F = DateTimeField;
+
+namespace {
+
+// The progress bar of a download window follows the transfer: its maximum is the announced
+// length (bytes in kilobytes when large), its position the bytes read so far. The transfer blocks
+// the message loop, so the bar is painted at once.
+std::function<void(long long, long long)> ProgressOf(TProgressBar* bar) {
+  return [bar](long long read, long long total) {
+    const int shift = total > 0x7FFFFFFF / 2 ? 10 : 0;
+    if (total >= 0 && read == 0) {
+      bar->SetMax(static_cast<int>(total >> shift));
+      bar->SetPosition(0);
+    } else if (read > 0) {
+      bar->SetPosition(static_cast<int>(read >> shift));
+    }
+    bar->Update();
+  };
+}
+
+}  // namespace
+
+// ---- TForm10
+
+TForm10::TForm10(TComponent* owner) : TForm(owner) {
+  SetName("Form10");
+  SetCaption("Comètes....");
+  SetBorderStyle(bsToolWindow);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 640, 520);
+  BuildForm(*this,
+            {
+                Row(&TForm10::ListBox1, "ListBox1", "", {8, 8, 200, 226})
+                    .On(&TListBox::OnClick, &TForm10::ListBox1Click),
+                Row(&TForm10::Panel1, "Panel1", "", {8, 238, 200, 30}),
+                Row(&TForm10::Edit1, "Edit1", "Panel1", {4, 4, 192, 22}).On(&TForm10::Button3Click),
+                Row<TLabel>("Label1", "", {218, 10, 130, 16}, "Nom de la Comète :"),
+                Row(&TForm10::com_nom, "com_nom", "", {350, 8, 276, 22}),
+                Row<TLabel>("Label2", "", {218, 36, 130, 16}, "Perihélie T :"),
+                Row(&TForm10::com_peri_t, "com_peri_t", "", {350, 34, 120, 22}),
+                Row<TLabel>("Label3", "", {480, 36, 40, 16}, "q :"),
+                Row(&TForm10::com_q, "com_q", "", {520, 34, 106, 22}),
+                Row<TLabel>("Label4", "", {218, 62, 130, 16}, "e :"),
+                Row(&TForm10::com_e, "com_e", "", {350, 60, 120, 22}),
+                Row<TLabel>("Label5", "", {480, 62, 40, 16}, "Péri. : "),
+                Row(&TForm10::com_peri, "com_peri", "", {520, 60, 106, 22}),
+                Row<TLabel>("Label6", "", {218, 88, 130, 16}, "Node :"),
+                Row(&TForm10::com_node, "com_node", "", {350, 86, 120, 22}),
+                Row<TLabel>("Label7", "", {480, 88, 40, 16}, "Incl. :"),
+                Row(&TForm10::com_incl, "com_incl", "", {520, 86, 106, 22}),
+                Row<TLabel>("Label8", "", {218, 114, 130, 16}, "Magn H :"),
+                Row(&TForm10::com_magn_h, "com_magn_h", "", {350, 112, 120, 22}),
+                Row<TLabel>("Label9", "", {218, 140, 130, 16}, "Référence :"),
+                Row(&TForm10::com_ref, "com_ref", "", {350, 138, 276, 22}),
+                Row<TLabel>("Label10", "", {218, 172, 130, 16}, "Date JJ/MM/AAAA :"),
+                Row(&TForm10::jour, "jour", "", {350, 168, 46, 22}),
+                Row(&TForm10::mois, "mois", "", {400, 168, 46, 22}),
+                Row(&TForm10::annee, "annee", "", {450, 168, 60, 22}),
+                Row<TLabel>("Label11", "", {218, 198, 130, 16}, "Heure HH/MM/SS :"),
+                Row(&TForm10::HH, "HH", "", {350, 194, 46, 22}),
+                Row(&TForm10::MM, "MM", "", {400, 194, 46, 22}),
+                Row(&TForm10::SS, "SS", "", {450, 194, 46, 22}),
+                Row<TLabel>("Label12", "", {218, 224, 130, 16}, "Etendue de Calcul : "),
+                Row(&TForm10::etend, "etend", "", {350, 220, 60, 22}),
+                Row(&TForm10::Button1, "Button1", "", {420, 218, 100, 27}, "Calculer ")
+                    .On(&TForm10::Button1Click),
+                Row(&TForm10::Button2, "Button2", "", {526, 218, 100, 27}, "Imprimer")
+                    .On(&TForm10::Button2Click),
+                Row(&TForm10::LabelSkipped, "LabelSkipped", "", {218, 250, 408, 18}),
+                Row(&TForm10::ress, "ress", "", {8, 272, 618, 210}),
+            });
+  com_nom->SetReadOnly(true);
+  com_ref->SetReadOnly(true);
+  const std::pair<TSpinEdit*, std::pair<int, int>> ranges[] = {
+      {jour, {1, 31}},
+      {mois, {1, 12}},
+      {annee, {1000, 5000}},
+      {HH, {0, 23}},
+      {MM, {0, 59}},
+      {SS, {0, 59}},
+      {etend, {kMinCometDays, kMaxCometDays}}};
+  for (const auto& [spin, range] : ranges) {
+    spin->SetMinValue(range.first);
+    spin->SetMaxValue(range.second);
+  }
+  etend->SetValue(kMinCometDays);
+  ress->SetColCount(7);
+  ress->SetRowCount(kCometTableRows + 1);
+  ress->SetFixedRows(1);
+  const int widths[] = {76, 96, 132, 66, 56, 62, 60};
+  for (int c = 0; c < 7; ++c) ress->SetColWidths(c, widths[c]);
+  PopupMenu1 = new TPopupMenu(this);
+  Mettrejourlescomtes1 =
+      PopupMenu1->AddItem(nullptr, "Mettrejourlescomtes1", "Mettre à jour les comètes...",
+                          [this](TObject* s) { Mettrejourlescomtes1Click(s); });
+  ListBox1->SetPopupMenu(PopupMenu1);
+  ListBox1->OnEnter = [this](TObject* s) { ListBox1Click(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+  FormCreate();
+}
+
+void TForm10::FormCreate(TObject*) {
+  const char* headers[] = {"", "RA", "DEC", "Delta", "Elong.", "Phase", "Magn"};
+  for (int c = 0; c < 7; ++c) ress->SetCells(c, 0, headers[c]);
+  if (Form1) {
+    jour->SetValue(Form1->jour->GetValue());
+    mois->SetValue(Form1->mois->GetValue());
+    annee->SetValue(Form1->annee->GetValue());
+    HH->SetValue(Form1->HH->GetValue());
+    MM->SetValue(Form1->MM->GetValue());
+    SS->SetValue(Form1->SS->GetValue());
+  }
+  ListBox1->Items()->Clear();
+  comets_ = {};
+  // A missing file is an empty list; unreadable lines are skipped and said once.
+  LoadCometFile(kCometFilePath, comets_);
+  for (const CometLine& c : comets_.Comets) ListBox1->Items()->Add(c.Name);
+  LabelSkipped->SetCaption(SkippedCometLinesMessage(comets_.SkippedLines));
+  if (!comets_.Comets.empty()) ListBox1->SetItemIndex(0);
+}
+
+void TForm10::FormActivate(TObject*) {
+  if (comets_.Comets.empty()) return;
+  ListBox1->SetItemIndex(0);
+  ShowComet(0);
+}
+
+void TForm10::ListBox1Click(TObject*) { ShowComet(ListBox1->GetItemIndex()); }
+
+void TForm10::ShowComet(int index) {
+  if (index < 0 || index >= static_cast<int>(comets_.Comets.size())) return;
+  const CometLine& c = comets_.Comets[index];
+  com_nom->SetText(c.Name);
+  com_e->SetText(c.E);
+  com_peri_t->SetText(c.Perihelion);
+  heldPerihelion_ = c.PerihelionTime;
+  com_incl->SetText(c.Incl);
+  com_peri->SetText(c.Peri);
+  com_magn_h->SetText(c.MagH);
+  com_q->SetText(c.Q);
+  com_ref->SetText(c.Ref);
+  com_node->SetText(c.Node);
+  heldMagK_ = c.MagK;
+}
+
+void TForm10::Button3Click(TObject*) {
+  std::vector<std::string> names;
+  for (const CometLine& c : comets_.Comets) names.push_back(c.Name);
+  const int found = FindComet(names, Edit1->GetText());
+  if (found < 0) return;
+  ListBox1->SetItemIndex(found);
+  ShowComet(found);
+}
+
+void TForm10::Button1Click(TObject*) {
+  if (computing_ || !Form1) return;  // a second click while the table runs is ignored
+  for (int r = 1; r <= kCometTableRows; ++r)
+    for (int c = 0; c < 7; ++c) ress->SetCells(c, r, "");
+  CometLine boxes;
+  boxes.Q = com_q->GetText();
+  boxes.Peri = com_peri->GetText();
+  boxes.Node = com_node->GetText();
+  boxes.Incl = com_incl->GetText();
+  boxes.MagH = com_magn_h->GetText();
+  boxes.MagK = heldMagK_;
+  CometOrbit orbit;
+  std::string error;
+  if (heldPerihelion_.Year == 0) return;  // no comet chosen
+  if (!ReadCometOrbit(boxes, orbit, &error)) {
+    ShowMessage(error);
+    return;
+  }
+  Form1->mois->SetValue(mois->GetValue());
+  Form1->annee->SetValue(annee->GetValue());
+  Form1->jour->SetValue(jour->GetValue());
+  Form1->HH->SetValue(HH->GetValue());
+  Form1->MM->SetValue(MM->GetValue());
+  Form1->SS->SetValue(SS->GetValue());
+  computing_ = true;
+  Button1->SetEnabled(false);
+  Button2->SetEnabled(false);
+  int row = 0;
+  try {
+    const auto rows = ParabolicCometEphemeris(
+        Form1->Inputs.Fields, Form1->State, [] { Form1->SpeedButton4Click(); }, orbit,
+        heldPerihelion_, etend->GetValue(), [] { Application->ProcessMessages(); });
+    for (const CometRowTexts& cells : rows) {
+      ++row;
+      for (int c = 0; c < 7; ++c) ress->SetCells(c, row, cells[c]);
+    }
+  } catch (...) {
+    computing_ = false;
+    Button1->SetEnabled(true);
+    Button2->SetEnabled(true);
+    throw;
+  }
+  computing_ = false;
+  Button1->SetEnabled(true);
+  Button2->SetEnabled(true);
+}
+
+void TForm10::Button2Click(TObject*) {
+  CometReportBoxes boxes{com_nom->GetText(),  com_peri_t->GetText(), com_peri->GetText(),
+                         com_node->GetText(), com_e->GetText(),      com_incl->GetText(),
+                         com_q->GetText(),    com_magn_h->GetText(), com_ref->GetText()};
+  std::vector<CometRowTexts> rows;
+  for (int r = 1; r <= kCometTableRows; ++r) {
+    CometRowTexts cells;
+    for (int c = 0; c < 7; ++c) cells[c] = ress->Cells(c, r);
+    rows.push_back(cells);
+  }
+  std::string error;
+  if (!core::WriteTextLines(kCometReportPath, CometReportLines(boxes, rows), &error))
+    ShowMessage("Le Fichier Est illisible !...");
+}
+
+void TForm10::Mettrejourlescomtes1Click(TObject*) {
+  Form12->Show();
+  Close();
+}
+
+// ---- TForm12
+
+TForm12::TForm12(TComponent* owner) : TForm(owner) {
+  SetName("Form12");
+  SetCaption("Ressource sur Internet");
+  SetBorderStyle(bsToolWindow);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 520, 230);
+  BuildForm(*this, {
+                       Row<TLabel>("Label3", "", {12, 10, 480, 18}, "Mise à jour des Comètes"),
+                       Row<TLabel>("Label1", "", {12, 42, 110, 16}, "Copier de :"),
+                       Row(&TForm12::Edit1, "Edit1", "", {124, 38, 380, 22}),
+                       Row<TLabel>("Label2", "", {12, 72, 110, 16}, "vers le fichier :"),
+                       Row(&TForm12::Edit2, "Edit2", "", {124, 68, 380, 22}),
+                       Row(&TForm12::ProgressBar, "ProgressBar", "", {12, 104, 492, 18}),
+                       Row(&TForm12::JvHotLink1, "JvHotLink1", "", {12, 132, 300, 16},
+                           "Pour plus d'informations..... "),
+                       Row(&TForm12::Button1, "Button1", "", {300, 160, 100, 27}, "Télecharger")
+                           .On(&TForm12::Button1Click),
+                       Row(&TForm12::Button2, "Button2", "", {404, 160, 100, 27}, "Quitter")
+                           .On(&TForm12::Button2Click),
+                   });
+  Edit1->SetText(kCometElementsAddress);
+  Edit2->SetText("DATABASE\\cometes.txt");
+  Edit2->SetReadOnly(true);
+  Fetch = WinInetFetch(ProgressOf(ProgressBar));
+  OnActivate = [this](TObject*) { ProgressBar->SetPosition(0); };
+  OnClose = [](TObject*, TCloseAction&) {
+    if (Form10) Form10->FormCreate();
+  };
+}
+
+void TForm12::Button1Click(TObject*) {
+  std::string error;
+  if (DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error))
+    ShowMessage("Fichier Téléchargé avec succès...");
+  else
+    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
+                            MB_OK | MB_ICONINFORMATION);
+  Close();  // closing reloads the comet list
+}
+
+void TForm12::Button2Click(TObject*) { Close(); }
+
+// ---- TForm5
+
+TForm5::TForm5(TComponent* owner) : TForm(owner) {
+  SetName("Form5");
+  SetCaption("Ressource Internet");
+  SetBorderStyle(bsToolWindow);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 520, 230);
+  BuildForm(*this, {
+                       Row<TLabel>("Label3", "", {12, 10, 480, 18}, "Mise à jour des Astéroïdes"),
+                       Row<TLabel>("Label1", "", {12, 42, 110, 16}, "Copier de :"),
+                       Row(&TForm5::Edit1, "Edit1", "", {124, 38, 380, 22}),
+                       Row<TLabel>("Label4", "", {12, 68, 110, 16}, "Copier de :"),
+                       Row(&TForm5::Edit3, "Edit3", "", {124, 64, 380, 22}),
+                       Row<TLabel>("Label2", "", {12, 98, 110, 16}, "vers le fichier :"),
+                       Row(&TForm5::Edit2, "Edit2", "", {124, 94, 380, 22}),
+                       Row(&TForm5::ProgressBar, "ProgressBar", "", {12, 128, 492, 18}),
+                       Row(&TForm5::Button1, "Button1", "", {300, 160, 100, 27}, "Télecharger")
+                           .On(&TForm5::Button1Click),
+                       Row(&TForm5::Button2, "Button2", "", {404, 160, 100, 27}, "Quitter"),
+                   });
+  Edit1->SetText(kBrightAsteroidsAddress);
+  Edit1->SetReadOnly(true);
+  Edit3->SetText(kUnusualAsteroidsAddress);
+  Edit3->SetReadOnly(true);
+  Edit2->SetText("RESULT\\asteroides.txt");
+  Fetch = WinInetFetch(ProgressOf(ProgressBar));
+}
+
+void TForm5::Button1Click(TObject*) {
+  std::string error;
+  // Both files, or nothing: the target is replaced only when both transfers succeeded.
+  if (DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(), &error))
+    ShowMessage("Fichiers Téléchargés avec succès...");
+  else
+    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
+                            MB_OK | MB_ICONINFORMATION);
+  Close();
+}
+
+}  // namespace calculator

@@ -1,0 +1,124 @@
+// Downloads through the platform's HTTP client against a small server on the loopback address,
+// run by this test on its own threads.
+#include <windows.h>
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calculator/win/tests/loopback_server.h"
+#include "calculator/win/wininet_fetch.h"
+#include "core/files.h"
+#include "core/tests/test_folder.h"
+
+namespace calculator {
+namespace {
+
+using testing::LoopbackServer;
+
+// A port nobody listens on.
+int ClosedPort() {
+  WSADATA data;
+  WSAStartup(MAKEWORD(2, 2), &data);
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  int len = sizeof addr;
+  getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+  closesocket(s);
+  WSACleanup();
+  return ntohs(addr.sin_port);
+}
+
+TEST(HttpDownloadTest, SuccessStoresTheBodyAndSendsTheProgramsHeaders) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  folder.Write("DATABASE/cometes.txt", "old");
+  std::vector<std::pair<long long, long long>> progress;
+  const HttpFetch fetch = WinInetFetch([&](long long read, long long total) {
+    progress.push_back({read, total});
+  });
+  std::string error;
+  ASSERT_TRUE(
+      DownloadIntoFile(fetch, {server.Url("/ok")}, folder.File("DATABASE/cometes.txt"), &error))
+      << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), LoopbackServer::kBody);
+  const std::string request = server.LastRequest();
+  EXPECT_NE(request.find("GET /ok HTTP/1."), std::string::npos) << request;
+  EXPECT_NE(request.find("User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"),
+            std::string::npos)
+      << request;
+  EXPECT_NE(request.find("Accept: text/html, */*\r\n"), std::string::npos) << request;
+  const long long length = static_cast<long long>(std::string(LoopbackServer::kBody).size());
+  ASSERT_GE(progress.size(), 2u);
+  EXPECT_EQ(progress.front(), std::make_pair(0LL, length));
+  EXPECT_EQ(progress.back(), std::make_pair(length, length));
+}
+
+TEST(HttpDownloadTest, RedirectsAreFollowedAndALengthIsNotRequired) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  for (const char* path : {"/redirect", "/nolength"}) {
+    folder.Write("DATABASE/cometes.txt", "old");
+    std::string error;
+    ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url(path)},
+                                 folder.File("DATABASE/cometes.txt"), &error))
+        << path << ": " << error;
+    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), LoopbackServer::kBody) << path;
+  }
+}
+
+TEST(HttpDownloadTest, EveryFailureLeavesTheOldFileAndSaysWhy) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok";
+  const std::pair<std::string, const char*> cases[] = {
+      {server.Url("/missing"), "404"},
+      {server.Url("/cut"), "100"},
+      {server.Url("/stall"), "délai"},
+      {refused, "connexion"},
+  };
+  for (const auto& [url, expected] : cases) {
+    SCOPED_TRACE(url);
+    folder.Write("DATABASE/cometes.txt", "old");
+    std::string error;
+    EXPECT_FALSE(DownloadIntoFile(WinInetFetch({}, 1500), {url},
+                                  folder.File("DATABASE/cometes.txt"), &error))
+        << url;
+    EXPECT_NE(error.find(expected), std::string::npos) << url << ": " << error;
+    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old") << url;
+    EXPECT_EQ(core::RemoveStaleReplacements(folder.File("DATABASE/cometes.txt")), 0) << url;
+  }
+}
+
+TEST(HttpDownloadTest, TwoFilesAreStoredOnlyWhenBothArrive) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  folder.Write("RESULT/asteroides.txt", "old");
+  std::string error;
+  EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url("/missing")},
+                                folder.File("RESULT/asteroides.txt"), &error));
+  EXPECT_EQ(folder.Read("RESULT/asteroides.txt"), "old");
+  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url("/nolength")},
+                               folder.File("RESULT/asteroides.txt"), &error))
+      << error;
+  EXPECT_EQ(folder.Read("RESULT/asteroides.txt"),
+            std::string(LoopbackServer::kBody) + LoopbackServer::kBody);
+}
+
+TEST(HttpDownloadTest, OtherSchemesAreRefusedByTheClient) {
+  const winui::HttpGetResult r = winui::HttpGet("ftp://127.0.0.1/x", {});
+  EXPECT_FALSE(r.Transferred);
+  EXPECT_FALSE(r.Error.empty());
+}
+
+}  // namespace
+}  // namespace calculator

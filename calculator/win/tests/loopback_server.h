@@ -1,0 +1,128 @@
+#pragma once
+// A small HTTP server on the loopback address for the download tests, on threads of the test.
+#include <windows.h>
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace calculator::testing {
+
+// Answers by path: /ok (the body with its length), /missing (404 with an error page), /cut
+// (announces 1000 bytes, sends 100 and closes), /stall (sends part of the body, then nothing until
+// the server stops), /redirect (302 to /ok), /nolength (the body, closed without a length).
+class LoopbackServer {
+ public:
+  static constexpr const char* kBody =
+      "C/1995 O1 (Hale-Bopp)|x|19970401.1373|0.914|0.995|"
+      "130.59|282.47|89.43|-0.8|10|ref\r\n";
+
+  LoopbackServer() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    int len = sizeof addr;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    listen(listener_, 8);
+    acceptor_ = std::thread([this] { AcceptLoop(); });
+  }
+  ~LoopbackServer() {
+    SetEvent(stop_);
+    closesocket(listener_);
+    acceptor_.join();
+    for (auto& t : handlers_) t.join();
+    CloseHandle(stop_);
+    WSACleanup();
+  }
+
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  std::string LastRequest() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastRequest_;
+  }
+
+ private:
+  void AcceptLoop() {
+    for (;;) {
+      SOCKET s = accept(listener_, nullptr, nullptr);
+      if (s == INVALID_SOCKET) return;
+      std::lock_guard<std::mutex> lock(mutex_);
+      handlers_.emplace_back([this, s] { Serve(s); });
+    }
+  }
+  static void SendAll(SOCKET s, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      const int n = send(s, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
+      if (n <= 0) return;
+      sent += n;
+    }
+  }
+  void Serve(SOCKET s) {
+    std::string request;
+    char buf[2048];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      const int n = recv(s, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      request.append(buf, n);
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lastRequest_ = request;
+    }
+    const size_t space = request.find(' ');
+    const std::string path =
+        space == std::string::npos
+            ? ""
+            : request.substr(space + 1, request.find(' ', space + 1) - space - 1);
+    const std::string body = kBody;
+    if (path == "/ok") {
+      SendAll(s,
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+              "Content-Length: " +
+                  std::to_string(body.size()) + "\r\n\r\n" + body);
+    } else if (path == "/nolength") {
+      SendAll(s, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body);
+    } else if (path == "/redirect") {
+      SendAll(s, "HTTP/1.1 302 Found\r\nLocation: " + Url("/ok") +
+                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    } else if (path == "/cut") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n" +
+                     std::string(100, 'x'));
+    } else if (path == "/stall") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n" +
+                     std::string(10, 'x'));
+      WaitForSingleObject(stop_, INFINITE);
+    } else {
+      const std::string page = "<html>404 Not Found</html>";
+      SendAll(s,
+              "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nConnection: close\r\n"
+              "Content-Length: " +
+                  std::to_string(page.size()) + "\r\n\r\n" + page);
+    }
+    shutdown(s, SD_SEND);
+    closesocket(s);
+  }
+
+  SOCKET listener_ = INVALID_SOCKET;
+  HANDLE stop_ = nullptr;
+  int port_ = 0;
+  std::thread acceptor_;
+  std::vector<std::thread> handlers_;
+  std::mutex mutex_;
+  std::string lastRequest_;
+};
+
+}  // namespace calculator::testing
