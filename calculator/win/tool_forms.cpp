@@ -1,10 +1,94 @@
 #include "calculator/win/tool_forms.h"
 
+#include <functional>
+#include <vector>
+
+#include "calculator/core/ephemeris_generator.h"
+#include "calculator/core/transit_search.h"
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/settings_form.h"
+#include "core/files.h"
+#include "winui/application.h"
 #include "winui/form_builder.h"
+#include "winui/memo_print.h"
 
 namespace calculator {
 
 using namespace winui;
+
+namespace {
+
+constexpr int kHourGlass = -11;
+constexpr int kDefaultCursor = 0;
+
+// Holds a value for the duration of a scope and puts the old one back however the scope ends.
+class ScopeExit {
+ public:
+  explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+  ~ScopeExit() { action_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  std::function<void()> action_;
+};
+
+std::function<void(TSpinEdit&)> Range(int minimum, int maximum, int value) {
+  return [=](TSpinEdit& edit) {
+    edit.SetMinValue(minimum);
+    edit.SetMaxValue(maximum);
+    edit.SetValue(value);
+  };
+}
+
+// The result memo: white bold text on black, one line per row, nothing to type.
+void SetUpResultMemo(TMemo& memo, int lines) {
+  memo.SetColor(clBlack);
+  memo.Font()->SetColor(clWhite);
+  memo.Font()->SetStyle(fsBold);
+  memo.SetReadOnly(true);
+  memo.SetWordWrap(false);
+  memo.Lines()->Assign(std::vector<std::string>(static_cast<size_t>(lines)));
+}
+
+void CopyMainDate(TSpinEdit* day, TSpinEdit* month, TSpinEdit* year) {
+  if (!Form1) return;
+  day->SetValue(Form1->jour->GetValue());
+  month->SetValue(Form1->mois->GetValue());
+  year->SetValue(Form1->annee->GetValue());
+}
+
+// Runs one search on the main window's fields: the window's messages run once a minute (with the
+// start control disabled, so a second click cannot nest a second search), the memo shows what the
+// search wrote however it ends, and an error reaches the default error box.
+bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& memo, bool& searching,
+               const TTransitRequest& request) {
+  if (searching) return false;
+  searching = true;
+  start.SetEnabled(false);
+  window.SetCursor(kHourGlass);
+  std::vector<std::string> lines;
+  ScopeExit restore([&] {
+    memo.Lines()->Assign(lines);
+    window.SetCursor(kDefaultCursor);
+    start.SetEnabled(true);
+    searching = false;
+  });
+  Form1->PrepareInputs();
+  try {
+    TransitSearch(request, Form1->Inputs, lines, EngineTransitMeridian(), [&](int hour) {
+      Application->ProcessMessages();
+      progress.SetPosition(hour);
+    });
+  } catch (const std::exception& e) {
+    Application->HandleException(e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption, int width,
                        int height, TBorderStyle border)
@@ -21,17 +105,279 @@ TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption,
 TForm3::TForm3(TComponent* o) : TToolShell(o, "Form3", "Animation", 420, 300, bsToolWindow) {}
 TForm6::TForm6(TComponent* o)
     : TToolShell(o, "Form6", "Position des planètes sur l'écliptique", 1009, 440) {}
-TForm8::TForm8(TComponent* o)
-    : TToolShell(o, "Form8", "Passage de la GTR ", 420, 340, bsToolWindow) {}
-TForm9::TForm9(TComponent* o)
-    : TToolShell(o, "Form9", "Passage au méridien...", 420, 340, bsToolWindow) {}
 TForm10::TForm10(TComponent* o) : TToolShell(o, "Form10", "Comètes....", 600, 460, bsToolWindow) {}
 TForm12::TForm12(TComponent* o)
     : TToolShell(o, "Form12", "Ressource sur Internet", 440, 230, bsToolWindow) {}
 TForm5::TForm5(TComponent* o)
     : TToolShell(o, "Form5", "Ressource Internet", 440, 230, bsToolWindow) {}
-TForm11::TForm11(TComponent* o)
-    : TToolShell(o, "Form11", "Génerateur d'héphemerides", 480, 400, bsToolWindow) {}
-TForm14::TForm14(TComponent* o) : TToolShell(o, "Form14", "", 560, 420, bsSizeToolWin) {}
+
+// ---- Great Red Spot transits
+
+TForm8::TForm8(TComponent* owner) : TForm(owner) {
+  SetName("Form8");
+  SetCaption("Passage de la GTR ");
+  SetBorderStyle(bsToolWindow);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 420, 340);
+  BuildForm(*this,
+            {
+                Row(&TForm8::Label1, "Label1", "", {10, 10, 390, 16},
+                    "Calculer les heures de passage de la GTR "),
+                Row(&TForm8::Label2, "Label2", "", {10, 38, 50, 16}, "Date :"),
+                Row(&TForm8::jour, "jour", "", {64, 34, 46, 22}).Set(Range(1, 31, 1)),
+                Row(&TForm8::mois, "mois", "", {114, 34, 46, 22}).Set(Range(1, 12, 1)),
+                Row(&TForm8::annee, "annee", "", {164, 34, 60, 22}).Set(Range(1000, 9999, 2000)),
+                Row(&TForm8::SpeedButton1, "SpeedButton1", "", {236, 32, 80, 26}, "Calculer")
+                    .On(&TForm8::SpeedButton1Click),
+                Row(&TForm8::SpeedButton3, "SpeedButton3", "", {322, 32, 80, 26}, "Quitter")
+                    .On(&TForm8::SpeedButton3Click),
+                Row(&TForm8::Gauge1, "Gauge1", "", {10, 66, 392, 14}),
+                Row(&TForm8::Memo1, "Memo1", "", {10, 86, 392, 214}),
+            });
+  Gauge1->SetMin(0);
+  Gauge1->SetMax(23);
+  SetUpResultMemo(*Memo1, TransitMemoCapacity(TransitWindow::GreatRedSpot));
+  CopyMainDate(jour, mois, annee);
+}
+
+void TForm8::SpeedButton1Click(TObject*) {
+  TTransitRequest request;
+  request.Window = TransitWindow::GreatRedSpot;
+  request.Planet = TransitPlanet::Jupiter;
+  request.System = 2;
+  request.Longitude = Form2->posGTR->GetValue();
+  request.Day = jour->GetValue();
+  request.Month = mois->GetValue();
+  request.Year = annee->GetValue();
+  if (!RunSearch(*this, *SpeedButton1, *Gauge1, *Memo1, searching_, request)) return;
+  Form1->SpeedButton5Click(this);  // the main window goes back to the present moment
+}
+
+void TForm8::SpeedButton3Click(TObject*) { Close(); }
+
+// ---- meridian transits
+
+TForm9::TForm9(TComponent* owner) : TForm(owner) {
+  SetName("Form9");
+  SetCaption("Passage au méridien...");
+  SetBorderStyle(bsToolWindow);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 420, 400);
+  BuildForm(*this,
+            {
+                Row(&TForm9::plan, "plan", "", {10, 10, 120, 22}),
+                Row(&TForm9::syst, "syst", "", {140, 10, 120, 22}),
+                Row(&TForm9::Label1, "Label1", "", {10, 44, 110, 16}, "Longitude (deg) :"),
+                Row(&TForm9::long_, "long", "", {124, 40, 60, 22}).Set(Range(0, 360, 100)),
+                Row(&TForm9::Label2, "Label2", "", {10, 74, 50, 16}, "Date :"),
+                Row(&TForm9::jour, "jour", "", {64, 70, 46, 22}).Set(Range(1, 31, 1)),
+                Row(&TForm9::mois, "mois", "", {114, 70, 46, 22}).Set(Range(1, 12, 1)),
+                Row(&TForm9::annee, "annee", "", {164, 70, 60, 22}).Set(Range(1000, 5000, 2000)),
+                Row(&TForm9::Button1, "Button1", "", {290, 38, 112, 28}, "Calculer ")
+                    .On(&TForm9::Button1Click),
+                Row(&TForm9::Bar1, "Bar1", "", {10, 102, 392, 14}),
+                Row(&TForm9::Memo1, "Memo1", "", {10, 122, 392, 240}),
+            });
+  plan->Items()->Assign({"Saturne", "Jupiter"});
+  plan->SetText("Saturne");
+  syst->Items()->Assign({"Système I", "Système II", "Système III"});
+  syst->SetText("Système I");
+  Bar1->SetMin(0);
+  Bar1->SetMax(23);
+  SetUpResultMemo(*Memo1, TransitMemoCapacity(TransitWindow::Meridian));
+  CopyMainDate(jour, mois, annee);
+}
+
+void TForm9::Button1Click(TObject*) {
+  const int planet = plan->Items()->IndexOf(plan->GetText());
+  const int system = syst->Items()->IndexOf(syst->GetText());
+  if (planet < 0 || system < 0) {
+    // Typed text that names no item: nothing to search.
+    Memo1->Lines()->Assign(std::vector<std::string>(TransitMemoCapacity(TransitWindow::Meridian)));
+    return;
+  }
+  TTransitRequest request;
+  request.Window = TransitWindow::Meridian;
+  request.Planet = planet == 0 ? TransitPlanet::Saturn : TransitPlanet::Jupiter;
+  request.System = system + 1;
+  request.SystemText = syst->GetText();
+  request.Longitude = long_->GetValue();
+  request.Day = jour->GetValue();
+  request.Month = mois->GetValue();
+  request.Year = annee->GetValue();
+  request.French = Form1->Francais1->GetChecked();
+  RunSearch(*this, *Button1, *Bar1, *Memo1, searching_, request);
+}
+
+// ---- ephemeris generator
+
+TForm11::TForm11(TComponent* owner) : TForm(owner) {
+  SetName("Form11");
+  SetCaption("Génerateur d'héphemerides");
+  SetBorderStyle(bsToolWindow);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 480, 400);
+  auto box = [](TCheckBox* TForm11::*member, const char* name, int top, const char* caption) {
+    return Row(member, name, "", {20, top, 200, 20}, caption);
+  };
+  BuildForm(
+      *this,
+      {
+          Row(&TForm11::Label1, "Label1", "", {20, 14, 120, 16}, "Corps céleste :"),
+          Row(&TForm11::ComboBox1, "ComboBox1", "", {140, 10, 150, 22})
+              .On(&TForm11::ComboBox1Change),
+          box(&TForm11::CheckBox1, "CheckBox1", 44, "Coordonnées AD/DEC"),
+          box(&TForm11::CheckBox2, "CheckBox2", 68, "Distance"),
+          box(&TForm11::CheckBox3, "CheckBox3", 92, "Hauteur"),
+          box(&TForm11::CheckBox4, "CheckBox4", 116, "Magnitude"),
+          box(&TForm11::CheckBox5, "CheckBox5", 140, "Diamètre Apparent"),
+          box(&TForm11::CheckBox6, "CheckBox6", 164, "Fraction Illuminée"),
+          box(&TForm11::CheckBox7, "CheckBox7", 188, "Phase"),
+          Row(&TForm11::Label2, "Label2", "", {240, 48, 100, 16}, "Date :"),
+          Row(&TForm11::jj, "jj", "", {240, 66, 46, 22}).Set(Range(1, 31, 1)),
+          Row(&TForm11::mm, "mm", "", {290, 66, 46, 22}).Set(Range(1, 12, 1)),
+          Row(&TForm11::aaaa, "aaaa", "", {340, 66, 60, 22}).Set(Range(1000, 9999, 2000)),
+          Row(&TForm11::Label3, "Label3", "", {240, 98, 100, 16}, "Heure :"),
+          Row(&TForm11::hh, "hh", "", {240, 116, 46, 22}).Set(Range(0, 23, 0)),
+          Row(&TForm11::mmm, "mmm", "", {290, 116, 46, 22}).Set(Range(0, 59, 0)),
+          Row(&TForm11::sss, "sss", "", {340, 116, 46, 22}).Set(Range(0, 59, 0)),
+          Row(&TForm11::Label4, "Label4", "", {240, 150, 170, 16}, "Etendue de Caluls (jour) :"),
+          Row(&TForm11::etend, "etend", "", {410, 146, 54, 22}).Set(Range(1, 600, 5)),
+          Row(&TForm11::Label5, "Label5", "", {20, 228, 200, 16}, "Nom du fichier de sortie"),
+          Row(&TForm11::Edit1, "Edit1", "", {20, 246, 260, 22}, "ephemeride.txt"),
+          Row(&TForm11::Button1, "Button1", "", {300, 242, 120, 30}, "Calculer")
+              .On(&TForm11::Button1Click),
+          Row(&TForm11::Label6, "Label6", "", {20, 286, 200, 16}, ""),
+          Row(&TForm11::ProgressBar1, "ProgressBar1", "", {20, 306, 440, 16}),
+      });
+  for (const std::string& name : EphemerisBodyNames()) ComboBox1->Items()->Add(name);
+  ComboBox1->SetText("...");
+  const EphemerisColumns ticked = TEphemerisRequest{}.Ticked;
+  for (int c = 0; c < kEphemerisColumnCount; ++c) ColumnBox(c)->SetChecked(ticked[c]);
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+TCheckBox* TForm11::ColumnBox(int column) const {
+  TCheckBox* const boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4,
+                              CheckBox5, CheckBox6, CheckBox7};
+  return boxes[column];
+}
+
+void TForm11::FormShow(TObject*) { CopyMainDate(jj, mm, aaaa); }
+
+void TForm11::ComboBox1Change(TObject*) {
+  const int body = ComboBox1->GetItemIndex();
+  if (body < 0) return;
+  const TEphemerisColumnBoxes boxes = ColumnBoxesForBody(body);
+  for (int c = 0; c < kEphemerisColumnCount; ++c) {
+    ColumnBox(c)->SetVisible(boxes.Shown[c]);
+    ColumnBox(c)->SetChecked(boxes.Ticked[c]);
+  }
+}
+
+void TForm11::Button1Click(TObject*) {
+  if (generating_) return;
+  const std::string name = Edit1->GetText();
+  const std::string refusal = ValidateResultFileName(name);
+  if (!refusal.empty()) {
+    ShowMessage(refusal);
+    return;
+  }
+  TEphemerisRequest request;
+  request.BodyText = ComboBox1->GetText();
+  for (int c = 0; c < kEphemerisColumnCount; ++c) request.Ticked[c] = ColumnBox(c)->GetChecked();
+  request.Day = jj->GetValue();
+  request.Month = mm->GetValue();
+  request.Year = aaaa->GetValue();
+  request.Hour = hh->GetValue();
+  request.Minute = mmm->GetValue();
+  request.Second = sss->GetValue();
+  request.Days = etend->GetValue();
+
+  // While the table is made, messages run once a day: nothing may start a second table or
+  // recalculate the main window under it.
+  generating_ = true;
+  Button1->SetEnabled(false);
+  // (Shown modally, the main window is already disabled by the modal loop, which enables it again.)
+  const HWND main = Form1->Handle();
+  const bool mainEnabled = IsWindowEnabled(main);
+  if (mainEnabled) EnableWindow(main, FALSE);
+  ScopeExit restore([&] {
+    if (mainEnabled) EnableWindow(main, TRUE);
+    Button1->SetEnabled(true);
+    ProgressBar1->SetPosition(0);
+    generating_ = false;
+  });
+  ProgressBar1->SetMax(request.Days);
+  ProgressBar1->SetPosition(0);
+  std::vector<std::string> lines;
+  try {
+    lines = GenerateEphemeris(
+        request, Form1->Inputs,
+        [](TCalculatorInputs&) -> const engine::TEngineState& {
+          Form1->SpeedButton4Click();
+          return Form1->State;
+        },
+        [this](int done) {
+          Application->ProcessMessages();
+          ProgressBar1->SetPosition(done);
+        });
+  } catch (const std::exception& e) {
+    Application->HandleException(e);
+    return;
+  }
+  std::string error;
+  if (!WriteResultFile("RESULT", name, lines, error)) {
+    ShowMessage(error);
+    return;
+  }
+  if (!Form14->LoadFile("RESULT/" + name, error)) {
+    ShowMessage(error);
+    return;
+  }
+  Form14->Show();
+  Close();
+}
+
+// ---- text viewer
+
+TForm14::TForm14(TComponent* owner) : TForm(owner) {
+  SetName("Form14");
+  SetCaption("");
+  SetBorderStyle(bsSizeToolWin);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 560, 420);
+  BuildForm(*this, {Row(&TForm14::Memo1, "Memo1", "", {0, 0, 552, 380})});
+  Memo1->SetAlign(alClient);
+  Memo1->SetReadOnly(true);
+  Memo1->SetWordWrap(false);
+  Memo1->SetScrollBars(ssBoth);
+  Memo1->Font()->SetName("MS Sans Serif");
+  Memo1->Font()->SetSize(8);
+
+  MainMenu1 = new TMainMenu(this);
+  MainMenu1->SetName("MainMenu1");
+  Fermer1 =
+      MainMenu1->AddItem(nullptr, "Fermer1", "Quitter", [this](TObject* s) { Fermer1Click(s); });
+  Imprimer1 = MainMenu1->AddItem(nullptr, "Imprimer1", "Imprimer...",
+                                 [this](TObject* s) { Imprimer1Click(s); });
+  SetMenu(MainMenu1);
+  PrintDialog1 = new TPrintDialog(this);
+  PrintDialog1->SetName("PrintDialog1");
+}
+
+bool TForm14::LoadFile(const std::string& path, std::string& error) {
+  std::vector<std::string> lines;
+  if (!core::ReadTextLines(path, lines, &error)) return false;
+  Memo1->Lines()->Assign(lines);
+  return true;
+}
+
+void TForm14::Fermer1Click(TObject*) { Close(); }
+
+void TForm14::Imprimer1Click(TObject*) {
+  if (!PrintDialog1->Execute()) return;
+  PrintMemoTabbed(Memo1->Lines()->ToVector(), *Memo1->Font(), *Printer());
+}
 
 }  // namespace calculator

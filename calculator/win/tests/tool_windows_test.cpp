@@ -1,0 +1,325 @@
+// Noctilane's tool windows in-process under Wine: the program's windows are created in a program
+// folder of the test's own and the main window is shown (the start-up sequence runs, with the
+// settings of a missing settings file); the tests drive the transit searches, the ephemeris
+// generator and its viewer, and the memo printing onto a memory page.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "calculator/core/date_time_fields.h"
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/noctilane_program.h"
+#include "calculator/win/settings_form.h"
+#include "calculator/win/tool_forms.h"
+#include "winui/application.h"
+#include "winui/memo_print.h"
+#include "winui/timer.h"
+
+namespace calculator {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace winui;
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> boxes;   // message boxes shown
+std::vector<std::string> errors;  // errors that reached the default error box
+fs::path programFolder;
+
+fs::path SourceDir() {
+  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
+  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
+  return fs::path(dir);
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Lines MemoLines(TMemo* memo) { return memo->Lines()->ToVector(); }
+
+Lines Used(Lines lines) {
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// A click on a button as the user makes it (its parent gets the notification).
+void Click(TControl* c) {
+  SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+}
+
+class ToolWindowsEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    programFolder = fs::path(temp) / ("noctilane-tools-" + std::to_string(GetCurrentProcessId()));
+    fs::create_directories(programFolder / "DATABASE");
+    fs::create_directories(programFolder / "LANG");
+    const fs::path data = SourceDir() / "data";
+    fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
+    for (const char* lang : {"fr", "uk"}) {
+      const std::string name = std::string("language_") + lang + ".ini";
+      fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
+    }
+    SetCurrentDirectoryW(programFolder.wstring().c_str());
+    SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
+      boxes.push_back(text);
+      return IDOK;
+    });
+    Application->OnException = [](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+    };
+    CreateNoctilaneForms();
+    Form1->Show();  // returns once the start-up sequence has run
+  }
+  void TearDown() override {
+    SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ToolWindowsEnvironment);
+
+void SetDate(TSpinEdit* d, TSpinEdit* m, TSpinEdit* y, int day, int month, int year) {
+  d->SetValue(day);
+  m->SetValue(month);
+  y->SetValue(year);
+}
+
+// Clicks the start control a few times while the window's loop runs, noting whether that
+// control and the main window could be used meanwhile.
+class ClickWhileRunning {
+ public:
+  ClickWhileRunning(TControl* start, std::function<bool()> running) : timer_(nullptr) {
+    timer_.SetInterval(1);
+    timer_.OnTimer = [this, start, running](TObject*) {
+      if (!running() || clicks == 3) return;
+      ++clicks;
+      startEnabled = startEnabled || start->GetEnabled();
+      mainEnabled = mainEnabled || IsWindowEnabled(Form1->Handle());
+      Click(start);
+    };
+    timer_.SetEnabled(true);
+  }
+  int clicks = 0;
+  bool startEnabled = false;
+  bool mainEnabled = false;
+
+ private:
+  TTimer timer_;
+};
+
+const std::string kStars(56, '*');
+
+TEST(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
+  ASSERT_EQ(Form2->tu->GetValue(), 1);
+  Form8->Show();
+  SetDate(Form8->jour, Form8->mois, Form8->annee, 5, 3, 2007);
+  ClickWhileRunning clicker(Form8->SpeedButton1, [] { return Form8->Searching(); });
+  const auto start = std::chrono::steady_clock::now();
+  Click(Form8->SpeedButton1);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::testing::Test::RecordProperty("search_seconds", std::to_string(seconds));
+  std::printf("one day's GRS search with its window: %.3f s\n", seconds);
+
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(MemoLines(Form8->Memo1),
+            (Lines{kStars, "GRS Transit  Jupiter system II", "Longitude =114°", kStars, " ",
+                   "5/3/2007 >> 00h40min UT", "5/3/2007 >> 10h36min UT", "5/3/2007 >> 20h32min UT",
+                   "", ""}));
+  EXPECT_EQ(Form8->Gauge1->GetPosition(), 23);
+  EXPECT_EQ(Form2->tu->GetValue(), 1);
+  EXPECT_EQ(Form1->Inputs.TimeSettings.TimeZoneHours, 1);
+  // A second click while it ran started nothing (the button was off), and the main window went
+  // back to the present moment.
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  EXPECT_TRUE(Form8->SpeedButton1->GetEnabled());
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
+  Form8->Hide();
+}
+
+TEST(ToolWindows, MeridianTransitsInEitherLanguage) {
+  Form9->Show();
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système II");
+  Form9->long_->SetValue(114);
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  ClickWhileRunning clicker(Form9->Button1, [] { return Form9->Searching(); });
+  Click(Form9->Button1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(Used(MemoLines(Form9->Memo1)),
+            (Lines{"Passage au Méridien :", "Planète : Jupiter  Système II  Longitude : 114°", "",
+                   "5/3/2007 >> 00h40m UT", "5/3/2007 >> 10h36m UT", "5/3/2007 >> 20h32m UT"}));
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  // The main window's fields rest at 00:00:00 of the next day.
+  EXPECT_EQ(Form1->jour->GetValue(), 6);
+  EXPECT_EQ(Form1->mois->GetValue(), 3);
+  EXPECT_EQ(Form1->HH->GetValue(), 0);
+  EXPECT_EQ(Form1->MM->GetValue(), 0);
+
+  Form1->Anglais1Click(nullptr);
+  Form9->plan->SetText("Saturne");
+  Form9->syst->SetText("Système III");
+  Form9->Button1Click();
+  const Lines english = MemoLines(Form9->Memo1);
+  EXPECT_EQ(english[0], "Meridian Transit :");
+  EXPECT_EQ(english[1], "Planets : Saturn  Système III  Longitude : 114°");
+  Form1->Francais1Click(nullptr);
+
+  // Text that names no item searches nothing.
+  Form9->plan->SetText("Uranus");
+  Form9->Button1Click();
+  EXPECT_EQ(Used(MemoLines(Form9->Memo1)), Lines{});
+  Form9->plan->SetText("Jupiter");
+  Form9->Hide();
+}
+
+TEST(ToolWindows, ImpossibleDateShowsTheErrorAndKeepsTheZone) {
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système I");
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 31, 4, 2007);
+  errors.clear();
+  Form9->Button1Click();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Invalid date");
+  errors.clear();
+  EXPECT_EQ(Form1->Inputs.TimeSettings.TimeZoneHours, 1);
+  EXPECT_EQ(Form2->tu->GetValue(), 1);
+  EXPECT_EQ(Form9->Memo1->Lines()->Get(0), "Passage au Méridien :");
+  EXPECT_TRUE(Form9->Button1->GetEnabled());
+}
+
+Lines FileLines(const fs::path& p) {
+  Lines lines;
+  std::istringstream in(ReadFile(p));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
+  ASSERT_FALSE(fs::exists(programFolder / "RESULT"));
+  Form11->Show();
+  Form11->ComboBox1->SetItemIndex(0);  // "Sun"
+  Form11->ComboBox1Change();
+  for (TCheckBox* hidden :
+       {Form11->CheckBox4, Form11->CheckBox5, Form11->CheckBox6, Form11->CheckBox7}) {
+    EXPECT_FALSE(hidden->GetVisible());
+    EXPECT_FALSE(hidden->GetChecked());
+  }
+  SetDate(Form11->jj, Form11->mm, Form11->aaaa, 31, 1, 2007);
+  Form11->etend->SetValue(3);
+  Form11->Edit1->SetText("sun.txt");
+  ClickWhileRunning clicker(Form11->Button1, [] { return Form11->Generating(); });
+  Click(Form11->Button1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+
+  // The site and zone of a missing settings file (Paris, UT+1), as noctilane-calc takes them.
+  const Lines expected = {
+      "######## NOCTILANE EPHEMERIS GENERATOR ########",
+      "",
+      "--> Celestial body : Sun",
+      "DATE | HOUR | RA | DEC | DIST(UA) | H ",
+      "",
+      "31/01/2007 | 00:00 | 20h52min31s | -17\xB0 34' 9.840\" | 0.99 | -56.14\xB0",
+      "01/02/2007 | 00:00 | 20h56min36s | -17\xB0 17' 25.800\" | 0.99 | -55.86\xB0",
+      "02/02/2007 | 00:00 | 21h0min41s | -17\xB0 0' 23.400\" | 0.99 | -55.58\xB0"};
+  EXPECT_EQ(FileLines(programFolder / "RESULT" / "sun.txt"), expected);
+  Lines shown = MemoLines(Form14->Memo1);
+  ASSERT_EQ(shown.size(), expected.size());
+  EXPECT_EQ(shown[7], "02/02/2007 | 00:00 | 21h0min41s | -17° 0' 23.400\" | 0.99 | -55.58°");
+  EXPECT_TRUE(Form14->GetVisible());
+  EXPECT_FALSE(Form11->GetVisible());
+  EXPECT_EQ(Form1->jour->GetValue(), 3);
+  EXPECT_EQ(Form1->mois->GetValue(), 2);
+  // Nothing could start a second table meanwhile.
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  EXPECT_FALSE(clicker.mainEnabled);
+  EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
+  Form14->Fermer1Click();
+  EXPECT_FALSE(Form14->GetVisible());
+}
+
+TEST(ToolWindows, GeneratorRefusesANameOutsideResult) {
+  Form11->Show();
+  for (const char* bad : {"..\\escaped.txt", "C:\\escaped.txt", "sub/escaped.txt", ""}) {
+    boxes.clear();
+    Form11->Edit1->SetText(bad);
+    Form11->Button1Click();
+    ASSERT_EQ(boxes.size(), 1u) << bad;
+    EXPECT_NE(boxes[0].find("RESULT"), std::string::npos) << boxes[0];
+  }
+  EXPECT_FALSE(fs::exists(programFolder / "escaped.txt"));
+  EXPECT_FALSE(fs::exists(programFolder / "RESULT" / "sub"));
+  EXPECT_TRUE(Form11->GetVisible());
+  Form11->Hide();
+}
+
+// The memo's pages drawn onto a memory page: tabs expanded, a line wider than the page continued
+// on the next printed line, pages of (height / line height - 2) lines.
+TEST(ToolWindows, MemoPrintsOnPagesOfItsSize) {
+  const int width = 300, height = 200;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+
+  TCanvas canvas;
+  canvas.SetHandle(dc);
+  TFont font;
+  font.SetName("MS Sans Serif");
+  font.SetSize(8);
+  int newPages = 0;
+  TMemoPrintTarget target;
+  target.Canvas = &canvas;
+  target.PageWidth = width;
+  target.PageHeight = height;
+  target.NewPage = [&] { ++newPages; };
+
+  canvas.Font()->Assign(font);
+  const int lineHeight = canvas.TextHeight("q/[]");
+  const int perPage = height / lineHeight - 2;
+  ASSERT_GT(perPage, 2);
+  Lines lines(static_cast<size_t>(perPage - 1), "a\tb");
+  lines.push_back(std::string(200, 'W'));  // several printed lines
+  const int pages = DrawMemoTabbed(lines, font, target);
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(newPages, 1);
+  // Something was drawn at the left margin of the first line.
+  bool inked = false;
+  for (int x = 10; x < 30 && !inked; ++x) {
+    for (int y = 0; y < lineHeight && !inked; ++y) inked = GetPixel(dc, x, y) != RGB(255, 255, 255);
+  }
+  EXPECT_TRUE(inked);
+  canvas.SetHandle(nullptr);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+}  // namespace
+}  // namespace calculator
