@@ -121,9 +121,9 @@ TForm8::TForm8(TComponent* owner) : TForm(owner) {
   SetBounds(0, 0, 420, 340);
   BuildForm(*this,
             {
-                Row(&TForm8::Label1, "Label1", "", {10, 10, 390, 16},
+                Row(&TForm8::Label2, "Label2", "", {10, 10, 390, 16},
                     "Calculer les heures de passage de la GTR "),
-                Row(&TForm8::Label2, "Label2", "", {10, 38, 50, 16}, "Date :"),
+                Row(&TForm8::Label1, "Label1", "", {10, 38, 50, 16}, "Date :"),
                 Row(&TForm8::jour, "jour", "", {64, 34, 46, 22}).Set(Range(1, 31, 1)),
                 Row(&TForm8::mois, "mois", "", {114, 34, 46, 22}).Set(Range(1, 12, 1)),
                 Row(&TForm8::annee, "annee", "", {164, 34, 60, 22}).Set(Range(1000, 9999, 2000)),
@@ -216,39 +216,45 @@ TForm11::TForm11(TComponent* owner) : TForm(owner) {
   SetCaption("Génerateur d'héphemerides");
   SetBorderStyle(bsToolWindow);
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 480, 400);
+  SetBounds(0, 0, 480, 330);
   auto box = [](TCheckBox* TForm11::*member, const char* name, int top, const char* caption) {
-    return Row(member, name, "", {20, top, 200, 20}, caption);
+    return Row(member, name, "GroupBox1", {10, top, 200, 20}, caption);
+  };
+  auto spin = [](TSpinEdit* TForm11::*member, const char* name, int left, int top, int width,
+                 int minimum, int maximum, int value) {
+    return Row(member, name, "", {left, top, width, 22}).Set(Range(minimum, maximum, value));
   };
   BuildForm(
       *this,
       {
-          Row(&TForm11::Label1, "Label1", "", {20, 14, 120, 16}, "Corps céleste :"),
-          Row(&TForm11::ComboBox1, "ComboBox1", "", {140, 10, 150, 22})
+          Row(&TForm11::GroupBox2, "GroupBox2", "", {10, 6, 220, 54}, "Corps Célestes"),
+          Row(&TForm11::ComboBox1, "ComboBox1", "GroupBox2", {10, 22, 200, 22})
               .On(&TForm11::ComboBox1Change),
-          box(&TForm11::CheckBox1, "CheckBox1", 44, "Coordonnées AD/DEC"),
-          box(&TForm11::CheckBox2, "CheckBox2", 68, "Distance"),
-          box(&TForm11::CheckBox3, "CheckBox3", 92, "Hauteur"),
-          box(&TForm11::CheckBox4, "CheckBox4", 116, "Magnitude"),
-          box(&TForm11::CheckBox5, "CheckBox5", 140, "Diamètre Apparent"),
-          box(&TForm11::CheckBox6, "CheckBox6", 164, "Fraction Illuminée"),
-          box(&TForm11::CheckBox7, "CheckBox7", 188, "Phase"),
-          Row(&TForm11::Label2, "Label2", "", {240, 48, 100, 16}, "Date :"),
-          Row(&TForm11::jj, "jj", "", {240, 66, 46, 22}).Set(Range(1, 31, 1)),
-          Row(&TForm11::mm, "mm", "", {290, 66, 46, 22}).Set(Range(1, 12, 1)),
-          Row(&TForm11::aaaa, "aaaa", "", {340, 66, 60, 22}).Set(Range(1000, 9999, 2000)),
-          Row(&TForm11::Label3, "Label3", "", {240, 98, 100, 16}, "Heure :"),
-          Row(&TForm11::hh, "hh", "", {240, 116, 46, 22}).Set(Range(0, 23, 0)),
-          Row(&TForm11::mmm, "mmm", "", {290, 116, 46, 22}).Set(Range(0, 59, 0)),
-          Row(&TForm11::sss, "sss", "", {340, 116, 46, 22}).Set(Range(0, 59, 0)),
-          Row(&TForm11::Label4, "Label4", "", {240, 150, 170, 16}, "Etendue de Caluls (jour) :"),
-          Row(&TForm11::etend, "etend", "", {410, 146, 54, 22}).Set(Range(1, 600, 5)),
-          Row(&TForm11::Label5, "Label5", "", {20, 228, 200, 16}, "Nom du fichier de sortie"),
-          Row(&TForm11::Edit1, "Edit1", "", {20, 246, 260, 22}, "ephemeride.txt"),
-          Row(&TForm11::Button1, "Button1", "", {300, 242, 120, 30}, "Calculer")
+          Row(&TForm11::GroupBox1, "GroupBox1", "", {10, 66, 220, 196},
+              "Options/Paramètres à générer"),
+          box(&TForm11::CheckBox1, "CheckBox1", 22, "Coordonnées AD/DEC"),
+          box(&TForm11::CheckBox2, "CheckBox2", 46, "Distance"),
+          box(&TForm11::CheckBox3, "CheckBox3", 70, "Hauteur"),
+          box(&TForm11::CheckBox4, "CheckBox4", 94, "Magnitude"),
+          box(&TForm11::CheckBox5, "CheckBox5", 118, "Diamètre Apparent"),
+          box(&TForm11::CheckBox6, "CheckBox6", 142, "Fraction Illuminée"),
+          box(&TForm11::CheckBox7, "CheckBox7", 166, "Phase"),
+          Row(&TForm11::Label2, "Label2", "", {240, 10, 220, 16}, "Date JJ/MM/AAAA :"),
+          spin(&TForm11::jj, "jj", 240, 28, 46, 1, 31, 1),
+          spin(&TForm11::mm, "mm", 290, 28, 46, 1, 12, 1),
+          spin(&TForm11::aaaa, "aaaa", 340, 28, 60, 1000, 9999, 2000),
+          Row(&TForm11::Label3, "Label3", "", {240, 60, 220, 16}, "Heure HH/MM/SS :"),
+          spin(&TForm11::hh, "hh", 240, 78, 46, 0, 23, 0),
+          spin(&TForm11::mmm, "mmm", 290, 78, 46, 0, 59, 0),
+          spin(&TForm11::sss, "sss", 340, 78, 46, 0, 59, 0),
+          Row(&TForm11::Label1, "Label1", "", {240, 112, 220, 16}, "Etendue de calcul (en jour) :"),
+          spin(&TForm11::etend, "etend", 240, 130, 60, 1, 600, 5),
+          Row(&TForm11::GroupBox3, "GroupBox3", "", {240, 164, 220, 54},
+              "Nom du fichier de sortie"),
+          Row(&TForm11::Edit1, "Edit1", "GroupBox3", {10, 22, 200, 22}, "ephemeride.txt"),
+          Row(&TForm11::Button1, "Button1", "", {240, 228, 220, 30}, "Calculer")
               .On(&TForm11::Button1Click),
-          Row(&TForm11::Label6, "Label6", "", {20, 286, 200, 16}, ""),
-          Row(&TForm11::ProgressBar1, "ProgressBar1", "", {20, 306, 440, 16}),
+          Row(&TForm11::ProgressBar1, "ProgressBar1", "", {10, 272, 450, 16}),
       });
   for (const std::string& name : EphemerisBodyNames()) ComboBox1->Items()->Add(name);
   ComboBox1->SetText("...");

@@ -13,6 +13,7 @@
 #include "winui/form.h"
 #include "winui/label.h"
 #include "winui/menu.h"
+#include "winui/panel.h"
 #include "winui/speed_button.h"
 #include "winui/spin_edit.h"
 
@@ -94,7 +95,8 @@ class TForm11 : public winui::TForm {
   winui::TEdit* Edit1;
   winui::TProgressBar* ProgressBar1;
   winui::TButton* Button1;
-  winui::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+  winui::TLabel *Label1, *Label2, *Label3;
+  winui::TGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
 
   void FormShow(winui::TObject* sender);
   void ComboBox1Change(winui::TObject* sender = nullptr);

@@ -60,6 +60,43 @@ void Click(TControl* c) {
   SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
 }
 
+// With NL_SHOT_DIR set, pictures (BMP) for a person to look at; nothing is checked on them.
+void SaveBitmap(HDC dc, HBITMAP bitmap, int w, int h, const char* name) {
+  const char* dir = std::getenv("NL_SHOT_DIR");
+  if (!dir) return;
+  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
+  const int stride = (w * 3 + 3) & ~3;
+  std::vector<char> pixels(static_cast<size_t>(stride) * h);
+  GetDIBits(dc, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  BITMAPFILEHEADER file{0x4D42};
+  file.bfOffBits = sizeof(file) + sizeof(info);
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(fs::path(dir) / name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+  out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+// The window as the screen shows it.
+void SaveShot(TForm* form, const char* name) {
+  if (!std::getenv("NL_SHOT_DIR")) return;
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Application->ProcessMessages();
+  RECT r;
+  GetWindowRect(form->Handle(), &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(dc, old);
+  SaveBitmap(dc, bitmap, w, h, name);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
 class ToolWindowsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -152,6 +189,7 @@ TEST(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
+  SaveShot(Form8, "grs.bmp");
   Form8->Hide();
 }
 
@@ -174,6 +212,7 @@ TEST(ToolWindows, MeridianTransitsInEitherLanguage) {
   EXPECT_EQ(Form1->mois->GetValue(), 3);
   EXPECT_EQ(Form1->HH->GetValue(), 0);
   EXPECT_EQ(Form1->MM->GetValue(), 0);
+  SaveShot(Form9, "meridian.bmp");
 
   Form1->Anglais1Click(nullptr);
   Form9->plan->SetText("Saturne");
@@ -230,6 +269,7 @@ TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   SetDate(Form11->jj, Form11->mm, Form11->aaaa, 31, 1, 2007);
   Form11->etend->SetValue(3);
   Form11->Edit1->SetText("sun.txt");
+  SaveShot(Form11, "generator.bmp");
   ClickWhileRunning clicker(Form11->Button1, [] { return Form11->Generating(); });
   Click(Form11->Button1);
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -249,6 +289,7 @@ TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   ASSERT_EQ(shown.size(), expected.size());
   EXPECT_EQ(shown[7], "02/02/2007 | 00:00 | 21h0min41s | -17° 0' 23.400\" | 0.99 | -55.58°");
   EXPECT_TRUE(Form14->GetVisible());
+  SaveShot(Form14, "viewer.bmp");
   EXPECT_FALSE(Form11->GetVisible());
   EXPECT_EQ(Form1->jour->GetValue(), 3);
   EXPECT_EQ(Form1->mois->GetValue(), 2);
@@ -298,23 +339,45 @@ TEST(ToolWindows, MemoPrintsOnPagesOfItsSize) {
   target.Canvas = &canvas;
   target.PageWidth = width;
   target.PageHeight = height;
-  target.NewPage = [&] { ++newPages; };
-
   canvas.Font()->Assign(font);
   const int lineHeight = canvas.TextHeight("q/[]");
   const int perPage = height / lineHeight - 2;
   ASSERT_GT(perPage, 2);
+  // Which bands of one line height hold ink.
+  auto inkedBands = [&] {
+    std::vector<bool> bands(static_cast<size_t>(height / lineHeight));
+    for (size_t band = 0; band < bands.size(); ++band) {
+      for (int y = static_cast<int>(band) * lineHeight;
+           y < static_cast<int>(band + 1) * lineHeight && !bands[band]; ++y) {
+        for (int x = 0; x < width && !bands[band]; ++x) {
+          bands[band] = GetPixel(dc, x, y) != RGB(255, 255, 255);
+        }
+      }
+    }
+    return bands;
+  };
+  std::vector<std::vector<bool>> pageBands;
+  target.NewPage = [&] {
+    ++newPages;
+    pageBands.push_back(inkedBands());
+    SelectObject(dc, old);
+    SaveBitmap(dc, bitmap, width, height, "page1.bmp");
+    SelectObject(dc, bitmap);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  };
+
   Lines lines(static_cast<size_t>(perPage - 1), "a\tb");
-  lines.push_back(std::string(200, 'W'));  // several printed lines
-  const int pages = DrawMemoTabbed(lines, font, target);
-  EXPECT_EQ(pages, 2);
-  EXPECT_EQ(newPages, 1);
-  // Something was drawn at the left margin of the first line.
-  bool inked = false;
-  for (int x = 10; x < 30 && !inked; ++x) {
-    for (int y = 0; y < lineHeight && !inked; ++y) inked = GetPixel(dc, x, y) != RGB(255, 255, 255);
+  lines.push_back(std::string(200, 'W'));  // wider than the page: several printed lines
+  EXPECT_EQ(DrawMemoTabbed(lines, font, target), 2);
+  pageBands.push_back(inkedBands());
+  ASSERT_EQ(newPages, 1);
+  // The first page holds its lines and nothing below them; the long line goes on at the top of
+  // the second.
+  for (size_t band = 0; band < pageBands[0].size(); ++band) {
+    EXPECT_EQ(pageBands[0][band], static_cast<int>(band) < perPage) << "band " << band;
   }
-  EXPECT_TRUE(inked);
+  EXPECT_TRUE(pageBands[1][0]);
+  EXPECT_FALSE(pageBands[1].back());
   canvas.SetHandle(nullptr);
   SelectObject(dc, old);
   DeleteObject(bitmap);
