@@ -5,6 +5,7 @@
 
 #include "calculator/core/ephemeris_generator.h"
 #include "calculator/core/transit_search.h"
+#include "calculator/win/engine_hooks.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/settings_form.h"
@@ -317,12 +318,22 @@ void TForm11::Button1Click(TObject*) {
   ProgressBar1->SetMax(request.Days);
   ProgressBar1->SetPosition(0);
   std::vector<std::string> lines;
+  // The days before the last are calculated into a state of their own: writing the main window's
+  // hundred result texts every day would cost ten times the calculation. The last day is
+  // "&Calculer" itself, so the main window ends with that day's results as the table has them.
+  Form1->PrepareInputs();
+  engine::TEngineState dayState;
+  int calculated = 0;
   try {
     lines = GenerateEphemeris(
         request, Form1->Inputs,
-        [](TCalculatorInputs&) -> const engine::TEngineState& {
-          Form1->SpeedButton4Click();
-          return Form1->State;
+        [&](TCalculatorInputs& inputs) -> const engine::TEngineState& {
+          if (++calculated == request.Days) {
+            Form1->SpeedButton4Click();
+            return Form1->State;
+          }
+          Calculate(inputs, dayState, NoctilaneEngineHooks());
+          return dayState;
         },
         [this](int done) {
           Application->ProcessMessages();

@@ -291,8 +291,11 @@ TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   EXPECT_TRUE(Form14->GetVisible());
   SaveShot(Form14, "viewer.bmp");
   EXPECT_FALSE(Form11->GetVisible());
+  // The main window keeps the day after the last line and the last line's results (2/2/2007
+  // 00:00 at UT+1 less deltaT: Julian day 2454133.4576).
   EXPECT_EQ(Form1->jour->GetValue(), 3);
   EXPECT_EQ(Form1->mois->GetValue(), 2);
+  EXPECT_NEAR(Form1->State.Current.JD, 2454133.4576, 1e-4);
   // Nothing could start a second table meanwhile.
   EXPECT_GT(clicker.clicks, 0);
   EXPECT_FALSE(clicker.startEnabled);
