@@ -2,7 +2,10 @@
 // The tool windows. The transit searches (TForm8, TForm9), the ephemeris generator (TForm11) and
 // its text viewer (TForm14) are built; the others (animation, ecliptic chart, comets, downloads)
 // are for now each its window with its caption and size.
+#include <functional>
 #include <string>
+
+#include "calculator/win/avi_recorder.h"
 
 #include "winui/bars.h"
 #include "winui/button.h"
@@ -33,12 +36,56 @@ class TToolShell : public winui::TForm {
     explicit Class(winui::TComponent* owner); \
   };
 
-NL_TOOL_SHELL(TForm3)   // "Animation"
 NL_TOOL_SHELL(TForm6)   // "Position des planètes sur l'écliptique"
 NL_TOOL_SHELL(TForm10)  // "Comètes...."
 NL_TOOL_SHELL(TForm12)  // "Ressource sur Internet"
 NL_TOOL_SHELL(TForm5)   // "Ressource Internet"
 #undef NL_TOOL_SHELL
+
+// "Animation": moves the main window's date and time by a step, again and again, calculating
+// after each step.
+class TForm3 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm3, winui::TForm)
+ public:
+  explicit TForm3(winui::TComponent* owner);
+
+  winui::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+  winui::TSpinEdit *jour, *h, *mn, *s;
+  winui::TSpeedButton *SpeedButton1, *SpeedButton4, *SpeedButton2, *SpeedButton5;
+  winui::TButton* Button2;
+  winui::TGroupBox* GroupBox1;
+  winui::TComboBox* ComboBox1;
+  winui::TCheckBox* CheckBox1;
+  winui::TPanel* Panel3;
+  winui::TSaveDialog* SaveDialog1;
+
+  void SpeedButton1Click(winui::TObject* sender = nullptr);  // "Animer"
+  void SpeedButton4Click(winui::TObject* sender = nullptr);  // "Pause"
+  void SpeedButton2Click(winui::TObject* sender = nullptr);  // one step
+  void SpeedButton5Click(winui::TObject* sender = nullptr);  // "Quitter"
+  void Button2Click(winui::TObject* sender = nullptr);       // the recording group
+  void ComboBox1Change(winui::TObject* sender = nullptr);
+  void SpeedButton3Click(winui::TObject* sender = nullptr);  // "Enregistrer" ticked or cleared
+  bool Running() const { return running_; }
+
+  // The video file's name (the save dialog, which asks before replacing a file); false when
+  // cancelled.
+  std::function<bool(std::string& path)> ChooseVideoFile;
+  // Whether the platform's compression dialog is shown before recording.
+  bool AskCompressor = true;
+  // Draws one frame. Until the globe views exist, frames show the chosen body's name and the
+  // main window's date and time.
+  std::function<void(HDC dc, int width, int height)> DrawFrame;
+  static constexpr int kFrameWidth = 320, kFrameHeight = 200;
+  TAviRecorder& Recorder() { return recorder_; }
+
+ private:
+  void Step();
+  bool StartRecording();
+  void AddFrame();
+  bool running_ = false;
+  TAviRecorder recorder_;
+};
 
 // "Passage de la GTR ": the Great Red Spot's transits (Jupiter System II at the settings'
 // longitude) on one day.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -270,7 +271,6 @@ TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   Form11->etend->SetValue(3);
   Form11->Edit1->SetText("sun.txt");
   SaveShot(Form11, "generator.bmp");
-  ClickWhileRunning clicker(Form11->Button1, [] { return Form11->Generating(); });
   Click(Form11->Button1);
   EXPECT_TRUE(errors.empty()) << errors.front();
 
@@ -296,13 +296,29 @@ TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   EXPECT_EQ(Form1->jour->GetValue(), 3);
   EXPECT_EQ(Form1->mois->GetValue(), 2);
   EXPECT_NEAR(Form1->State.Current.JD, 2454133.4576, 1e-4);
-  // Nothing could start a second table meanwhile.
+  Form14->Fermer1Click();
+  EXPECT_FALSE(Form14->GetVisible());
+}
+
+TEST(ToolWindows, ClicksDuringAGenerationStartNothing) {
+  Form11->Show();
+  Form11->ComboBox1->SetItemIndex(6);  // "Saturn"
+  Form11->ComboBox1Change();
+  Form11->etend->SetValue(300);  // long enough for clicks to arrive meanwhile
+  Form11->Edit1->SetText("saturn.txt");
+  ClickWhileRunning clicker(Form11->Button1, [] { return Form11->Generating(); });
+  Click(Form11->Button1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_GT(clicker.clicks, 0);
   EXPECT_FALSE(clicker.startEnabled);
   EXPECT_FALSE(clicker.mainEnabled);
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
+  // One whole table: the header and one line per day, in order.
+  const Lines lines = FileLines(programFolder / "RESULT" / "saturn.txt");
+  ASSERT_EQ(lines.size(), 305u);
+  EXPECT_EQ(lines[4], "");
+  for (size_t i = 5; i < lines.size(); ++i) ASSERT_EQ(lines[i].size() > 20, true) << i;
   Form14->Fermer1Click();
-  EXPECT_FALSE(Form14->GetVisible());
 }
 
 TEST(ToolWindows, GeneratorRefusesANameOutsideResult) {
@@ -318,6 +334,207 @@ TEST(ToolWindows, GeneratorRefusesANameOutsideResult) {
   EXPECT_FALSE(fs::exists(programFolder / "RESULT" / "sub"));
   EXPECT_TRUE(Form11->GetVisible());
   Form11->Hide();
+}
+
+// ---- animation
+
+void SetMainFields(int d, int m, int y, int hh, int mm, int ss) {
+  Form1->annee->SetValue(y);
+  Form1->mois->SetValue(m);
+  Form1->jour->SetValue(d);
+  Form1->HH->SetValue(hh);
+  Form1->MM->SetValue(mm);
+  Form1->SS->SetValue(ss);
+}
+
+std::vector<int> MainFields() {
+  return {Form1->jour->GetValue(), Form1->mois->GetValue(), Form1->annee->GetValue(),
+          Form1->HH->GetValue(),   Form1->MM->GetValue(),   Form1->SS->GetValue()};
+}
+
+void SetStep(int days, int hours, int minutes, int seconds) {
+  Form3->jour->SetValue(days);
+  Form3->h->SetValue(hours);
+  Form3->mn->SetValue(minutes);
+  Form3->s->SetValue(seconds);
+}
+
+TEST(ToolWindows, SingleStepsCarryEveryField) {
+  Form3->Show();
+  SetMainFields(1, 1, 2007, 0, 0, 0);
+  SetStep(0, 0, 0, 40);
+  Form3->SpeedButton2Click();
+  EXPECT_EQ(MainFields(), (std::vector<int>{1, 1, 2007, 0, 0, 40}));
+  Form3->SpeedButton2Click();
+  EXPECT_EQ(MainFields(), (std::vector<int>{1, 1, 2007, 0, 1, 20}));
+  SetMainFields(31, 1, 2007, 12, 0, 0);
+  SetStep(32, 0, 0, 0);
+  Form3->SpeedButton2Click();
+  EXPECT_EQ(MainFields(), (std::vector<int>{4, 3, 2007, 12, 0, 0}));
+  // The step calculated: the main window's instant is the fields' (UT+1, less deltaT).
+  EXPECT_NEAR(Form1->State.Current.JD, 2454163.9576, 1e-4);
+  SetStep(0, 0, 0, 30);
+}
+
+TEST(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
+  SetMainFields(1, 1, 2007, 0, 0, 0);
+  int steps = 0;
+  bool calculateEnabled = false;
+  TTimer pause(nullptr);
+  pause.SetInterval(1);
+  pause.OnTimer = [&](TObject*) {
+    if (!Form3->Running()) return;
+    calculateEnabled = calculateEnabled || Form1->SpeedButton4->GetEnabled();
+    if (++steps == 3) Click(Form3->SpeedButton4);  // "Pause"
+  };
+  pause.SetEnabled(true);
+  ClickWhileRunning clicker(Form3->SpeedButton1, [] { return Form3->Running(); });
+  Click(Form3->SpeedButton1);  // "Animer": returns when the loop has ended
+  pause.SetEnabled(false);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Form3->Running());
+  EXPECT_TRUE(Form3->SpeedButton4->GetDown());
+  EXPECT_FALSE(Form3->SpeedButton1->GetDown());
+  EXPECT_TRUE(Form3->SpeedButton1->GetEnabled());
+  EXPECT_TRUE(Form1->SpeedButton4->GetEnabled());
+  EXPECT_EQ(Form1->StatusBar1->Panels()->Items(0)->GetText(), "");
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  EXPECT_FALSE(calculateEnabled);
+  // Whole 30-second steps went by.
+  const std::vector<int> f = MainFields();
+  const int seconds = f[3] * 3600 + f[4] * 60 + f[5];
+  EXPECT_GT(seconds, 0);
+  EXPECT_EQ(seconds % 30, 0);
+}
+
+TEST(ToolWindows, RecordingPanelAndViewChoice) {
+  EXPECT_EQ(Form3->GetHeight(), 146);
+  Form3->Button2Click();
+  EXPECT_EQ(Form3->GetHeight(), 255);
+  EXPECT_EQ(Form3->Button2->GetCaption(), "Cacher le module d'enregistrement....");
+  // No view chosen: the box cannot be ticked.
+  boxes.clear();
+  Form3->ComboBox1->SetText("...");
+  Form3->CheckBox1->SetChecked(true);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "ERROR : Choose a planet....");
+  EXPECT_FALSE(Form3->CheckBox1->GetChecked());
+  // Choosing a view shows its page.
+  Form3->ComboBox1->SetItemIndex(4);  // "Jupiter"
+  Form3->ComboBox1Change();
+  EXPECT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
+  Form3->Button2Click();
+  EXPECT_EQ(Form3->GetHeight(), 146);
+}
+
+// The little-endian 32-bit value at `at`.
+uint32_t U32(const std::string& b, size_t at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+struct Chunk {
+  std::string id;  // "LIST hdrl" for a list
+  size_t data = 0, size = 0;
+};
+
+// The chunks of a RIFF body from `begin` to `end`, lists descended into.
+void Walk(const std::string& b, size_t begin, size_t end, std::vector<Chunk>& out) {
+  for (size_t at = begin; at + 8 <= end;) {
+    const std::string id = b.substr(at, 4);
+    const size_t size = U32(b, at + 4);
+    if (id == "LIST") {
+      out.push_back({"LIST " + b.substr(at + 8, 4), at + 12, size - 4});
+      Walk(b, at + 12, at + 8 + size, out);
+    } else {
+      out.push_back({id, at + 8, size});
+    }
+    at += 8 + size + (size & 1);
+  }
+}
+
+TEST(ToolWindows, RecordsTenFramesIntoAnAviFile) {
+  const fs::path video = programFolder / "jupiter.avi";
+  Form3->ComboBox1->SetItemIndex(4);
+  Form3->ComboBox1Change();
+  Form3->CheckBox1->SetChecked(true);
+  Form3->AskCompressor = false;
+  Form3->ChooseVideoFile = [&](std::string& path) {
+    path = video.string();
+    return true;
+  };
+  auto draw = Form3->DrawFrame;
+  int frames = 0;
+  Form3->DrawFrame = [&](HDC dc, int w, int h) {
+    draw(dc, w, h);
+    if (++frames == 10) Form3->SpeedButton4Click();  // the loop ends after this step
+  };
+  Form3->SpeedButton1Click();
+  Form3->DrawFrame = draw;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Form3->CheckBox1->GetChecked());
+  EXPECT_EQ(Form3->Panel3->GetCaption(), "");
+  EXPECT_TRUE(Form3->SpeedButton4->GetDown());
+
+  const std::string b = ReadFile(video);
+  ASSERT_GT(b.size(), 12u);
+  EXPECT_EQ(b.substr(0, 4), "RIFF");
+  EXPECT_EQ(b.substr(8, 4), "AVI ");
+  // The RIFF chunk holds everything read below (the library may leave a few bytes after it).
+  const size_t riffEnd = U32(b, 4) + 8;
+  ASSERT_LE(riffEnd, b.size());
+  std::vector<Chunk> chunks;
+  Walk(b, 12, riffEnd, chunks);
+  auto find = [&](const std::string& id) {
+    for (const Chunk& c : chunks) {
+      if (c.id == id) return c;
+    }
+    ADD_FAILURE() << "no chunk " << id;
+    return Chunk{};
+  };
+  find("LIST hdrl");
+  const Chunk avih = find("avih");
+  EXPECT_EQ(U32(b, avih.data + 16), 10u);   // total frames
+  EXPECT_EQ(U32(b, avih.data + 32), 320u);  // width
+  EXPECT_EQ(U32(b, avih.data + 36), 200u);  // height
+  const Chunk strh = find("strh");
+  EXPECT_EQ(b.substr(strh.data, 4), "vids");
+  EXPECT_EQ(U32(b, strh.data + 32), 10u);  // stream length in frames
+  const Chunk strf = find("strf");
+  EXPECT_EQ(U32(b, strf.data + 4), 320u);
+  EXPECT_EQ(U32(b, strf.data + 8), 200u);
+  find("LIST movi");
+  int frameChunks = 0;
+  for (const Chunk& c : chunks) {
+    if (c.id == "00db" || c.id == "00dc") {
+      ++frameChunks;
+      EXPECT_EQ(c.size, 320u * 3 * 200);
+    }
+  }
+  EXPECT_EQ(frameChunks, 10);
+}
+
+TEST(ToolWindows, CancelledVideoFileRecordsNothing) {
+  const int framesBefore = Form3->Recorder().Frames();
+  Form3->CheckBox1->SetChecked(true);
+  Form3->ChooseVideoFile = [](std::string&) { return false; };
+  TTimer pause(nullptr);
+  pause.SetInterval(1);
+  pause.OnTimer = [&](TObject*) {
+    if (Form3->Running()) Click(Form3->SpeedButton4);
+  };
+  pause.SetEnabled(true);
+  Form3->SpeedButton1Click();
+  pause.SetEnabled(false);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Form3->CheckBox1->GetChecked());
+  EXPECT_FALSE(Form3->Recorder().IsOpen());
+  EXPECT_EQ(Form3->Recorder().Frames(), framesBefore);
+  Form3->SpeedButton5Click();  // "Quitter"
+  EXPECT_FALSE(Form3->GetVisible());
 }
 
 // The memo's pages drawn onto a memory page: tabs expanded, a line wider than the page continued
