@@ -424,6 +424,7 @@ TEST(ToolWindows, RecordingPanelAndViewChoice) {
   Form3->ComboBox1->SetItemIndex(4);  // "Jupiter"
   Form3->ComboBox1Change();
   EXPECT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
+  SaveShot(Form3, "animation.bmp");
   Form3->Button2Click();
   EXPECT_EQ(Form3->GetHeight(), 146);
 }
@@ -472,7 +473,11 @@ TEST(ToolWindows, RecordsTenFramesIntoAnAviFile) {
     draw(dc, w, h);
     if (++frames == 10) Form3->SpeedButton4Click();  // the loop ends after this step
   };
+  const auto start = std::chrono::steady_clock::now();
   Form3->SpeedButton1Click();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("recording 10 frames of 320 x 200 with their steps: %.1f frames/s\n", 10 / seconds);
   Form3->DrawFrame = draw;
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_FALSE(Form3->CheckBox1->GetChecked());
