@@ -1,8 +1,24 @@
 #pragma once
-// The tool windows whose contents arrive with their own work (animation, ecliptic chart,
-// transit searches, ephemeris generator, text viewer): for now each is its
-// window with its caption and size.
+// The tool windows: animation (TForm3), the transit searches (TForm8, TForm9), the ephemeris
+// generator (TForm11) and its text viewer (TForm14). The ecliptic chart (TForm6) is for now its
+// window with its caption and size; the comet and download windows are in comet_forms.h.
+#include <functional>
+#include <string>
+
+#include "calculator/win/avi_recorder.h"
+
+#include "winui/bars.h"
+#include "winui/button.h"
+#include "winui/check_box.h"
+#include "winui/combo_box.h"
+#include "winui/dialogs.h"
+#include "winui/edit.h"
 #include "winui/form.h"
+#include "winui/label.h"
+#include "winui/menu.h"
+#include "winui/panel.h"
+#include "winui/speed_button.h"
+#include "winui/spin_edit.h"
 
 namespace calculator {
 
@@ -20,12 +36,137 @@ class TToolShell : public winui::TForm {
     explicit Class(winui::TComponent* owner); \
   };
 
-NL_TOOL_SHELL(TForm3)   // "Animation"
 NL_TOOL_SHELL(TForm6)   // "Position des planètes sur l'écliptique"
-NL_TOOL_SHELL(TForm8)   // "Passage de la GTR "
-NL_TOOL_SHELL(TForm9)   // "Passage au méridien..."
-NL_TOOL_SHELL(TForm11)  // "Génerateur d'héphemerides"
-NL_TOOL_SHELL(TForm14)  // text viewer
 #undef NL_TOOL_SHELL
+
+// "Animation": moves the main window's date and time by a step, again and again, calculating
+// after each step.
+class TForm3 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm3, winui::TForm)
+ public:
+  explicit TForm3(winui::TComponent* owner);
+
+  winui::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+  winui::TSpinEdit *jour, *h, *mn, *s;
+  winui::TSpeedButton *SpeedButton1, *SpeedButton4, *SpeedButton2, *SpeedButton5;
+  winui::TButton* Button2;
+  winui::TGroupBox* GroupBox1;
+  winui::TComboBox* ComboBox1;
+  winui::TCheckBox* CheckBox1;
+  winui::TPanel* Panel3;
+  winui::TSaveDialog* SaveDialog1;
+
+  void SpeedButton1Click(winui::TObject* sender = nullptr);  // "Animer"
+  void SpeedButton4Click(winui::TObject* sender = nullptr);  // "Pause"
+  void SpeedButton2Click(winui::TObject* sender = nullptr);  // one step
+  void SpeedButton5Click(winui::TObject* sender = nullptr);  // "Quitter"
+  void Button2Click(winui::TObject* sender = nullptr);       // the recording group
+  void ComboBox1Change(winui::TObject* sender = nullptr);
+  void SpeedButton3Click(winui::TObject* sender = nullptr);  // "Enregistrer" ticked or cleared
+  bool Running() const { return running_; }
+
+  // The video file's name (the save dialog, which asks before replacing a file); false when
+  // cancelled.
+  std::function<bool(std::string& path)> ChooseVideoFile;
+  // Whether the platform's compression dialog is shown before recording.
+  bool AskCompressor = true;
+  // Draws one frame. Until the globe views exist, frames show the chosen body's name and the
+  // main window's date and time.
+  std::function<void(HDC dc, int width, int height)> DrawFrame;
+  static constexpr int kFrameWidth = 320, kFrameHeight = 200;
+  TAviRecorder& Recorder() { return recorder_; }
+
+ private:
+  void Step();
+  bool StartRecording();
+  void AddFrame();
+  bool running_ = false;
+  TAviRecorder recorder_;
+};
+
+// "Passage de la GTR ": the Great Red Spot's transits (Jupiter System II at the settings'
+// longitude) on one day.
+class TForm8 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm8, winui::TForm)
+ public:
+  explicit TForm8(winui::TComponent* owner);
+
+  winui::TLabel *Label1, *Label2;
+  winui::TSpinEdit *jour, *mois, *annee;
+  winui::TProgressBar* Gauge1;
+  winui::TMemo* Memo1;
+  winui::TSpeedButton *SpeedButton1, *SpeedButton3;
+
+  void SpeedButton1Click(winui::TObject* sender = nullptr);  // "Calculer"
+  void SpeedButton3Click(winui::TObject* sender = nullptr);  // "Quitter"
+  bool Searching() const { return searching_; }
+
+ private:
+  bool searching_ = false;
+};
+
+// "Passage au méridien...": the transits of any whole-degree longitude of Saturn or Jupiter in
+// System I, II or III on one day.
+class TForm9 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm9, winui::TForm)
+ public:
+  explicit TForm9(winui::TComponent* owner);
+
+  winui::TLabel *Label1, *Label2;
+  winui::TComboBox *plan, *syst;
+  winui::TSpinEdit *long_, *jour, *mois, *annee;
+  winui::TProgressBar* Bar1;
+  winui::TButton* Button1;
+  winui::TMemo* Memo1;
+
+  void Button1Click(winui::TObject* sender = nullptr);  // "Calculer "
+  bool Searching() const { return searching_; }
+
+ private:
+  bool searching_ = false;
+};
+
+// "Génerateur d'héphemerides": a day-by-day table of one body into a file of RESULT.
+class TForm11 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm11, winui::TForm)
+ public:
+  explicit TForm11(winui::TComponent* owner);
+
+  winui::TComboBox* ComboBox1;
+  winui::TCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6,
+      *CheckBox7;
+  winui::TSpinEdit *jj, *mm, *aaaa, *hh, *mmm, *sss, *etend;
+  winui::TEdit* Edit1;
+  winui::TProgressBar* ProgressBar1;
+  winui::TButton* Button1;
+  winui::TLabel *Label1, *Label2, *Label3;
+  winui::TGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+
+  void FormShow(winui::TObject* sender);
+  void ComboBox1Change(winui::TObject* sender = nullptr);
+  void Button1Click(winui::TObject* sender = nullptr);  // "Calculer"
+  bool Generating() const { return generating_; }
+
+ private:
+  winui::TCheckBox* ColumnBox(int column) const;
+  bool generating_ = false;
+};
+
+// The text viewer: a generated file, with "Quitter" and "Imprimer...".
+class TForm14 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm14, winui::TForm)
+ public:
+  explicit TForm14(winui::TComponent* owner);
+
+  winui::TMemo* Memo1;
+  winui::TMainMenu* MainMenu1;
+  winui::TMenuItem *Fermer1, *Imprimer1;
+  winui::TPrintDialog* PrintDialog1;
+
+  // Loads a text file (8-bit, CR LF) into the memo; false with a message in `error`.
+  bool LoadFile(const std::string& path, std::string& error);
+  void Fermer1Click(winui::TObject* sender = nullptr);    // "Quitter"
+  void Imprimer1Click(winui::TObject* sender = nullptr);  // "Imprimer..."
+};
 
 }  // namespace calculator

@@ -13,6 +13,13 @@
 // portable satellite computation (--no-satxy: not bound, as when the library call fails).
 // --table prints the rise/transit/set grid of the date instead (--local: in local time).
 // --hours prints the grid text of a number of hours.
+//
+//   noctilane-calc --transits PLANET SYSTEM LONGITUDE DAY MONTH YEAR
+//   noctilane-calc --ephemeris BODY DAY MONTH YEAR HOUR MINUTE SECOND DAYS [COLUMNS]
+//
+// The lines the meridian-transit window writes in its memo (French, as without a settings file),
+// and the lines the ephemeris generator writes in its file (as UTF-8), with the site and time
+// settings of a missing settings file.
 
 #include <cstdio>
 #include <exception>
@@ -23,6 +30,7 @@
 #include "core/number_text.h"
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
+#include "engine/tools/calc_tool_windows.h"
 
 namespace {
 
@@ -319,6 +327,12 @@ int main(int argc, char** argv) {
   bool localTime = false;
   const char* positional[11];
   int count = 0;
+  if (argc >= 2 && std::string(argv[1]) == "--transits") {
+    return calc_tool::RunTransits(argc - 2, argv + 2);
+  }
+  if (argc >= 2 && std::string(argv[1]) == "--ephemeris") {
+    return calc_tool::RunEphemeris(argc - 2, argv + 2);
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--comet" && i == 1) return RunComet(argc, argv);

@@ -1,0 +1,613 @@
+// Noctilane's tool windows in-process under Wine: the program's windows are created in a program
+// folder of the test's own and the main window is shown (the start-up sequence runs, with the
+// settings of a missing settings file); the tests drive the transit searches, the ephemeris
+// generator and its viewer, and the memo printing onto a memory page.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "calculator/core/date_time_fields.h"
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/noctilane_program.h"
+#include "calculator/win/settings_form.h"
+#include "calculator/win/tool_forms.h"
+#include "winui/application.h"
+#include "winui/memo_print.h"
+#include "winui/timer.h"
+
+namespace calculator {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace winui;
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> boxes;   // message boxes shown
+std::vector<std::string> errors;  // errors that reached the default error box
+fs::path programFolder;
+
+fs::path SourceDir() {
+  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
+  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
+  return fs::path(dir);
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Lines MemoLines(TMemo* memo) { return memo->Lines()->ToVector(); }
+
+Lines Used(Lines lines) {
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// A click on a button as the user makes it (its parent gets the notification).
+void Click(TControl* c) {
+  SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+}
+
+// With NL_SHOT_DIR set, pictures (BMP) for a person to look at; nothing is checked on them.
+void SaveBitmap(HDC dc, HBITMAP bitmap, int w, int h, const char* name) {
+  const char* dir = std::getenv("NL_SHOT_DIR");
+  if (!dir) return;
+  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
+  const int stride = (w * 3 + 3) & ~3;
+  std::vector<char> pixels(static_cast<size_t>(stride) * h);
+  GetDIBits(dc, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  BITMAPFILEHEADER file{0x4D42};
+  file.bfOffBits = sizeof(file) + sizeof(info);
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(fs::path(dir) / name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+  out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+// The window as the screen shows it.
+void SaveShot(TForm* form, const char* name) {
+  if (!std::getenv("NL_SHOT_DIR")) return;
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Application->ProcessMessages();
+  RECT r;
+  GetWindowRect(form->Handle(), &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(dc, old);
+  SaveBitmap(dc, bitmap, w, h, name);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+class ToolWindowsEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    programFolder = fs::path(temp) / ("noctilane-tools-" + std::to_string(GetCurrentProcessId()));
+    fs::create_directories(programFolder / "DATABASE");
+    fs::create_directories(programFolder / "LANG");
+    const fs::path data = SourceDir() / "data";
+    fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
+    for (const char* lang : {"fr", "uk"}) {
+      const std::string name = std::string("language_") + lang + ".ini";
+      fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
+    }
+    SetCurrentDirectoryW(programFolder.wstring().c_str());
+    SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
+      boxes.push_back(text);
+      return IDOK;
+    });
+    Application->OnException = [](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+    };
+    CreateNoctilaneForms();
+    Form1->Show();  // returns once the start-up sequence has run
+  }
+  void TearDown() override {
+    SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ToolWindowsEnvironment);
+
+void SetDate(TSpinEdit* d, TSpinEdit* m, TSpinEdit* y, int day, int month, int year) {
+  d->SetValue(day);
+  m->SetValue(month);
+  y->SetValue(year);
+}
+
+// Clicks the start control a few times while the window's loop runs, noting whether that
+// control and the main window could be used meanwhile.
+class ClickWhileRunning {
+ public:
+  ClickWhileRunning(TControl* start, std::function<bool()> running) : timer_(nullptr) {
+    timer_.SetInterval(1);
+    timer_.OnTimer = [this, start, running](TObject*) {
+      if (!running() || clicks == 3) return;
+      ++clicks;
+      startEnabled = startEnabled || start->GetEnabled();
+      mainEnabled = mainEnabled || IsWindowEnabled(Form1->Handle());
+      Click(start);
+    };
+    timer_.SetEnabled(true);
+  }
+  int clicks = 0;
+  bool startEnabled = false;
+  bool mainEnabled = false;
+
+ private:
+  TTimer timer_;
+};
+
+const std::string kStars(56, '*');
+
+TEST(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
+  ASSERT_EQ(Form2->tu->GetValue(), 1);
+  Form8->Show();
+  SetDate(Form8->jour, Form8->mois, Form8->annee, 5, 3, 2007);
+  ClickWhileRunning clicker(Form8->SpeedButton1, [] { return Form8->Searching(); });
+  const auto start = std::chrono::steady_clock::now();
+  Click(Form8->SpeedButton1);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::testing::Test::RecordProperty("search_seconds", std::to_string(seconds));
+  std::printf("one day's GRS search with its window: %.3f s\n", seconds);
+
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(MemoLines(Form8->Memo1),
+            (Lines{kStars, "GRS Transit  Jupiter system II", "Longitude =114°", kStars, " ",
+                   "5/3/2007 >> 00h40min UT", "5/3/2007 >> 10h36min UT", "5/3/2007 >> 20h32min UT",
+                   "", ""}));
+  EXPECT_EQ(Form8->Gauge1->GetPosition(), 23);
+  EXPECT_EQ(Form2->tu->GetValue(), 1);
+  EXPECT_EQ(Form1->Inputs.TimeSettings.TimeZoneHours, 1);
+  // A second click while it ran started nothing (the button was off), and the main window went
+  // back to the present moment.
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  EXPECT_TRUE(Form8->SpeedButton1->GetEnabled());
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
+  SaveShot(Form8, "grs.bmp");
+  Form8->Hide();
+}
+
+TEST(ToolWindows, MeridianTransitsInEitherLanguage) {
+  Form9->Show();
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système II");
+  Form9->long_->SetValue(114);
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  ClickWhileRunning clicker(Form9->Button1, [] { return Form9->Searching(); });
+  Click(Form9->Button1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(Used(MemoLines(Form9->Memo1)),
+            (Lines{"Passage au Méridien :", "Planète : Jupiter  Système II  Longitude : 114°", "",
+                   "5/3/2007 >> 00h40m UT", "5/3/2007 >> 10h36m UT", "5/3/2007 >> 20h32m UT"}));
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  // The main window's fields rest at 00:00:00 of the next day.
+  EXPECT_EQ(Form1->jour->GetValue(), 6);
+  EXPECT_EQ(Form1->mois->GetValue(), 3);
+  EXPECT_EQ(Form1->HH->GetValue(), 0);
+  EXPECT_EQ(Form1->MM->GetValue(), 0);
+  SaveShot(Form9, "meridian.bmp");
+
+  Form1->Anglais1Click(nullptr);
+  Form9->plan->SetText("Saturne");
+  Form9->syst->SetText("Système III");
+  Form9->Button1Click();
+  const Lines english = MemoLines(Form9->Memo1);
+  EXPECT_EQ(english[0], "Meridian Transit :");
+  EXPECT_EQ(english[1], "Planets : Saturn  Système III  Longitude : 114°");
+  Form1->Francais1Click(nullptr);
+
+  // Text that names no item searches nothing.
+  Form9->plan->SetText("Uranus");
+  Form9->Button1Click();
+  EXPECT_EQ(Used(MemoLines(Form9->Memo1)), Lines{});
+  Form9->plan->SetText("Jupiter");
+  Form9->Hide();
+}
+
+TEST(ToolWindows, ImpossibleDateShowsTheErrorAndKeepsTheZone) {
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système I");
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 31, 4, 2007);
+  errors.clear();
+  Form9->Button1Click();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Invalid date");
+  errors.clear();
+  EXPECT_EQ(Form1->Inputs.TimeSettings.TimeZoneHours, 1);
+  EXPECT_EQ(Form2->tu->GetValue(), 1);
+  EXPECT_EQ(Form9->Memo1->Lines()->Get(0), "Passage au Méridien :");
+  EXPECT_TRUE(Form9->Button1->GetEnabled());
+}
+
+Lines FileLines(const fs::path& p) {
+  Lines lines;
+  std::istringstream in(ReadFile(p));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
+  ASSERT_FALSE(fs::exists(programFolder / "RESULT"));
+  Form11->Show();
+  Form11->ComboBox1->SetItemIndex(0);  // "Sun"
+  Form11->ComboBox1Change();
+  for (TCheckBox* hidden :
+       {Form11->CheckBox4, Form11->CheckBox5, Form11->CheckBox6, Form11->CheckBox7}) {
+    EXPECT_FALSE(hidden->GetVisible());
+    EXPECT_FALSE(hidden->GetChecked());
+  }
+  SetDate(Form11->jj, Form11->mm, Form11->aaaa, 31, 1, 2007);
+  Form11->etend->SetValue(3);
+  Form11->Edit1->SetText("sun.txt");
+  SaveShot(Form11, "generator.bmp");
+  Click(Form11->Button1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+
+  // The site and zone of a missing settings file (Paris, UT+1), as noctilane-calc takes them.
+  const Lines expected = {
+      "######## NOCTILANE EPHEMERIS GENERATOR ########",
+      "",
+      "--> Celestial body : Sun",
+      "DATE | HOUR | RA | DEC | DIST(UA) | H ",
+      "",
+      "31/01/2007 | 00:00 | 20h52min31s | -17\xB0 34' 9.840\" | 0.99 | -56.14\xB0",
+      "01/02/2007 | 00:00 | 20h56min36s | -17\xB0 17' 25.800\" | 0.99 | -55.86\xB0",
+      "02/02/2007 | 00:00 | 21h0min41s | -17\xB0 0' 23.400\" | 0.99 | -55.58\xB0"};
+  EXPECT_EQ(FileLines(programFolder / "RESULT" / "sun.txt"), expected);
+  Lines shown = MemoLines(Form14->Memo1);
+  ASSERT_EQ(shown.size(), expected.size());
+  EXPECT_EQ(shown[7], "02/02/2007 | 00:00 | 21h0min41s | -17° 0' 23.400\" | 0.99 | -55.58°");
+  EXPECT_TRUE(Form14->GetVisible());
+  SaveShot(Form14, "viewer.bmp");
+  EXPECT_FALSE(Form11->GetVisible());
+  // The main window keeps the day after the last line and the last line's results (2/2/2007
+  // 00:00 at UT+1 less deltaT: Julian day 2454133.4576).
+  EXPECT_EQ(Form1->jour->GetValue(), 3);
+  EXPECT_EQ(Form1->mois->GetValue(), 2);
+  EXPECT_NEAR(Form1->State.Current.JD, 2454133.4576, 1e-4);
+  Form14->Fermer1Click();
+  EXPECT_FALSE(Form14->GetVisible());
+}
+
+TEST(ToolWindows, ClicksDuringAGenerationStartNothing) {
+  Form11->Show();
+  Form11->ComboBox1->SetItemIndex(6);  // "Saturn"
+  Form11->ComboBox1Change();
+  Form11->etend->SetValue(300);  // long enough for clicks to arrive meanwhile
+  Form11->Edit1->SetText("saturn.txt");
+  ClickWhileRunning clicker(Form11->Button1, [] { return Form11->Generating(); });
+  Click(Form11->Button1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  EXPECT_FALSE(clicker.mainEnabled);
+  EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
+  // One whole table: the header and one line per day, in order.
+  const Lines lines = FileLines(programFolder / "RESULT" / "saturn.txt");
+  ASSERT_EQ(lines.size(), 305u);
+  EXPECT_EQ(lines[4], "");
+  for (size_t i = 5; i < lines.size(); ++i) ASSERT_EQ(lines[i].size() > 20, true) << i;
+  Form14->Fermer1Click();
+}
+
+TEST(ToolWindows, GeneratorRefusesANameOutsideResult) {
+  Form11->Show();
+  for (const char* bad : {"..\\escaped.txt", "C:\\escaped.txt", "sub/escaped.txt", ""}) {
+    boxes.clear();
+    Form11->Edit1->SetText(bad);
+    Form11->Button1Click();
+    ASSERT_EQ(boxes.size(), 1u) << bad;
+    EXPECT_NE(boxes[0].find("RESULT"), std::string::npos) << boxes[0];
+  }
+  EXPECT_FALSE(fs::exists(programFolder / "escaped.txt"));
+  EXPECT_FALSE(fs::exists(programFolder / "RESULT" / "sub"));
+  EXPECT_TRUE(Form11->GetVisible());
+  Form11->Hide();
+}
+
+// ---- animation
+
+void SetMainFields(int d, int m, int y, int hh, int mm, int ss) {
+  Form1->annee->SetValue(y);
+  Form1->mois->SetValue(m);
+  Form1->jour->SetValue(d);
+  Form1->HH->SetValue(hh);
+  Form1->MM->SetValue(mm);
+  Form1->SS->SetValue(ss);
+}
+
+std::vector<int> MainFields() {
+  return {Form1->jour->GetValue(), Form1->mois->GetValue(), Form1->annee->GetValue(),
+          Form1->HH->GetValue(),   Form1->MM->GetValue(),   Form1->SS->GetValue()};
+}
+
+void SetStep(int days, int hours, int minutes, int seconds) {
+  Form3->jour->SetValue(days);
+  Form3->h->SetValue(hours);
+  Form3->mn->SetValue(minutes);
+  Form3->s->SetValue(seconds);
+}
+
+TEST(ToolWindows, SingleStepsCarryEveryField) {
+  Form3->Show();
+  SetMainFields(1, 1, 2007, 0, 0, 0);
+  SetStep(0, 0, 0, 40);
+  Form3->SpeedButton2Click();
+  EXPECT_EQ(MainFields(), (std::vector<int>{1, 1, 2007, 0, 0, 40}));
+  Form3->SpeedButton2Click();
+  EXPECT_EQ(MainFields(), (std::vector<int>{1, 1, 2007, 0, 1, 20}));
+  SetMainFields(31, 1, 2007, 12, 0, 0);
+  SetStep(32, 0, 0, 0);
+  Form3->SpeedButton2Click();
+  EXPECT_EQ(MainFields(), (std::vector<int>{4, 3, 2007, 12, 0, 0}));
+  // The step calculated: the main window's instant is the fields' (UT+1, less deltaT).
+  EXPECT_NEAR(Form1->State.Current.JD, 2454163.9576, 1e-4);
+  SetStep(0, 0, 0, 30);
+}
+
+TEST(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
+  SetMainFields(1, 1, 2007, 0, 0, 0);
+  int steps = 0;
+  bool calculateEnabled = false;
+  TTimer pause(nullptr);
+  pause.SetInterval(1);
+  pause.OnTimer = [&](TObject*) {
+    if (!Form3->Running()) return;
+    calculateEnabled = calculateEnabled || Form1->SpeedButton4->GetEnabled();
+    if (++steps == 3) Click(Form3->SpeedButton4);  // "Pause"
+  };
+  pause.SetEnabled(true);
+  ClickWhileRunning clicker(Form3->SpeedButton1, [] { return Form3->Running(); });
+  Click(Form3->SpeedButton1);  // "Animer": returns when the loop has ended
+  pause.SetEnabled(false);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Form3->Running());
+  EXPECT_TRUE(Form3->SpeedButton4->GetDown());
+  EXPECT_FALSE(Form3->SpeedButton1->GetDown());
+  EXPECT_TRUE(Form3->SpeedButton1->GetEnabled());
+  EXPECT_TRUE(Form1->SpeedButton4->GetEnabled());
+  EXPECT_EQ(Form1->StatusBar1->Panels()->Items(0)->GetText(), "");
+  EXPECT_GT(clicker.clicks, 0);
+  EXPECT_FALSE(clicker.startEnabled);
+  EXPECT_FALSE(calculateEnabled);
+  // Whole 30-second steps went by.
+  const std::vector<int> f = MainFields();
+  const int seconds = f[3] * 3600 + f[4] * 60 + f[5];
+  EXPECT_GT(seconds, 0);
+  EXPECT_EQ(seconds % 30, 0);
+}
+
+TEST(ToolWindows, RecordingPanelAndViewChoice) {
+  EXPECT_EQ(Form3->GetHeight(), 146);
+  Form3->Button2Click();
+  EXPECT_EQ(Form3->GetHeight(), 255);
+  EXPECT_EQ(Form3->Button2->GetCaption(), "Cacher le module d'enregistrement....");
+  // No view chosen: the box cannot be ticked.
+  boxes.clear();
+  Form3->ComboBox1->SetText("...");
+  Form3->CheckBox1->SetChecked(true);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "ERROR : Choose a planet....");
+  EXPECT_FALSE(Form3->CheckBox1->GetChecked());
+  // Choosing a view shows its page.
+  Form3->ComboBox1->SetItemIndex(4);  // "Jupiter"
+  Form3->ComboBox1Change();
+  EXPECT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
+  SaveShot(Form3, "animation.bmp");
+  Form3->Button2Click();
+  EXPECT_EQ(Form3->GetHeight(), 146);
+}
+
+// The little-endian 32-bit value at `at`.
+uint32_t U32(const std::string& b, size_t at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+struct Chunk {
+  std::string id;  // "LIST hdrl" for a list
+  size_t data = 0, size = 0;
+};
+
+// The chunks of a RIFF body from `begin` to `end`, lists descended into.
+void Walk(const std::string& b, size_t begin, size_t end, std::vector<Chunk>& out) {
+  for (size_t at = begin; at + 8 <= end;) {
+    const std::string id = b.substr(at, 4);
+    const size_t size = U32(b, at + 4);
+    if (id == "LIST") {
+      out.push_back({"LIST " + b.substr(at + 8, 4), at + 12, size - 4});
+      Walk(b, at + 12, at + 8 + size, out);
+    } else {
+      out.push_back({id, at + 8, size});
+    }
+    at += 8 + size + (size & 1);
+  }
+}
+
+TEST(ToolWindows, RecordsTenFramesIntoAnAviFile) {
+  const fs::path video = programFolder / "jupiter.avi";
+  Form3->ComboBox1->SetItemIndex(4);
+  Form3->ComboBox1Change();
+  Form3->CheckBox1->SetChecked(true);
+  Form3->AskCompressor = false;
+  Form3->ChooseVideoFile = [&](std::string& path) {
+    path = video.string();
+    return true;
+  };
+  auto draw = Form3->DrawFrame;
+  int frames = 0;
+  Form3->DrawFrame = [&](HDC dc, int w, int h) {
+    draw(dc, w, h);
+    if (++frames == 10) Form3->SpeedButton4Click();  // the loop ends after this step
+  };
+  const auto start = std::chrono::steady_clock::now();
+  Form3->SpeedButton1Click();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("recording 10 frames of 320 x 200 with their steps: %.1f frames/s\n", 10 / seconds);
+  Form3->DrawFrame = draw;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Form3->CheckBox1->GetChecked());
+  EXPECT_EQ(Form3->Panel3->GetCaption(), "");
+  EXPECT_TRUE(Form3->SpeedButton4->GetDown());
+
+  const std::string b = ReadFile(video);
+  ASSERT_GT(b.size(), 12u);
+  EXPECT_EQ(b.substr(0, 4), "RIFF");
+  EXPECT_EQ(b.substr(8, 4), "AVI ");
+  // The RIFF chunk holds everything read below (the library may leave a few bytes after it).
+  const size_t riffEnd = U32(b, 4) + 8;
+  ASSERT_LE(riffEnd, b.size());
+  std::vector<Chunk> chunks;
+  Walk(b, 12, riffEnd, chunks);
+  auto find = [&](const std::string& id) {
+    for (const Chunk& c : chunks) {
+      if (c.id == id) return c;
+    }
+    ADD_FAILURE() << "no chunk " << id;
+    return Chunk{};
+  };
+  find("LIST hdrl");
+  const Chunk avih = find("avih");
+  EXPECT_EQ(U32(b, avih.data + 16), 10u);   // total frames
+  EXPECT_EQ(U32(b, avih.data + 32), 320u);  // width
+  EXPECT_EQ(U32(b, avih.data + 36), 200u);  // height
+  const Chunk strh = find("strh");
+  EXPECT_EQ(b.substr(strh.data, 4), "vids");
+  EXPECT_EQ(U32(b, strh.data + 32), 10u);  // stream length in frames
+  const Chunk strf = find("strf");
+  EXPECT_EQ(U32(b, strf.data + 4), 320u);
+  EXPECT_EQ(U32(b, strf.data + 8), 200u);
+  find("LIST movi");
+  int frameChunks = 0;
+  for (const Chunk& c : chunks) {
+    if (c.id == "00db" || c.id == "00dc") {
+      ++frameChunks;
+      EXPECT_EQ(c.size, 320u * 3 * 200);
+    }
+  }
+  EXPECT_EQ(frameChunks, 10);
+}
+
+TEST(ToolWindows, CancelledVideoFileRecordsNothing) {
+  const int framesBefore = Form3->Recorder().Frames();
+  Form3->CheckBox1->SetChecked(true);
+  Form3->ChooseVideoFile = [](std::string&) { return false; };
+  TTimer pause(nullptr);
+  pause.SetInterval(1);
+  pause.OnTimer = [&](TObject*) {
+    if (Form3->Running()) Click(Form3->SpeedButton4);
+  };
+  pause.SetEnabled(true);
+  Form3->SpeedButton1Click();
+  pause.SetEnabled(false);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Form3->CheckBox1->GetChecked());
+  EXPECT_FALSE(Form3->Recorder().IsOpen());
+  EXPECT_EQ(Form3->Recorder().Frames(), framesBefore);
+  Form3->SpeedButton5Click();  // "Quitter"
+  EXPECT_FALSE(Form3->GetVisible());
+}
+
+// The memo's pages drawn onto a memory page: tabs expanded, a line wider than the page continued
+// on the next printed line, pages of (height / line height - 2) lines.
+TEST(ToolWindows, MemoPrintsOnPagesOfItsSize) {
+  const int width = 300, height = 200;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+
+  TCanvas canvas;
+  canvas.SetHandle(dc);
+  TFont font;
+  font.SetName("MS Sans Serif");
+  font.SetSize(8);
+  int newPages = 0;
+  TMemoPrintTarget target;
+  target.Canvas = &canvas;
+  target.PageWidth = width;
+  target.PageHeight = height;
+  canvas.Font()->Assign(font);
+  const int lineHeight = canvas.TextHeight("q/[]");
+  const int perPage = height / lineHeight - 2;
+  ASSERT_GT(perPage, 2);
+  // Which bands of one line height hold ink.
+  auto inkedBands = [&] {
+    std::vector<bool> bands(static_cast<size_t>(height / lineHeight));
+    for (size_t band = 0; band < bands.size(); ++band) {
+      for (int y = static_cast<int>(band) * lineHeight;
+           y < static_cast<int>(band + 1) * lineHeight && !bands[band]; ++y) {
+        for (int x = 0; x < width && !bands[band]; ++x) {
+          bands[band] = GetPixel(dc, x, y) != RGB(255, 255, 255);
+        }
+      }
+    }
+    return bands;
+  };
+  std::vector<std::vector<bool>> pageBands;
+  target.NewPage = [&] {
+    ++newPages;
+    pageBands.push_back(inkedBands());
+    SelectObject(dc, old);
+    SaveBitmap(dc, bitmap, width, height, "page1.bmp");
+    SelectObject(dc, bitmap);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  };
+
+  Lines lines(static_cast<size_t>(perPage - 1), "a\tb");
+  lines.push_back(std::string(200, 'W'));  // wider than the page: several printed lines
+  EXPECT_EQ(DrawMemoTabbed(lines, font, target), 2);
+  pageBands.push_back(inkedBands());
+  ASSERT_EQ(newPages, 1);
+  // The first page holds its lines and nothing below them; the long line goes on at the top of
+  // the second.
+  for (size_t band = 0; band < pageBands[0].size(); ++band) {
+    EXPECT_EQ(pageBands[0][band], static_cast<int>(band) < perPage) << "band " << band;
+  }
+  EXPECT_TRUE(pageBands[1][0]);
+  EXPECT_FALSE(pageBands[1].back());
+  canvas.SetHandle(nullptr);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+}  // namespace
+}  // namespace calculator
