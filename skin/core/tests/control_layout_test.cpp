@@ -1,0 +1,315 @@
+#include "skin/core/control_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace skin {
+
+// gtest prints rectangles in failure messages through this.
+inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
+  return os << "(" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << ")";
+}
+
+namespace {
+
+TEST(MulDivTest, RoundsToNearestAndRefusesZero) {
+  struct Case {
+    int a, b, c, expected;
+  } cases[] = {
+      {166, 20, 101, 33}, {10, 1, 4, 3},  // 2.5 rounds away from zero
+      {-10, 1, 4, -3},    {7, 3, 2, 11},
+      {5, 5, 0, -1},      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},  // no overflow in between
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+}
+
+TEST(ControlFrameTest, EveryKindInItsStates) {
+  const ControlState normal{};
+  const ControlState hot{.Hot = true};
+  const ControlState pressed{.Hot = true, .Pressed = true};
+  const ControlState focused{.Focused = true};
+  const ControlState disabled{.Enabled = false, .Hot = true, .Pressed = true};
+  const ControlState down{.Enabled = false, .Down = true};
+  const ControlState current{.Current = true};
+  using K = SkinControlKind;
+  struct Case {
+    K kind;
+    ControlState state;
+    int frame;
+  } cases[] = {
+      {K::Button, normal, 1},        {K::Button, hot, 4},          {K::Button, pressed, 2},
+      {K::Button, focused, 4},       {K::Button, disabled, 3},     {K::BitButton, pressed, 2},
+      {K::BitButton, disabled, 3},   {K::ComBox, focused, 4},      {K::ComBox, disabled, 3},
+      {K::SpeedButton, hot, 4},      {K::SpeedButton, focused, 1},  // no window, no focus
+      {K::SpeedButton, disabled, 3}, {K::SpeedButton, down, 2},    {K::UpDown, hot, 4},
+      {K::UpDown, pressed, 2},       {K::UpDown, disabled, 3},     {K::Tab, normal, 1},
+      {K::Tab, current, 2},          {K::Tab31, current, 2},       {K::Scrollbar, normal, 1},
+      {K::ScrollbarH, disabled, 3},  {K::ScControl, hot, 1},       {K::TrackBar, pressed, 2},
+      {K::TrackBar, disabled, 2},    {K::Progress, normal, 1},     {K::CheckBox, hot, 0},
+      {K::RadioButton, hot, 0},      {K::ObjImage, normal, 0},     {K::GroupBox, normal, 0},
+      {K::StatusBar, normal, 0},     {K::Edit, focused, 0},        {K::Box, normal, 0},
+      {K::BoxH, normal, 0},          {K::Sizer, normal, 0},        {K::TabSheet, normal, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ControlFrame(c.kind, c.state), c.frame) << "kind " << int(c.kind);
+}
+
+TEST(DrawElementFrameTest, CopiesTheChosenFrameAndHonoursTransparency) {
+  TDataSkinObject e;
+  e.Bitmap = Image(20, 10, Rgb(255, 0, 0));
+  e.Bitmap.FillRect({10, 0, 20, 10}, Rgb(0, 255, 0));  // frame 2 green
+  e.Bitmap.SetPixel(15, 5, kMagenta);                  // a hole in the centre of frame 2
+  Image target(30, 30, Rgb(0, 0, 255));
+  ASSERT_TRUE(DrawElementFrame(target, {5, 5, 25, 15}, e, 2, 2));
+  EXPECT_EQ(target.Pixel(5, 5), Rgb(0, 255, 0));
+  EXPECT_EQ(target.Pixel(24, 14), Rgb(0, 255, 0));
+  EXPECT_EQ(target.Pixel(25, 15), Rgb(0, 0, 255));
+  EXPECT_EQ(target.Pixel(15, 10), kMagenta);  // opaque copy keeps the key colour
+
+  e.Trans = 1;
+  Image masked(30, 30, Rgb(0, 0, 255));
+  ASSERT_TRUE(DrawElementFrame(masked, {5, 5, 25, 15}, e, 2, 2));
+  EXPECT_EQ(masked.Pixel(15, 10), Rgb(0, 0, 255));
+  EXPECT_EQ(masked.Pixel(6, 6), Rgb(0, 255, 0));
+
+  EXPECT_FALSE(DrawElementFrame(masked, {25, 5, 5, 15}, e, 2, 2));  // inverted
+  EXPECT_FALSE(DrawElementFrame(masked, {0, 0, 5, 5}, TDataSkinObject{}, 2, 1));
+}
+
+TEST(ReplaceFirstTest, OnlyTheFirstOccurrence) {
+  struct Case {
+    const char *text, *find, *replacement, *expected;
+  } cases[] = {
+      {"Open||file||now", "||", "\r\n", "Open\r\nfile||now"},
+      {"none", "||", "\r\n", "none"},
+      {"||", "||", "", ""},
+      {"abc", "", "x", "abc"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplaceFirst(c.text, c.find, c.replacement), c.expected) << c.text;
+}
+
+// The text and focus placements of the shared drawing routines, one table over alignment and
+// sizes.
+TEST(SharedLayoutTest, TextImageAndFocusPlacement) {
+  const Rect r{10, 20, 110, 45};  // 100 x 25
+  struct Case {
+    const char* what;
+    Rect got, expected;
+  } cases[] = {
+      {"panel centred", PanelTextRect(r, 40, 13, TextAlign::Centre), {40, 25, 80, 38}},
+      {"panel left", PanelTextRect(r, 40, 13, TextAlign::Left), {10, 25, 110, 38}},
+      {"panel taller than rect", PanelTextRect(r, 40, 30, TextAlign::Left), {10, 17, 110, 47}},
+      {"image+text left",
+       LayoutImageAndText(r, 16, 16, 40, 13, TextAlign::Left).Text,
+       {29, 26, 69, 39}},
+      {"image+text centre",
+       LayoutImageAndText(r, 16, 16, 40, 13, TextAlign::Centre).Text,
+       {48, 26, 88, 39}},
+      {"image+text right",
+       LayoutImageAndText(r, 16, 16, 40, 13, TextAlign::Right).Text,
+       {68, 26, 108, 39}},
+      {"too wide starts at 1, clipped",
+       LayoutImageAndText(r, 0, 0, 150, 13, TextAlign::Centre).Text,
+       {11, 26, 110, 39}},
+      {"image as wide as rect is dropped",
+       LayoutImageAndText(r, 100, 16, 40, 13, TextAlign::Left).Text,
+       {13, 26, 53, 39}},
+      {"focus centred", TextFocusRect(r, 40, 13, TextAlign::Centre), {38, 24, 82, 39}},
+      {"focus right", TextFocusRect(r, 40, 13, TextAlign::Right), {68, 20, 110, 34}},
+      {"focus left clipped", TextFocusRect(r, 40, 13, TextAlign::Left), {10, 20, 52, 34}},
+      {"button caption", ButtonCaptionRect(r, 30, 13, true), {45, 25, 75, 38}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+
+  ImageTextLayout l = LayoutImageAndText(r, 16, 12, 40, 13, TextAlign::Left);
+  EXPECT_TRUE(l.DrawImage);
+  EXPECT_EQ(l.ImageX, 13);
+  EXPECT_EQ(l.ImageY, 26);
+  // A start below 2 becomes 1, never 0 or negative.
+  EXPECT_EQ(LayoutImageAndText(r, 16, 12, 83, 13, TextAlign::Centre).ImageX, 11);
+}
+
+TEST(GlyphButtonTest, LayoutsMarginsAndSpacing) {
+  struct Case {
+    GlyphButtonInput in;
+    int gx, gy, tx, ty;
+  } cases[] = {
+      // 75 x 25, glyph 16 x 16, text 30 x 13, automatic margin and spacing: thirds.
+      {{75, 25, 16, 16, 30, 13, -1, -1, GlyphLayout::Left}, 9, 5, 34, 6},
+      {{75, 25, 16, 16, 30, 13, -1, -1, GlyphLayout::Right}, 50, 5, 11, 6},
+      {{75, 25, 16, 16, 30, 13, -1, 4, GlyphLayout::Left}, 12, 5, 32, 6},
+      {{75, 25, 16, 16, 30, 13, -1, 4, GlyphLayout::Left, false, true}, 13, 5, 33, 6},
+      {{75, 25, 16, 16, 30, 13, 2, -1, GlyphLayout::Left}, 2, 5, 31, 6},
+      {{75, 25, 16, 16, 30, 13, 2, 4, GlyphLayout::Left, true}, 12, 5, 32, 6},  // centred
+      {{40, 60, 16, 16, 30, 13, -1, -1, GlyphLayout::Top}, 12, 10, 5, 36},
+      {{40, 60, 16, 16, 30, 13, 3, 2, GlyphLayout::Bottom}, 12, 41, 5, 26},
+      {{75, 25, 16, 16, 0, 0, -1, 8, GlyphLayout::Left}, 29, 5, 45, 13},  // no text: no spacing
+  };
+  for (const Case& c : cases) {
+    GlyphButtonLayout l = LayoutGlyphButton(c.in);
+    EXPECT_EQ(l.GlyphX, c.gx) << int(c.in.Layout) << " m" << c.in.Margin << " s" << c.in.Spacing;
+    EXPECT_EQ(l.GlyphY, c.gy) << int(c.in.Layout);
+    EXPECT_EQ(l.TextX, c.tx) << int(c.in.Layout) << " m" << c.in.Margin << " s" << c.in.Spacing;
+    EXPECT_EQ(l.TextY, c.ty) << int(c.in.Layout);
+  }
+  EXPECT_EQ(LayoutGlyphButton({75, 25, 16, 16, 30, 13, -1, -1, GlyphLayout::Right}).TextAlignment,
+            TextAlign::Right);
+  EXPECT_EQ(GlyphIndexForFrame(2), 3);
+  EXPECT_EQ(GlyphIndexForFrame(3), 2);
+  EXPECT_EQ(GlyphIndexForFrame(4), 1);
+  EXPECT_TRUE(SpeedButtonDrawsFrame(1, false));
+  EXPECT_FALSE(SpeedButtonDrawsFrame(1, true));
+  EXPECT_FALSE(SpeedButtonDrawsFrame(3, true));
+  EXPECT_TRUE(SpeedButtonDrawsFrame(4, true));
+}
+
+TEST(CheckFrameTest, StatesMapToFramesWithinTheStrip) {
+  using M = CheckMark;
+  struct Case {
+    CheckFacts facts;
+    int frames, expected;
+  } cases[] = {
+      {{M::Unchecked, true}, 12, 1},       {{M::Checked, true}, 12, 5},
+      {{M::Unchecked, false}, 12, 4},      {{M::Checked, false}, 12, 8},
+      {{M::Unchecked, true, true}, 12, 9}, {{M::Checked, false, true}, 12, 12},
+      {{M::Grayed, true}, 12, 9},          {{M::Grayed, false}, 12, 12},  // disabled mixed
+      {{M::Unchecked, true}, 4, 1},        {{M::Checked, true}, 4, 2},
+      {{M::Unchecked, false}, 4, 3},       {{M::Checked, false}, 4, 4},
+      {{M::Grayed, false}, 4, 4},          {{M::Unchecked, true, true}, 4, 4},
+      {{M::Grayed, false}, 3, 3},          {{M::Checked, false}, 2, 2},  // short strips: clamped
+      {{M::Checked, true}, 0, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckBoxFrame(c.facts, c.frames), c.expected)
+        << int(c.facts.Mark) << " enabled " << c.facts.Enabled << " indet " << c.facts.Indeterminate
+        << " of " << c.frames;
+
+  struct Radio {
+    bool checked, enabled;
+    int frames, expected;
+  } radios[] = {
+      {false, true, 8, 1}, {true, true, 8, 5},  {false, false, 8, 4},
+      {true, false, 8, 8}, {true, false, 4, 4}, {true, false, 3, 3},
+  };
+  for (const Radio& c : radios)
+    EXPECT_EQ(RadioButtonFrame(c.checked, c.enabled, c.frames), c.expected)
+        << c.checked << c.enabled << " of " << c.frames;
+}
+
+TEST(CheckLayoutTest, BoxOnEitherSide) {
+  const Rect r{0, 0, 100, 21};
+  CheckLayout plain = LayoutCheckBox(r, 13, 13, false, false);
+  EXPECT_EQ(plain.Box, (Rect{0, 4, 13, 17}));
+  EXPECT_EQ(plain.Text, (Rect{15, 0, 100, 21}));
+  CheckLayout left = LayoutCheckBox(r, 13, 13, true, false);
+  EXPECT_EQ(left.Box, (Rect{87, 4, 100, 17}));
+  EXPECT_EQ(left.Text, (Rect{0, 0, 85, 21}));
+  EXPECT_EQ(LayoutCheckBox(r, 13, 13, true, true).Box, (Rect{86, 4, 99, 17}));
+}
+
+TEST(ProgressTest, FillFollowsTheWholeRange) {
+  const Rect r{2, 3, 202, 20};  // 200 wide
+  struct Case {
+    int pos, min, max, right;
+  } cases[] = {
+      {50, 0, 100, 102},
+      {50, 50, 100, 2},  // at the minimum: empty
+      {75, 50, 100, 102},
+      {100, 50, 100, 202},
+      {150, 0, 100, 202},  // past the end: full
+      {-5, 0, 100, 2},
+      {5, 5, 5, 2},  // an empty range fills nothing
+      {0, 10, 0, 2},
+      {INT_MAX / 2, 0, INT_MAX, 101},
+      {0, INT_MIN, INT_MAX, 102},
+  };
+  for (const Case& c : cases) {
+    Rect fill = ProgressFill(r, c.pos, c.min, c.max);
+    EXPECT_EQ(fill, (Rect{2, 3, c.right, 20})) << c.pos << " in " << c.min << ".." << c.max;
+  }
+
+  ChunkRow row = ProgressChunks({0, 0, 200, 20}, 50, 8, 10, 3);
+  EXPECT_EQ(row.Count, 7);  // 50 div 8 + 1, the last one cut
+  EXPECT_EQ(row.X, 3);
+  EXPECT_EQ(row.Y, 5);
+  EXPECT_EQ(row.Length, 50);
+  EXPECT_EQ(ProgressChunks({0, 0, 200, 20}, 0, 8, 10, 3).Count, 0);
+  EXPECT_EQ(ProgressChunks({0, 0, 200, 20}, 50, 0, 10, 3).Count, 0);
+}
+
+TEST(TrackBarTest, CustomDrawAnswers) {
+  struct Case {
+    unsigned stage, item;
+    int result;
+    TrackBarDraw draw;
+  } cases[] = {
+      {1, 0, 32, TrackBarDraw::Default},    {0x10001, 1, 0, TrackBarDraw::Default},
+      {0x10001, 2, 4, TrackBarDraw::Thumb}, {0x10001, 3, 4, TrackBarDraw::Channel},
+      {2, 0, 0, TrackBarDraw::Default},     {0x10002, 2, 0, TrackBarDraw::Default},
+  };
+  for (const Case& c : cases) {
+    CustomDrawAnswer a = TrackBarCustomDraw(c.stage, c.item);
+    EXPECT_EQ(a.Result, c.result) << c.stage << "/" << c.item;
+    EXPECT_EQ(a.Draw, c.draw) << c.stage << "/" << c.item;
+  }
+}
+
+TEST(UpDownTest, HalvesStatesFramesAndInset) {
+  UpDownHalves v = SplitUpDown({0, 0, 16, 21}, false);
+  EXPECT_EQ(v.First.Area, (Rect{0, 0, 16, 10}));
+  EXPECT_EQ(v.Second.Area, (Rect{0, 10, 16, 21}));
+  EXPECT_EQ(v.First.Direction, 0);
+  EXPECT_EQ(v.Second.Direction, 1);
+  UpDownHalves h = SplitUpDown({0, 0, 31, 16}, true);
+  EXPECT_EQ(h.First.Area, (Rect{0, 0, 15, 16}));
+  EXPECT_EQ(h.Second.Area, (Rect{15, 0, 31, 16}));
+  EXPECT_EQ(h.Second.Direction, 3);
+
+  const ControlState pressed{.Hot = true, .Pressed = true};
+  EXPECT_EQ(UpDownState(pressed, true), 2);
+  EXPECT_EQ(UpDownState(pressed, false), 1);  // the other half stays at rest
+  EXPECT_EQ(UpDownState({.Enabled = false}, false), 3);
+
+  struct Frame {
+    int state, direction, frame;
+  } frames[] = {{1, 0, 1}, {4, 0, 4}, {1, 1, 5}, {3, 1, 7}, {2, 2, 2}, {4, 3, 8}};
+  for (const Frame& f : frames)
+    EXPECT_EQ(UpDownFrame(f.state, f.direction), f.frame) << f.state << "/" << f.direction;
+
+  // Inside an edit at (0,0)-(100,21): arrows from (84,1)-(100,21) keep 3 pixels.
+  EXPECT_EQ(UpDownInsideEdit({84, 1, 100, 21}, {0, 0, 100, 21}), (Rect{84, 3, 97, 18}));
+  EXPECT_EQ(UpDownInsideEdit({80, 5, 90, 15}, {0, 0, 100, 21}), (Rect{80, 5, 90, 15}));
+}
+
+TEST(EditComboGroupStatusTest, FrameRectangles) {
+  EXPECT_TRUE(EditHasBorder(100, 21, 96, 17, false));
+  EXPECT_FALSE(EditHasBorder(100, 21, 100, 17, false));
+  EXPECT_TRUE(EditHasBorder(100, 21, 99, 20, false));
+  EXPECT_FALSE(EditHasBorder(100, 21, 99, 20, true));
+  EXPECT_TRUE(EditHasBorder(100, 21, 98, 19, true));
+
+  ComboButtonRects right = ComboButton({0, 0, 120, 21}, 17, false);
+  EXPECT_EQ(right.Button, (Rect{101, 0, 120, 21}));
+  EXPECT_EQ(right.Glyph, (Rect{101, 0, 118, 21}));
+  ComboButtonRects left = ComboButton({0, 0, 120, 21}, 17, true);
+  EXPECT_EQ(left.Button, (Rect{0, 0, 19, 21}));
+  EXPECT_EQ(left.Glyph, (Rect{2, 0, 19, 21}));
+
+  GroupBoxGeometry g = LayoutGroupBox({0, 0, 200, 100}, 13);
+  EXPECT_EQ(g.Frame, (Rect{1, 5, 199, 99}));
+  EXPECT_EQ(g.CaptionX, 8);
+
+  const Rect bar{0, 0, 300, 20};
+  EXPECT_EQ(StatusPanelRect({0, 2, 100, 20}, bar, false), (Rect{0, 2, 102, 20}));
+  EXPECT_EQ(StatusPanelRect({102, 2, 250, 20}, bar, true), (Rect{102, 2, 300, 20}));
+  EXPECT_EQ(StatusPanelFrame(PanelBevel::Lowered), 1);
+  EXPECT_EQ(StatusPanelFrame(PanelBevel::Raised), 2);
+  EXPECT_EQ(StatusPanelFrame(PanelBevel::None), 3);
+  EXPECT_EQ(StatusGripRect(bar, 12, 12), (Rect{287, 7, 299, 19}));
+}
+
+}  // namespace
+}  // namespace skin
