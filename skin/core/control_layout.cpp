@@ -8,16 +8,6 @@
 
 namespace skin {
 
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  int64_t p = int64_t(a) * int64_t(b);
-  bool negative = (p < 0) != (c < 0);
-  int64_t ap = p < 0 ? -p : p;
-  int64_t ac = c < 0 ? -int64_t(c) : int64_t(c);
-  int64_t q = (ap + ac / 2) / ac;
-  return int(negative ? -q : q);
-}
-
 int ControlFrame(SkinControlKind kind, const ControlState& s) {
   switch (kind) {
     case SkinControlKind::Button:

@@ -10,9 +10,6 @@
 
 namespace skin {
 
-// a * b / c rounded to the nearest integer (halves away from zero); -1 when c is 0.
-int MulDiv(int a, int b, int c);
-
 // The kinds of skin objects a control can get.
 enum class SkinControlKind {
   Button,

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "skin/core/control_layout.h"
-
 namespace skin {
 
 Thumb ThumbFromInfo(const ScrollInfo& info, int barLength, int arrowSize) {

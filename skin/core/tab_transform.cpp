@@ -91,6 +91,10 @@ void PrepareTabPictures(Image& tabs, Image& border, TabPosition position) {
   }
 }
 
+TabDrawPlan PlanTabDrawing(bool hasTabsPicture, bool hasBorderPicture) {
+  return {hasTabsPicture, hasTabsPicture && hasBorderPicture};
+}
+
 void TurnStrip(Image& strip, TabPosition position) {
   if (position == TabPosition::Left) RotateBitmapLeft(strip);
   if (position == TabPosition::Right) RotateBitmapRight(strip);
@@ -108,7 +112,7 @@ int CloseBoxAt(std::span<const Rect> closeBoxes, int x, int y) {
   return -1;
 }
 
-std::vector<Rect> SubtractRect(Rect area, Rect hole) {
+std::vector<Rect> RectsAround(Rect area, Rect hole) {
   std::vector<Rect> pieces;
   if (area.IsEmpty()) return pieces;
   Rect h = Intersect(area, hole);

@@ -37,6 +37,13 @@ Rect StripToClient(Rect r, TabPosition position, Rect stripArea, StripSize strip
 // Prepares the tab and border pictures for a position: flipped for bottom tabs; the border turned
 // for side tabs (the tab picture stays, the whole strip is turned instead).
 void PrepareTabPictures(Image& tabs, Image& border, TabPosition position);
+// What the skin draws over a tab control: without the Tabs picture nothing (the system's tabs
+// stay); without the Border picture the strip with its tab frames but no page border.
+struct TabDrawPlan {
+  bool Strip = false;
+  bool PageBorder = false;
+};
+TabDrawPlan PlanTabDrawing(bool hasTabsPicture, bool hasBorderPicture);
 // Turns a composed strip for its position (side tabs only).
 void TurnStrip(Image& strip, TabPosition position);
 
@@ -54,7 +61,7 @@ int CloseBoxAt(std::span<const Rect> closeBoxes, int x, int y);
 
 // `area` without `hole`, as up to four rectangles (so a strip can be copied around the
 // control's scroll arrows without painting over them).
-std::vector<Rect> SubtractRect(Rect area, Rect hole);
+std::vector<Rect> RectsAround(Rect area, Rect hole);
 
 // The tabs of an old-style tab set laid out from `start`, each text width + 9 wide, a tab that
 // would pass `limit` left out (empty) and the following ones still tried.

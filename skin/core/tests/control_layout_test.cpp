@@ -13,18 +13,6 @@ inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
 
 namespace {
 
-TEST(MulDivTest, RoundsToNearestAndRefusesZero) {
-  struct Case {
-    int a, b, c, expected;
-  } cases[] = {
-      {166, 20, 101, 33}, {10, 1, 4, 3},  // 2.5 rounds away from zero
-      {-10, 1, 4, -3},    {7, 3, 2, 11},
-      {5, 5, 0, -1},      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},  // no overflow in between
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
-}
-
 TEST(ControlFrameTest, EveryKindInItsStates) {
   const ControlState normal{};
   const ControlState hot{.Hot = true};

@@ -114,6 +114,27 @@ TEST(TabTransformTest, PicturesTurnTheirTabSideTowardTheTabs) {
   }
 }
 
+TEST(TabTransformTest, TabsWithoutABorderPictureAreStillDrawn) {
+  Image border;
+  Image tabs(10, 4, kWhite);
+  tabs.FillRect({0, 0, 10, 1}, kRed);
+  PrepareTabPictures(tabs, border, TabPosition::Bottom);
+  EXPECT_EQ(BoundsOf(tabs, kRed), (Rect{0, 3, 10, 4}));
+  EXPECT_TRUE(border.Empty());
+
+  struct Case {
+    bool tabs, border, strip, pageBorder;
+  } cases[] = {{true, true, true, true},
+               {true, false, true, false},
+               {false, true, false, false},
+               {false, false, false, false}};
+  for (const Case& c : cases) {
+    TabDrawPlan plan = PlanTabDrawing(c.tabs, c.border);
+    EXPECT_EQ(plan.Strip, c.strip) << c.tabs << c.border;
+    EXPECT_EQ(plan.PageBorder, c.pageBorder) << c.tabs << c.border;
+  }
+}
+
 TEST(CloseBoxTest, RectanglesInClientCoordinatesAndFirstHitOnly) {
   // A top tab at (2,2)-(60,18) is composed one pixel lower in the strip.
   const Rect client{0, 0, 200, 120};
@@ -146,7 +167,7 @@ TEST(TabStripTest, CopyAroundTheScrollArrows) {
       {{-5, -5, 250, 50}, 0, 0},
   };
   for (const Case& c : cases) {
-    std::vector<Rect> pieces = SubtractRect(area, c.hole);
+    std::vector<Rect> pieces = RectsAround(area, c.hole);
     EXPECT_EQ(int(pieces.size()), c.pieces);
     Image canvas(200, 21, kWhite);
     int covered = 0;
