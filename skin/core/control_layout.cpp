@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "skin/core/image_ops.h"
 #include "skin/core/primitives.h"
 
 namespace skin {
@@ -251,6 +252,36 @@ ChunkRow ProgressChunks(Rect r, int fillLength, int chunkWidth, int chunkHeight,
   row.X = r.Left + leftMargin;
   row.Y = r.Top + (r.Height() - chunkHeight) / 2;
   return row;
+}
+
+Image ComposeProgress(const TDataSkinBorder& e, int width, int height, int pos, int min, int max,
+                      bool vertical, Colour face) {
+  if (e.Bitmap.Empty() || width <= 0 || height <= 0) return {};
+  const int w = vertical ? height : width, h = vertical ? width : height;
+  Image work(w, h, face);
+  const Rect all{0, 0, w, h};
+  const Rect fill = ProgressFill(all, pos, min, max);
+  const bool tile = e.Tile == 1;
+  if (e.Style == 1 && !e.Bitmap2.Empty()) {
+    // The whole picture is the track; the chunks are copied side by side along the fill.
+    TransparentBlit(work, all, BuildNinePart(all, e.Bitmap, e.GetMargins(), false, tile, 1, 1));
+    const Image& chunk = e.Bitmap2;
+    ChunkRow row = ProgressChunks(all, fill.Width(), chunk.Width(), chunk.Height(), e.LeftWidth);
+    if (row.Count > 0) {
+      Image strip(row.Length, chunk.Height(), kMagenta);
+      for (int i = 0; i < row.Count; ++i) Blit(strip, i * chunk.Width(), 0, chunk);
+      TransparentBlit(work, RectOfSize(row.X, row.Y, strip.Width(), strip.Height()), strip);
+    }
+  } else {
+    // A chunked style without its chunk picture shows the plain fill rather than nothing.
+    TransparentBlit(work, all, BuildNinePart(all, e.Bitmap, e.GetMargins(), false, tile, 2, 1));
+    if (!fill.IsEmpty())
+      TransparentBlit(work, fill,
+                      BuildNinePart(RectOfSize(0, 0, fill.Width(), fill.Height()), e.Bitmap,
+                                    e.GetMargins(), false, tile, 2, 2));
+  }
+  if (vertical) RotateBitmapLeft(work);
+  return work;
 }
 
 CustomDrawAnswer TrackBarCustomDraw(unsigned stage, unsigned itemSpec) {

@@ -139,6 +139,13 @@ struct ChunkRow {
 };
 ChunkRow ProgressChunks(Rect r, int fillLength, int chunkWidth, int chunkHeight, int leftMargin);
 
+// The whole progress bar, width x height, over `face`: frame 1 of the Progress element over all
+// of it, frame 2 over the filled part (Style 1: the Chunk picture repeated along the fill), both
+// masked by magenta. A vertical bar is composed lying down and turned so it fills from the
+// bottom. Empty when the element has no picture: the system draws the bar.
+Image ComposeProgress(const TDataSkinBorder& e, int width, int height, int pos, int min, int max,
+                      bool vertical, Colour face);
+
 // Track bar custom draw: the answer for a stage and (for item stages) the part.
 enum class TrackBarDraw { Default, Thumb, Channel };
 struct CustomDrawAnswer {

@@ -228,6 +228,59 @@ TEST(ProgressTest, FillFollowsTheWholeRange) {
   EXPECT_EQ(ProgressChunks({0, 0, 200, 20}, 50, 0, 10, 3).Count, 0);
 }
 
+TEST(ProgressTest, ComposedBarShowsTheFillFromTheRangeMinimum) {
+  constexpr Colour kTrack = Rgb(0, 0, 255), kFill = Rgb(255, 0, 0), kFace = Rgb(1, 2, 3);
+  TDataSkinBorder e;
+  e.Bitmap = Image(20, 10, kTrack);
+  e.Bitmap.FillRect({10, 0, 20, 10}, kFill);
+  e.Bitmap.SetPixel(0, 0, kMagenta);  // a masked corner shows the face
+
+  Image bar = ComposeProgress(e, 100, 10, 75, 50, 100, false, kFace);
+  ASSERT_EQ(bar.Width(), 100);
+  EXPECT_EQ(bar.Pixel(1, 5), kFill);
+  EXPECT_EQ(bar.Pixel(49, 5), kFill);
+  EXPECT_EQ(bar.Pixel(50, 5), kTrack);
+  Image empty = ComposeProgress(e, 100, 10, 50, 50, 100, false, kFace);
+  EXPECT_EQ(empty.Pixel(5, 5), kTrack);
+  EXPECT_EQ(empty.Pixel(0, 0), kFace);
+
+  // Vertical: fills from the bottom.
+  Image up = ComposeProgress(e, 10, 100, 25, 0, 100, true, kFace);
+  ASSERT_EQ(up.Width(), 10);
+  ASSERT_EQ(up.Height(), 100);
+  EXPECT_EQ(up.Pixel(5, 99), kFill);
+  EXPECT_EQ(up.Pixel(5, 75), kFill);
+  EXPECT_EQ(up.Pixel(5, 74), kTrack);
+  EXPECT_EQ(up.Pixel(5, 0), kTrack);
+
+  EXPECT_TRUE(ComposeProgress(TDataSkinBorder{}, 100, 10, 5, 0, 10, false, kFace).Empty());
+}
+
+TEST(ProgressTest, ChunksRepeatAlongTheFill) {
+  constexpr Colour kTrack = Rgb(0, 0, 255), kChunk = Rgb(0, 255, 0), kFace = Rgb(1, 2, 3);
+  TDataSkinBorder e;
+  e.Style = 1;
+  e.LeftWidth = 2;
+  e.Bitmap = Image(20, 10, kTrack);
+  e.Bitmap2 = Image(8, 6, kChunk);
+  e.Bitmap2.FillRect({6, 0, 8, 6}, kMagenta);  // the gap between chunks
+  Image bar = ComposeProgress(e, 100, 10, 30, 0, 100, false, kFace);
+  ASSERT_EQ(bar.Width(), 100);
+  // Fill 30: chunks from x = 2, y = 2, each 6 pixels with a 2-pixel gap, the strip cut at 30.
+  EXPECT_EQ(bar.Pixel(2, 2), kChunk);
+  EXPECT_EQ(bar.Pixel(7, 7), kChunk);
+  EXPECT_EQ(bar.Pixel(8, 4), kTrack);   // gap
+  EXPECT_EQ(bar.Pixel(10, 4), kChunk);  // second chunk
+  EXPECT_EQ(bar.Pixel(2, 1), kTrack);   // above the row
+  EXPECT_EQ(bar.Pixel(2, 8), kTrack);   // below the row
+  EXPECT_EQ(bar.Pixel(31, 4), kChunk);  // the strip ends 30 pixels from x = 2
+  EXPECT_EQ(bar.Pixel(32, 4), kTrack);
+  // Without its chunk picture the chunked style still shows a fill.
+  e.Bitmap2 = Image();
+  e.Bitmap.FillRect({10, 0, 20, 10}, kChunk);
+  EXPECT_EQ(ComposeProgress(e, 100, 10, 30, 0, 100, false, kFace).Pixel(10, 5), kChunk);
+}
+
 TEST(TrackBarTest, CustomDrawAnswers) {
   struct Case {
     unsigned stage, item;
