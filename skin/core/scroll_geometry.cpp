@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "skin/core/primitives.h"
+
 namespace skin {
 
 Thumb ThumbFromInfo(const ScrollInfo& info, int barLength, int arrowSize) {
@@ -64,8 +66,8 @@ int ArrowLength(int barLength, int arrowSize) {
 
 int ArrowFrame(bool vertical, bool second, bool hot, bool pressed) {
   int frame = vertical ? (second ? 13 : 9) : (second ? 5 : 1);
-  if (pressed) return frame + 1;
-  return hot ? frame + 3 : frame;
+  if (!hot) return frame;
+  return pressed ? frame + 1 : frame + 3;
 }
 
 int ThumbFrame(bool hot, bool pressed) {
@@ -75,8 +77,8 @@ int ThumbFrame(bool hot, bool pressed) {
 
 int GripFrame(bool vertical, bool hot, bool pressed) {
   int frame = vertical ? 20 : 17;
-  if (pressed) return frame + 1;
-  return hot ? frame + 2 : frame;
+  if (!hot) return frame;
+  return pressed ? frame + 1 : frame + 2;
 }
 
 Rect GripRect(Thumb thumb, int gripSize, int thickness, bool vertical) {
@@ -88,6 +90,56 @@ Rect GripRect(Thumb thumb, int gripSize, int thickness, bool vertical) {
 
 Rect ScrollCorner(Rect verticalBar, Rect horizontalBar) {
   return {verticalBar.Left, horizontalBar.Top, verticalBar.Right, horizontalBar.Bottom};
+}
+
+namespace {
+
+// Frame `frame` of a side-by-side strip stretched over r, magenta left out.
+void MaskedFrame(Image& target, Rect r, const Image& strip, int frameCount, int frame) {
+  if (r.IsEmpty()) return;
+  Image piece(r.Width(), r.Height());
+  StretchCopy(piece, {0, 0, r.Width(), r.Height()}, strip,
+              StripFrame(strip, false, frameCount, frame));
+  TransparentBlit(target, r, piece);
+}
+
+}  // namespace
+
+Image ComposeScrollBar(const ScrollBarLook& look, const ScrollBarState& state, Colour face) {
+  if (!look.Arrows || look.Arrows->Bitmap.Empty() || state.Width <= 0 || state.Height <= 0)
+    return {};
+  const Image& arrows = look.Arrows->Bitmap;
+  const bool v = state.Vertical;
+  const int length = v ? state.Height : state.Width;
+  const int b = state.ArrowSize;
+  const int t = BarThickness(arrows.Height(), b);
+  Image work(state.Width, state.Height, face);
+  // Along the bar from `from` to `to`, across its skinned thickness.
+  auto along = [&](int from, int to) { return v ? Rect{0, from, t, to} : Rect{from, 0, to, t}; };
+
+  if (look.Track && !look.Track->Bitmap.Empty())
+    DrawNinePart(work, along(b, length - b), look.Track->Bitmap, false, look.Track->Tile == 1,
+                 look.Track->Trans == 1, 4, TrackFrame(state.Enabled), look.Track->GetMargins());
+
+  const int a = ArrowLength(length, b);
+  const bool hotFirst = state.Hot == ScrollPart::FirstArrow;
+  const bool hotSecond = state.Hot == ScrollPart::SecondArrow;
+  MaskedFrame(work, along(0, a), arrows, 23, ArrowFrame(v, false, hotFirst, state.Pressed));
+  MaskedFrame(work, along(length - a, length), arrows, 23,
+              ArrowFrame(v, true, hotSecond, state.Pressed));
+
+  const Thumb& th = state.ThumbAt;
+  if (state.Enabled && th.Present && th.Start < length && th.End <= length) {
+    const bool hot = state.Hot == ScrollPart::Thumb;
+    if (look.Thumb && !look.Thumb->Bitmap.Empty())
+      DrawNinePart(work, along(th.Start, th.End), look.Thumb->Bitmap, false, false,
+                   look.Thumb->Trans == 1, look.Thumb->FrameCount, ThumbFrame(hot, state.Pressed),
+                   look.Thumb->GetMargins());
+    Rect grip = GripRect(th, arrows.Height(), t, v);
+    if (!grip.IsEmpty() && (v ? grip.Bottom : grip.Right) <= length)
+      MaskedFrame(work, grip, arrows, 23, GripFrame(v, hot, state.Pressed));
+  }
+  return work;
 }
 
 }  // namespace skin

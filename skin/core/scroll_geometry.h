@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "skin/core/image.h"
+#include "skin/core/skin_elements.h"
 
 namespace skin {
 
@@ -60,7 +61,8 @@ int BarThickness(int pictureHeight, int arrowSize);
 // The arrow length: the arrow size, or half the bar when the bar is shorter than two arrows.
 int ArrowLength(int barLength, int arrowSize);
 
-// Frames of the 23-frame Scrollbar strip, the 4-frame track and the 3-frame thumb.
+// Frames of the 23-frame Scrollbar strip, the 4-frame track and the 3-frame thumb. `pressed`
+// counts only for the part under the mouse (`hot`).
 int ArrowFrame(bool vertical, bool second, bool hot, bool pressed);
 inline int TrackFrame(bool enabled) { return enabled ? 1 : 3; }
 int ThumbFrame(bool hot, bool pressed);
@@ -71,5 +73,24 @@ Rect GripRect(Thumb thumb, int gripSize, int thickness, bool vertical);
 
 // The square between a vertical and a horizontal bar, from their rectangles (same coordinates).
 Rect ScrollCorner(Rect verticalBar, Rect horizontalBar);
+
+// The elements a bar is drawn from; any may be missing.
+struct ScrollBarLook {
+  const TDataSkinObject* Arrows = nullptr;  // "Scrollbar": 23 frames side by side
+  const TDataSkinObject* Track = nullptr;   // "HorzScroll" / "VertScroll": 4 frames
+  const TDataSkinObject* Thumb = nullptr;   // "HorzScrollThumb" / "VertScrollThumb"
+};
+struct ScrollBarState {
+  int Width = 0, Height = 0;  // the real bar's rectangle
+  bool Vertical = false;
+  bool Enabled = true;
+  bool Pressed = false;
+  ScrollPart Hot = ScrollPart::None;
+  skin::Thumb ThumbAt;  // from the real bar (or TrackThumb while dragged)
+  int ArrowSize = 17;
+};
+// The whole bar in a picture of the bar's size over `face`: track, both arrows, thumb and grip.
+// Empty when the skin has no Scrollbar picture (the system's bar stays visible).
+Image ComposeScrollBar(const ScrollBarLook& look, const ScrollBarState& state, Colour face);
 
 }  // namespace skin

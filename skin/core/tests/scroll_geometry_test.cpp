@@ -114,6 +114,128 @@ TEST(ScrollPartsTest, SizesAndFrames) {
   EXPECT_TRUE(GripRect({true, 50, 58}, 10, 17, true).IsEmpty());  // thumb too short
 }
 
+// One colour per frame, so a pixel tells which frame of which element landed there.
+TDataSkinObject Strip(int frames, int frameWidth, int height, int green) {
+  TDataSkinObject e;
+  e.FrameCount = frames;
+  e.Bitmap = Image(frames * frameWidth, height);
+  for (int k = 1; k <= frames; ++k)
+    e.Bitmap.FillRect({(k - 1) * frameWidth, 0, k * frameWidth, height}, Rgb(k, green, 0));
+  return e;
+}
+
+TEST(ScrollBarPictureTest, EachPartShowsItsFrame) {
+  const TDataSkinObject arrows = Strip(23, 4, 17, 1);
+  const TDataSkinObject track = Strip(4, 6, 17, 2);
+  const TDataSkinObject thumb = Strip(3, 6, 17, 3);
+  const ScrollBarLook look{&arrows, &track, &thumb};
+  constexpr Colour kFace = Rgb(9, 9, 9);
+  auto arrow = [](int k) { return Rgb(k, 1, 0); };
+  auto trackFrame = [](int k) { return Rgb(k, 2, 0); };
+  auto thumbFrame = [](int k) { return Rgb(k, 3, 0); };
+
+  struct Case {
+    const char* what;
+    ScrollBarState state;
+    int x, y;
+    Colour expected;
+  } cases[] = {
+      {"first arrow",
+       {200, 20, false, true, false, ScrollPart::None, {true, 50, 83}},
+       5,
+       5,
+       arrow(1)},
+      {"second arrow",
+       {200, 20, false, true, false, ScrollPart::None, {true, 50, 83}},
+       195,
+       5,
+       arrow(5)},
+      {"hot arrow",
+       {200, 20, false, true, false, ScrollPart::SecondArrow, {true, 50, 83}},
+       195,
+       5,
+       arrow(8)},
+      {"pressed arrow",
+       {200, 20, false, true, true, ScrollPart::FirstArrow, {true, 50, 83}},
+       5,
+       5,
+       arrow(2)},
+      {"pressed elsewhere",
+       {200, 20, false, true, true, ScrollPart::Thumb, {true, 50, 83}},
+       5,
+       5,
+       arrow(1)},
+      {"track",
+       {200, 20, false, true, false, ScrollPart::None, {true, 50, 83}},
+       30,
+       5,
+       trackFrame(1)},
+      {"below the thickness",
+       {200, 20, false, true, false, ScrollPart::None, {true, 50, 83}},
+       30,
+       18,
+       kFace},
+      {"thumb",
+       {200, 20, false, true, false, ScrollPart::None, {true, 50, 83}},
+       52,
+       5,
+       thumbFrame(1)},
+      {"hot thumb",
+       {200, 20, false, true, false, ScrollPart::Thumb, {true, 50, 83}},
+       52,
+       5,
+       thumbFrame(3)},
+      {"dragged thumb",
+       {200, 20, false, true, true, ScrollPart::Thumb, {true, 50, 83}},
+       52,
+       5,
+       thumbFrame(2)},
+      {"grip", {200, 20, false, true, false, ScrollPart::None, {true, 50, 83}}, 60, 5, arrow(17)},
+      {"hot grip",
+       {200, 20, false, true, false, ScrollPart::Thumb, {true, 50, 83}},
+       60,
+       5,
+       arrow(19)},
+      {"disabled: no thumb",
+       {200, 20, false, false, false, ScrollPart::None, {true, 50, 83}},
+       60,
+       5,
+       trackFrame(3)},
+      {"no thumb", {200, 20, false, true, false, ScrollPart::None, {}}, 60, 5, trackFrame(1)},
+      {"vertical first",
+       {20, 200, true, true, false, ScrollPart::None, {true, 50, 83}},
+       5,
+       5,
+       arrow(9)},
+      {"vertical second",
+       {20, 200, true, true, false, ScrollPart::None, {true, 50, 83}},
+       5,
+       195,
+       arrow(13)},
+      {"vertical grip",
+       {20, 200, true, true, false, ScrollPart::None, {true, 50, 83}},
+       5,
+       60,
+       arrow(20)},
+      {"short bar splits its arrows",
+       {30, 17, false, true, false, ScrollPart::None, {}},
+       14,
+       5,
+       arrow(1)},
+      {"short bar, second half",
+       {30, 17, false, true, false, ScrollPart::None, {}},
+       15,
+       5,
+       arrow(5)},
+  };
+  for (const Case& c : cases) {
+    Image bar = ComposeScrollBar(look, c.state, kFace);
+    ASSERT_EQ(bar.Width(), c.state.Width) << c.what;
+    EXPECT_EQ(bar.Pixel(c.x, c.y), c.expected) << c.what;
+  }
+  EXPECT_TRUE(ComposeScrollBar({}, {.Width = 200, .Height = 17}, kFace).Empty());
+}
+
 TEST(ScrollCornerTest, FromTheBarsRectangles) {
   // A memo with a 2-pixel edge and one with none: the corner follows the bars, not the edge.
   EXPECT_EQ(ScrollCorner({183, 2, 200, 83}, {2, 83, 183, 100}), (Rect{183, 83, 200, 100}));
