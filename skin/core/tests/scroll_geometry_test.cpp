@@ -233,7 +233,10 @@ TEST(ScrollBarPictureTest, EachPartShowsItsFrame) {
     ASSERT_EQ(bar.Width(), c.state.Width) << c.what;
     EXPECT_EQ(bar.Pixel(c.x, c.y), c.expected) << c.what;
   }
-  EXPECT_TRUE(ComposeScrollBar({}, {.Width = 200, .Height = 17}, kFace).Empty());
+  ScrollBarState plain;
+  plain.Width = 200;
+  plain.Height = 17;
+  EXPECT_TRUE(ComposeScrollBar({}, plain, kFace).Empty());  // no Scrollbar picture
 }
 
 TEST(ScrollCornerTest, FromTheBarsRectangles) {
