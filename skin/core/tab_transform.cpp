@@ -1,6 +1,10 @@
 #include "skin/core/tab_transform.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "skin/core/image_ops.h"
+#include "skin/core/primitives.h"
 
 namespace skin {
 
@@ -110,6 +114,47 @@ int CloseBoxAt(std::span<const Rect> closeBoxes, int x, int y) {
     if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return int(i);
   }
   return -1;
+}
+
+namespace {
+
+// A one-pixel line from a to b, both ends included, clipped to the picture.
+void Line(Image& image, int x0, int y0, int x1, int y1, Colour c) {
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int i = 0; i <= steps; ++i) {
+    int x = steps ? x0 + (x1 - x0) * i / steps : x0;
+    int y = steps ? y0 + (y1 - y0) * i / steps : y0;
+    if (image.Contains(x, y)) image.SetPixel(x, y, c);
+  }
+}
+
+}  // namespace
+
+TabStripPicture ComposeTabStrip(const TDataSkinObject& tabs, const Image& tabPicture,
+                                StripSize size, std::span<const TabCell> cells, bool closeBoxes,
+                                TabPosition position, Rect stripArea, Colour face, Colour pen) {
+  TabStripPicture out;
+  out.Strip = Image(size.Width, size.Height, face);
+  out.CloseBoxes.resize(cells.size());
+  // The boxes sit at the tabs' top right, which only means that for tabs on top.
+  const bool boxes = closeBoxes && position == TabPosition::Top;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Rect& r = cells[i].InStrip;
+    if (r.IsEmpty()) continue;
+    if (!tabPicture.Empty())
+      DrawNinePart(out.Strip, r, tabPicture, false, tabs.Tile == 1, tabs.Trans == 1, 5,
+                   TabFrame(cells[i].Current), tabs.GetMargins());
+    if (!boxes) continue;
+    Rect b = CloseBoxInStrip(r);
+    Line(out.Strip, b.Left, b.Top, b.Right, b.Top, pen);
+    Line(out.Strip, b.Right, b.Top, b.Right, b.Bottom, pen);
+    Line(out.Strip, b.Right, b.Bottom, b.Left, b.Bottom, pen);
+    Line(out.Strip, b.Left, b.Bottom, b.Left, b.Top, pen);
+    Line(out.Strip, b.Left, b.Top, b.Right, b.Bottom, pen);
+    Line(out.Strip, b.Right, b.Top, b.Left, b.Bottom, pen);
+    out.CloseBoxes[i] = StripToClient(b, position, stripArea, size);
+  }
+  return out;
 }
 
 std::vector<Rect> RectsAround(Rect area, Rect hole) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skin/core/image.h"
+#include "skin/core/skin_elements.h"
 
 namespace skin {
 
@@ -58,6 +59,22 @@ inline constexpr int kTabBorderLeft = 4, kTabBorderTop = 5, kTabBorderRight = 4,
 Rect CloseBoxInStrip(Rect tabInStrip);
 // The first close box holding the point (client coordinates), -1 when none.
 int CloseBoxAt(std::span<const Rect> closeBoxes, int x, int y);
+
+// One tab of the strip being composed.
+struct TabCell {
+  Rect InStrip;  // TabToStrip of the control's rectangle for the tab; empty: not reported
+  bool Current = false;
+};
+struct TabStripPicture {
+  Image Strip;                   // not yet turned; texts and images go on it next
+  std::vector<Rect> CloseBoxes;  // per tab, client coordinates; empty where none is drawn
+};
+// The strip over `face` with each tab's frame from the prepared tab picture (the Tabs element's
+// margins, Trans and Tile; 5 frames) and, for tabs on top, a boxed cross in `pen` at each tab's
+// top right.
+TabStripPicture ComposeTabStrip(const TDataSkinObject& tabs, const Image& tabPicture,
+                                StripSize size, std::span<const TabCell> cells, bool closeBoxes,
+                                TabPosition position, Rect stripArea, Colour face, Colour pen);
 
 // `area` without `hole`, as up to four rectangles (so a strip can be copied around the
 // control's scroll arrows without painting over them).

@@ -155,6 +155,43 @@ TEST(CloseBoxTest, RectanglesInClientCoordinatesAndFirstHitOnly) {
   for (const Case& c : cases) EXPECT_EQ(CloseBoxAt(boxes, c.x, c.y), c.hit) << c.x << "," << c.y;
 }
 
+TEST(TabStripTest, FramesAndCloseBoxes) {
+  TDataSkinObject tabs;
+  Image picture(50, 16);
+  for (int k = 1; k <= 5; ++k) picture.FillRect({(k - 1) * 10, 0, k * 10, 16}, Rgb(k, 7, 0));
+  constexpr Colour kFace = Rgb(9, 9, 9), kPen = Rgb(0, 0, 0);
+  const Rect area{0, 0, 200, 21};
+  const StripSize size{200, 21};
+  const TabCell cells[] = {{{2, 3, 60, 19}, true}, {}, {{60, 3, 120, 19}, false}};
+
+  TabStripPicture top =
+      ComposeTabStrip(tabs, picture, size, cells, true, TabPosition::Top, area, kFace, kPen);
+  ASSERT_EQ(top.Strip.Width(), 200);
+  EXPECT_EQ(top.Strip.Pixel(10, 15), Rgb(2, 7, 0));  // the current tab
+  EXPECT_EQ(top.Strip.Pixel(70, 15), Rgb(1, 7, 0));
+  EXPECT_EQ(top.Strip.Pixel(10, 1), kFace);
+  EXPECT_EQ(top.Strip.Pixel(52, 5), kPen);  // the box's corner
+  EXPECT_EQ(top.Strip.Pixel(58, 11), kPen);
+  EXPECT_EQ(top.Strip.Pixel(54, 7), kPen);  // the diagonals
+  EXPECT_EQ(top.Strip.Pixel(56, 7), kPen);
+  EXPECT_EQ(top.Strip.Pixel(54, 6), Rgb(2, 7, 0));
+  ASSERT_EQ(top.CloseBoxes.size(), 3u);
+  EXPECT_EQ(top.CloseBoxes[0], (Rect{52, 5, 58, 11}));
+  EXPECT_TRUE(top.CloseBoxes[1].IsEmpty());
+  EXPECT_EQ(top.CloseBoxes[2], (Rect{112, 5, 118, 11}));
+
+  TabStripPicture bottom =
+      ComposeTabStrip(tabs, picture, size, cells, true, TabPosition::Bottom, area, kFace, kPen);
+  EXPECT_TRUE(bottom.CloseBoxes[0].IsEmpty());  // boxes only on top tabs
+  EXPECT_EQ(bottom.Strip.Pixel(52, 5), Rgb(2, 7, 0));
+
+  // Without a tab picture the strip is still composed (face and close boxes).
+  TabStripPicture bare =
+      ComposeTabStrip(tabs, Image(), size, cells, true, TabPosition::Top, area, kFace, kPen);
+  EXPECT_EQ(bare.Strip.Pixel(10, 15), kFace);
+  EXPECT_EQ(bare.Strip.Pixel(52, 5), kPen);
+}
+
 TEST(TabStripTest, CopyAroundTheScrollArrows) {
   const Rect area{0, 0, 200, 21};
   struct Case {
