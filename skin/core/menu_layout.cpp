@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skin/core/primitives.h"
+
 namespace skin {
 
 int MenuBarStart(const MenuBarMetrics& bar) {
@@ -40,6 +42,54 @@ int MenuBarItemAt(std::span<const Rect> cells, std::span<const MenuBarItem> item
       return int(i);
   }
   return -1;
+}
+
+Image ComposeMenuBar(const TDataSkinObject* element, int width, int height, bool active,
+                     Colour menubar) {
+  Image bar(width, height, menubar);
+  if (bar.Empty() || !element || element->Bitmap.Empty()) return bar;
+  const Rect all{0, 0, width, height};
+  const int frame = MenuBarFrame(active);
+  if (element->Tile == 1)
+    DrawNinePart(bar, all, element->Bitmap, true, false, false, 2, frame, element->GetMargins());
+  else
+    DrawThreePart(bar, all, element->Bitmap, true, false, 2, frame, element->GetMargins());
+  return bar;
+}
+
+void FrameItemCell(Image& bar, Rect cell, Colour c) {
+  if (cell.IsEmpty()) return;
+  bar.FillRect({cell.Left, cell.Top, cell.Right, cell.Top + 1}, c);
+  bar.FillRect({cell.Left, cell.Bottom - 1, cell.Right, cell.Bottom}, c);
+  bar.FillRect({cell.Left, cell.Top, cell.Left + 1, cell.Bottom}, c);
+  bar.FillRect({cell.Right - 1, cell.Top, cell.Right, cell.Bottom}, c);
+}
+
+Image ComposeMenuItem(const TDataSkinObject& element, Image background, bool selected,
+                      bool separator) {
+  const int w = background.Width(), h = background.Height();
+  if (background.Empty() || element.Bitmap.Empty()) return background;
+  const Image& strip = element.Bitmap;
+  if (!separator) {
+    DrawNinePart(background, {0, 0, w, h}, strip, false, element.Tile == 1, element.Trans == 1, 5,
+                 MenuItemFrame(selected), element.GetMargins());
+    return background;
+  }
+  Rect f = StripFrame(strip, false, 5, kMenuSeparatorFrame);
+  if (h < f.Height()) f.Top = f.Bottom - h;  // a low item shows the strip's bottom rows
+  const int left = std::clamp(element.LeftWidth, 0, f.Width());
+  const int right = std::clamp(element.RightWidth, 0, f.Width() - left);
+  Image piece(w, h, kMagenta);
+  if (w >= left + right) {
+    StretchCopy(piece, {0, 0, left, h}, strip, {f.Left, f.Top, f.Left + left, f.Bottom});
+    StretchCopy(piece, {left, 0, w - right, h}, strip,
+                {f.Left + left, f.Top, f.Right - right, f.Bottom});
+    StretchCopy(piece, {w - right, 0, w, h}, strip, {f.Right - right, f.Top, f.Right, f.Bottom});
+  } else {
+    StretchCopy(piece, {0, 0, w, h}, strip, f);  // too narrow for the ends: the frame squeezed
+  }
+  TransparentBlit(background, {0, 0, w, h}, piece);
+  return background;
 }
 
 ItemSize MeasureTextItem(int textWidth, int textHeight, bool textEmpty, int leftMargin) {

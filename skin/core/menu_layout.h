@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skin/core/image.h"
+#include "skin/core/skin_elements.h"
 
 namespace skin {
 
@@ -34,6 +35,14 @@ int MenuBarItemAt(std::span<const Rect> cells, std::span<const MenuBarItem> item
 // The bar's frame: 1 active, 2 inactive.
 inline int MenuBarFrame(bool active) { return active ? 1 : 2; }
 
+// The bar's background, width x height: the MenuBar element's frame (2 frames one above the
+// other; nine-part when its Tile is 1, else three-part with its left and right margins as the
+// ends), or the Menubar colour without the element. Captions go on it next.
+Image ComposeMenuBar(const TDataSkinObject* element, int width, int height, bool active,
+                     Colour menubar);
+// The one-pixel frame around a hot or pressed bar item.
+void FrameItemCell(Image& bar, Rect cell, Colour c);
+
 // Measuring. leftMargin: the MenuItem element's left margin, or 0 without the element.
 struct ItemSize {
   int Width = 0, Height = 0;
@@ -50,6 +59,13 @@ inline int MenuItemFrame(bool selected) { return selected ? 4 : 1; }
 inline constexpr int kMenuSeparatorFrame = 2;
 // The popup window's border: item rectangles are offset by this in its cached background.
 inline constexpr int kPopupBorder = 3;
+
+// A drop-down item's picture over its background (the popup's cached picture or the Menu
+// colour): the MenuItem element's frame (5 side by side, 4 selected, 1 otherwise), or for a
+// separator frame 2 with its ends kept and its middle stretched, from the strip's bottom rows
+// when the item is lower than the strip. Glyph and caption go on it next.
+Image ComposeMenuItem(const TDataSkinObject& element, Image background, bool selected,
+                      bool separator);
 
 struct MenuItemContent {
   Rect Glyph;          // empty for a separator

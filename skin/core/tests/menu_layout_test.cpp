@@ -63,6 +63,69 @@ TEST(MenuBarLayoutTest, HitSkipsEmptyCaptionsAndHiddenItems) {
   EXPECT_EQ(MenuBarFrame(false), 2);
 }
 
+TEST(MenuBarPictureTest, FrameByActivationAndPlainWithoutElement) {
+  TDataSkinObject bar;
+  bar.Bitmap = Image(12, 20, Rgb(1, 0, 0));
+  bar.Bitmap.FillRect({0, 10, 12, 20}, Rgb(2, 0, 0));  // the inactive frame below
+  bar.Bitmap.FillRect({0, 0, 2, 10}, Rgb(3, 0, 0));    // the left end of the active frame
+  bar.LeftWidth = 2;
+  bar.RightWidth = 2;
+  constexpr Colour kMenubar = Rgb(5, 5, 5);
+  struct Case {
+    const char* what;
+    const TDataSkinObject* element;
+    int tile;
+    bool active;
+    int x;
+    Colour expected;
+  } cases[] = {
+      {"active three-part", &bar, 0, true, 100, Rgb(1, 0, 0)},
+      {"its left end", &bar, 0, true, 1, Rgb(3, 0, 0)},
+      {"inactive", &bar, 0, false, 100, Rgb(2, 0, 0)},
+      {"active nine-part", &bar, 1, true, 100, Rgb(1, 0, 0)},
+      {"inactive nine-part", &bar, 1, false, 1, Rgb(2, 0, 0)},
+      {"no element", nullptr, 0, true, 100, kMenubar},
+  };
+  for (const Case& c : cases) {
+    bar.Tile = c.tile;
+    Image picture = ComposeMenuBar(c.element, 300, 19, c.active, kMenubar);
+    ASSERT_EQ(picture.Width(), 300) << c.what;
+    EXPECT_EQ(picture.Pixel(c.x, 9), c.expected) << c.what;
+  }
+  Image picture = ComposeMenuBar(nullptr, 300, 19, true, kMenubar);
+  FrameItemCell(picture, {5, 0, 45, 18}, Rgb(255, 255, 255));
+  EXPECT_EQ(picture.Pixel(5, 9), Rgb(255, 255, 255));
+  EXPECT_EQ(picture.Pixel(44, 17), Rgb(255, 255, 255));
+  EXPECT_EQ(picture.Pixel(6, 9), kMenubar);
+  EXPECT_EQ(picture.Pixel(45, 9), kMenubar);
+}
+
+TEST(MenuItemPictureTest, SelectedFrameAndSeparator) {
+  TDataSkinObject item;
+  item.Bitmap = Image(50, 12);
+  for (int k = 1; k <= 5; ++k) item.Bitmap.FillRect({(k - 1) * 10, 0, k * 10, 12}, Rgb(k, 0, 0));
+  item.Bitmap.FillRect({10, 0, 12, 12}, Rgb(9, 0, 0));  // separator's left end
+  item.Bitmap.FillRect({12, 0, 18, 6}, kMagenta);       // its upper middle is see-through
+  item.LeftWidth = 2;
+  item.RightWidth = 2;
+  constexpr Colour kBack = Rgb(7, 7, 7);
+
+  EXPECT_EQ(ComposeMenuItem(item, Image(100, 20, kBack), true, false).Pixel(50, 10), Rgb(4, 0, 0));
+  EXPECT_EQ(ComposeMenuItem(item, Image(100, 20, kBack), false, false).Pixel(50, 10), Rgb(1, 0, 0));
+
+  Image tall = ComposeMenuItem(item, Image(100, 24, kBack), false, true);
+  EXPECT_EQ(tall.Pixel(0, 20), Rgb(9, 0, 0));
+  EXPECT_EQ(tall.Pixel(50, 4), kBack);  // magenta shows the background
+  EXPECT_EQ(tall.Pixel(50, 20), Rgb(2, 0, 0));
+  // A 6-pixel separator item takes the strip's bottom 6 rows: no see-through part.
+  Image low = ComposeMenuItem(item, Image(100, 6, kBack), false, true);
+  EXPECT_EQ(low.Pixel(50, 0), Rgb(2, 0, 0));
+  EXPECT_EQ(low.Pixel(1, 3), Rgb(9, 0, 0));
+  // Without the element the background stays.
+  EXPECT_EQ(ComposeMenuItem(TDataSkinObject{}, Image(10, 6, kBack), true, false).Pixel(5, 3),
+            kBack);
+}
+
 TEST(MenuMeasureTest, Formulas) {
   EXPECT_EQ(MeasureTextItem(50, 13, false, 0).Width, 76);
   EXPECT_EQ(MeasureTextItem(50, 13, false, 0).Height, 17);
