@@ -66,6 +66,15 @@ bool DrawElementFrame(Image& target, Rect r, const TDataSkinObject& element, int
   return true;
 }
 
+void BlitMaskedFrame(Image& target, Rect r, const Image& strip, int frameCount, int frame) {
+  if (r.IsEmpty() || strip.Empty()) return;
+  Image piece(r.Width(), r.Height());
+  if (piece.Empty()) return;
+  StretchCopy(piece, {0, 0, r.Width(), r.Height()}, strip,
+              StripFrame(strip, false, frameCount, frame));
+  TransparentBlit(target, r, piece);
+}
+
 std::string ReplaceFirst(std::string_view text, std::string_view find,
                          std::string_view replacement) {
   std::string result(text);

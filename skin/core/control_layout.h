@@ -58,6 +58,10 @@ int ControlFrame(SkinControlKind kind, const ControlState& state);
 bool DrawElementFrame(Image& target, Rect r, const TDataSkinObject& element, int frameCount,
                       int frame);
 
+// Frame `frame` of `frameCount` frames side by side (each strip width div frameCount wide, full
+// height) stretched over r, magenta left out: check and radio boxes, arrows, grips, thumbs.
+void BlitMaskedFrame(Image& target, Rect r, const Image& strip, int frameCount, int frame);
+
 // `text` with the first occurrence of `find` replaced.
 std::string ReplaceFirst(std::string_view text, std::string_view find,
                          std::string_view replacement);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "skin/core/control_layout.h"
 #include "skin/core/primitives.h"
 
 namespace skin {
@@ -92,19 +93,6 @@ Rect ScrollCorner(Rect verticalBar, Rect horizontalBar) {
   return {verticalBar.Left, horizontalBar.Top, verticalBar.Right, horizontalBar.Bottom};
 }
 
-namespace {
-
-// Frame `frame` of a side-by-side strip stretched over r, magenta left out.
-void MaskedFrame(Image& target, Rect r, const Image& strip, int frameCount, int frame) {
-  if (r.IsEmpty()) return;
-  Image piece(r.Width(), r.Height());
-  StretchCopy(piece, {0, 0, r.Width(), r.Height()}, strip,
-              StripFrame(strip, false, frameCount, frame));
-  TransparentBlit(target, r, piece);
-}
-
-}  // namespace
-
 Image ComposeScrollBar(const ScrollBarLook& look, const ScrollBarState& state, Colour face) {
   if (!look.Arrows || look.Arrows->Bitmap.Empty() || state.Width <= 0 || state.Height <= 0)
     return {};
@@ -124,9 +112,9 @@ Image ComposeScrollBar(const ScrollBarLook& look, const ScrollBarState& state, C
   const int a = ArrowLength(length, b);
   const bool hotFirst = state.Hot == ScrollPart::FirstArrow;
   const bool hotSecond = state.Hot == ScrollPart::SecondArrow;
-  MaskedFrame(work, along(0, a), arrows, 23, ArrowFrame(v, false, hotFirst, state.Pressed));
-  MaskedFrame(work, along(length - a, length), arrows, 23,
-              ArrowFrame(v, true, hotSecond, state.Pressed));
+  BlitMaskedFrame(work, along(0, a), arrows, 23, ArrowFrame(v, false, hotFirst, state.Pressed));
+  BlitMaskedFrame(work, along(length - a, length), arrows, 23,
+                  ArrowFrame(v, true, hotSecond, state.Pressed));
 
   const Thumb& th = state.ThumbAt;
   if (state.Enabled && th.Present && th.Start < length && th.End <= length) {
@@ -137,7 +125,7 @@ Image ComposeScrollBar(const ScrollBarLook& look, const ScrollBarState& state, C
                    look.Thumb->GetMargins());
     Rect grip = GripRect(th, arrows.Height(), t, v);
     if (!grip.IsEmpty() && (v ? grip.Bottom : grip.Right) <= length)
-      MaskedFrame(work, grip, arrows, 23, GripFrame(v, hot, state.Pressed));
+      BlitMaskedFrame(work, grip, arrows, 23, GripFrame(v, hot, state.Pressed));
   }
   return work;
 }

@@ -187,6 +187,24 @@ TEST(CheckFrameTest, StatesMapToFramesWithinTheStrip) {
         << c.checked << c.enabled << " of " << c.frames;
 }
 
+TEST(CheckLayoutTest, BoxDrawnFromItsFrameOverTheBackground) {
+  Image strip(48, 12);  // 4 frames of 12 x 12
+  for (int k = 1; k <= 4; ++k) strip.FillRect({(k - 1) * 12, 0, k * 12, 12}, Rgb(k, 0, 0));
+  strip.FillRect({36, 0, 48, 2}, kMagenta);  // frame 4's top rows are see-through
+  constexpr Colour kBack = Rgb(7, 7, 7);
+  Image target(40, 20, kBack);
+  CheckLayout l = LayoutCheckBox({0, 0, 40, 20}, 12, 12, false, false);
+  BlitMaskedFrame(target, l.Box, strip, 4, CheckBoxFrame({CheckMark::Grayed, false}, 4));
+  EXPECT_EQ(target.Pixel(0, 4), kBack);
+  EXPECT_EQ(target.Pixel(0, 6), Rgb(4, 0, 0));
+  EXPECT_EQ(target.Pixel(11, 15), Rgb(4, 0, 0));
+  EXPECT_EQ(target.Pixel(12, 10), kBack);
+  BlitMaskedFrame(target, {20, 0, 26, 6}, strip, 4, 2);  // stretched (here shrunk) to the box
+  EXPECT_EQ(target.Pixel(25, 5), Rgb(2, 0, 0));
+  BlitMaskedFrame(target, {30, 0, 29, 6}, strip, 4, 2);  // inverted: nothing
+  EXPECT_EQ(target.Pixel(29, 0), kBack);
+}
+
 TEST(CheckLayoutTest, BoxOnEitherSide) {
   const Rect r{0, 0, 100, 21};
   CheckLayout plain = LayoutCheckBox(r, 13, 13, false, false);
