@@ -327,6 +327,68 @@ int UpDownFrame(int state, int direction) {
   return std::clamp(frame, 1, 8);
 }
 
+namespace {
+
+// A one-pixel line from a to b, both ends included, clipped to the picture.
+void Line(Image& image, int x0, int y0, int x1, int y1, Colour c) {
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int i = 0; i <= steps; ++i) {
+    int x = steps ? x0 + (x1 - x0) * i / steps : x0;
+    int y = steps ? y0 + (y1 - y0) * i / steps : y0;
+    if (image.Contains(x, y)) image.SetPixel(x, y, c);
+  }
+}
+
+}  // namespace
+
+void DrawArrowGlyph(Image& target, int x, int y, int direction, Colour c) {
+  switch (direction) {
+    case 0:  // up
+      Line(target, x - 4, y + 4, x, y, c);
+      Line(target, x, y, x + 4, y + 4, c);
+      break;
+    case 1:  // down
+      Line(target, x - 4, y - 4, x, y, c);
+      Line(target, x, y, x + 4, y - 4, c);
+      break;
+    case 2:  // left
+      Line(target, x, y, x, y, c);
+      Line(target, x + 1, y - 2, x + 1, y + 2, c);
+      break;
+    case 3:  // right
+      Line(target, x, y, x, y, c);
+      Line(target, x - 1, y - 2, x - 1, y + 2, c);
+      break;
+  }
+}
+
+Image ComposeUpDown(const TDataSkinObject* element, int width, int height, bool horizontal,
+                    int firstState, int secondState, const UpDownColours& colours) {
+  Image work(width, height, colours.Face);
+  if (work.Empty()) return work;
+  const UpDownHalves halves = SplitUpDown({0, 0, width, height}, horizontal);
+  const UpDownHalf* parts[] = {&halves.First, &halves.Second};
+  const int states[] = {firstState, secondState};
+  for (int i = 0; i < 2; ++i) {
+    const Rect r = parts[i]->Area;
+    const int dir = parts[i]->Direction, state = states[i];
+    if (r.IsEmpty()) continue;
+    if (element && !element->Bitmap.Empty()) {
+      DrawFrame(work, r, element->Bitmap, element->Trans == 1, 8, UpDownFrame(state, dir));
+      continue;
+    }
+    work.FillRect(r, state == 2 || state == 4 ? colours.Shadow : colours.Face);
+    Line(work, r.Left, r.Top, r.Right - 1, r.Top, colours.DarkShadow);
+    Line(work, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1, colours.DarkShadow);
+    Line(work, r.Left, r.Top, r.Left, r.Bottom - 1, colours.DarkShadow);
+    Line(work, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1, colours.DarkShadow);
+    const int x = r.Left + r.Width() / 2;
+    const int y = r.Top + r.Height() / 2 - (dir < 2 ? 2 : 0);
+    DrawArrowGlyph(work, x, y, dir, colours.DarkShadow);
+  }
+  return work;
+}
+
 Rect UpDownInsideEdit(Rect drawRect, Rect editRect) {
   Rect r = drawRect;
   if (r.Top - editRect.Top < 3) r.Top = editRect.Top + 3;

@@ -343,6 +343,37 @@ TEST(UpDownTest, HalvesStatesFramesAndInset) {
   EXPECT_EQ(UpDownInsideEdit({80, 5, 90, 15}, {0, 0, 100, 21}), (Rect{80, 5, 90, 15}));
 }
 
+TEST(UpDownTest, PictureFromTheElementOrPlain) {
+  const UpDownColours c{Rgb(1, 1, 1), Rgb(2, 2, 2), Rgb(3, 3, 3)};
+  // Plain, stacked 16 x 20: the upper half pressed, the lower at rest.
+  Image plain = ComposeUpDown(nullptr, 16, 20, false, 2, 1, c);
+  ASSERT_EQ(plain.Width(), 16);
+  EXPECT_EQ(plain.Pixel(0, 0), c.DarkShadow);  // outline
+  EXPECT_EQ(plain.Pixel(2, 2), c.Shadow);      // pressed fill
+  EXPECT_EQ(plain.Pixel(2, 12), c.Face);
+  EXPECT_EQ(plain.Pixel(8, 3), c.DarkShadow);  // the up chevron's tip, 2 above the middle
+  EXPECT_EQ(plain.Pixel(4, 7), c.DarkShadow);
+  EXPECT_EQ(plain.Pixel(12, 7), c.DarkShadow);
+  EXPECT_EQ(plain.Pixel(8, 4), c.Shadow);
+
+  TDataSkinObject element;
+  element.Bitmap = Image(80, 10);
+  for (int k = 1; k <= 8; ++k) element.Bitmap.FillRect({(k - 1) * 10, 0, k * 10, 10}, Rgb(k, 9, 0));
+  Image side = ComposeUpDown(&element, 30, 16, true, 1, 4, c);
+  EXPECT_EQ(side.Pixel(3, 8), Rgb(1, 9, 0));   // left, at rest
+  EXPECT_EQ(side.Pixel(26, 8), Rgb(8, 9, 0));  // right, hot
+  Image stacked = ComposeUpDown(&element, 16, 20, false, 3, 2, c);
+  EXPECT_EQ(stacked.Pixel(8, 2), Rgb(3, 9, 0));
+  EXPECT_EQ(stacked.Pixel(8, 15), Rgb(6, 9, 0));
+
+  Image arrows(20, 20, 0);
+  DrawArrowGlyph(arrows, 10, 10, 3, Rgb(5, 5, 5));
+  EXPECT_EQ(arrows.Pixel(10, 10), Rgb(5, 5, 5));
+  EXPECT_EQ(arrows.Pixel(9, 8), Rgb(5, 5, 5));
+  EXPECT_EQ(arrows.Pixel(9, 12), Rgb(5, 5, 5));
+  EXPECT_EQ(arrows.Pixel(11, 10), Colour(0));
+}
+
 TEST(EditComboGroupStatusTest, FrameRectangles) {
   EXPECT_TRUE(EditHasBorder(100, 21, 96, 17, false));
   EXPECT_FALSE(EditHasBorder(100, 21, 100, 17, false));
