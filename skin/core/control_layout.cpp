@@ -440,3 +440,44 @@ Rect StatusGripRect(Rect bar, int frameWidth, int frameHeight) {
 }
 
 }  // namespace skin
+
+namespace skin {
+
+Image ComposeStatusBar(const TDataSkinObject* edges, const TDataSkinObject* extraImages, int width,
+                       int height, std::span<const StatusPanel> panels, bool sizeGrip,
+                       const StatusBarColours& colours) {
+  Image work(width, height, colours.Face);
+  if (work.Empty()) return work;
+  const Rect bar{0, 0, width, height};
+  auto frame = [&](Rect r, PanelBevel bevel) {
+    if (r.IsEmpty()) return;
+    if (edges && !edges->Bitmap.Empty()) {
+      Image built =
+          BuildNinePart(RectOfSize(0, 0, r.Width(), r.Height()), edges->Bitmap, edges->GetMargins(),
+                        false, edges->Tile == 1, 3, StatusPanelFrame(bevel));
+      Blit(work, r.Left, r.Top, built);
+      return;
+    }
+    if (bevel == PanelBevel::None) return;
+    const Colour topLeft = bevel == PanelBevel::Lowered ? colours.Shadow : colours.Highlight;
+    const Colour bottomRight = bevel == PanelBevel::Lowered ? colours.Highlight : colours.Shadow;
+    work.FillRect({r.Left, r.Top, r.Right, r.Top + 1}, topLeft);
+    work.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, topLeft);
+    work.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+    work.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+  };
+  if (panels.empty()) {
+    frame(bar, PanelBevel::Lowered);
+  } else {
+    for (size_t i = 0; i < panels.size(); ++i)
+      frame(StatusPanelRect(panels[i].Reported, bar, i + 1 == panels.size()), panels[i].Bevel);
+  }
+  if (sizeGrip && extraImages && !extraImages->Bitmap.Empty()) {
+    const Rect f = StripFrame(extraImages->Bitmap, false, extraImages->FrameCount, 5);
+    BlitMaskedFrame(work, StatusGripRect(bar, f.Width(), f.Height()), extraImages->Bitmap,
+                    extraImages->FrameCount, 5);
+  }
+  return work;
+}
+
+}  // namespace skin

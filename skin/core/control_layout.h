@@ -2,6 +2,7 @@
 // The portable arithmetic of the skinned controls: which frame of an element a control shows in
 // which state, and where its pieces (text, glyph, box, fill, buttons) go. The window layer reads
 // the control's state, calls these and draws; nothing here touches a window.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -212,5 +213,20 @@ Rect StatusPanelRect(Rect reported, Rect bar, bool last);
 int StatusPanelFrame(PanelBevel bevel);
 // The size grip's rectangle: one frame whose bottom-right corner is one pixel inside the bar's.
 Rect StatusGripRect(Rect bar, int frameWidth, int frameHeight);
+
+// A status bar's picture (width x height over `face`) before its texts: the whole bar framed as
+// one panel in simple mode (no panels given), else each panel framed (StatusPanelRect); frames
+// from the StatusBarEdges element (3 frames, opaque) or, without it, one-pixel bevels; the size
+// grip, frame 5 of ExtraImages masked, when the bar has one.
+struct StatusPanel {
+  Rect Reported;  // as the bar reports it
+  PanelBevel Bevel = PanelBevel::Lowered;
+};
+struct StatusBarColours {
+  Colour Face = 0, Shadow = 0, Highlight = 0;
+};
+Image ComposeStatusBar(const TDataSkinObject* edges, const TDataSkinObject* extraImages, int width,
+                       int height, std::span<const StatusPanel> panels, bool sizeGrip,
+                       const StatusBarColours& colours);
 
 }  // namespace skin

@@ -374,6 +374,43 @@ TEST(UpDownTest, PictureFromTheElementOrPlain) {
   EXPECT_EQ(arrows.Pixel(11, 10), Colour(0));
 }
 
+TEST(StatusBarTest, PanelsFramedFromTheElementOrBevelled) {
+  const StatusBarColours c{Rgb(1, 1, 1), Rgb(2, 2, 2), Rgb(3, 3, 3)};
+  const StatusPanel panels[] = {{{0, 2, 100, 20}, PanelBevel::Lowered},
+                                {{102, 2, 200, 20}, PanelBevel::Raised},
+                                {{202, 2, 250, 20}, PanelBevel::None}};
+  TDataSkinObject edges;
+  edges.Bitmap = Image(30, 10);
+  for (int k = 1; k <= 3; ++k) edges.Bitmap.FillRect({(k - 1) * 10, 0, k * 10, 10}, Rgb(k, 8, 0));
+  TDataSkinObject extra;
+  extra.FrameCount = 6;
+  extra.Bitmap = Image(60, 10, kMagenta);
+  extra.Bitmap.FillRect({40, 5, 50, 10}, Rgb(5, 8, 0));  // frame 5's lower half
+
+  Image skinned = ComposeStatusBar(&edges, &extra, 300, 22, panels, true, c);
+  EXPECT_EQ(skinned.Pixel(50, 10), Rgb(1, 8, 0));
+  EXPECT_EQ(skinned.Pixel(101, 10), Rgb(1, 8, 0));  // grown by 2
+  EXPECT_EQ(skinned.Pixel(150, 10), Rgb(2, 8, 0));
+  EXPECT_EQ(skinned.Pixel(280, 10), Rgb(3, 8, 0));  // the last reaches the right edge
+  EXPECT_EQ(skinned.Pixel(50, 1), c.Face);
+  EXPECT_EQ(skinned.Pixel(290, 20), Rgb(5, 8, 0));  // the grip, ending one pixel inside
+  EXPECT_EQ(skinned.Pixel(299, 21), c.Face);
+  EXPECT_EQ(skinned.Pixel(290, 15), Rgb(3, 8, 0));  // its see-through half
+
+  Image plain = ComposeStatusBar(nullptr, nullptr, 300, 22, panels, true, c);
+  EXPECT_EQ(plain.Pixel(50, 2), c.Shadow);  // lowered: shadow above
+  EXPECT_EQ(plain.Pixel(50, 19), c.Highlight);
+  EXPECT_EQ(plain.Pixel(150, 2), c.Highlight);   // raised: the reverse
+  EXPECT_EQ(plain.Pixel(102, 10), c.Highlight);  // raised: highlight on the left
+  EXPECT_EQ(plain.Pixel(299, 10), c.Face);       // the last panel's right: none
+  EXPECT_EQ(plain.Pixel(50, 10), c.Face);
+  EXPECT_EQ(plain.Pixel(260, 2), c.Face);  // no bevel
+
+  Image simple = ComposeStatusBar(nullptr, nullptr, 300, 22, {}, false, c);
+  EXPECT_EQ(simple.Pixel(0, 0), c.Shadow);
+  EXPECT_EQ(simple.Pixel(299, 21), c.Highlight);
+}
+
 TEST(EditComboGroupStatusTest, FrameRectangles) {
   EXPECT_TRUE(EditHasBorder(100, 21, 96, 17, false));
   EXPECT_FALSE(EditHasBorder(100, 21, 100, 17, false));
