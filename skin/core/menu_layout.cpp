@@ -92,6 +92,31 @@ Image ComposeMenuItem(const TDataSkinObject& element, Image background, bool sel
   return background;
 }
 
+char16_t MenuAccelerator(std::u16string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1];
+    ++i;  // "&&"
+  }
+  return 0;
+}
+
+namespace {
+char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; }
+}  // namespace
+
+int FindMenuAccelerator(std::span<const MenuBarItem> items,
+                        std::span<const std::u16string> captions, char16_t key) {
+  if (key == 0) return -1;
+  size_t n = std::min(items.size(), captions.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (!items[i].Visible || !items[i].Enabled) continue;
+    char16_t a = MenuAccelerator(captions[i]);
+    if (a != 0 && FoldAscii(a) == FoldAscii(key)) return int(i);
+  }
+  return -1;
+}
+
 ItemSize MeasureTextItem(int textWidth, int textHeight, bool textEmpty, int leftMargin) {
   return {textWidth + 26 + std::max(leftMargin, 0), textEmpty ? 8 : textHeight + 4};
 }

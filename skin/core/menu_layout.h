@@ -3,6 +3,8 @@
 // items measure, where glyph, caption and shortcut sit, which separators show, and how the
 // tracking hook switches between the bar's drop-downs.
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "skin/core/image.h"
@@ -32,6 +34,12 @@ int MenuBarStart(const MenuBarMetrics& bar);
 std::vector<Rect> LayoutMenuBar(const MenuBarMetrics& bar, std::span<const MenuBarItem> items);
 // The first item whose cell holds the point and whose caption is not empty; -1 when none.
 int MenuBarItemAt(std::span<const Rect> cells, std::span<const MenuBarItem> items, int x, int y);
+// The character after a single '&' of a caption ("&&" is a literal ampersand), 0 when none.
+char16_t MenuAccelerator(std::u16string_view caption);
+// The first visible, enabled item whose accelerator is `key` (ASCII letters in either case);
+// -1 when none.
+int FindMenuAccelerator(std::span<const MenuBarItem> items,
+                        std::span<const std::u16string> captions, char16_t key);
 // The bar's frame: 1 active, 2 inactive.
 inline int MenuBarFrame(bool active) { return active ? 1 : 2; }
 

@@ -126,6 +126,33 @@ TEST(MenuItemPictureTest, SelectedFrameAndSeparator) {
             kBack);
 }
 
+TEST(MenuAcceleratorTest, KeysFindTheirItems) {
+  struct Caption {
+    const char16_t* text;
+    char16_t accel;
+  } captions[] = {{u"&File", u'F'}, {u"Fi&le", u'l'},  {u"A&&B", 0},
+                  {u"&&&X", u'X'},  {u"Trailing&", 0}, {u"&\u00c9dition", u'\u00c9'},
+                  {u"", 0}};
+  for (const Caption& c : captions)
+    EXPECT_EQ(MenuAccelerator(c.text), c.accel) << std::u16string(c.text).size();
+
+  const std::vector<MenuBarItem> items = {{true, true, true, 30},
+                                          {true, false, true, 30},
+                                          {false, true, true, 30},
+                                          {true, true, true, 30},
+                                          {true, true, true, 30}};
+  const std::vector<std::u16string> texts = {u"&File", u"&Edit", u"&View", u"&Extras",
+                                             u"&\u00c9toiles"};
+  struct Case {
+    char16_t key;
+    int item;
+  } cases[] = {{u'f', 0},      {u'F', 0},  {u'e', 3},  // the disabled Edit is passed over
+               {u'v', -1},                             // hidden
+               {u'\u00c9', 4}, {u'x', -1}, {0, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FindMenuAccelerator(items, texts, c.key), c.item) << int(c.key);
+}
+
 TEST(MenuMeasureTest, Formulas) {
   EXPECT_EQ(MeasureTextItem(50, 13, false, 0).Width, 76);
   EXPECT_EQ(MeasureTextItem(50, 13, false, 0).Height, 17);
