@@ -39,9 +39,9 @@ class ClientTable;
 // A field object: the windows read and write the current row through it.
 class Field {
  public:
-  const std::string& FieldName() const;  // the column's name ("nom")
+  const std::string& FieldName() const;   // the column's name ("nom")
   const std::string& ObjectName() const;  // "cds1nom"
-  int Index() const { return index_; }  // position among the field objects
+  int Index() const { return index_; }    // position among the field objects
   int Column() const;
   int Size() const;  // the declared size in characters (0 for the memo)
 
@@ -76,10 +76,10 @@ class ClientTable {
   const std::vector<ColumnDef>& Columns() const { return columns_; }
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   Field& Fields(int position);
-  Field& FieldByName(std::string_view name);  // throws core::Error when unknown
-  Field* FindField(std::string_view name);    // null when unknown
+  Field& FieldByName(std::string_view name);        // throws core::Error when unknown
+  Field* FindField(std::string_view name);          // null when unknown
   Field& FieldObject(std::string_view objectName);  // by "cds1lieu"; throws when unknown
-  int ColumnIndex(std::string_view name) const;  // -1 when unknown
+  int ColumnIndex(std::string_view name) const;     // -1 when unknown
 
   // The table is open from the start; creating it again fails.
   bool Active() const { return true; }
@@ -130,6 +130,8 @@ class ClientTable {
   const std::vector<uint32_t>& BrowseOrder() const { return browse_; }
   // Version number of the current row, 0 when none.
   uint32_t CurrentVersion() const;
+  // Whether a version of the browse order passes the filter (grids list the rows shown).
+  bool Shows(uint32_t version) const { return Passes(version); }
 
   // Replaces the whole content (same columns by name and order) with stored versions, their
   // states and log, browsing the records (versions neither replaced nor deleted) in `order`.
