@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/city_list.h"
@@ -12,6 +13,7 @@
 #include "core/text.h"
 #include "obslog/core/report_search.h"
 #include "obslog/ui/forms.h"
+#include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
 #include "winui/application.h"
 
@@ -432,11 +434,8 @@ void TForm1::BuildEditorPage() {
   SpeedButton4->SetHint("Date actuelle");
   SpeedButton5->SetHint("Heure actuelle");
   Button4->OnClick = [](TObject*) { Form8->Show(); };
-  SpeedButton2->OnClick = [this](TObject*) {
-    POINT p;
-    GetCursorPos(&p);
-    PopupMenu3->Popup(p.x, p.y);
-  };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   DBEdit48->SetDataSource(DataSource1);
   DBEdit48->SetDataField("lien");
   DBEdit48->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
@@ -485,9 +484,14 @@ void TForm1::FormCreate(TObject*) {
 void TForm1::LoadCityNames() {
   DBComboBox1->GetItems()->Clear();
   const std::string path = Database.AppDir() + core::kCityListPath;
-  if (!FileExists(path)) throw core::Error("Fichier introuvable");
+  if (!FileExists(path)) {
+    DBComboBox1->DataLink()->Reset();
+    throw core::Error("Fichier introuvable");
+  }
   for (const std::string& name : core::CityNames(core::ReadCityLines(path)))
     DBComboBox1->GetItems()->Add(name);
+  // Refilling the list empties the box: it shows the report's place again.
+  DBComboBox1->DataLink()->Reset();
 }
 
 void TForm1::FormShow(TObject*) {
@@ -806,6 +810,85 @@ void TForm1::DBEdit48MouseMove(TObject*, TShiftState, int, int) {
 void TForm1::Image1MouseMove(TObject*, TShiftState, int, int) {
   Panel2->SetVisible(false);
   PreviewShown = false;
+}
+
+// ------------------------------------------------------------------ exports and printing
+
+ReportTexts TForm1::EditorTexts() const {
+  ReportTexts texts;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* c = Components(i);
+    if (auto* e = dynamic_cast<TDBEdit*>(c))
+      texts[e->GetDataField()] = e->GetText();
+    else if (auto* b = dynamic_cast<TDBComboBox*>(c))
+      texts[b->GetDataField()] = b->GetText();
+    else if (auto* m = dynamic_cast<TDBMemo*>(c))
+      texts[m->GetDataField()] = m->GetText();
+  }
+  return texts;
+}
+
+void TForm1::ExportReport(ExportKind kind) {
+  lastExport_ = kind;
+  const bool french =
+      LanguageItems[0]->GetChecked() || std::none_of(LanguageItems.begin(), LanguageItems.end(),
+                                                     [](TMenuItem* m) { return m->GetChecked(); });
+  const ReportLanguage language = french ? ReportLanguage::French : ReportLanguage::English;
+  const ReportTexts texts = EditorTexts();
+  std::vector<std::string> lines;
+  std::string path;
+  switch (kind) {
+    case ExportKind::Text:
+      lines = WriteReportText(texts, language);
+      path = ReportTextPath(Database.AppDir());
+      break;
+    case ExportKind::BBCode:
+      lines = WriteReportBBCode(texts, language);
+      path = ReportTextPath(Database.AppDir());
+      break;
+    case ExportKind::Html:
+      lines = WriteReportHtml(texts);
+      path = ReportHtmlPath(Database.AppDir());
+      break;
+    case ExportKind::None:
+      return;
+  }
+  std::string error;
+  if (!SaveReportLines(path, lines, &error))
+    Application->MessageBox(error, Application->GetTitle(), MB_ICONERROR);
+  if (kind == ExportKind::Html) {
+    Form14->Show();
+    return;
+  }
+  Form4->Memo1->GetLines()->Clear();
+  for (const std::string& line : lines) Form4->Memo1->GetLines()->Add(line);
+  Form4->Show();
+}
+
+void TForm1::SpeedButton2Click(TObject*) {
+  lastExport_ = ExportKind::None;
+  POINT p;
+  GetCursorPos(&p);
+  PopupMenu3->Popup(p.x, p.y);
+}
+
+// The report is printed as the export chosen just before shows it; the HTML export prints the
+// plain text, and a dismissed menu prints nothing.
+void TForm1::SpeedButton1Click(TObject* sender) {
+  SpeedButton2Click(sender);
+  if (lastExport_ == ExportKind::None) return;
+  std::vector<std::string> lines;
+  if (lastExport_ == ExportKind::Html) {
+    const bool french = LanguageItems[0]->GetChecked();
+    lines =
+        WriteReportText(EditorTexts(), french ? ReportLanguage::French : ReportLanguage::English);
+  } else {
+    for (int i = 0; i < Form4->Memo1->GetLines()->Count(); ++i)
+      lines.push_back(Form4->Memo1->GetLines()->Get(i));
+  }
+  TPrintDialog dialog(this);
+  if (!dialog.Execute()) return;
+  PrintMemoTabbed(*Printer(), lines, *Form4->Memo1->GetFont());
 }
 
 }  // namespace obslog

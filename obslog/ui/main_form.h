@@ -9,6 +9,7 @@
 
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/report_database.h"
+#include "obslog/core/report_writers.h"
 #include "obslog/ui/report_source.h"
 #include "winui/db_check_box.h"
 #include "winui/db_combo_box.h"
@@ -120,6 +121,15 @@ class TForm1 : public winui::TForm {
   void DBEdit48MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
   void Image1MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
   void SelectDeviceSheet();
+  void SpeedButton1Click(winui::TObject* sender);
+  void SpeedButton2Click(winui::TObject* sender);
+
+  // The exports of the current report, as the editors show it.
+  enum class ExportKind { None, Text, Html, BBCode };
+  void ExportReport(ExportKind kind);
+  ReportTexts EditorTexts() const;
+  // The kind of the export last chosen in the export menu (None when it was dismissed).
+  ExportKind LastExport() const { return lastExport_; }
 
   // Applies a language by name ("francais", "anglais"...): the texts, the count prefixes and the
   // device item; Label63 shows its count again.
@@ -145,6 +155,7 @@ class TForm1 : public winui::TForm {
   std::string currentLanguage_;
   std::string reportedMissing_;  // the link text whose missing file was reported last
   bool countShownFound_ = false;
+  ExportKind lastExport_ = ExportKind::None;
 };
 
 }  // namespace obslog

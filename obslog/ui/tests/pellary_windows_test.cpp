@@ -164,6 +164,8 @@ TEST_F(PellaryWindows, StartsWithTheReportsTheSettingsAndTheLanguageFiles) {
   EXPECT_EQ(Form1->DBComboBox4->GetItems()->Get(0), "S1");
   EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
   EXPECT_EQ(Form1->DBComboBox1->GetItems()->Count(), 3);
+  // Filling the place list leaves the report's place shown.
+  EXPECT_EQ(Form1->DBComboBox1->GetText(), Value("lieu"));
   EXPECT_EQ(Form1->ComboBox1->GetText(), "Nom");
   EXPECT_EQ(Form1->ComboBox1->GetItems()->Count(), 28);
   EXPECT_EQ(Form1->DBNavigator1->Hints()->Get(5), "Supprimer le CROA");
@@ -345,6 +347,26 @@ TEST_F(PellaryWindows, MissingPictureIsReportedOncePerLink) {
   Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
   EXPECT_FALSE(Form1->Panel2->GetVisible());
   EXPECT_EQ(boxes.size(), 2u);
+  Navigate(nbCancel);
+}
+
+TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
+  Navigate(nbFirst);
+  TypeInto(Form1->DBEdit1, L" <b>&");  // an unsaved edit is exported as typed
+  const std::string name = Form1->DBEdit1->GetText();
+  Form1->ExportReport(TForm1::ExportKind::Text);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(IsWindowVisible(Form4->Handle()));
+  const std::string viewer = Form4->Memo1->GetText();
+  EXPECT_NE(viewer.find(name), std::string::npos);
+  EXPECT_NE(core::Cp1252ToUtf8(ReadFile(programFolder / "RESULT" / "CROA.txt")).find(name),
+            std::string::npos);
+  Form1->ExportReport(TForm1::ExportKind::Html);
+  const std::string html = ReadFile(programFolder / "RESULT" / "CROA_html.txt");
+  EXPECT_NE(html.find("&lt;b&gt;&amp;"), std::string::npos);
+  EXPECT_EQ(Form4->Memo1->GetText(), viewer);  // the HTML goes to its own viewer
+  Form4->Hide();
+  Form14->Hide();
   Navigate(nbCancel);
 }
 
