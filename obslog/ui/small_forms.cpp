@@ -1,5 +1,10 @@
 #include "obslog/ui/small_forms.h"
 
+#include "core/city_list.h"
+#include "obslog/ui/forms.h"
+#include "obslog/ui/main_form.h"
+#include "winui/application.h"
+
 namespace obslog {
 
 using namespace winui;
@@ -41,6 +46,64 @@ TForm6::TForm6(TComponent* owner) : TForm(owner) {
 }
 TForm7::TForm7(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form7", "Ajouter une Ville", 330, 220);
+  BuildForm(*this, {
+                       Row<TLabel>("Label1", "", {8, 12, 110, 16}, "Nom de la ville :"),
+                       Row(&TForm7::ville, "ville", "", {120, 8, 190, 22}),
+                       Row<TLabel>("Label2", "", {8, 44, 110, 16}, "Latitude :"),
+                       Row(&TForm7::lat_deg, "lat_deg", "", {120, 40, 50, 22}),
+                       Row(&TForm7::lat_min, "lat_min", "", {174, 40, 44, 22}),
+                       Row(&TForm7::lat_sec, "lat_sec", "", {222, 40, 44, 22}),
+                       Row(kComboList, &TForm7::lat_d, "lat_d", "", {270, 40, 40, 22}),
+                       Row<TLabel>("Label3", "", {8, 76, 110, 16}, "Longitude :"),
+                       Row(&TForm7::lon_deg, "lon_deg", "", {120, 72, 50, 22}),
+                       Row(&TForm7::lon_min, "lon_min", "", {174, 72, 44, 22}),
+                       Row(&TForm7::lon_sec, "lon_sec", "", {222, 72, 44, 22}),
+                       Row(kComboList, &TForm7::lon_d, "lon_d", "", {270, 72, 40, 22}),
+                       Row(&TForm7::Button1, "Button1", "", {100, 120, 130, 26}, "Ajouter la Ville")
+                           .On(&TForm7::Button1Click),
+                   });
+  lat_d->GetItems()->Add("N");
+  lat_d->GetItems()->Add("S");
+  lon_d->GetItems()->Add("E");
+  lon_d->GetItems()->Add("W");
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TForm7::FormShow(TObject*) {
+  ville->SetText("");
+  for (TSpinEdit* e : {lat_deg, lat_min, lat_sec, lon_deg, lon_min, lon_sec}) e->SetValue(0);
+  lat_d->SetItemIndex(0);
+  lon_d->SetItemIndex(0);
+}
+
+void TForm7::Button1Click(TObject*) {
+  if (ville->GetText().empty()) {
+    ShowMessage("Veuillez remplir tous les Champs");
+    return;
+  }
+  core::TCityEntry city;
+  city.Name = ville->GetText();
+  city.LatitudeDegrees = lat_deg->GetValue();
+  city.LatitudeMinutes = lat_min->GetValue();
+  city.LatitudeSeconds = lat_sec->GetValue();
+  city.LatitudeHemisphere = lat_d->GetText();
+  city.LongitudeDegrees = lon_deg->GetValue();
+  city.LongitudeMinutes = lon_min->GetValue();
+  city.LongitudeSeconds = lon_sec->GetValue();
+  city.LongitudeHemisphere = lon_d->GetText();
+  try {
+    core::AppendCity(core::kCityListPath, city);
+  } catch (const std::exception& e) {
+    // Refused or unwritable: nothing was appended, and the window stays for a correction.
+    ShowMessage(e.what());
+    return;
+  }
+  try {
+    Form1->LoadCityNames();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+  Close();
 }
 TForm10::TForm10(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form10", "Objet Messier....", 560, 420);

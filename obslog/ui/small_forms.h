@@ -14,7 +14,6 @@ namespace obslog {
 
 PELLARY_SMALL_FORM(TAboutBox)
 PELLARY_SMALL_FORM(TForm6)
-PELLARY_SMALL_FORM(TForm7)
 PELLARY_SMALL_FORM(TForm10)
 PELLARY_SMALL_FORM(TForm11)
 PELLARY_SMALL_FORM(TForm2)
@@ -32,6 +31,20 @@ class TForm4 : public winui::TForm {
  public:
   explicit TForm4(winui::TComponent* owner);
   winui::TMemo* Memo1 = nullptr;
+};
+
+// Adds a city to the shared city list; the main window's place list then ends with it.
+class TForm7 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm7, winui::TForm)
+ public:
+  explicit TForm7(winui::TComponent* owner);
+  winui::TEdit* ville = nullptr;
+  winui::TSpinEdit *lat_deg = nullptr, *lat_min = nullptr, *lat_sec = nullptr;
+  winui::TSpinEdit *lon_deg = nullptr, *lon_min = nullptr, *lon_sec = nullptr;
+  winui::TComboBox *lat_d = nullptr, *lon_d = nullptr;
+  winui::TButton* Button1 = nullptr;
+  void FormShow(winui::TObject* sender);
+  void Button1Click(winui::TObject* sender);
 };
 
 }  // namespace obslog

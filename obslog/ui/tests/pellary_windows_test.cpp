@@ -333,6 +333,28 @@ TEST_F(PellaryWindows, PresetsAndCityLookupFillTheReport) {
   Navigate(nbCancel);
 }
 
+TEST_F(PellaryWindows, AddedCityEndsThePlaceListAndTheCityFile) {
+  Form1->SpeedButton3Click(Form1->SpeedButton3);
+  ASSERT_TRUE(IsWindowVisible(Form7->Handle()));
+  Form7->Button1Click(Form7->Button1);  // no name yet
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Veuillez remplir tous les Champs");
+  Form7->ville->SetText("Lyon-Fourvière");
+  Form7->lat_deg->SetValue(45);
+  Form7->lat_min->SetValue(45);
+  Form7->lon_deg->SetValue(4);
+  Form7->lon_min->SetValue(50);
+  Form7->lon_d->SetItemIndex(1);
+  const std::string before = ReadFile(programFolder / "DATABASE" / "city.csv");
+  Form7->Button1Click(Form7->Button1);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(Form7->Handle()));
+  EXPECT_EQ(core::Cp1252ToUtf8(ReadFile(programFolder / "DATABASE" / "city.csv")),
+            core::Cp1252ToUtf8(before) + "Lyon-Fourvière;45;45;0;N;4;50;0;W\r\n");
+  TStrings* places = Form1->DBComboBox1->GetItems();
+  EXPECT_EQ(places->Get(places->Count() - 1), "Lyon-Fourvière");
+}
+
 TEST_F(PellaryWindows, MissingPictureIsReportedOncePerLink) {
   Navigate(nbFirst);
   Form1->DataSource1->Edit();
