@@ -133,8 +133,9 @@ bool TApplication::ProcessMessage(MSG& msg) {
 }
 
 bool TApplication::IsKeyMsg(MSG& msg) {
-  bool isChar = msg.message == WM_SYSCHAR ||
-                (msg.message == WM_CHAR && !(SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS));
+  bool isChar =
+      msg.message == WM_SYSCHAR ||
+      (msg.message == WM_CHAR && !(SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS));
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN && !isChar) return false;
   TControl* c = OwnControlOf(msg.hwnd);
   if (!c) return false;
@@ -143,7 +144,7 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   bool handled = false;
   if (isChar) {
     // Alt+letter (or a letter where no text is typed) runs the control whose caption marks it.
-    TControl::Guard([&] { handled = form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0; });
+    TControl::Guard([&] { handled = form->Notify(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0; });
     return handled;
   }
   TControl::Guard([&] { handled = form->IsShortCut(msg); });
@@ -151,14 +152,19 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   if (msg.message != WM_KEYDOWN) return false;
   UINT mask = 0;
   switch (msg.wParam) {
-    case VK_TAB: mask = DLGC_WANTTAB; break;
+    case VK_TAB:
+      mask = DLGC_WANTTAB;
+      break;
     case VK_RETURN:
-    case VK_ESCAPE: mask = DLGC_WANTALLKEYS; break;
-    default: return false;
+    case VK_ESCAPE:
+      mask = DLGC_WANTALLKEYS;
+      break;
+    default:
+      return false;
   }
   LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
   if (code & mask) return false;
-  TControl::Guard([&] { handled = form->Perform(CM_DIALOGKEY, msg.wParam, msg.lParam) != 0; });
+  TControl::Guard([&] { handled = form->Notify(CM_DIALOGKEY, msg.wParam, msg.lParam) != 0; });
   return handled;
 }
 
@@ -187,6 +193,31 @@ void TApplication::SetHint(const std::string& hint) {
     if (auto* bar = dynamic_cast<TStatusBar*>(form->Components(i)); bar && bar->GetAutoHint())
       bar->ShowHintText(hint);
   }
+}
+
+void TApplication::CancelHint() {
+  if (hint_.empty()) {
+    hintControl_ = nullptr;
+    return;
+  }
+  // The form whose status bar shows the hint is found through the control that gave it.
+  TControl::Guard([this] { SetHint(""); });
+  hintControl_ = nullptr;
+}
+
+void TApplication::HintChanged(TControl* control) {
+  // The text shown came from this control or one of its parents: it is out of date now (a
+  // language switch sets every hint while the status bar still shows the old one).
+  for (TControl* c = hintControl_; c; c = c->Parent()) {
+    if (c == control) {
+      CancelHint();
+      return;
+    }
+  }
+}
+
+void TApplication::MouseLeft(TControl* control) {
+  if (control == hintControl_) CancelHint();
 }
 
 void TApplication::UpdateToolTip(TControl* control) {
@@ -228,10 +259,13 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   return ::MessageBoxW(owner, t.c_str(), c.c_str(), flags);
 }
 
-void ShowMessage(const std::string& text) { Application->MessageBox(text, Application->GetTitle(), MB_OK); }
+void ShowMessage(const std::string& text) {
+  Application->MessageBox(text, Application->GetTitle(), MB_OK);
+}
 
 int MessageDlg(const std::string& text, TMsgDlgType type, UINT buttons) {
-  static const UINT kIcons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION, 0};
+  static const UINT kIcons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION,
+                                0};
   static const char* const kCaptions[] = {"Warning", "Error", "Information", "Confirm", ""};
   std::string caption = type == mtCustom ? Application->GetTitle() : kCaptions[type];
   return Application->MessageBox(text, caption, buttons | kIcons[type]);

@@ -48,6 +48,8 @@ class TApplication : public TComponent {
   std::string GetHint() const { return hint_; }
   void SetHint(const std::string& hint);
   TNotifyEvent OnHint;
+  // Clears the hint (the mouse is over no control with a hint any more).
+  void CancelHint();
 
   // An error that a handler did not catch: OnException when set, else the default error box.
   std::function<void(TObject* sender, const std::exception& e)> OnException;
@@ -62,6 +64,9 @@ class TApplication : public TComponent {
   // Used by the controls.
   void UpdateToolTip(TControl* control);
   void ControlDestroyed(TControl* control);
+  // The control's hint text changed; the mouse left the control.
+  void HintChanged(TControl* control);
+  void MouseLeft(TControl* control);
   HWND TimerWindow();
 
  private:

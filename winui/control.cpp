@@ -83,7 +83,8 @@ std::wstring ControlAtomName() {
 void InitWindowClasses() {
   if (gControlAtom) return;
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES |
-                                            ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+                                            ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS |
+                                            ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&icc);
   gControlAtom = GlobalAddAtomW(ControlAtomName().c_str());
 }
@@ -109,20 +110,17 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     SetPropW(h, MAKEINTATOM(gControlAtom), c);
   }
   TMessage m{msg, w, l, 0};
-  if (c->destroying_) {
+  if (c->destroying_)
     c->DefaultHandler(m);
-  } else {
-    try {
-      c->WindowProc(m);
-    } catch (const std::exception& e) {
-      Application->HandleException(e);
-    } catch (...) {
-      Application->HandleException(core::Error("Unknown error"));
-    }
-  }
+  else
+    TControl::Guard([&] { c->WindowProc(m); });
   if (msg == WM_NCDESTROY) {
     RemovePropW(h, MAKEINTATOM(gControlAtom));
     if (c->handle_ == h) c->handle_ = nullptr;
+  }
+  if (c->freeAfterMessage_ && !c->destroying_) {
+    c->freeAfterMessage_ = false;
+    delete c;
   }
   return m.Result;
 }
@@ -166,7 +164,8 @@ const TClassInfo& TComponent::StaticClass() {
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TControl", &TComponent::StaticClass());
-    c.Enum<TControl, TAlign>("Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"},
+    c.Enum<TControl, TAlign>("Align",
+                             {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"},
                              &TControl::GetAlign, &TControl::SetAlign);
     c.Int<TControl>("Color", &TControl::GetColor, &TControl::SetColor);
     c.Bool<TControl>("Enabled", &TControl::GetEnabled, &TControl::SetEnabled);
@@ -291,11 +290,12 @@ void TControl::CreateWnd() {
   RegisterFor(p);
   std::wstring text = core::Utf8ToWide(text_);
   gCreating = this;
-  HWND h = CreateWindowExW(p.ExStyle, p.WinClassName.c_str(), text.c_str(), p.Style, p.X, p.Y, p.Width,
-                           p.Height, p.Parent, p.Menu, ModuleInstance(), nullptr);
+  HWND h = CreateWindowExW(p.ExStyle, p.WinClassName.c_str(), text.c_str(), p.Style, p.X, p.Y,
+                           p.Width, p.Height, p.Parent, p.Menu, ModuleInstance(), nullptr);
   gCreating = nullptr;
   if (!h) throw core::Error("Cannot create the window of \"" + GetName() + "\"");
-  if (p.Style & WS_CHILD) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (p.Style & WS_CHILD)
+    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), FALSE);
   UpdateBoundsFromWindow();
   InitWnd();
@@ -306,9 +306,7 @@ void TControl::SaveWndState() { text_ = GetText(); }
 
 void TControl::DestroyHandle() {
   if (!handle_) return;
-  if (auto* w = dynamic_cast<TWinControl*>(this)) {
-    for (TControl* c : w->controls_) c->DestroyHandle();
-  }
+  ForEachChild([](TControl* c) { c->DestroyHandle(); });
   if (!destroying_) SaveWndState();
   HWND h = handle_;
   DestroyWindow(h);
@@ -329,12 +327,7 @@ void TControl::SetParent(TWinControl* parent) {
     else
       DestroyHandle();
   } else if (parent_ && parent_->handle_) {
-    CreateWnd();
-    if (auto* w = dynamic_cast<TWinControl*>(this)) {
-      for (TControl* c : w->controls_)
-        if (!c->handle_) c->HandleNeeded();
-      w->AlignControls();
-    }
+    CreateWnd();  // a container's makes its children's windows too
   }
   if (old && align_ != alNone) old->AlignControls();
   if (parent_ && align_ != alNone) parent_->AlignControls();
@@ -357,7 +350,17 @@ void TControl::Guard(const std::function<void()>& code) {
     code();
   } catch (const std::exception& e) {
     Application->HandleException(e);
+  } catch (...) {
+    // Whatever was thrown, the loop that called us must go on.
+    Application->HandleException(core::Error(kUnknownErrorText));
   }
+}
+
+LRESULT TControl::Notify(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Through the window while there is one, so that a procedure put in front of ours (a
+  // subclass) sees the notification and may answer it.
+  if (handle_ && !destroying_) return SendMessageW(handle_, msg, wParam, lParam);
+  return Perform(msg, wParam, lParam);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -372,7 +375,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (handle_) {
     SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (resized) {
-    if (auto* w = dynamic_cast<TWinControl*>(this)) w->AlignControls();
+    AlignControls();
   }
   if (parent_ && align_ != alNone) parent_->AlignControls();
 }
@@ -418,7 +421,7 @@ void TControl::SetVisible(bool visible) {
   VisibleChanging();
   visible_ = visible;
   if (handle_) ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
-  Perform(CM_VISIBLECHANGED, visible);
+  Notify(CM_VISIBLECHANGED, visible);
   if (parent_ && align_ != alNone) parent_->AlignControls();
 }
 
@@ -433,7 +436,7 @@ void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   if (handle_) EnableWindow(handle_, enabled);
-  Perform(CM_ENABLEDCHANGED);
+  Notify(CM_ENABLEDCHANGED);
   Invalidate();
 }
 
@@ -450,7 +453,7 @@ void TControl::SetText(const std::string& text) {
   if (GetText() == text) return;
   text_ = text;
   if (handle_) SetWindowTextW(handle_, core::Utf8ToWide(text).c_str());
-  Perform(CM_TEXTCHANGED);
+  Notify(CM_TEXTCHANGED);
   if (handle_ && OwnPaint()) Invalidate();
 }
 
@@ -474,8 +477,9 @@ void TControl::SetParentColor(bool v) {
 }
 
 void TControl::ColorChanged() {
-  Perform(CM_COLORCHANGED);
-  if (handle_) RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  Notify(CM_COLORCHANGED);
+  if (handle_)
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TControl::ParentColorChanged() {
@@ -501,10 +505,8 @@ HBRUSH TControl::CtlColor(HDC dc) {
 void TControl::FontChanged() {
   if (!inheritingFont_) parentFont_ = false;
   if (handle_) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), TRUE);
-  if (auto* w = dynamic_cast<TWinControl*>(this)) {
-    for (TControl* c : w->controls_) c->ParentFontChanged();
-  }
-  Perform(CM_FONTCHANGED);
+  ForEachChild([](TControl* c) { c->ParentFontChanged(); });
+  Notify(CM_FONTCHANGED);
   Invalidate();
 }
 
@@ -524,6 +526,7 @@ void TControl::SetHint(const std::string& hint) {
   if (hint == hint_) return;
   hint_ = hint;
   Application->UpdateToolTip(this);
+  Application->HintChanged(this);
 }
 
 void TControl::SetShowHint(bool v) {
@@ -562,11 +565,13 @@ void TControl::Repaint() {
 }
 
 void TControl::BringToFront() {
-  if (handle_) SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (handle_)
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TControl::SendToBack() {
-  if (handle_) SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (handle_)
+    SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TControl::Click() {
@@ -624,8 +629,9 @@ void TControl::WndProc(TMessage& m) {
       DefaultHandler(m);
       TMouseButton b = (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK)   ? mbLeft
                        : (m.Msg == WM_RBUTTONDOWN || m.Msg == WM_RBUTTONDBLCLK) ? mbRight
-                                                                                 : mbMiddle;
-      bool dbl = m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK;
+                                                                                : mbMiddle;
+      bool dbl =
+          m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK;
       if (m.Msg == WM_LBUTTONDBLCLK) DblClick();
       if (b == mbLeft && ClickOnMouseUp()) {
         SetCapture(handle_);
@@ -656,14 +662,17 @@ void TControl::WndProc(TMessage& m) {
         mouseInside_ = true;
         TRACKMOUSEEVENT t{sizeof(t), TME_LEAVE, handle_, 0};
         TrackMouseEvent(&t);
-        Perform(CM_MOUSEENTER);
+        Notify(CM_MOUSEENTER);
       }
       DefaultHandler(m);
-      if (OnMouseMove) OnMouseMove(this, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
+      if (OnMouseMove)
+        OnMouseMove(this, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam),
+                    GET_Y_LPARAM(m.LParam));
       return;
     case WM_MOUSELEAVE:
       mouseInside_ = false;
-      Perform(CM_MOUSELEAVE);
+      Application->MouseLeft(this);
+      Notify(CM_MOUSELEAVE);
       DefaultHandler(m);
       return;
     case WM_WINDOWPOSCHANGED:
@@ -699,15 +708,27 @@ void TControl::WndProc(TMessage& m) {
       return;
     }
     case WM_SETCURSOR:
-      if (cursor_ != 0 && LOWORD(m.LParam) == HTCLIENT && reinterpret_cast<HWND>(m.WParam) == handle_) {
+      if (cursor_ != 0 && LOWORD(m.LParam) == HTCLIENT &&
+          reinterpret_cast<HWND>(m.WParam) == handle_) {
         LPCWSTR id = IDC_ARROW;
         switch (cursor_) {
-          case -3: id = IDC_CROSS; break;
-          case -4: id = IDC_IBEAM; break;
-          case -11: id = IDC_WAIT; break;
-          case -19: id = IDC_APPSTARTING; break;
-          case -21: id = IDC_HAND; break;
-          default: break;
+          case -3:
+            id = IDC_CROSS;
+            break;
+          case -4:
+            id = IDC_IBEAM;
+            break;
+          case -11:
+            id = IDC_WAIT;
+            break;
+          case -19:
+            id = IDC_APPSTARTING;
+            break;
+          case -21:
+            id = IDC_HAND;
+            break;
+          default:
+            break;
         }
         ::SetCursor(LoadCursorW(nullptr, id));
         m.Result = TRUE;
@@ -784,7 +805,7 @@ void TControl::WndProc(TMessage& m) {
       return;
     case WM_COMMAND:
       if (TControl* child = FindControl(reinterpret_cast<HWND>(m.LParam)); child && m.LParam) {
-        m.Result = child->Perform(CN_COMMAND, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_COMMAND, m.WParam, m.LParam);
         return;
       }
       DefaultHandler(m);
@@ -792,7 +813,7 @@ void TControl::WndProc(TMessage& m) {
     case WM_NOTIFY: {
       auto* hdr = reinterpret_cast<NMHDR*>(m.LParam);
       if (TControl* child = hdr ? FindControl(hdr->hwndFrom) : nullptr; child && child != this) {
-        m.Result = child->Perform(CN_NOTIFY, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_NOTIFY, m.WParam, m.LParam);
         return;
       }
       DefaultHandler(m);
@@ -801,7 +822,7 @@ void TControl::WndProc(TMessage& m) {
     case WM_HSCROLL:
     case WM_VSCROLL:
       if (TControl* child = FindControl(reinterpret_cast<HWND>(m.LParam)); child && m.LParam) {
-        m.Result = child->Perform(CN_BASE + m.Msg, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_BASE + m.Msg, m.WParam, m.LParam);
         return;
       }
       DefaultHandler(m);
@@ -812,7 +833,7 @@ void TControl::WndProc(TMessage& m) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSCROLLBAR:
       if (TControl* child = FindControl(reinterpret_cast<HWND>(m.LParam)); child && child != this) {
-        m.Result = child->Perform(CN_BASE + m.Msg, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_BASE + m.Msg, m.WParam, m.LParam);
         if (m.Result) return;
       }
       DefaultHandler(m);
@@ -832,7 +853,7 @@ void TControl::WndProc(TMessage& m) {
           return;
         }
       } else if (TControl* child = FindControl(dis->hwndItem); child && child != this) {
-        m.Result = child->Perform(CN_DRAWITEM, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_DRAWITEM, m.WParam, m.LParam);
         return;
       }
       DefaultHandler(m);
@@ -846,7 +867,7 @@ void TControl::WndProc(TMessage& m) {
           return;
         }
       } else if (TControl* child = FindControl(GetDlgItem(handle_, static_cast<int>(mis->CtlID)))) {
-        m.Result = child->Perform(CN_BASE + WM_MEASUREITEM, m.WParam, m.LParam);
+        m.Result = child->Notify(CN_MEASUREITEM, m.WParam, m.LParam);
         return;
       }
       DefaultHandler(m);
@@ -868,6 +889,10 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::InsertControl(TControl* c) { controls_.push_back(c); }
+
+void TWinControl::ForEachChild(const std::function<void(TControl*)>& f) const {
+  for (TControl* c : controls_) f(c);
+}
 
 void TWinControl::RemoveControl(TControl* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
@@ -955,7 +980,8 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
     if (list[static_cast<size_t>(i)] == current) start = i;
   }
   for (int step = 1; step <= n; ++step) {
-    int i = start < 0 ? (forward ? step - 1 : n - step) : ((start + (forward ? step : -step)) % n + n) % n;
+    int i = start < 0 ? (forward ? step - 1 : n - step)
+                      : ((start + (forward ? step : -step)) % n + n) % n;
     TWinControl* c = list[static_cast<size_t>(i)];
     if (c->CanFocus() && (!checkTabStop || c->tabStop_) && c != current) {
       c->SetFocus();

@@ -97,6 +97,10 @@ class TControl : public TComponent {
   std::function<void(TMessage&)> WindowProc;
   // Sends a message through WindowProc, as if the window had received it.
   LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Sends one of the layer's notifications (winui/types.h) through the window, so that a
+  // procedure put in front of ours with SetWindowSubclass sees it and may answer it; through
+  // WindowProc while the control has no window.
+  LRESULT Notify(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // ---- geometry (parent client coordinates; forms: screen and outer size) ----
   int GetLeft() const { return left_; }
@@ -168,6 +172,10 @@ class TControl : public TComponent {
   virtual void DblClick();
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // Runs `f` on each child control (windowed containers have them; other controls none).
+  virtual void ForEachChild(const std::function<void(TControl*)>& f) const {}
+  // Places the children that have an Align (nothing to place for a control without children).
+  virtual void AlignControls() {}
   // Drawing surface while painting (own painting only), else bound to nothing.
   TCanvas* Canvas() { return &canvas_; }
 
@@ -184,7 +192,8 @@ class TControl : public TComponent {
   // The object is being freed (its window and owned objects are going).
   bool Destroying() const { return destroying_; }
 
-  // Runs a handler's code with the layer's error handling (the default error box).
+  // Runs a handler's code with the layer's error handling (the default error box); anything
+  // thrown, std::exception or not, is shown there and the caller goes on.
   static void Guard(const std::function<void()>& code);
 
  protected:
@@ -244,6 +253,9 @@ class TControl : public TComponent {
   bool pressed_ = false;
   int cursor_ = 0;
   bool destroying_ = false;
+  // Set by a handler that frees its own object (a form's Release): the window procedure frees
+  // the object after the message, when no code of the object is running any more.
+  bool freeAfterMessage_ = false;
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;
   TColor brushColor_ = clNone;
@@ -269,7 +281,8 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> GetTabOrderList() const;
   // Moves the focus to the next (or previous) control of this container that takes the focus.
   void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
-  void AlignControls();
+  void ForEachChild(const std::function<void(TControl*)>& f) const override;
+  void AlignControls() override;
 
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
@@ -312,6 +325,9 @@ class TCustomControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
 };
+
+// What the default error box says of something thrown that is not a std::exception.
+inline constexpr const char* kUnknownErrorText = "Unknown error";
 
 // The caption marks this character as its accelerator ("&Calculer" and 'c' or 'C').
 bool IsAccel(wchar_t ch, const std::string& caption);

@@ -25,17 +25,19 @@ const TClassInfo& TScrollingWinControl::StaticClass() {
 const TClassInfo& TCustomForm::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomForm", &TScrollingWinControl::StaticClass());
-    c.Set<TCustomForm>("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize"}, &TCustomForm::GetBorderIcons,
-                       &TCustomForm::SetBorderIcons);
-    c.Enum<TCustomForm, TBorderStyle>("BorderStyle",
-                                      {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
-                                      &TCustomForm::GetBorderStyle, &TCustomForm::SetBorderStyle);
+    c.Set<TCustomForm>("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize"},
+                       &TCustomForm::GetBorderIcons, &TCustomForm::SetBorderIcons);
+    c.Enum<TCustomForm, TBorderStyle>(
+        "BorderStyle",
+        {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
+        &TCustomForm::GetBorderStyle, &TCustomForm::SetBorderStyle);
     c.Str<TCustomForm>("Caption", &TCustomForm::GetCaption, &TCustomForm::SetCaption);
     c.Bool<TCustomForm>("KeyPreview", &TCustomForm::GetKeyPreview, &TCustomForm::SetKeyPreview);
     c.Obj<TCustomForm, TMainMenu>("Menu", &TCustomForm::GetMenu);
     c.Int<TCustomForm>("ModalResult", &TCustomForm::GetModalResult, &TCustomForm::SetModalResult);
-    c.Enum<TCustomForm, TPosition>("Position", {"poDesigned", "poDefault", "poScreenCenter", "poMainFormCenter"},
-                                   &TCustomForm::GetPosition, &TCustomForm::SetPosition);
+    c.Enum<TCustomForm, TPosition>(
+        "Position", {"poDesigned", "poDefault", "poScreenCenter", "poMainFormCenter"},
+        &TCustomForm::GetPosition, &TCustomForm::SetPosition);
     c.Enum<TCustomForm, TWindowState>("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"},
                                       &TCustomForm::GetWindowState, &TCustomForm::SetWindowState);
     return c;
@@ -91,9 +93,16 @@ void TCustomForm::StyleFor(DWORD& style, DWORD& ex) const {
     if (borderIcons_ & biMaximize) icons |= WS_MAXIMIZEBOX;
   }
   switch (borderStyle_) {
-    case bsNone: style |= WS_POPUP; break;
-    case bsSingle: style |= WS_OVERLAPPED | WS_CAPTION | WS_BORDER | (icons & ~WS_MAXIMIZEBOX) | (icons & WS_MAXIMIZEBOX); break;
-    case bsSizeable: style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | icons; break;
+    case bsNone:
+      style |= WS_POPUP;
+      break;
+    case bsSingle:
+      style |= WS_OVERLAPPED | WS_CAPTION | WS_BORDER | (icons & ~WS_MAXIMIZEBOX) |
+               (icons & WS_MAXIMIZEBOX);
+      break;
+    case bsSizeable:
+      style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | icons;
+      break;
     case bsDialog:
       style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME | (icons & WS_SYSMENU);
       ex |= WS_EX_DLGMODALFRAME;
@@ -125,8 +134,9 @@ void TCustomForm::CreateParams(TCreateParams& p) {
 
 void TCustomForm::CreateWnd() {
   TScrollingWinControl::CreateWnd();
-  toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+  toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   std::vector<TControl*> all;
   for (TWinControl* c : GetTabOrderList()) UpdateToolTip(c);
@@ -149,9 +159,7 @@ void TCustomForm::UpdateToolTip(TControl* c) {
     ti.lpszText = w.data();
     SendMessageW(toolTip_, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
   }
-  if (auto* wc = dynamic_cast<TWinControl*>(c)) {
-    for (int i = 0; i < wc->ControlCount(); ++i) UpdateToolTip(wc->Controls(i));
-  }
+  c->ForEachChild([this](TControl* child) { UpdateToolTip(child); });
 }
 
 RECT TCustomForm::ClientRect() {
@@ -172,10 +180,12 @@ void TCustomForm::SetBorderStyle(TBorderStyle s) {
   if (handle_) {
     DWORD style, ex;
     StyleFor(style, ex);
-    LONG keep = GetWindowLongW(handle_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+    LONG keep =
+        GetWindowLongW(handle_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
     SetWindowLongW(handle_, GWL_STYLE, static_cast<LONG>(style) | keep);
     SetWindowLongW(handle_, GWL_EXSTYLE, static_cast<LONG>(ex));
-    SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
   }
 }
 
@@ -197,7 +207,10 @@ TWindowState TCustomForm::GetWindowState() const {
 
 void TCustomForm::SetWindowState(TWindowState s) {
   windowState_ = s;
-  if (handle_ && visible_) ShowWindow(handle_, s == wsMinimized ? SW_MINIMIZE : s == wsMaximized ? SW_MAXIMIZE : SW_RESTORE);
+  if (handle_ && visible_)
+    ShowWindow(handle_, s == wsMinimized   ? SW_MINIMIZE
+                        : s == wsMaximized ? SW_MAXIMIZE
+                                           : SW_RESTORE);
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
@@ -213,7 +226,7 @@ void TCustomForm::MenuChanged(TMenu* menu) {
   accelGeneration_ = ~0u;
   if (handle_ && menu == menu_) {
     menu_->Handle();  // rebuilds and puts the new menu on the window
-    Perform(CM_MENUCHANGED);
+    Notify(CM_MENUCHANGED);
   }
 }
 
@@ -245,7 +258,7 @@ void TCustomForm::SetFocusedControl(TWinControl* c) {
   // The control that loses the focus hears it first, then each container the focus leaves
   // (a page, a panel, a group box), innermost first.
   for (TWinControl* w = old; w && w != this && !Contains(w, c); w = w->Parent()) {
-    w->Perform(CM_EXIT);
+    w->Notify(CM_EXIT);
     if (activeControl_ != c) return;  // a handler moved the focus on
   }
   // Then each container it enters, outermost first, and the control.
@@ -253,7 +266,7 @@ void TCustomForm::SetFocusedControl(TWinControl* c) {
   for (TWinControl* w = c; w && w != this && !Contains(w, old); w = w->Parent())
     entered.push_back(w);
   for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
-    (*it)->Perform(CM_ENTER);
+    (*it)->Notify(CM_ENTER);
     if (activeControl_ != c) return;
   }
 }
@@ -282,7 +295,8 @@ void TCustomForm::PlaceOnFirstShow() {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   RECT center = area;
   TCustomForm* main = Application->MainForm();
-  if (position_ == poMainFormCenter && main && main != this && main->HandleAllocated() && main->GetVisible())
+  if (position_ == poMainFormCenter && main && main != this && main->HandleAllocated() &&
+      main->GetVisible())
     GetWindowRect(main->WindowHandle(), &center);
   if (position_ == poScreenCenter || position_ == poMainFormCenter) {
     int x = center.left + (RectWidth(center) - width_) / 2;
@@ -304,16 +318,42 @@ void TCustomForm::SetVisible(bool visible) {
     visible_ = true;
     if (OnShow) OnShow(this);
     if (!visible_) return;  // hidden again by its OnShow
-    int cmd = windowState_ == wsMaximized ? SW_SHOWMAXIMIZED : windowState_ == wsMinimized ? SW_SHOWMINIMIZED : SW_SHOW;
+    HWND active = GetActiveWindow();
+    returnTo_ = active != handle_ ? active : nullptr;
+    int cmd = windowState_ == wsMaximized   ? SW_SHOWMAXIMIZED
+              : windowState_ == wsMinimized ? SW_SHOWMINIMIZED
+                                            : SW_SHOW;
     ShowWindow(handle_, cmd);
     SetForegroundWindow(handle_);
     FocusFirst();
   } else {
     if (OnHide) OnHide(this);
     visible_ = false;
-    ShowWindow(handle_, SW_HIDE);
+    HideAndReturn();
   }
-  Perform(CM_VISIBLECHANGED, visible);
+  Notify(CM_VISIBLECHANGED, visible);
+}
+
+namespace {
+// Puts a window we go back to in front, active; its WM_ACTIVATE gives the focus to its control.
+void BringBack(HWND w) {
+  if (!w || !IsWindow(w) || !IsWindowVisible(w) || !IsWindowEnabled(w)) return;
+  SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(w);
+  SetActiveWindow(w);
+}
+}  // namespace
+
+void TCustomForm::HideAndReturn() {
+  if (!handle_) return;
+  // Left to itself the system activates the owner (the main form) when an active owned window
+  // hides, and the window this one was opened from ends up behind it. So the window we return
+  // to is activated first, then this one goes.
+  bool wasActive = GetActiveWindow() == handle_;
+  HWND back = returnTo_;
+  returnTo_ = nullptr;
+  if (wasActive && back != handle_) BringBack(back);
+  ShowWindow(handle_, SW_HIDE);
 }
 
 namespace {
@@ -342,13 +382,13 @@ TModalResult TCustomForm::ShowModal() {
       if (IsWindow(h)) EnableWindow(h, TRUE);
     }
     modal_ = false;
-    if (handle_) {
-      if (visible_) {
-        visible_ = false;
-        ShowWindow(handle_, SW_HIDE);
-      }
+    if (handle_ && visible_) {
+      visible_ = false;
+      returnTo_ = previous;
+      HideAndReturn();
+    } else {
+      BringBack(previous);
     }
-    if (previous && IsWindow(previous)) SetActiveWindow(previous);
   };
   modal_ = true;
   modalResult_ = mrNone;
@@ -430,13 +470,15 @@ bool TCustomForm::IsShortCut(MSG& msg) {
         auto sc = static_cast<TShortCut>(item->GetShortCut());
         if (!sc) continue;
         ACCEL a{};
-        a.fVirt = FVIRTKEY | ((sc & scShift) ? FSHIFT : 0) | ((sc & scCtrl) ? FCONTROL : 0) | ((sc & scAlt) ? FALT : 0);
+        a.fVirt = FVIRTKEY | ((sc & scShift) ? FSHIFT : 0) | ((sc & scCtrl) ? FCONTROL : 0) |
+                  ((sc & scAlt) ? FALT : 0);
         a.key = sc & 0xFF;
         a.cmd = static_cast<WORD>(item->Command());
         table.push_back(a);
       }
     }
-    if (!table.empty()) accel_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
+    if (!table.empty())
+      accel_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
     accelGeneration_ = generation;
   }
   return accel_ && TranslateAcceleratorW(handle_, accel_, &msg) != 0;
@@ -448,7 +490,8 @@ void TCustomForm::WndProc(TMessage& m) {
       Close();
       return;
     case CM_RELEASE:
-      delete this;
+      // Freed by the window procedure once this has returned (nothing of the form runs after).
+      freeAfterMessage_ = true;
       return;
     case WM_COMMAND:
       if (m.LParam == 0) {
@@ -478,7 +521,7 @@ void TCustomForm::WndProc(TMessage& m) {
         case VK_RETURN:
         case VK_ESCAPE:
           for (TWinControl* c : GetTabOrderList()) {
-            if (c->Perform(CM_DIALOGKEY, m.WParam, m.LParam)) {
+            if (c->Notify(CM_DIALOGKEY, m.WParam, m.LParam)) {
               m.Result = 1;
               return;
             }
@@ -492,7 +535,7 @@ void TCustomForm::WndProc(TMessage& m) {
         for (int i = 0; i < parent->ControlCount(); ++i) {
           TControl* c = parent->Controls(i);
           if (!c->GetVisible() || !c->GetEnabled()) continue;
-          if (c->Perform(CM_DIALOGCHAR, m.WParam, m.LParam)) return true;
+          if (c->Notify(CM_DIALOGCHAR, m.WParam, m.LParam)) return true;
           if (auto* w = dynamic_cast<TWinControl*>(c); w && visit(w)) return true;
         }
         return false;

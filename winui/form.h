@@ -99,6 +99,9 @@ class TCustomForm : public TScrollingWinControl {
 
  private:
   void StyleFor(DWORD& style, DWORD& exStyle) const;
+  // Hides the window; when it was the active one, the window it was shown from comes back to
+  // the front with the focus.
+  void HideAndReturn();
   void DestroyAccelerators();
 
   TBorderStyle borderStyle_ = bsSizeable;
@@ -112,6 +115,7 @@ class TCustomForm : public TScrollingWinControl {
   bool modal_ = false;
   bool shownOnce_ = false;
   HWND toolTip_ = nullptr;
+  HWND returnTo_ = nullptr;  // the window that was active when this one was shown
   HACCEL accel_ = nullptr;
   unsigned accelGeneration_ = ~0u;
 };

@@ -69,8 +69,8 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Shift state bits (TShiftState).
 using TShiftState = unsigned;
-constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16,
-                      ssMiddle = 32, ssDouble = 64;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32,
+                      ssDouble = 64;
 TShiftState KeysToShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
 
@@ -87,31 +87,49 @@ struct TMessage {
 };
 
 // Private messages of the class layer (values of the original library, so that code reading
-// them by number keeps working).
+// them by number keeps working). The layer sends each of them to the window of the control they
+// concern (TControl::Notify), never only to the object, so that a procedure put in front of the
+// window's with SetWindowSubclass sees them: it may pass them on (DefSubclassProc) or answer
+// them itself, and then the control does not hear them. Without a window they go straight to
+// the control's WindowProc. wParam and lParam are 0 unless said.
 constexpr UINT CM_BASE = 0xB000;
 constexpr UINT CM_ACTIVATE = CM_BASE + 0;
 constexpr UINT CM_DEACTIVATE = CM_BASE + 1;
+// To the form, then (Return, Escape) to its windowed controls in tab order until one answers
+// non-zero: wParam the virtual key, lParam the key message's lParam.
 constexpr UINT CM_DIALOGKEY = CM_BASE + 5;
+// Alt+letter (or a letter where no text is typed): to the form, then to each visible, enabled
+// control until one whose caption marks the letter answers non-zero; wParam the character.
 constexpr UINT CM_DIALOGCHAR = CM_BASE + 6;
 constexpr UINT CM_FOCUSCHANGED = CM_BASE + 7;
+// After the change: Visible (wParam the new value), Enabled, Color (or ParentColor), Font.
 constexpr UINT CM_VISIBLECHANGED = CM_BASE + 11;
 constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 12;
 constexpr UINT CM_COLORCHANGED = CM_BASE + 13;
 constexpr UINT CM_FONTCHANGED = CM_BASE + 14;
+// After the text or caption changed from code.
 constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
+// The mouse came over the control (its first WM_MOUSEMOVE) and left it (WM_MOUSELEAVE).
 constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
+// To a form whose main menu changed (items added, removed, captions, states).
 constexpr UINT CM_MENUCHANGED = CM_BASE + 21;
+// Posted to a form by Release: the form frees itself when it arrives.
 constexpr UINT CM_RELEASE = CM_BASE + 33;
+// The focus entered (or left) the control or a container around it, innermost last (first).
 constexpr UINT CM_ENTER = CM_BASE + 51;
 constexpr UINT CM_EXIT = CM_BASE + 52;
-// Notifications reflected from the parent window to the control they concern.
+// Notifications a system control sends its parent (WM_COMMAND, WM_NOTIFY, WM_HSCROLL,
+// WM_VSCROLL, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*), sent on by the parent to the control
+// they concern as CN_BASE + the message, with the same wParam and lParam; the result goes back
+// to the system control.
 constexpr UINT CN_BASE = 0xBC00;
 constexpr UINT CN_COMMAND = CN_BASE + WM_COMMAND;
 constexpr UINT CN_NOTIFY = CN_BASE + WM_NOTIFY;
 constexpr UINT CN_HSCROLL = CN_BASE + WM_HSCROLL;
 constexpr UINT CN_VSCROLL = CN_BASE + WM_VSCROLL;
 constexpr UINT CN_DRAWITEM = CN_BASE + WM_DRAWITEM;
+constexpr UINT CN_MEASUREITEM = CN_BASE + WM_MEASUREITEM;
 constexpr UINT CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC;
 constexpr UINT CN_CTLCOLOREDIT = CN_BASE + WM_CTLCOLOREDIT;
 constexpr UINT CN_CTLCOLORLISTBOX = CN_BASE + WM_CTLCOLORLISTBOX;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "satxy/satxy.h"
+#include "test_support/wine_test_support.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST_F(SatxyDll, GivesTheSameOffsetsAsThePortableComputation) {
 // A few rows of the independent reference (J2000 axes there; the DLL answers on the equator of
 // the date, which near 2000 differs by far less than the tolerance).
 TEST_F(SatxyDll, AgreesWithTheReferenceNear2000) {
-  const char* dir = std::getenv("NL_TEST_DATA");
-  std::ifstream in(std::string(dir ? dir : ".") + "/reference_offsets.csv");
+  std::ifstream in(nltest::DataPath("satxy/tests/reference_offsets.csv"));
   ASSERT_TRUE(in.is_open());
   std::string line;
   int checked = 0;

@@ -14,6 +14,11 @@ echo map >"$NL_BUILD_DIR/program-data/TEXTURES/moon.jpg"
 fail() { echo "FAIL: $*"; exit 1; }
 [ -f "$NL_PROGRAM_DIR/DATABASE/city.csv" ] || fail "city list not laid out"
 [ -f "$NL_PROGRAM_DIR/LANG/language_fr.ini" ] || fail "language files not laid out"
+for f in messier caldwell; do
+  cmp -s "$root/data/DATABASE/$f.csv" "$NL_PROGRAM_DIR/DATABASE/$f.csv" || fail "$f.csv not laid out"
+done
+[ -f "$NL_PROGRAM_DIR/DATABASE/autres.csv" ] && [ ! -s "$NL_PROGRAM_DIR/DATABASE/autres.csv" ] ||
+  fail "the own catalogue is not there empty (Pellary can only append to an existing file)"
 [ -f "$NL_PROGRAM_DIR/DATABASE/SATXY.DLL" ] || fail "SATXY.DLL not in DATABASE"
 [ -f "$NL_PROGRAM_DIR/TEXTURES/moon.jpg" ] || fail "generated files not laid out"
 [ ! -e "$NL_PROGRAM_DIR/tests" ] && [ ! -e "$NL_PROGRAM_DIR/CMakeLists.txt" ] || fail "build files laid out"
@@ -24,12 +29,17 @@ echo "<DATAPACKET/>" >"$NL_PROGRAM_DIR/DATABASE/pellary.xml"
 echo "[OPTIONS]" >"$NL_PROGRAM_DIR/Noctilane.INI"
 echo "report" >"$NL_PROGRAM_DIR/RESULT/CROA.txt"
 echo "edited" >"$NL_PROGRAM_DIR/LANG/language_fr.ini"
+echo "HR 7417;Cygne;Etoile double;3.1;?;?;?;Albireo" >"$NL_PROGRAM_DIR/DATABASE/autres.csv"
+echo "edited" >"$NL_PROGRAM_DIR/DATABASE/messier.csv"
 echo v2 >"$NL_BUILD_DIR/calculator/Noctilane.exe"
 "$root/tools/layout.sh" >/dev/null
 grep -q "Mine: Home" "$NL_PROGRAM_DIR/DATABASE/city.csv" || fail "city list overwritten"
 grep -q DATAPACKET "$NL_PROGRAM_DIR/DATABASE/pellary.xml" || fail "report database touched"
 grep -q OPTIONS "$NL_PROGRAM_DIR/Noctilane.INI" || fail "settings touched"
 grep -q report "$NL_PROGRAM_DIR/RESULT/CROA.txt" || fail "RESULT touched"
+grep -q Albireo "$NL_PROGRAM_DIR/DATABASE/autres.csv" || fail "own catalogue overwritten"
+cmp -s "$root/data/DATABASE/messier.csv" "$NL_PROGRAM_DIR/DATABASE/messier.csv" ||
+  fail "Messier catalogue not refreshed"
 grep -q v2 "$NL_PROGRAM_DIR/Noctilane.exe" || fail "program not refreshed"
 ! grep -q edited "$NL_PROGRAM_DIR/LANG/language_fr.ini" || fail "language file not refreshed"
 echo "layout: ok"

@@ -17,6 +17,8 @@ namespace {
 class FeatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The application's loop, where accelerators and dialog keys are handled.
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     errors.clear();
     Application->OnException = [this](TObject*, const std::exception& e) {
       errors.push_back(e.what());

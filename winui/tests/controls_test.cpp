@@ -1,6 +1,7 @@
 // The controls' own rules, driven with messages: spin fields, check boxes and radio buttons set
 // from code, combo-box indexes, speed-button groups, page changes, grids, hints.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "core/text.h"
@@ -26,7 +27,8 @@ TEST_F(FormTest, SpinFieldReadsClampsAndReportsEveryTextChange) {
     const char* text;  // written as the user's text (not clamped)
     int value;         // what the field reads
   };
-  const Case reads[] = {{"17", 17}, {"", 1}, {"abc", 1}, {"4x", 1}, {"40", 40}, {"-3", -3}, {" 12 ", 12}, {"$10", 16}};
+  const Case reads[] = {{"17", 17}, {"", 1},    {"abc", 1},   {"4x", 1},
+                        {"40", 40}, {"-3", -3}, {" 12 ", 12}, {"$10", 16}};
   for (const Case& c : reads) {
     SCOPED_TRACE(c.text);
     SetWindowTextW(spin->Handle(), core::Utf8ToWide(c.text).c_str());
@@ -134,7 +136,8 @@ TEST_F(FormTest, CheckBoxesAndRadioButtonsClickWhenSetFromCode) {
       {[&] { Click(check); }, {"check+", "check-", "check+"}},  // the user's click
       {[&] { r1->SetChecked(true); }, {"check+", "check-", "check+", "r1"}},
       {[&] { r1->SetChecked(true); }, {"check+", "check-", "check+", "r1"}},
-      {[&] { r2->SetChecked(true); }, {"check+", "check-", "check+", "r1", "r2"}},  // r1 goes off silently
+      {[&] { r2->SetChecked(true); },
+       {"check+", "check-", "check+", "r1", "r2"}},  // r1 goes off silently
       {[&] { r2->SetChecked(false); }, {"check+", "check-", "check+", "r1", "r2"}},
       {[&] { Click(r1); }, {"check+", "check-", "check+", "r1", "r2", "r1"}},
   };
@@ -349,6 +352,54 @@ TEST_F(FormTest, GridKeepsCellsAndSelection) {
   EXPECT_THROW(grid->SetFixedRows(8), core::Error);
 }
 
+// The status bar never keeps a hint that no longer applies: the mouse left the control that
+// gave it, or that control's hint was set again (a language switch sets them all).
+TEST_F(FormTest, TheStatusBarHintGoesWhenTheMouseLeavesOrTheHintChanges) {
+  auto* bar = form->C<TStatusBar>("StatusBar1");
+  bar->SetAutoHint(true);
+  bar->SetPanelWidths({360, 100});
+  auto* spin = form->C<TSpinEdit>("jour");
+  auto* panel = form->C<TPanel>("Panel1");
+  auto* radio = form->C<TRadioButton>("RadioButton1");
+  auto leave = [](TControl* c) {
+    PostMessageW(c->Handle(), WM_MOUSELEAVE, 0, 0);
+    Pump();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* left;  // the hint shown afterwards
+  };
+  const Case cases[] = {
+      {"the mouse leaves the control", [&] { leave(spin); }, ""},
+      {"the mouse leaves another control", [&] { leave(form->C<TEdit>("Edit1")); },
+       "Le jour du mois"},
+      {"the control's hint is set again", [&] { spin->SetHint("Day|Day of the month"); }, ""},
+      {"another control's hint is set", [&] { form->C<TEdit>("Edit1")->SetHint("Texte"); },
+       "Le jour du mois"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spin->SetHint("Jour|Le jour du mois");
+    Hover(spin);
+    ASSERT_EQ(bar->PanelText(0), "Le jour du mois");
+    c.change();
+    EXPECT_EQ(bar->PanelText(0), c.left);
+    EXPECT_EQ(Application->GetHint(), c.left);
+  }
+  // A hint inherited from the parent goes when the parent's hint is set again; leaving the
+  // parent for its child keeps the child's.
+  panel->SetHint("Heures");
+  Hover(radio);
+  ASSERT_EQ(bar->PanelText(0), "Heures");
+  panel->SetHint("Hours");
+  EXPECT_EQ(bar->PanelText(0), "");
+  Hover(panel);
+  Hover(radio);
+  leave(panel);
+  EXPECT_EQ(bar->PanelText(0), "Hours");
+}
+
 TEST_F(FormTest, HintsOfTheControlUnderTheMouseGoToTheStatusBar) {
   auto* bar = form->C<TStatusBar>("StatusBar1");
   bar->SetAutoHint(true);
@@ -357,23 +408,19 @@ TEST_F(FormTest, HintsOfTheControlUnderTheMouseGoToTheStatusBar) {
   spin->SetHint("Jour|Le jour du mois");
   form->C<TPanel>("Panel1")->SetHint("Heures");
 
-  PostMessageW(spin->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  Pump();
+  Hover(spin);
   EXPECT_EQ(bar->PanelText(0), "Le jour du mois");
   EXPECT_EQ(Application->GetHint(), "Le jour du mois");
   // A control without a hint shows its parent's.
-  PostMessageW(form->C<TRadioButton>("RadioButton1")->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  Pump();
+  Hover(form->C<TRadioButton>("RadioButton1"));
   EXPECT_EQ(bar->PanelText(0), "Heures");
-  PostMessageW(form->C<TEdit>("Edit1")->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  Pump();
+  Hover(form->C<TEdit>("Edit1"));
   EXPECT_EQ(bar->PanelText(0), "");
 
   // With an OnHint handler the application's hint goes there instead.
   std::vector<std::string> seen;
   Application->OnHint = [&](TObject*) { seen.push_back(Application->GetHint()); };
-  PostMessageW(spin->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
-  Pump();
+  Hover(spin, 4, 4);
   Application->OnHint = nullptr;
   EXPECT_EQ(seen, std::vector<std::string>{"Le jour du mois"});
   EXPECT_EQ(bar->PanelText(0), "");

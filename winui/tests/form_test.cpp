@@ -110,6 +110,96 @@ TEST_F(FormTest, TimersFireInsideModalLoopsAndModalResultEndsThem) {
   EXPECT_TRUE(errors.empty());
 }
 
+// `above` comes before `below` in the z-order of the top-level windows.
+bool IsAbove(HWND above, HWND below) {
+  for (HWND h = GetWindow(above, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (h == below) return true;
+  }
+  return false;
+}
+
+// A modal form opened from another modal form: when the inner one closes (its button or its
+// close box), the outer one is in front of the main form again and has the focus.
+TEST_F(FormTest, AfterAModalFormClosesItsCallerIsInFrontWithTheFocus) {
+  auto* settings = Application->CreateForm<TDialogForm>();
+  auto* city = Application->CreateForm<TDialogForm>();
+  settings->SetBounds(60, 60, 300, 160);
+  city->SetBounds(120, 120, 300, 160);
+  struct After {
+    bool foreground, active, focusInside, aboveMain;
+  };
+  std::vector<After> seen;
+  bool byCloseBox = false;
+  auto* opener = new TTimer(settings);
+  opener->SetInterval(10);
+  opener->OnTimer = [&](TObject*) {
+    opener->SetEnabled(false);
+    for (bool closeBox : {false, true}) {
+      byCloseBox = closeBox;
+      city->ShowModal();
+      HWND focus = GetFocus();
+      seen.push_back({GetForegroundWindow() == settings->Handle(),
+                      GetActiveWindow() == settings->Handle(),
+                      focus && (focus == settings->Handle() || IsChild(settings->Handle(), focus)),
+                      IsAbove(settings->Handle(), form->Handle())});
+    }
+    settings->SetModalResult(mrOk);
+  };
+  auto* closer = new TTimer(city);
+  closer->SetInterval(10);
+  closer->OnTimer = [&](TObject*) {
+    if (!city->IsModal()) return;
+    if (byCloseBox)
+      PostMessageW(city->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      Click(city->Find<TButton>("OKButton"));
+  };
+  EXPECT_EQ(settings->ShowModal(), mrOk);
+  ASSERT_EQ(seen.size(), 2u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "button" : "close box");
+    EXPECT_TRUE(seen[i].foreground);
+    EXPECT_TRUE(seen[i].active);
+    EXPECT_TRUE(seen[i].focusInside);
+    EXPECT_TRUE(seen[i].aboveMain);
+  }
+  // And the main form is in front with the focus once the outer one has closed.
+  EXPECT_EQ(GetForegroundWindow(), form->Handle());
+  delete city;
+  delete settings;
+  EXPECT_TRUE(errors.empty());
+}
+
+// The same with tool windows shown without a modal loop: closing the inner one (its button
+// hides it, or its close box) brings back the one it was opened from, not the main form.
+TEST_F(FormTest, AfterAToolWindowClosesTheWindowItWasOpenedFromIsInFrontWithTheFocus) {
+  auto* settings = Application->CreateForm<TDialogForm>();
+  auto* city = Application->CreateForm<TDialogForm>();
+  settings->SetBounds(60, 60, 300, 160);
+  city->SetBounds(120, 120, 300, 160);
+  settings->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == settings->Handle(); }));
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "Close");
+    city->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == city->Handle(); }));
+    if (closeBox)
+      SendMessageW(city->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      city->Close();
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(city->Handle()));
+    EXPECT_EQ(GetForegroundWindow(), settings->Handle());
+    EXPECT_EQ(GetActiveWindow(), settings->Handle());
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus && IsChild(settings->Handle(), focus));
+    EXPECT_TRUE(IsAbove(settings->Handle(), form->Handle()));
+  }
+  delete city;
+  delete settings;
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FormTest, ATimerMayFreeItselfOrItsPopupMenuInItsHandler) {
   int ticks = 0;
   auto* once = new TTimer(form);
@@ -206,6 +296,63 @@ TEST_F(FormTest, AnErrorInAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
                         {"", ""},
                         {"Été", "Été."}};
   for (const Case& c : texts) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+// Something thrown that is no std::exception (a plain value, a foreign class) is shown in the
+// default error box as well, wherever the handler ran, and the program goes on.
+TEST_F(FormTest, AnythingThrownByAHandlerIsShownAndTheProgramGoesOn) {
+  Application->OnException = nullptr;
+  Application->SetTitle("Noctilane ");
+  std::vector<std::string> shown;
+  SetMessageBoxHook([&](const std::string& text, const std::string& caption, UINT flags) {
+    shown.push_back(caption + "|" + text);
+    EXPECT_TRUE(flags & MB_ICONSTOP);
+    return IDOK;
+  });
+  struct Foreign {};
+  auto* button = form->C<TButton>("Button1");
+  auto* timer = new TTimer(form);
+  timer->SetInterval(5);
+  timer->SetEnabled(false);
+  auto* edit = form->C<TEdit>("Edit1");
+  struct Case {
+    const char* where;
+    std::function<void()> arm;  // makes the next event throw
+    std::function<void()> run;  // runs the event
+  };
+  const Case cases[] = {
+      {"a click (window procedure)", [&] { button->OnClick = [](TObject*) { throw 42; }; },
+       [&] { Click(button); }},
+      {"a timer",
+       [&] {
+         timer->OnTimer = [timer](TObject*) {
+           timer->SetEnabled(false);
+           throw Foreign{};
+         };
+         timer->SetEnabled(true);
+       },
+       [&] { PumpUntil([&] { return !timer->GetEnabled(); }); }},
+      {"a key through the message loop",
+       [&] { edit->OnKeyDown = [](TObject*, WORD&, TShiftState) { throw "key"; }; },
+       [&] {
+         edit->SetFocus();
+         PressKey(edit->Handle(), 'A');
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    shown.clear();
+    c.arm();
+    c.run();
+    EXPECT_EQ(shown, std::vector<std::string>{"Noctilane |Unknown error."});
+  }
+  // Everything still works afterwards.
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  Click(button);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(Application->Terminated());
+  SetMessageBoxHook(nullptr);
 }
 
 TEST_F(FormTest, MenuShortcutsWorkForHiddenItemsThroughTheFormsAccelerators) {

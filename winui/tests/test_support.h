@@ -8,23 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
 namespace winui::testing {
 
-// Handles the waiting messages until `done` holds; false when it did not within the bound
-// (about ten seconds of waiting for messages, never a fixed sleep).
-inline bool PumpUntil(const std::function<bool()>& done, int rounds = 1000) {
-  for (int i = 0; i < rounds; ++i) {
-    Application->ProcessMessages();
-    if (done()) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  Application->ProcessMessages();
-  return done();
-}
-
-inline void Pump() { Application->ProcessMessages(); }
+using nltest::Pump;
+using nltest::PumpUntil;
 
 // A left click in the middle of a window (or at a client point).
 inline void ClickAt(HWND h, int x, int y) {
@@ -35,6 +25,15 @@ inline void Click(TControl* c) {
   RECT r;
   GetClientRect(c->Handle(), &r);
   ClickAt(c->Handle(), r.right / 2, r.bottom / 2);
+}
+
+// The mouse comes over a control: the pointer is put there (the system checks where it really
+// is when it reports that the mouse left) and the move goes through the message loop.
+inline void Hover(TControl* c, int x = 3, int y = 3) {
+  POINT p = c->ClientToScreen(POINT{x, y});
+  SetCursorPos(p.x, p.y);
+  PostMessageW(c->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  Pump();
 }
 
 // Characters typed into the focused window, each through the message loop as a key press.
@@ -102,6 +101,8 @@ class TAllControls : public TForm {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The application's loop, where shortcuts, dialog keys and hints are handled.
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     errors.clear();
     Application->OnException = [this](TObject*, const std::exception& e) {
       errors.push_back(e.what());

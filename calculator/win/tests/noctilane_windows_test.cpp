@@ -27,6 +27,7 @@
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
+#include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
 namespace calculator {
@@ -45,23 +46,8 @@ std::vector<Box> boxes;           // message boxes shown
 std::vector<std::string> errors;  // errors that reached the default error box
 fs::path programFolder;
 
-// Handles messages until the condition holds; false when it does not within the bound.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Application->ProcessMessages();
-    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
-}
-void Pump() { Application->ProcessMessages(); }
-
-fs::path SourceDir() {
-  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
-  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
-  return fs::path(dir);
-}
+using nltest::Pump;
+using nltest::PumpUntil;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -125,16 +111,51 @@ engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
   return state;
 }
 
+// What the windows show just before and just after the start-up sequence, taken once when the
+// program starts, so that the start-up can be checked whatever ran since.
+struct StartUpState {
+  std::string dateText;
+  double latitude = 0, longitude = 0;
+  int year = 0;
+  bool sequenceDone = false;
+  bool splashVisible = false, mainVisible = false;
+  std::vector<std::string> errors;
+  std::string panel1, panel3, altSun, label22, label24, gridRise, gridSaturn, frenchItem;
+};
+StartUpState beforeStart, afterStart;
+
+StartUpState Observe() {
+  StartUpState s;
+  s.dateText = Form1->Inputs.LanguageTexts.Date;
+  s.latitude = Form1->Inputs.Observer.Latitude;
+  s.longitude = Form1->Inputs.Observer.Longitude;
+  s.year = Form1->annee->GetValue();
+  s.sequenceDone = Form7->SequenceDone();
+  s.splashVisible = Form7->GetVisible();
+  s.mainVisible = Form1->GetVisible();
+  s.errors = errors;
+  s.panel1 = Panel(1);
+  s.panel3 = Panel(3);
+  s.altSun = ResultText(ResultLabel::alt_sun);
+  s.label22 = Text(Form1->Label22);
+  s.label24 = Text(Form1->Label24);
+  s.gridRise = Form1->grid->Cells(1, 0);
+  s.gridSaturn = Form1->grid->Cells(0, 7);
+  s.frenchItem = Form1->Francais1->GetCaption();
+  return s;
+}
+
 class NoctilaneEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     programFolder = fs::path(temp) / ("noctilane-windows-" + std::to_string(GetCurrentProcessId()));
     fs::create_directories(programFolder / "DATABASE");
     fs::create_directories(programFolder / "LANG");
     fs::create_directories(programFolder / "HELPFILES");
-    const fs::path data = SourceDir() / "data";
+    const fs::path data = nltest::DataPath("data");
     fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
     for (const char* lang : {"fr", "uk", "de", "es", "it", "ua", "ru"}) {
       const std::string name = std::string("language_") + lang + ".ini";
@@ -150,6 +171,9 @@ class NoctilaneEnvironment : public ::testing::Environment {
     };
     Application->SetTitle("Noctilane ");
     CreateNoctilaneForms();
+    beforeStart = Observe();
+    Form1->Show();  // returns once the splash has closed
+    afterStart = Observe();
   }
   void TearDown() override {
     SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
@@ -159,9 +183,29 @@ class NoctilaneEnvironment : public ::testing::Environment {
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new NoctilaneEnvironment);
 
+// Every test starts from the program as it stands after the start-up: French checked, the
+// table in French, Paris chosen in the settings window.
+class NoctilaneWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+    if (!Form1->Francais1->GetChecked()) Choose(Form1->Francais1);
+    if (Form2->ville->GetText() != "France: Paris") {
+      for (int i = 0; i < Form2->ville->Items()->Count(); ++i)
+        if (Form2->ville->Items()->Get(i) == "France: Paris") Form2->ville->SetItemIndex(i);
+      Form2->villeChange(Form2->ville);
+    }
+    if (Form1->grid->Cells(1, 0) != "Lever") {
+      ClickTab(Form1->PageControl1, Form1->TabSheet11);
+      ClickTab(Form1->PageControl1, Form1->TabSheet1);
+    }
+    errors.clear();
+  }
+};
+
 // Creation: the order of the windows, the fields at the present moment, the language items of
 // the files that exist; then showing the main window runs the start-up sequence in the splash.
-TEST(NoctilaneWindows, StartUpSequence) {
+TEST_F(NoctilaneWindows, StartUpSequence) {
   const std::vector<std::string> order = {"TForm1", "TForm7",  "TForm2",  "TForm3",  "TForm4",
                                           "TForm6", "TForm8",  "TForm9",  "TForm10", "TForm12",
                                           "TForm5", "TForm13", "TForm11", "TForm14"};
@@ -174,37 +218,36 @@ TEST(NoctilaneWindows, StartUpSequence) {
   EXPECT_EQ(Form1->GetHeight(), 480);
   EXPECT_TRUE(Form1->Anglais1->GetEnabled());
   // Before the sequence: no language loaded, the bare date, no site.
-  EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "");
-  EXPECT_EQ(Form1->Inputs.Observer.Latitude, 0);
+  EXPECT_EQ(beforeStart.dateText, "");
+  EXPECT_EQ(beforeStart.latitude, 0);
   SYSTEMTIME now;
   GetLocalTime(&now);
-  EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
-  EXPECT_FALSE(Form7->SequenceDone());
+  EXPECT_EQ(beforeStart.year, now.wYear);
+  EXPECT_FALSE(beforeStart.sequenceDone);
 
-  Form1->Show();  // returns once the splash has closed
-  EXPECT_TRUE(Form7->SequenceDone());
-  EXPECT_FALSE(Form7->GetVisible());
-  EXPECT_TRUE(Form1->GetVisible());
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  // Showing the main window returned once the splash had closed.
+  EXPECT_TRUE(afterStart.sequenceDone);
+  EXPECT_FALSE(afterStart.splashVisible);
+  EXPECT_TRUE(afterStart.mainVisible);
+  EXPECT_TRUE(afterStart.errors.empty()) << afterStart.errors.front();
   // The stored settings (none: the defaults) are applied: Paris, French.
-  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
-  EXPECT_NEAR(Form1->Inputs.Observer.Longitude, -2.4328, 1e-4);
-  EXPECT_EQ(Form1->Inputs.LanguageTexts.Date, "Date: ");
-  EXPECT_EQ(Panel(1).rfind("Date: ", 0), 0u) << Panel(1);
-  EXPECT_EQ(Panel(3).rfind("Jour Julien: 24", 0), 0u) << Panel(3);
-  EXPECT_EQ(ResultText(ResultLabel::alt_sun).rfind("Hauteur : ", 0), 0u)
-      << ResultText(ResultLabel::alt_sun);
-  EXPECT_EQ(Text(Form1->Label22), "-2°25'58\"");
-  EXPECT_EQ(Text(Form1->Label24), " UT+1h");
-  EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
-  EXPECT_EQ(Form1->grid->Cells(0, 7), "Saturne");
+  EXPECT_NEAR(afterStart.latitude, 48.8817, 1e-4);
+  EXPECT_NEAR(afterStart.longitude, -2.4328, 1e-4);
+  EXPECT_EQ(afterStart.dateText, "Date: ");
+  EXPECT_EQ(afterStart.panel1.rfind("Date: ", 0), 0u) << afterStart.panel1;
+  EXPECT_EQ(afterStart.panel3.rfind("Jour Julien: 24", 0), 0u) << afterStart.panel3;
+  EXPECT_EQ(afterStart.altSun.rfind("Hauteur : ", 0), 0u) << afterStart.altSun;
+  EXPECT_EQ(afterStart.label22, "-2°25'58\"");
+  EXPECT_EQ(afterStart.label24, " UT+1h");
+  EXPECT_EQ(afterStart.gridRise, "Lever");
+  EXPECT_EQ(afterStart.gridSaturn, "Saturne");
   // The menu item shows the French file's own word for its language.
-  EXPECT_EQ(Form1->Francais1->GetCaption(),
+  EXPECT_EQ(afterStart.frenchItem,
             "FR " + core::IniFile("LANG/language_fr.ini").ReadString("menu", "m19", "French"));
 }
 
 // The fields are set, Enter in a field calculates, the labels show what the engine computes.
-TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
+TEST_F(NoctilaneWindows, EnterInADateFieldCalculates) {
   SetDate(1, 1, 2007, 1, 0, 0);
   const std::string before = Panel(3);
   Key(Form1->SS, VK_RETURN);
@@ -228,7 +271,7 @@ TEST(NoctilaneWindows, EnterInADateFieldCalculates) {
 }
 
 // One second more at the end of a year carries up to the year.
-TEST(NoctilaneWindows, CarriesRippleThroughTheFields) {
+TEST_F(NoctilaneWindows, CarriesRippleThroughTheFields) {
   SetDate(31, 12, 2006, 23, 59, 59);
   Form1->SS->UpClick();
   EXPECT_EQ(Text(Form1->SS), "0");
@@ -242,7 +285,7 @@ TEST(NoctilaneWindows, CarriesRippleThroughTheFields) {
   EXPECT_EQ(Form1->HH->GetValue(), 0);
 }
 
-TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) {
+TEST_F(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) {
   ClickTab(Form1->PageControl2, Form1->TabSheet4);
   SetDate(5, 3, 2007, 22, 0, 0);
   const std::string before = Panel(3);
@@ -260,7 +303,7 @@ TEST(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy) 
 
 // "Calculer les Heures de Levers..." fills the table for the date of the fields, in universal
 // or local time as the radio buttons say.
-TEST(NoctilaneWindows, RiseTransitSetTable) {
+TEST_F(NoctilaneWindows, RiseTransitSetTable) {
   SetDate(5, 3, 2007, 12, 0, 0);
   Form1->PrepareInputs();
   const engine::TRiseTransitSetTable ut =
@@ -280,7 +323,7 @@ TEST(NoctilaneWindows, RiseTransitSetTable) {
 }
 
 // Outside the satellite library's years the Mars and Saturn satellite options go off.
-TEST(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
+TEST_F(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   Form2->CheckBox9->SetChecked(true);
   Form2->CheckBox7->SetChecked(true);
   SetDate(1, 6, 2007, 0, 0, 0);
@@ -292,7 +335,7 @@ TEST(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   EXPECT_FALSE(Form2->CheckBox7->GetChecked());
 }
 
-TEST(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
+TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   boxes.clear();
   EXPECT_FALSE(Form1->Aide1->GetVisible());
   Key(Form1->jour, VK_F1);
@@ -300,7 +343,7 @@ TEST(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
 }
 
-TEST(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
+TEST_F(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
   Choose(Form1->StyleWindowsClassique1);
@@ -316,7 +359,7 @@ TEST(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), "-1");
 }
 
-TEST(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
+TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   SetDate(1, 1, 2001, 0, 0, 0);
   Choose(Form1->Allemand1);
   EXPECT_TRUE(Form1->Allemand1->GetChecked());
@@ -426,7 +469,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 // In every language the main and settings windows show each text whole and beside, not under,
 // its neighbours; the status panels show their whole texts.
-TEST(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
+TEST_F(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
   for (TMenuItem* item : {Form1->Francais1, Form1->Anglais1, Form1->Allemand1, Form1->Espagnol1,
                           Form1->Italien1, Form1->AUUkrainien1, Form1->RURusse1}) {
     Choose(item);
@@ -439,7 +482,22 @@ TEST(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
   Choose(Form1->Francais1);
 }
 
-TEST(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
+// The hint of the button under the mouse does not stay in the status bar in the old language.
+TEST_F(NoctilaneWindows, LanguageSwitchClearsTheStatusBarHint) {
+  // The pointer really over the button, as the system checks when the mouse leaves.
+  RECT r;
+  GetWindowRect(Form1->SpeedButton4->Handle(), &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  PostMessageW(Form1->SpeedButton4->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  Pump();
+  const std::string french = Panel(0);
+  ASSERT_FALSE(french.empty());
+  EXPECT_EQ(french, GetLongHint(Form1->SpeedButton4->GetHint()));
+  Choose(Form1->Anglais1);
+  EXPECT_EQ(Panel(0), "");
+}
+
+TEST_F(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
   // A city chosen from the list sets the fields and the site at once.
   int santiago = -1;
   for (int i = 0; i < Form2->ville->Items()->Count(); ++i)
@@ -470,7 +528,7 @@ TEST(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
   EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
 }
 
-TEST(NoctilaneWindows, AddingACity) {
+TEST_F(NoctilaneWindows, AddingACity) {
   const fs::path list = programFolder / "DATABASE" / "city.csv";
   const std::string original = ReadFile(list);
   const int count = Form2->ville->Items()->Count();
@@ -497,8 +555,41 @@ TEST(NoctilaneWindows, AddingACity) {
   EXPECT_EQ(Form2->ville->Items()->Get(count), "Lyon");
 }
 
+// Settings window, "+", then "Ajouter une ville" closed (its close box or its button): the
+// settings window is in front with the focus, and a click on it lands on it, not on the main
+// window behind.
+TEST_F(NoctilaneWindows, ClosingAddACityBringsBackTheSettingsWindow) {
+  auto landsOnSettings = [] {
+    RECT r;
+    GetWindowRect(Form2->Handle(), &r);
+    HWND under = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return under == Form2->Handle() || IsChild(Form2->Handle(), under);
+  };
+  for (bool closeBox : {true, false}) {
+    SCOPED_TRACE(closeBox ? "close box" : "button");
+    Form2->Show();
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form2->Handle(); }));
+    Form2->SpeedButton1Click(nullptr);
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form13->Handle(); }));
+    if (closeBox) {
+      SendMessageW(Form13->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else {
+      Form13->ville->SetText("Nantes");
+      Form13->Button1Click();
+    }
+    Pump();
+    EXPECT_FALSE(Form13->GetVisible());
+    EXPECT_EQ(GetForegroundWindow(), Form2->Handle());
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus && IsChild(Form2->Handle(), focus));
+    EXPECT_TRUE(landsOnSettings());
+    Form2->Close();
+    Pump();
+  }
+}
+
 // Leaving the settings pages for a button below saves the settings before the button acts.
-TEST(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
+TEST_F(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
   Form2->Show();
@@ -514,7 +605,7 @@ TEST(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
 
 // The reload of the start-up sequence applies what the file holds; a skin switch that is no
 // truth value takes its default and the keys after it still apply.
-TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
+TEST_F(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
   {
     std::ofstream ini(programFolder / "Noctilane.INI", std::ios::binary);
     ini << "[OBSERVATOIRE]\r\nLATITUDE_deg=45\r\nLATITUDE_min=45\r\nLONGITUDE_deg=4\r\nLONGITUDE_"
@@ -549,7 +640,7 @@ TEST(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open
 // with the error; then closing writes the settings file.
-TEST(NoctilaneWindows, ClosingWritesTheSettingsFile) {
+TEST_F(NoctilaneWindows, ClosingWritesTheSettingsFile) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
   errors.clear();

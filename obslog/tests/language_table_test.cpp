@@ -1,0 +1,240 @@
+#include "obslog/core/language_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <set>
+
+#include "obslog/tests/test_support.h"
+
+namespace obslog {
+
+// Readable failures when lists of texts differ.
+void PrintTo(const TWindowText& t, std::ostream* os) {
+  *os << t.Form << "." << t.Control << " (" << static_cast<int>(t.Target) << ", " << t.Column
+      << ") \"" << t.Text << "\"";
+}
+namespace {
+
+using T = TTextTarget;
+
+// The one text of a target; a failure when it is set never or twice.
+std::string TextOf(const TLanguageTexts& texts, const std::string& form, const std::string& control,
+                   T target = T::Caption, int column = -1) {
+  const TWindowText* found = nullptr;
+  for (const TWindowText& t : texts.Texts) {
+    if (t.Form != form || t.Control != control || t.Target != target || t.Column != column)
+      continue;
+    if (found) ADD_FAILURE() << form << "." << control << " set twice";
+    found = &t;
+  }
+  if (!found) {
+    ADD_FAILURE() << "nothing set on " << form << "." << control;
+    return "<unset>";
+  }
+  return found->Text;
+}
+
+struct Expected {
+  const char* form;
+  const char* control;
+  T target;
+  int column;
+  const char* text;
+};
+
+void ExpectTexts(const TLanguageTexts& texts, std::initializer_list<Expected> cases) {
+  for (const Expected& e : cases)
+    EXPECT_EQ(TextOf(texts, e.form, e.control, e.target, e.column), e.text)
+        << e.form << "." << e.control << " column " << e.column;
+}
+
+TEST(PellaryLanguageTable, KeysAreDistinctAndTargetKnownWindows) {
+  const std::set<std::string> windows = {"TForm1", "TAboutBox", "TForm4", "TForm5",
+                                         "TForm6", "TForm7",    "TForm8"};
+  std::set<std::string> keys;
+  std::set<int> columns;
+  for (const TLanguageKey& key : LanguageKeys()) {
+    SCOPED_TRACE(std::string(key.Key));
+    EXPECT_TRUE(keys.insert(std::string(key.Section) + "/" + std::string(key.Key)).second);
+    EXPECT_FALSE(key.Uses.empty());
+    for (const TTextUse& use : key.Uses) {
+      const bool prefix = use.Target == T::FoundCountPrefix || use.Target == T::TotalCountPrefix;
+      if (prefix) {
+        EXPECT_TRUE(use.Form.empty());
+        continue;
+      }
+      EXPECT_TRUE(windows.count(std::string(use.Form))) << use.Form;
+      EXPECT_EQ(use.Control.empty(), use.Target == T::Title);
+      if (use.Target == T::GridColumn) {
+        EXPECT_EQ(use.Control, "DBGrid1");
+        EXPECT_TRUE(columns.insert(use.Column).second) << "column " << use.Column << " twice";
+      }
+    }
+  }
+  EXPECT_EQ(keys.size(), static_cast<size_t>(kLanguageKeyCount));
+  // The date column keeps its design title.
+  EXPECT_EQ(columns, (std::set<int>{0, 2, 3, 4, 5}));
+  for (const char* absent :
+       {"menu/m3", "menu/m10", "menu/m11", "main/a53", "main/a54", "main/a55", "main/a73"})
+    EXPECT_FALSE(keys.count(absent)) << absent;
+}
+
+// Without a file every text is its French default, decorated by the loader.
+TEST(PellaryLanguageTable, FrenchDefaultsWithTheirDecorations) {
+  const TLanguageTexts texts = LanguageTexts("francais", core::LanguageFile());
+  ExpectTexts(
+      texts,
+      {
+          {"TForm1", "TabSheet1", T::Caption, -1, "--> Archives CROA"},
+          {"TForm1", "TabSheet1", T::Hint, -1, "Archives CROA..."},
+          {"TForm1", "Label1", T::Caption, -1, "Nom du CROA : "},
+          {"TForm1", "DBGrid1", T::GridColumn, 0, "Nom du CROA"},
+          {"TForm1", "DBGrid1", T::GridColumn, 2, "Heure"},
+          {"TForm1", "DBGrid1", T::GridColumn, 3, "Lieu"},
+          {"TForm1", "DBGrid1", T::GridColumn, 4, "Objet observé"},
+          {"TForm1", "DBGrid1", T::GridColumn, 5, "Instrument"},
+          {"TForm7", "Label3", T::Caption, -1, "Latitude : "},
+          {"TForm1", "Label59", T::Caption, -1, "Monture :"},
+          {"TForm1", "Label49", T::Caption, -1, "Durée unitaire"},
+          {"TForm1", "Modles1", T::Caption, -1, "Modèles..."},
+          {"TForm5", "Label1", T::Caption, -1, "Nom du CROA Modèle..."},
+          {"TForm5", "Button1", T::Caption, -1, "Créer le Modèle..."},
+          {"TForm5", "", T::Title, -1, "Créer un Modèle..."},
+          {"TAboutBox", "", T::Title, -1, "A Propos ?"},
+          {"TForm5", "Button2", T::Caption, -1, "Quitter"},
+          {"TForm1", "SpeedButton5", T::Hint, -1, "Heure actuelle"},
+          {"TForm1", "ExporterenFichiertxtnonformat1", T::Caption, -1, "Fichier *.txt"},
+          {"TForm1", "FichierHTML1", T::Caption, -1, "Fichier *.html"},
+          {"TForm1", "Exporterenfichiertxtformat1", T::Caption, -1, "Fichier *.txt \"BBCODE\""},
+          {"TForm1", "EchelledePickering1", T::Caption, -1, "Echelle 2 : Pickering"},
+          {"TForm1", "EchelleCielExtrme1", T::Caption, -1, "Echelle 1 : Ciel-Extrême"},
+          {"TForm8", "JvHotLink1", T::Caption, -1,
+           "Cliquer ici pour voir la définition de l'echelle : Ciel-Extrême (pdf)"},
+          {"TForm8", "JvHotLink2", T::Caption, -1,
+           "Cliquer ici pour voir la définition de l'echelle : Pickering"},
+          {"TForm7", "Label1", T::Caption, -1, "Nom de la ville :"},
+      });
+  EXPECT_EQ(texts.FoundCountPrefix, "Nombre d'enregistrements trouvés : ");
+  EXPECT_EQ(texts.TotalCountPrefix, "Nombre d'enregistrements total : ");
+  EXPECT_EQ(texts.CountLabel, "Nombre d'enregistrements total : ");
+  EXPECT_EQ(texts.DeviceItem, "APN");
+}
+
+// A Windows-1252 file: its values replace the defaults, blanks and enclosing quotes go, missing
+// keys stay French and an empty value leaves only the decoration.
+TEST(PellaryLanguageTable, SmallFileOverDefaults) {
+  const core::LanguageFile file = core::LanguageFile::Open(test::DataPath("language_cr_small.ini"));
+  ASSERT_TRUE(file.HasFile());
+  const TLanguageTexts texts = LanguageTexts("anglais", file);
+  ExpectTexts(texts, {
+                         {"TForm1", "Quitter1", T::Caption, -1, "Close"},
+                         {"TForm4", "Button2", T::Caption, -1, "Close"},
+                         {"TForm5", "Button2", T::Caption, -1, "Close"},
+                         {"TForm1", "TabSheet1", T::Caption, -1, "--> Archive"},
+                         {"TForm1", "TabSheet1", T::Hint, -1, "Archive..."},
+                         {"TForm1", "Label2", T::Caption, -1, " : "},
+                         {"TForm5", "Label2", T::Caption, -1, " : "},
+                         {"TForm1", "DBGrid1", T::GridColumn, 3, ""},
+                         {"TForm1", "SpeedButton5", T::Hint, -1, "Time now"},
+                         {"TForm1", "SpeedButton4", T::Hint, -1, "Date actuelle"},
+                         {"TForm1", "FichierHTML1", T::Caption, -1, "Fichièr *.html"},
+                         {"TForm7", "Label1", T::Caption, -1, "Ville :"},
+                         {"TForm1", "Programme1", T::Caption, -1, "Programme"},
+                         {"TForm1", "Label3", T::Caption, -1, "Latitude : "},
+                     });
+  EXPECT_EQ(texts.FoundCountPrefix, "Found : ");
+  EXPECT_EQ(texts.TotalCountPrefix, "Total : ");
+  EXPECT_EQ(texts.CountLabel, "Total : ");
+  EXPECT_EQ(texts.DeviceItem, "DSLR");
+}
+
+// a74 is read once for the model window's button and once for its title, each with its own
+// default; a file that holds the key gives both the same text.
+TEST(PellaryLanguageTable, ModelKeyReadTwice) {
+  struct Case {
+    const char* file;
+    const char* button;
+    const char* title;
+  } cases[] = {
+      {"[main]\na1=x\n", "Créer le Modèle...", "Créer un Modèle..."},
+      {"[main]\na74=Create Template\n", "Create Template...", "Create Template..."},
+      {"[main]\na74=\n", "...", "..."},
+      {"[buttons]\na74=elsewhere\n", "Créer le Modèle...", "Créer un Modèle..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const TLanguageTexts texts =
+        LanguageTexts("anglais", core::LanguageFile(core::IniFile::FromText(c.file)));
+    EXPECT_EQ(TextOf(texts, "TForm5", "Button1"), c.button);
+    EXPECT_EQ(TextOf(texts, "TForm5", "", T::Title), c.title);
+  }
+}
+
+TEST(PellaryLanguageTable, DeviceItemFollowsTheNameOnly) {
+  struct Case {
+    const char* name;
+    const char* item;
+  } cases[] = {
+      {"francais", "APN"}, {"anglais", "DSLR"},   {"allemand", "DSLR"}, {"espanol", "DSLR"},
+      {"italien", "DSLR"}, {"ukrainien", "DSLR"}, {"russe", "DSLR"},    {"Francais", "DSLR"},
+      {"", "DSLR"},        {"klingon", "DSLR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DeviceItemOf(c.name), c.item);
+    // A French file read under another name still gives "DSLR", and no file still "APN".
+    EXPECT_EQ(
+        LanguageTexts(c.name, core::LanguageFile(core::IniFile::FromText("[main]\na34=APN\n")))
+            .DeviceItem,
+        c.item);
+  }
+}
+
+// The names find their files under LANG of the current directory; a missing file or an unknown
+// name gives every default, with the device item still following the name.
+TEST(PellaryLanguageTable, LoadsByNameFromTheProgramFolder) {
+  const std::filesystem::path dir = test::MakeTempDir("lang");
+  std::filesystem::create_directories(dir / "LANG");
+  {
+    std::ofstream(dir / "LANG" / "language_cr_uk.ini", std::ios::binary)
+        << "[main]\r\na81=Time now\r\na89=Total\r\n";
+    std::ofstream(dir / "LANG" / "language_cr_ru.ini", std::ios::binary)
+        << "\xEF\xBB\xBF[main]\r\na76=\xD0\x9F\xD0\xBE\xD0\xB8\xD1\x81\xD0\xBA\r\n";  // "Поиск"
+  }
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  const TLanguageTexts english = LoadLanguageTexts("anglais");
+  const TLanguageTexts russian = LoadLanguageTexts("russe");
+  const TLanguageTexts german = LoadLanguageTexts("allemand");  // no file
+  const TLanguageTexts unknown = LoadLanguageTexts("klingon");
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(dir);
+
+  EXPECT_EQ(TextOf(english, "TForm1", "SpeedButton5", T::Hint), "Time now");
+  EXPECT_EQ(english.CountLabel, "Total : ");
+  EXPECT_EQ(TextOf(russian, "TForm1", "Label61"), "Поиск");
+  EXPECT_EQ(TextOf(russian, "TForm1", "SpeedButton5", T::Hint), "Heure actuelle");
+  const TLanguageTexts defaults = LanguageTexts("francais", core::LanguageFile());
+  for (const TLanguageTexts* t : {&german, &unknown}) {
+    EXPECT_EQ(t->Texts, defaults.Texts);
+    EXPECT_EQ(t->TotalCountPrefix, defaults.TotalCountPrefix);
+    EXPECT_EQ(t->DeviceItem, "DSLR");
+  }
+}
+
+TEST(PellaryLanguageTable, LanguagesOfTheMenu) {
+  ASSERT_EQ(PellaryLanguages().size(), 7u);
+  EXPECT_EQ(FindPellaryLanguage("francais")->FileName, "LANG/language_cr_fr.ini");
+  EXPECT_EQ(FindPellaryLanguage("francais")->MenuItem, "Franais1");
+  EXPECT_EQ(FindPellaryLanguage("espanol")->FileName, "LANG/language_cr_es.ini");
+  EXPECT_EQ(FindPellaryLanguage("espanol")->MenuItem, "Espaol1");
+  EXPECT_EQ(FindPellaryLanguage("ukrainien")->FileName, "LANG/language_cr_ua.ini");
+  EXPECT_EQ(FindPellaryLanguage("ukrainien")->MenuItem, "AUUkrainien1");
+  EXPECT_EQ(FindPellaryLanguage("francais "), nullptr);
+}
+
+}  // namespace
+}  // namespace obslog
