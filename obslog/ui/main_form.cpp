@@ -11,6 +11,7 @@
 #include "core/language_file.h"
 #include "core/shared_settings.h"
 #include "core/text.h"
+#include "obslog/core/language_table.h"
 #include "obslog/core/report_search.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
@@ -25,9 +26,6 @@ std::string FoundCountPrefix;
 std::string TotalCountPrefix;
 
 namespace {
-
-constexpr const char* kFoundCountDefault = "Nombre d'enregistrements trouvés : ";
-constexpr const char* kTotalCountDefault = "Nombre d'enregistrements total : ";
 
 // The locale's texts for the date and time buttons and the clock.
 std::string LocaleText(bool date, DWORD flags) {
@@ -53,6 +51,7 @@ bool FileExists(const std::string& path) {
 enum class EditorKind { Edit, Combo };
 struct EditorRow {
   const char* group;
+  const char* labelName;  // as the language files name it
   const char* label;
   const char* field;
   EditorKind kind;
@@ -104,7 +103,7 @@ void TForm1::BuildMenus() {
   TMenuItem* importer = item(programme, "Importer1", "Importer");
   MainMenu1->AddItem(importer, "DonnerNoctilane1", "A partir d'Noctilane",
                      [](TObject*) { Form6->Show(); });
-  TMenuItem* affichage = item(programme, "Affichage1", "Affichage");
+  TMenuItem* affichage = item(programme, "Apparence1", "Affichage");
   StyleNoctilane1 =
       item(affichage, "StyleNoctilane1", "Style Noctilane", &TForm1::StyleNoctilane1Click);
   StyleWindowsClassique1 = item(affichage, "StyleWindowsClassique1", "Style Windows Classique",
@@ -122,7 +121,7 @@ void TForm1::BuildMenus() {
   Importer2 = item(outils, "Importer2", "Importer objet Ciel Profond...");
   Importer2->SetVisible(false);
   TMenuItem* options =
-      item(outils, "Optionsconditionsdobservation1", "Options conditions d'observation");
+      item(outils, "OptionsConditionsdobservation1", "Options conditions d'observation");
   EchelleCielExtrme1 = item(options, "EchelleCielExtrme1", "Echelle 1 : Ciel-Extrême",
                             &TForm1::EchelleCielExtrme1Click);
   EchelledePickering1 = item(options, "EchelledePickering1", "Echelle 2 : Pickering",
@@ -236,73 +235,93 @@ void TForm1::UpdateClock() {
 void TForm1::BuildEditorPage() {
   const std::vector<std::string> none;
   static const std::vector<EditorRow> rows = {
-      {"GroupBox1", "Lieu :", "lieu", EditorKind::Combo, "DBComboBox1", nullptr},
-      {"GroupBox1", "Latitude :", "latitude", EditorKind::Edit, "DBEdit2", nullptr},
-      {"GroupBox1", "Longitude :", "longitude", EditorKind::Edit, "DBEdit3", nullptr},
-      {"GroupBox1", "Altitude :", "altitude", EditorKind::Edit, "DBEdit4", nullptr},
-      {"GroupBox1", "Date :", "Date", EditorKind::Edit, "DBEdit5", nullptr},
-      {"GroupBox1", "Heure :", "heure", EditorKind::Edit, "DBEdit6", nullptr},
-      {"GroupBox1", "Durée de l'obs. :", "duree", EditorKind::Edit, "DBEdit7", nullptr},
-      {"GroupBox2", "Instrument :", "instrument", EditorKind::Combo, "DBComboBox2", nullptr},
-      {"GroupBox2", "Diamètre (mm):", "diametre", EditorKind::Edit, "DBEdit8", nullptr},
-      {"GroupBox2", "Focale (mm) :", "focale", EditorKind::Edit, "DBEdit9", nullptr},
-      {"GroupBox2", "Rapport d'ouverture F/D :", "rapportouv", EditorKind::Edit, "DBEdit10",
+      {"GroupBox1", "Label2", "Lieu :", "lieu", EditorKind::Combo, "DBComboBox1", nullptr},
+      {"GroupBox1", "Label3", "Latitude :", "latitude", EditorKind::Edit, "DBEdit2", nullptr},
+      {"GroupBox1", "Label4", "Longitude :", "longitude", EditorKind::Edit, "DBEdit3", nullptr},
+      {"GroupBox1", "Label5", "Altitude :", "altitude", EditorKind::Edit, "DBEdit4", nullptr},
+      {"GroupBox1", "Label6", "Date :", "Date", EditorKind::Edit, "DBEdit5", nullptr},
+      {"GroupBox1", "Label7", "Heure :", "heure", EditorKind::Edit, "DBEdit6", nullptr},
+      {"GroupBox1", "Label8", "Durée de l'obs. :", "duree", EditorKind::Edit, "DBEdit7", nullptr},
+      {"GroupBox2", "Label9", "Instrument :", "instrument", EditorKind::Combo, "DBComboBox2",
        nullptr},
-      {"GroupBox2", "Oculaire/Barlow :", "oculaire", EditorKind::Edit, "DBEdit11", nullptr},
-      {"GroupBox2", "Monture :", "monture", EditorKind::Combo, "DBComboBox3", &Mounts()},
-      {"GroupBox3", "Objet Observé :", "objet_obs", EditorKind::Edit, "DBEdit12", nullptr},
-      {"GroupBox3", "Nature de l'objet :", "type", EditorKind::Combo, "DBComboBox7",
+      {"GroupBox2", "Label10", "Diamètre (mm):", "diametre", EditorKind::Edit, "DBEdit8", nullptr},
+      {"GroupBox2", "Label11", "Focale (mm) :", "focale", EditorKind::Edit, "DBEdit9", nullptr},
+      {"GroupBox2", "Label12", "Rapport d'ouverture F/D :", "rapportouv", EditorKind::Edit,
+       "DBEdit10", nullptr},
+      {"GroupBox2", "Label40", "Oculaire/Barlow :", "oculaire", EditorKind::Edit, "DBEdit11",
+       nullptr},
+      {"GroupBox2", "Label59", "Monture :", "monture", EditorKind::Combo, "DBComboBox3", &Mounts()},
+      {"GroupBox4", "Label13", "Objet Observé :", "objet_obs", EditorKind::Edit, "DBEdit12",
+       nullptr},
+      {"GroupBox4", "Label14", "Nature de l'objet :", "type", EditorKind::Combo, "DBComboBox7",
        &ObjectTypes()},
-      {"GroupBox3", "RA :", "AD", EditorKind::Edit, "DBEdit13", nullptr},
-      {"GroupBox3", "Dec :", "DEC", EditorKind::Edit, "DBEdit14", nullptr},
-      {"GroupBox3", "Constellation :", "constell", EditorKind::Combo, "DBComboBox8",
+      {"GroupBox4", "Label15", "RA :", "AD", EditorKind::Edit, "DBEdit13", nullptr},
+      {"GroupBox4", "Label16", "Dec :", "DEC", EditorKind::Edit, "DBEdit14", nullptr},
+      {"GroupBox4", "Label17", "Constellation :", "constell", EditorKind::Combo, "DBComboBox8",
        &Constellations()},
-      {"GroupBox3", "Magnitude :", "magnitude", EditorKind::Edit, "DBEdit15", nullptr},
-      {"GroupBox3", "Dimensions :", "dimensions", EditorKind::Edit, "DBEdit16", nullptr},
-      {"GroupBox4", "Seeing :", "seeing_turbu", EditorKind::Combo, "DBComboBox4", nullptr},
-      {"GroupBox4", "Transparence :", "transparence", EditorKind::Combo, "DBComboBox5", nullptr},
-      {"GroupBox4", "Pollution Lumineuse :", "pollution_lumin", EditorKind::Combo, "DBComboBox6",
+      {"GroupBox4", "Label57", "Magnitude :", "magnitude", EditorKind::Edit, "DBEdit15", nullptr},
+      {"GroupBox4", "Label58", "Dimensions :", "dimensions", EditorKind::Edit, "DBEdit16", nullptr},
+      {"GroupBox5", "Label18", "Seeing :", "seeing_turbu", EditorKind::Combo, "DBComboBox4",
        nullptr},
-      {"GroupBox4", "Mvlon :", "mvlon", EditorKind::Edit, "DBEdit17", nullptr},
-      {"GroupBox4", "Température :", "temperature", EditorKind::Edit, "DBEdit18", nullptr},
-      {"GroupBox4", "Vent :", "vent", EditorKind::Combo, "DBComboBox9", &WindTexts()},
-      {"GroupBox5", "Objet photographié :", "objet_photo", EditorKind::Edit, "DBEdit19", nullptr},
-      {"GroupBox5", "Apareil d'acquisition :", "apareil_acqui", EditorKind::Combo, "DBComboBox10",
-       &DeviceItems()},
-      {"GroupBox5", "Modèle :", "modele", EditorKind::Combo, "DBComboBox11", &CameraModels()},
-      {"GroupBox5", "Filtre :", "filtre", EditorKind::Edit, "DBEdit20", nullptr},
-      {"GroupBox5", "Logiciels de traitement :", "logiciel_traitement_1", EditorKind::Combo,
-       "DBComboBox12", &ProcessingPrograms()},
-      {"GroupBox5", "", "logiciel_traitement_2", EditorKind::Combo, "DBComboBox13",
+      {"GroupBox5", "Label19", "Transparence :", "transparence", EditorKind::Combo, "DBComboBox5",
+       nullptr},
+      {"GroupBox5", "Label20", "Pollution Lumineuse :", "pollution_lumin", EditorKind::Combo,
+       "DBComboBox6", nullptr},
+      {"GroupBox5", "Label21", "Mvlon :", "mvlon", EditorKind::Edit, "DBEdit17", nullptr},
+      {"GroupBox5", "Label22", "Température :", "temperature", EditorKind::Edit, "DBEdit18",
+       nullptr},
+      {"GroupBox5", "Label23", "Vent :", "vent", EditorKind::Combo, "DBComboBox9", &WindTexts()},
+      {"GroupBox6", "Label24", "Objet photographié :", "objet_photo", EditorKind::Edit, "DBEdit19",
+       nullptr},
+      {"GroupBox6", "Label25", "Apareil d'acquisition :", "apareil_acqui", EditorKind::Combo,
+       "DBComboBox10", &DeviceItems()},
+      {"GroupBox6", "Label26", "Modèle :", "modele", EditorKind::Combo, "DBComboBox11",
+       &CameraModels()},
+      {"GroupBox6", "Label27", "Filtre :", "filtre", EditorKind::Edit, "DBEdit20", nullptr},
+      {"GroupBox6", "Label28", "Logiciels de traitement :", "logiciel_traitement_1",
+       EditorKind::Combo, "DBComboBox12", &ProcessingPrograms()},
+      {"GroupBox6", "", "", "logiciel_traitement_2", EditorKind::Combo, "DBComboBox13",
        &ProcessingPrograms()},
-      {"GroupBox5", "Logiciel de pretraitement :", "logiciel_pre", EditorKind::Combo,
+      {"GroupBox6", "Label60", "Logiciel de pretraitement :", "logiciel_pre", EditorKind::Combo,
        "DBComboBox14", &ProcessingPrograms()},
-      {"TabSheet3", "Sensibilité ISO :", "apn_iso", EditorKind::Combo, "DBComboBox15",
+      {"TabSheet3", "Label41", "Sensibilité ISO :", "apn_iso", EditorKind::Combo, "DBComboBox15",
        &IsoValues()},
-      {"TabSheet3", "Nombres de poses :", "apn_nb_de_pose", EditorKind::Edit, "DBEdit21", nullptr},
-      {"TabSheet3", "Nombres de Flat :", "apn_flat", EditorKind::Edit, "DBEdit22", nullptr},
-      {"TabSheet3", "Nombres de Dark :", "apn_dark", EditorKind::Edit, "DBEdit23", nullptr},
-      {"TabSheet3", "Temps de pose :", "apn_tps_de_pose", EditorKind::Edit, "DBEdit24", nullptr},
-      {"TabSheet4", "Logiciel d'acquisition :", "web_logiciel", EditorKind::Combo, "DBComboBox16",
-       &WebcamPrograms()},
-      {"TabSheet4", "NB img/s :", "web_nb/s", EditorKind::Edit, "DBEdit25", nullptr},
-      {"TabSheet4", "Nombres de poses :", "web_nb_de_pose", EditorKind::Edit, "DBEdit26", nullptr},
-      {"TabSheet4", "Nombres de Flat :", "web_flat", EditorKind::Edit, "DBEdit27", nullptr},
-      {"TabSheet4", "Nombres de Dark :", "web_dark", EditorKind::Edit, "DBEdit28", nullptr},
-      {"TabSheet4", "Luminosité :", "web_luminosite", EditorKind::Edit, "DBEdit29", nullptr},
-      {"TabSheet4", "Contraste :", "web_contraste", EditorKind::Edit, "DBEdit30", nullptr},
-      {"TabSheet4", "Gamma :", "web_gamma", EditorKind::Edit, "DBEdit31", nullptr},
-      {"TabSheet4", "Gain :", "web_gain", EditorKind::Edit, "DBEdit32", nullptr},
-      {"TabSheet4", "Saturation :", "web_satur", EditorKind::Edit, "DBEdit33", nullptr},
-      {"TabSheet4", "Vitesse obtu :", "web_tps_de_pose", EditorKind::Edit, "DBEdit34", nullptr},
-      {"TabSheet5", "Température du Capteur :", "ccd_temp", EditorKind::Edit, "DBEdit35", nullptr},
-      {"TabSheet5", "Luminance", "ccd_luminance_pose", EditorKind::Edit, "DBEdit36", nullptr},
-      {"TabSheet5", "(R)", "ccd_rouge_pose", EditorKind::Edit, "DBEdit38", nullptr},
-      {"TabSheet5", "(G)", "ccd_vert_pose", EditorKind::Edit, "DBEdit40", nullptr},
-      {"TabSheet5", "(B)", "ccd_bleu_pose", EditorKind::Edit, "DBEdit42", nullptr},
-      {"TabSheet5", "Offset :", "ccd_offset", EditorKind::Edit, "DBEdit44", nullptr},
-      {"TabSheet5", "Dark :", "ccd_dark", EditorKind::Edit, "DBEdit45", nullptr},
-      {"TabSheet5", "Flat :", "ccd_flat", EditorKind::Edit, "DBEdit46", nullptr},
+      {"TabSheet3", "Label42", "Nombres de poses :", "apn_nb_de_pose", EditorKind::Edit, "DBEdit21",
+       nullptr},
+      {"TabSheet3", "Label43", "Nombres de Flat :", "apn_flat", EditorKind::Edit, "DBEdit22",
+       nullptr},
+      {"TabSheet3", "Label44", "Nombres de Dark :", "apn_dark", EditorKind::Edit, "DBEdit23",
+       nullptr},
+      {"TabSheet3", "Label45", "Temps de pose :", "apn_tps_de_pose", EditorKind::Edit, "DBEdit24",
+       nullptr},
+      {"TabSheet4", "Label29", "Logiciel d'acquisition :", "web_logiciel", EditorKind::Combo,
+       "DBComboBox16", &WebcamPrograms()},
+      {"TabSheet4", "Label31", "NB img/s :", "web_nb/s", EditorKind::Edit, "DBEdit25", nullptr},
+      {"TabSheet4", "Label32", "Nombres de poses :", "web_nb_de_pose", EditorKind::Edit, "DBEdit26",
+       nullptr},
+      {"TabSheet4", "Label33", "Nombres de Flat :", "web_flat", EditorKind::Edit, "DBEdit27",
+       nullptr},
+      {"TabSheet4", "Label34", "Nombres de Dark :", "web_dark", EditorKind::Edit, "DBEdit28",
+       nullptr},
+      {"TabSheet4", "Label35", "Luminosité :", "web_luminosite", EditorKind::Edit, "DBEdit29",
+       nullptr},
+      {"TabSheet4", "Label36", "Contraste :", "web_contraste", EditorKind::Edit, "DBEdit30",
+       nullptr},
+      {"TabSheet4", "Label37", "Gamma :", "web_gamma", EditorKind::Edit, "DBEdit31", nullptr},
+      {"TabSheet4", "Label38", "Gain :", "web_gain", EditorKind::Edit, "DBEdit32", nullptr},
+      {"TabSheet4", "Label39", "Saturation :", "web_satur", EditorKind::Edit, "DBEdit33", nullptr},
+      {"TabSheet4", "Label30", "Vitesse obtu :", "web_tps_de_pose", EditorKind::Edit, "DBEdit34",
+       nullptr},
+      {"TabSheet5", "Label46", "Température du Capteur :", "ccd_temp", EditorKind::Edit, "DBEdit35",
+       nullptr},
+      {"TabSheet5", "Label47", "Luminance", "ccd_luminance_pose", EditorKind::Edit, "DBEdit36",
+       nullptr},
+      {"TabSheet5", "Label50", "(R)", "ccd_rouge_pose", EditorKind::Edit, "DBEdit38", nullptr},
+      {"TabSheet5", "Label51", "(G)", "ccd_vert_pose", EditorKind::Edit, "DBEdit40", nullptr},
+      {"TabSheet5", "Label52", "(B)", "ccd_bleu_pose", EditorKind::Edit, "DBEdit42", nullptr},
+      {"TabSheet5", "Label53", "Offset :", "ccd_offset", EditorKind::Edit, "DBEdit44", nullptr},
+      {"TabSheet5", "Label54", "Dark :", "ccd_dark", EditorKind::Edit, "DBEdit45", nullptr},
+      {"TabSheet5", "Label55", "Flat :", "ccd_flat", EditorKind::Edit, "DBEdit46", nullptr},
   };
   // Containers: the groups and the device sheets.
   BuildForm(
@@ -312,12 +331,12 @@ void TForm1::BuildEditorPage() {
           Row(&TForm1::DBEdit1, "DBEdit1", "TabSheet2", {100, 6, 416, 22}),
           Row<TGroupBox>("GroupBox1", "TabSheet2", {4, 34, 252, 184}, "Date et Lieu "),
           Row<TGroupBox>("GroupBox2", "TabSheet2", {4, 222, 252, 162}, "Instrument utilisé"),
-          Row<TGroupBox>("GroupBox3", "TabSheet2", {262, 34, 252, 184}, "Observation"),
-          Row<TGroupBox>("GroupBox4", "TabSheet2", {262, 222, 252, 162},
+          Row<TGroupBox>("GroupBox4", "TabSheet2", {262, 34, 252, 184}, "Observation"),
+          Row<TGroupBox>("GroupBox5", "TabSheet2", {262, 222, 252, 162},
                          "Conditions d'observation"),
-          Row<TGroupBox>("GroupBox5", "TabSheet2", {520, 6, 252, 204}, "Astrophotographie"),
-          Row<TGroupBox>("GroupBox6", "TabSheet2", {4, 388, 510, 120}, "Commentaires/Remarques"),
-          Row(&TForm1::DBMemo1, "DBMemo1", "GroupBox6", {8, 18, 494, 94}),
+          Row<TGroupBox>("GroupBox6", "TabSheet2", {520, 6, 252, 204}, "Astrophotographie"),
+          Row<TGroupBox>("GroupBox3", "TabSheet2", {4, 388, 510, 120}, "Commentaires/Remarques"),
+          Row(&TForm1::DBMemo1, "DBMemo1", "GroupBox3", {8, 18, 494, 94}),
           Row(&TForm1::PageControl2, "PageControl2", "TabSheet2", {520, 214, 470, 294}),
           Row<TTabSheet>("TabSheet3", "PageControl2", {}, "APN"),
           Row<TTabSheet>("TabSheet4", "PageControl2", {}, "WEBCAM"),
@@ -328,11 +347,10 @@ void TForm1::BuildEditorPage() {
   DBMemo1->SetDataField("commentaires");
   DBEdit1->SetDataSource(DataSource1);
   DBEdit1->SetDataField("nom");
-  Find<TGroupBox>("GroupBox3")->SetHint("Cliquez droit pour importer un objet du ciel profond....");
-  Find<TGroupBox>("GroupBox3")->SetPopupMenu(PopupMenu2);
+  Find<TGroupBox>("GroupBox4")->SetHint("Cliquez droit pour importer un objet du ciel profond....");
+  Find<TGroupBox>("GroupBox4")->SetPopupMenu(PopupMenu2);
 
   std::map<std::string, int> next;  // next row of each container
-  int labelNo = 2;
   for (const EditorRow& r : rows) {
     const std::string group = r.group;
     const bool sheet = group.rfind("TabSheet", 0) == 0;
@@ -342,8 +360,7 @@ void TForm1::BuildEditorPage() {
     const int left = labelWidth + 8;
     const int width = sheet ? 120 : 252 - left - 8;
     if (*r.label)
-      BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++), group,
-                                   {8, top + 3, labelWidth, 16}, r.label));
+      BuildForm(*this, Row<TLabel>(r.labelName, group, {8, top + 3, labelWidth, 16}, r.label));
     TWinControl* editor = nullptr;
     if (r.kind == EditorKind::Edit) {
       auto* e = static_cast<TDBEdit*>(
@@ -367,10 +384,8 @@ void TForm1::BuildEditorPage() {
                                     {"ccd_rouge_duree", "DBEdit39", "ccd_filter_1"},
                                     {"ccd_vert_duree", "DBEdit41", "ccd_filter_2"},
                                     {"ccd_bleu_duree", "DBEdit43", "ccd_filter_3"}};
-  BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++), "TabSheet5", {158, 22, 60, 14},
-                               "NB. Poses"));
-  BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++), "TabSheet5", {284, 22, 90, 14},
-                               "Durée unitaire"));
+  BuildForm(*this, Row<TLabel>("Label48", "TabSheet5", {158, 22, 60, 14}, "NB. Poses"));
+  BuildForm(*this, Row<TLabel>("Label49", "TabSheet5", {284, 22, 90, 14}, "Durée unitaire"));
   for (int i = 0; i < 4; ++i) {
     const int top = 8 + (i + 1) * 24;
     auto* e = static_cast<TDBEdit*>(
@@ -401,7 +416,7 @@ void TForm1::BuildEditorPage() {
   DBEdit10 = Find<TDBEdit>("DBEdit10");
   for (const TelescopePreset& p : TelescopePresets()) DBComboBox2->GetItems()->Add(p.item);
   Find<TDBEdit>("DBEdit12")->SetPopupMenu(PopupMenu2);
-  Find<TLabel>("Label24")->SetHint("Magnitude limite visible à l'oeil nu.");
+  Find<TLabel>("Label21")->SetHint("Magnitude limite visible à l'oeil nu.");
 
   // Buttons beside their editors; the place and a narrower wind box make room for them.
   DBComboBox1->SetWidth(DBComboBox1->GetWidth() - 26);
@@ -420,8 +435,8 @@ void TForm1::BuildEditorPage() {
           Row(&TForm1::SpeedButton5, "SpeedButton5", "GroupBox1", {right, 16 + 5 * 24, 22, 21},
               "...")
               .On(&TForm1::SpeedButton5Click),
-          Row(&TForm1::Button4, "Button4", "GroupBox4", {right - 6, 16 + 5 * 24, 28, 21}, "?"),
-          Row<TLabel>("Label60", "TabSheet2", {4, 520, 130, 16}, "Lien vers photo/dessin :"),
+          Row(&TForm1::Button4, "Button4", "GroupBox5", {right - 6, 16 + 5 * 24, 28, 21}, "?"),
+          Row<TLabel>("Label56", "TabSheet2", {4, 520, 130, 16}, "Lien vers photo/dessin :"),
           Row(&TForm1::DBEdit48, "DBEdit48", "TabSheet2", {136, 516, 340, 21}),
           Row(&TForm1::Button1, "Button1", "TabSheet2", {480, 515, 30, 23}, "...")
               .On(&TForm1::Button1Click),
@@ -461,8 +476,7 @@ void TForm1::BuildEditorPage() {
 
 void TForm1::FormCreate(TObject*) {
   for (size_t i = 0; i < LanguageItems.size(); ++i)
-    LanguageItems[i]->SetEnabled(
-        FileExists(core::LanguageFilePath(core::kPellaryLanguageStem, core::SharedLanguages()[i])));
+    LanguageItems[i]->SetEnabled(FileExists(PellaryLanguages()[i].FileName));
   ReadSettings();
   const OpenResult open = Database.OpenReportDatabase();
   for (const DatabaseMessage& m : open.messages)
@@ -691,10 +705,33 @@ void TForm1::ChooseLanguage(int index) {
 
 void TForm1::ApplyLanguage(const std::string& name) {
   currentLanguage_ = name;
-  FoundCountPrefix = kFoundCountDefault;
-  TotalCountPrefix = kTotalCountDefault;
+  const TLanguageTexts texts = LoadLanguageTexts(name);
+  for (const TWindowText& t : texts.Texts) {
+    TCustomForm* form = nullptr;
+    for (TCustomForm* f : Application->Forms())
+      if (f->ClassName() == t.Form) form = f;
+    if (!form) continue;
+    if (t.Target == TTextTarget::Title) {
+      form->SetCaption(t.Text);
+      continue;
+    }
+    TComponent* c = form->FindComponent(t.Control);
+    if (auto* item = dynamic_cast<TMenuItem*>(c)) {
+      if (t.Target == TTextTarget::Caption) item->SetCaption(t.Text);
+    } else if (auto* grid = dynamic_cast<TDBGrid*>(c)) {
+      if (t.Target == TTextTarget::GridColumn && t.Column >= 0 && t.Column < grid->ColumnCount())
+        grid->Columns(t.Column)->SetTitle(t.Text);
+    } else if (auto* control = dynamic_cast<TControl*>(c)) {
+      if (t.Target == TTextTarget::Caption)
+        control->SetCaption(t.Text);
+      else if (t.Target == TTextTarget::Hint)
+        control->SetHint(t.Text);
+    }
+  }
+  FoundCountPrefix = texts.FoundCountPrefix;
+  TotalCountPrefix = texts.TotalCountPrefix;
   // The device box's first item names the camera as the language does.
-  DBComboBox10->GetItems()->Put(0, name == "francais" ? "APN" : "DSLR");
+  DBComboBox10->GetItems()->Put(0, texts.DeviceItem);
   DBComboBox10->DataLink()->Reset();
   ShowCount(countShownFound_ ? FoundCountPrefix : TotalCountPrefix);
 }

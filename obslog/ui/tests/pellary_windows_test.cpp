@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,6 +61,12 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
   out << bytes;
 }
 
+fs::path SourceDir() {
+  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
+  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
+  return fs::path(dir);
+}
+
 const char* const kSettings =
     "[TEXTURES]\r\nAPP_NOCTILANE=1\r\n[OPTIONS]\r\nSCALE_PICK=0\r\nCOULEUR=12\r\nLANGUE=1\r\n"
     "[SITE]\r\nVILLE=Lyon\r\n";
@@ -70,6 +77,8 @@ class PellaryEnvironment : public ::testing::Environment {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     programFolder = fs::path(temp) / ("pellary-windows-" + std::to_string(GetCurrentProcessId()));
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);  // left by an earlier run that was stopped
     fs::create_directories(programFolder / "DATABASE");
     fs::create_directories(programFolder / "LANG");
     WriteFile(programFolder / "DATABASE" / "pellary.xml", MakeSampleDatabase(kSampleCount));
@@ -77,7 +86,8 @@ class PellaryEnvironment : public ::testing::Environment {
         programFolder / "DATABASE" / "city.csv",
         "Paris;48;51;24;N;2;21;3;E\r\nCassée;4x;0;0;N;1;0;0;E\r\nLyon;45;45;0;N;4;50;0;E\r\n");
     WriteFile(programFolder / "LANG" / "language_cr_fr.ini", "[francais]\r\n");
-    WriteFile(programFolder / "LANG" / "language_cr_ru.ini", "[russe]\r\n");
+    fs::copy_file(SourceDir() / "data" / "LANG" / "language_cr_ru.ini",
+                  programFolder / "LANG" / "language_cr_ru.ini");
     WriteFile(programFolder / "Noctilane.INI", kSettings);
     SetCurrentDirectoryW(programFolder.wstring().c_str());
     SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
@@ -156,6 +166,7 @@ TEST_F(PellaryWindows, StartsWithTheReportsTheSettingsAndTheLanguageFiles) {
   std::vector<bool> enabled;
   for (TMenuItem* item : Form1->LanguageItems) enabled.push_back(item->GetEnabled());
   EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false, false, false, true}));
+  EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(), "Lieu : ");
   EXPECT_TRUE(Form1->LanguageItems[0]->GetChecked());
   // SCALE_PICK=0: the Ciel-Extrême lists; no APP_PELLARY: the classic style.
   EXPECT_TRUE(Form1->EchelleCielExtrme1->GetChecked());
@@ -169,6 +180,25 @@ TEST_F(PellaryWindows, StartsWithTheReportsTheSettingsAndTheLanguageFiles) {
   EXPECT_EQ(Form1->ComboBox1->GetText(), "Nom");
   EXPECT_EQ(Form1->ComboBox1->GetItems()->Count(), 28);
   EXPECT_EQ(Form1->DBNavigator1->Hints()->Get(5), "Supprimer le CROA");
+}
+
+TEST_F(PellaryWindows, LanguageSwitchRelabelsTheWindowAndKeepsTheCount) {
+  const core::IniFile russian((programFolder / "LANG" / "language_cr_ru.ini").string());
+  Form1->LanguageItems[6]->Click();
+  EXPECT_TRUE(Form1->LanguageItems[6]->GetChecked());
+  EXPECT_FALSE(Form1->LanguageItems[0]->GetChecked());
+  EXPECT_EQ(Form1->MainMenu1->Items()->Items(0)->GetCaption(),
+            russian.ReadString("menu", "m1", "?"));
+  EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(),
+            russian.ReadString("main", "a5", "?") + " : ");
+  EXPECT_EQ(Form1->DBGrid1->Columns(3)->GetTitle(), russian.ReadString("main", "a5", "?"));
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            russian.ReadString("main", "a89", "?") + " : " + std::to_string(table().RecordCount()));
+  EXPECT_EQ(Form1->DBComboBox10->GetItems()->Get(0), "DSLR");
+  Form1->LanguageItems[0]->Click();
+  EXPECT_EQ(Form1->MainMenu1->Items()->Items(0)->GetCaption(), "Programme");
+  EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(), "Lieu : ");
+  EXPECT_EQ(Form1->DBComboBox10->GetItems()->Get(0), "APN");
 }
 
 TEST_F(PellaryWindows, BrowsingMovesTheEditorsAndTheCount) {
