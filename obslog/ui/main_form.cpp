@@ -191,6 +191,12 @@ void TForm1::BuildPages() {
           Row(&TForm1::Clock, "Clock", "", {700, 588, 296, 16}),
           Row(&TForm1::StatusBar1, "StatusBar1", "", {0, 0, 200, 19}),
       });
+  // The count and the clock keep their room whatever the language makes of their texts.
+  for (TLabel* label : {Label63, Clock}) {
+    const int left = label->GetLeft(), top = label->GetTop();
+    label->SetAutoSize(false);
+    label->SetBounds(left, top, label == Label63 ? 290 : 296, 16);
+  }
   DBGrid1->SetDataSource(DataSource1);
   DBGrid1->SetDBOptions(DBGrid1->GetDBOptions() | dgRowSelect);
   DBGrid1->AddColumn("nom", "Nom du CROA", 200);
