@@ -16,6 +16,7 @@
 
 #include "core/ini_file.h"
 #include "core/text.h"
+#include "obslog/core/editor_lists.h"
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
@@ -135,6 +136,11 @@ class PellaryWindows : public ::testing::Test {
     for (int i = 0; i < table().RecordCount(); ++i)
       names.push_back(Form1->DataSource1->RowText(i, "nom"));
     return names;
+  }
+  static void ClickAt(HWND h, int x, int y) {
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Application->ProcessMessages();
   }
   void Navigate(TNavigateBtn button) {
     Form1->DBNavigator1->BtnClick(button);
@@ -308,17 +314,46 @@ TEST_F(PellaryWindows, DeleteKeyAsksFirstAndDeletesOnlyOnOk) {
   Navigate(nbLast);
   const std::string name = Value("nom");
   const int count = table().RecordCount();
-  WORD del = VK_DELETE;
+  // The Del key pressed in the grid.
+  auto pressDelete = [] {
+    HWND grid = Form1->DBGrid1->Handle();
+    SetFocus(grid);
+    PostMessageW(grid, WM_KEYDOWN, VK_DELETE, 1);
+    PostMessageW(grid, WM_KEYUP, VK_DELETE, 0xC0000001);
+    Application->ProcessMessages();
+  };
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
   answers = {IDCANCEL};
-  Form1->DBGrid1KeyDown(Form1->DBGrid1, del, 0);
+  pressDelete();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Supprimer l'enregistrement ?");
   EXPECT_EQ(table().RecordCount(), count);
   answers = {IDOK};
-  Form1->DBGrid1KeyDown(Form1->DBGrid1, del, 0);
+  pressDelete();
   EXPECT_EQ(table().RecordCount(), count - 1);
   const auto names = ShownNames();
   EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end());
+}
+
+TEST_F(PellaryWindows, GridDoubleClickOpensTheEditorPageOnTheReport) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  HWND grid = Form1->DBGrid1->Handle();
+  // The click's first half selects the report under the mouse; its device names the sheet.
+  ClickAt(grid, 100, 60);
+  const auto sheet = DeviceSheetFor(Value("apareil_acqui"));
+  ASSERT_TRUE(sheet.has_value()) << Value("apareil_acqui");
+  Form1->PageControl2->SetActivePageIndex((*sheet + 1) % 3);
+  SendMessageW(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 60));
+  SendMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(100, 60));
+  Application->ProcessMessages();
+  EXPECT_EQ(Form1->PageControl1->GetActivePage(), Form1->TabSheet2);
+  EXPECT_EQ(Form1->PageControl2->GetActivePageIndex(), *sheet);
+  // The deep-sky import follows the page the user chose.
+  Form1->PageControl1Change(Form1->PageControl1);
+  EXPECT_TRUE(Form1->Importer2->GetVisible());
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  Form1->PageControl1Change(Form1->PageControl1);
+  EXPECT_FALSE(Form1->Importer2->GetVisible());
 }
 
 TEST_F(PellaryWindows, DeviceSheetFollowsTheDeviceBoxAndTheReport) {
