@@ -12,6 +12,7 @@
 #include "core/shared_settings.h"
 #include "core/text.h"
 #include "obslog/core/language_table.h"
+#include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
@@ -117,7 +118,8 @@ void TForm1::BuildMenus() {
                      [](TObject*) { Form16->ShowModal(); });
   TMenuItem* modeles = item(outils, "Modles1", "Modèles...");
   MainMenu1->AddItem(modeles, "CrerunCROAmodle1", "Créer...", [](TObject*) { Form5->ShowModal(); });
-  MainMenu1->AddItem(modeles, "ChargerunModle1", "Charger...", [](TObject*) { Form5->Show(); });
+  MainMenu1->AddItem(modeles, "ChargerunModle1", "Charger...",
+                     [this](TObject* s) { ChargerunModle1Click(s); });
   Importer2 = item(outils, "Importer2", "Importer objet Ciel Profond...");
   Importer2->SetVisible(false);
   TMenuItem* options =
@@ -853,6 +855,31 @@ void TForm1::DBEdit48MouseMove(TObject*, TShiftState, int, int) {
 void TForm1::Image1MouseMove(TObject*, TShiftState, int, int) {
   Panel2->SetVisible(false);
   PreviewShown = false;
+}
+
+// ------------------------------------------------------------------ models
+
+void TForm1::ChargerunModle1Click(TObject*) {
+  TOpenDialog openmod(this);
+  openmod.SetName("openmod");
+  openmod.SetFilter("Pellary Model|*.mymod");
+  openmod.SetInitialDir("DATABASE");
+  openmod.SetOptions(ofHideReadOnly | ofNoChangeDir);
+  if (!openmod.Execute()) return;
+  LoadReportModel(openmod.GetFileName());
+}
+
+void TForm1::LoadReportModel(const std::string& path) {
+  PageControl1->SetActivePage(TabSheet2);
+  DBNavigator1->BtnClick(nbInsert);
+  if (!DataSource1->Editing()) return;
+  try {
+    const core::IniFile model(path);
+    for (const auto& [column, text] : ReadReportModel(model))
+      DataSource1->SetFieldText(column, text);
+  } catch (const std::exception&) {
+    // A model that cannot be read leaves the new report as it is.
+  }
 }
 
 // ------------------------------------------------------------------ exports and printing

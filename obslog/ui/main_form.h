@@ -121,6 +121,9 @@ class TForm1 : public winui::TForm {
   void DBEdit48MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
   void Image1MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
   void SelectDeviceSheet();
+  void ChargerunModle1Click(winui::TObject* sender);
+  // A new report on the editor page filled from a model file (the name is left to the user).
+  void LoadReportModel(const std::string& path);
   void SpeedButton1Click(winui::TObject* sender);
   void SpeedButton2Click(winui::TObject* sender);
 

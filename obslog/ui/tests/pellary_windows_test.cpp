@@ -398,6 +398,25 @@ TEST_F(PellaryWindows, PresetsAndCityLookupFillTheReport) {
   Navigate(nbCancel);
 }
 
+TEST_F(PellaryWindows, ModelFillsANewReportWithoutItsName) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  const int count = table().RecordCount();
+  WriteFile(programFolder / "DATABASE" / "Newton200.mymod",
+            "[MyMod Pellary]\r\nLIEU=Lyon\r\nINSTRUMENT=Newton 200/1000\r\nDIAMETRE=200\r\n"
+            "MODELE=Canon EOS 350D\r\n");
+  Form1->LoadReportModel((programFolder / "DATABASE" / "Newton200.mymod").string());
+  EXPECT_EQ(Form1->PageControl1->GetActivePage(), Form1->TabSheet2);
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(Value("lieu"), "Lyon");
+  EXPECT_EQ(Value("instrument"), "Newton 200/1000");
+  EXPECT_EQ(Value("modele"), "Canon EOS 350D");
+  EXPECT_EQ(Value("filtre"), "");
+  EXPECT_EQ(Value("nom"), "");
+  EXPECT_EQ(Form1->DBComboBox2->GetText(), "Newton 200/1000");
+  Navigate(nbCancel);
+  EXPECT_EQ(table().RecordCount(), count);
+}
+
 TEST_F(PellaryWindows, AddedCityEndsThePlaceListAndTheCityFile) {
   Form1->SpeedButton3Click(Form1->SpeedButton3);
   ASSERT_TRUE(IsWindowVisible(Form7->Handle()));
