@@ -1,6 +1,8 @@
 #include "obslog/ui/small_forms.h"
 
 #include "core/city_list.h"
+#include "core/ini_file.h"
+#include "obslog/core/report_models.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "winui/application.h"
@@ -42,7 +44,49 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
 }
 
 TForm6::TForm6(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form6", "Importation de données", 480, 360);
+  Frame(*this, "Form6", "Importation de données", 420, 250);
+  BuildForm(*this,
+            {
+                Row<TGroupBox>("Panel1", "", {8, 8, 396, 160}, "Importation depuis Noctilane"),
+                Row(&TForm6::CheckBox1, "CheckBox1", "Panel1", {12, 28, 370, 20},
+                    "Date/Heure du Calcul Noctilane"),
+                Row(&TForm6::CheckBox3, "CheckBox3", "Panel1", {12, 54, 370, 20},
+                    "Latitude/Longitude/Altitude  de l'observatoire "),
+                Row(&TForm6::CheckBox2, "CheckBox2", "Panel1", {12, 80, 370, 20},
+                    "Coordonnées Asc.D et DEC d'un planète")
+                    .On(&TForm6::CheckBox2Click),
+                Row<TLabel>("Label1", "Panel1", {32, 112, 60, 16}, "Planète :"),
+                Row(kComboList, &TForm6::planimp, "planimp", "Panel1", {100, 108, 140, 22}),
+                Row(&TForm6::Button1, "Button1", "", {160, 178, 100, 28}, "Importer")
+                    .On(&TForm6::Button1Click),
+            });
+  CheckBox1->SetChecked(true);
+  CheckBox3->SetChecked(true);
+  for (const char* body : {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"})
+    planimp->GetItems()->Add(body);
+  planimp->SetEnabled(false);
+}
+
+void TForm6::CheckBox2Click(TObject*) { planimp->SetEnabled(CheckBox2->GetChecked()); }
+
+void TForm6::Button1Click(TObject*) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Form1->DBNavigator1->BtnClick(nbInsert);
+  if (Form1->DataSource1->Editing()) {
+    try {
+      const core::IniFile link(Form1->Database.AppDir() + kLinkFilePath);
+      LinkImportChoice choice;
+      choice.dateTime = CheckBox1->GetChecked();
+      choice.site = CheckBox3->GetChecked();
+      choice.body = CheckBox2->GetChecked();
+      choice.bodyText = planimp->GetText();
+      for (const auto& [column, text] : ImportFromLinkFile(link, choice))
+        Form1->DataSource1->SetFieldText(column, text);
+    } catch (const std::exception&) {
+      // The new report keeps what could be written.
+    }
+  }
+  Close();
 }
 TForm7::TForm7(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form7", "Ajouter une Ville", 330, 220);

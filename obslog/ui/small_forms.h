@@ -13,7 +13,6 @@ namespace obslog {
   };
 
 PELLARY_SMALL_FORM(TAboutBox)
-PELLARY_SMALL_FORM(TForm6)
 PELLARY_SMALL_FORM(TForm10)
 PELLARY_SMALL_FORM(TForm11)
 PELLARY_SMALL_FORM(TForm2)
@@ -31,6 +30,20 @@ class TForm4 : public winui::TForm {
  public:
   explicit TForm4(winui::TComponent* owner);
   winui::TMemo* Memo1 = nullptr;
+};
+
+// Imports what Noctilane left in its link file into a new report.
+class TForm6 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm6, winui::TForm)
+ public:
+  explicit TForm6(winui::TComponent* owner);
+  winui::TCheckBox* CheckBox1 = nullptr;  // date and time
+  winui::TCheckBox* CheckBox2 = nullptr;  // a body's coordinates
+  winui::TCheckBox* CheckBox3 = nullptr;  // the observatory
+  winui::TComboBox* planimp = nullptr;
+  winui::TButton* Button1 = nullptr;
+  void CheckBox2Click(winui::TObject* sender);
+  void Button1Click(winui::TObject* sender);
 };
 
 // Adds a city to the shared city list; the main window's place list then ends with it.

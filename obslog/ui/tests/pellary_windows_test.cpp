@@ -417,6 +417,33 @@ TEST_F(PellaryWindows, ModelFillsANewReportWithoutItsName) {
   EXPECT_EQ(table().RecordCount(), count);
 }
 
+TEST_F(PellaryWindows, ImportFillsANewReportFromTheLinkFile) {
+  // Noctilane writes the link file in Windows-1252.
+  WriteFile(programFolder / "DATABASE" / "linkpellary.INI",
+            "[DATE]\r\nDATE=12/12/2026\r\nHEURE=21:30:00\r\n[OBS]\r\nLIEU=Lyon\r\n"
+            "LATITUDE=45\xB0"
+            "45'00\"N\r\n[MARS]\r\nRA=04h12m\r\nDEC=+22\xB0"
+            "10'\r\nALT=35\xB0"
+            "\r\n");
+  Form6->Show();
+  Form6->CheckBox1->SetChecked(false);
+  Form6->CheckBox2->SetChecked(true);
+  Form6->CheckBox2Click(Form6->CheckBox2);
+  EXPECT_TRUE(Form6->planimp->GetEnabled());
+  Form6->planimp->SetItemIndex(4);  // Mars
+  Form6->Button1Click(Form6->Button1);
+  EXPECT_FALSE(IsWindowVisible(Form6->Handle()));
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(Value("Date"), "");
+  EXPECT_EQ(Value("lieu"), "Lyon");
+  EXPECT_EQ(Value("objet_obs"), "Mars");
+  EXPECT_EQ(Value("AD"), "04h12m");
+  EXPECT_EQ(Value("commentaires"), "Hauteur de Mars : 35°");
+  Navigate(nbCancel);
+  Form6->CheckBox1->SetChecked(true);
+  Form6->CheckBox2->SetChecked(false);
+}
+
 TEST_F(PellaryWindows, AddedCityEndsThePlaceListAndTheCityFile) {
   Form1->SpeedButton3Click(Form1->SpeedButton3);
   ASSERT_TRUE(IsWindowVisible(Form7->Handle()));
