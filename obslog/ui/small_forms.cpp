@@ -1,7 +1,13 @@
 #include "obslog/ui/small_forms.h"
 
+#include <windows.h>
 #include "core/city_list.h"
+
+#include <cmath>
+#include <map>
+
 #include "core/ini_file.h"
+#include "obslog/core/instrument_calc.h"
 #include "obslog/core/report_models.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
@@ -168,7 +174,132 @@ TForm14::TForm14(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form14", "HTML Export.", 640, 480);
 }
 TForm16::TForm16(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form16", "Calculs pour instruments astronomique...", 480, 360);
+  Frame(*this, "Form16", "Calculs pour instruments astronomique...", 520, 380);
+  BuildForm(*this,
+            {
+                Row(&TForm16::PageControl1, "PageControl1", "", {4, 4, 504, 336}),
+                Row<TTabSheet>("TabSheet1", "PageControl1", {}, "Général"),
+                Row<TTabSheet>("TabSheet2", "PageControl1", {}, "Grandissement Barlow/Oculaire"),
+                Row<TTabSheet>("TabSheet3", "PageControl1", {}, "Champ/Echantillonnage"),
+                Row<TTabSheet>("TabSheet4", "PageControl1", {}, "Autres"),
+            });
+  struct Box {
+    const char* sheet;
+    const char* name;
+    const char* label;
+    bool result;
+  };
+  static const Box boxes[] = {
+      {"TabSheet1", "diam", "Diamètre de l'instrument (en mm) :", false},
+      {"TabSheet1", "focale", "Focale de l'instrument (en mm) :", false},
+      {"TabSheet1", "oculaire", "Focale de l'oculaire utilisé (en mm) :", false},
+      {"TabSheet1", "barlow", "Lentille de Barlow X? :", false},
+      {"TabSheet1", "grom", "Grossissement Max théorique :", true},
+      {"TabSheet1", "grou", "Grossissement Utile :", true},
+      {"TabSheet1", "grooc", "Grossissement avec l'oculaire :", true},
+      {"TabSheet1", "rfd", "Rapport d'ouverture F/D :", true},
+      {"TabSheet1", "resol", "Pouvoir de résolution :", true},
+      {"TabSheet2", "Edit1", "Focale de la lentille (mm) :", false},
+      {"TabSheet2", "Edit2", "Tirage entre le lentille et le capteur (mm) :", false},
+      {"TabSheet2", "Edit3", "Grandissement effectif de la barlow :", true},
+      {"TabSheet2", "Edit4", "Focale de l'oculaire (mm) :", false},
+      {"TabSheet2", "Edit5", "Tirage entre l'oculaire et le capteur (mm) :", false},
+      {"TabSheet2", "Edit6", "Grandissement effectif de l'oculaire :", true},
+      {"TabSheet3", "Edit10", "Focale résultante de l'instrument  (mm) :", false},
+      {"TabSheet3", "Edit13", "Dimension du capteur (largeur) (mm) :", false},
+      {"TabSheet3", "Edit11", "Dimension du capteur (longueur) (mm) :", false},
+      {"TabSheet3", "Edit12", "Champ de prise de vue couvert :", true},
+      {"TabSheet3", "Edit14", "", true},
+      {"TabSheet3", "Edit15", "Dimension angulaire de l'objet en degrés :", false},
+      {"TabSheet3", "Edit16", "Dimension du capteur (petit coté) (mm) :", false},
+      {"TabSheet3", "Edit17", "Focale max nécessaire :", true},
+      {"TabSheet4", "t", "Temps de parcours en seconde de l'étoile :", false},
+      {"TabSheet4", "declinaison", "Déclinaison de l'étoile ( forme décimale ) :", false},
+      {"TabSheet4", "champ", "Diamètre du Champ Observé en minutes d'arc :", true},
+  };
+  std::map<std::string, int> rows;
+  int labelNo = 1;
+  for (const Box& b : boxes) {
+    const int top = 8 + 26 * rows[b.sheet]++;
+    if (*b.label)
+      BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++), b.sheet,
+                                   {8, top + 3, 290, 16}, b.label));
+    auto* e =
+        static_cast<TEdit*>(BuildForm(*this, Row<TEdit>(b.name, b.sheet, {300, top, 180, 22})));
+    e->SetReadOnly(b.result);
+  }
+  SetText("barlow", "1.0");
+  struct Action {
+    const char* sheet;
+    const char* name;
+    int row;
+    void (TForm16::*handler)(TObject*);
+  };
+  const Action actions[] = {{"TabSheet1", "Button6", 9, &TForm16::Button6Click},
+                            {"TabSheet2", "Button1", 6, &TForm16::Button1Click},
+                            {"TabSheet2", "Button2", 7, &TForm16::Button2Click},
+                            {"TabSheet3", "Button4", 8, &TForm16::Button4Click},
+                            {"TabSheet3", "Button5", 9, &TForm16::Button5Click},
+                            {"TabSheet4", "Button3", 3, &TForm16::Button3Click}};
+  for (const Action& a : actions) {
+    auto* b = static_cast<TButton*>(
+        BuildForm(*this, Row<TButton>(a.name, a.sheet, {8, 8 + 26 * a.row, 80, 24}, "Calculer")));
+    b->OnClick = [this, h = a.handler](TObject* s) { (this->*h)(s); };
+  }
+}
+
+std::string TForm16::Text(const char* edit) const { return Find<TEdit>(edit)->GetText(); }
+void TForm16::SetText(const char* edit, const std::string& text) {
+  Find<TEdit>(edit)->SetText(text);
+}
+
+namespace {
+char Decimal() {
+  wchar_t buffer[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
+    return static_cast<char>(buffer[0]);
+  return '.';
+}
+double Round2(double v) { return std::round(v * 100) / 100; }
+}  // namespace
+
+void TForm16::Button6Click(TObject*) {
+  const char d = Decimal();
+  const GeneralFigures f =
+      ComputeGeneral(ParseLocaleNumber(Text("diam"), d), ParseLocaleNumber(Text("focale"), d),
+                     ParseLocaleNumber(Text("oculaire"), d), ParseLocaleNumber(Text("barlow"), d));
+  const std::pair<const char*, std::optional<double>> results[] = {{"rfd", f.focalRatio},
+                                                                   {"grooc", f.eyepieceMagnif},
+                                                                   {"resol", f.resolvingPower},
+                                                                   {"grou", f.usefulMagnif},
+                                                                   {"grom", f.maxMagnif}};
+  for (const auto& [edit, value] : results) {
+    if (!value) break;  // what was worked out stays
+    SetText(edit, LocaleNumberText(Round2(*value), d));
+  }
+}
+
+void TForm16::Button1Click(TObject*) {
+  if (auto m = BarlowMagnification(Text("Edit1"), Text("Edit2"), Decimal())) SetText("Edit3", *m);
+}
+void TForm16::Button2Click(TObject*) {
+  if (auto m = ProjectionMagnification(Text("Edit4"), Text("Edit5"), Decimal()))
+    SetText("Edit6", *m);
+}
+void TForm16::Button4Click(TObject*) {
+  if (auto f = SensorField(Text("Edit10"), Text("Edit13"), Text("Edit11"), Decimal())) {
+    SetText("Edit12", f->degrees);
+    SetText("Edit14", f->arcMinutes);
+  }
+}
+void TForm16::Button5Click(TObject*) {
+  if (auto f = LongestFocal(Text("Edit15"), Text("Edit16"), Decimal())) SetText("Edit17", *f);
+}
+void TForm16::Button3Click(TObject*) {
+  const char d = Decimal();
+  if (auto c =
+          DriftField(ParseLocaleNumber(Text("t"), d), ParseLocaleNumber(Text("declinaison"), d)))
+    SetText("champ", LocaleNumberText(Round2(*c), d));
 }
 TForm8::TForm8(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form8", "Echelle conditions d'observation", 480, 360);

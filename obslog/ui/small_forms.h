@@ -19,7 +19,6 @@ PELLARY_SMALL_FORM(TForm2)
 PELLARY_SMALL_FORM(TForm12)
 PELLARY_SMALL_FORM(TForm5)
 PELLARY_SMALL_FORM(TForm14)
-PELLARY_SMALL_FORM(TForm16)
 PELLARY_SMALL_FORM(TForm8)
 
 #undef PELLARY_SMALL_FORM
@@ -44,6 +43,23 @@ class TForm6 : public winui::TForm {
   winui::TButton* Button1 = nullptr;
   void CheckBox2Click(winui::TObject* sender);
   void Button1Click(winui::TObject* sender);
+};
+
+// The instrument calculator: a telescope's figures, a Barlow or eyepiece in projection, the field
+// of a sensor, the longest focal length for an object, the field from a star's drift.
+class TForm16 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm16, winui::TForm)
+ public:
+  explicit TForm16(winui::TComponent* owner);
+  winui::TPageControl* PageControl1 = nullptr;
+  void Button6Click(winui::TObject* sender);  // general figures
+  void Button1Click(winui::TObject* sender);  // Barlow
+  void Button2Click(winui::TObject* sender);  // eyepiece projection
+  void Button4Click(winui::TObject* sender);  // sensor field
+  void Button5Click(winui::TObject* sender);  // longest focal length
+  void Button3Click(winui::TObject* sender);  // drift field
+  std::string Text(const char* edit) const;
+  void SetText(const char* edit, const std::string& text);
 };
 
 // Adds a city to the shared city list; the main window's place list then ends with it.

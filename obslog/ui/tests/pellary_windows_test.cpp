@@ -444,6 +444,28 @@ TEST_F(PellaryWindows, ImportFillsANewReportFromTheLinkFile) {
   Form6->CheckBox2->SetChecked(false);
 }
 
+TEST_F(PellaryWindows, InstrumentCalculatorWritesItsResults) {
+  auto set = [](const char* edit, const char* text) { Form16->SetText(edit, text); };
+  set("diam", "200");
+  set("focale", "1000");
+  set("oculaire", "10");
+  Form16->Button6Click(nullptr);
+  EXPECT_EQ(Form16->Text("rfd"), "5");
+  EXPECT_EQ(Form16->Text("grooc"), "100");
+  EXPECT_EQ(Form16->Text("resol"), "0.6");
+  EXPECT_EQ(Form16->Text("grom"), "500");
+  set("Edit10", "1000");
+  set("Edit13", "14.8");
+  set("Edit11", "22.2");
+  Form16->Button4Click(nullptr);
+  EXPECT_EQ(Form16->Text("Edit12"), "0.8° x 1.3°");
+  EXPECT_EQ(Form16->Text("Edit14"), "50.9' x 76.3'");
+  set("Edit1", "");  // impossible: the result stays as it was
+  set("Edit3", "before");
+  Form16->Button1Click(nullptr);
+  EXPECT_EQ(Form16->Text("Edit3"), "before");
+}
+
 TEST_F(PellaryWindows, AddedCityEndsThePlaceListAndTheCityFile) {
   Form1->SpeedButton3Click(Form1->SpeedButton3);
   ASSERT_TRUE(IsWindowVisible(Form7->Handle()));
