@@ -526,6 +526,8 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {
+  // What is typed in an editor but not yet written to its field is saved too.
+  DataSource1->UpdateRecord();
   const SaveResult saved = Database.SaveReportDatabase();
   for (const DatabaseMessage& m : saved.messages)
     Application->MessageBox(m.text, Application->GetTitle(),

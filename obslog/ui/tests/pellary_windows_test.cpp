@@ -546,7 +546,9 @@ TEST_F(PellaryWindows, ZzzCloseWritesTheReportsAndTheSettings) {
   Form1->EchelleCielExtrme1->Click();  // unchecks it: neither scale
   Form1->StyleNoctilane1->Click();
   Navigate(nbFirst);
-  const std::vector<std::string> names = ShownNames();
+  std::vector<std::string> names = ShownNames();
+  TypeInto(Form1->DBEdit1, L" fin");  // typed, neither posted nor left
+  names[0] += " fin";
   Form1->Close();
   Application->ProcessMessages();
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
