@@ -130,6 +130,8 @@ class ClientTable {
   const std::vector<uint32_t>& BrowseOrder() const { return browse_; }
   // Version number of the current row, 0 when none.
   uint32_t CurrentVersion() const;
+  // Whether a version of the browse order passes the filter (grids list the rows shown).
+  bool Shows(uint32_t version) const { return Passes(version); }
 
   // Replaces the whole content (same columns by name and order) with stored versions, their
   // states and log, browsing the records (versions neither replaced nor deleted) in `order`.

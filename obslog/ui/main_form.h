@@ -1,0 +1,164 @@
+#pragma once
+// Pellary's main window: the report table and its grid with the search, the editor page of the
+// current report, the navigator, the menus, and the settings it keeps in Noctilane.INI.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "obslog/core/editor_lists.h"
+#include "obslog/core/report_database.h"
+#include "obslog/core/report_writers.h"
+#include "obslog/ui/report_source.h"
+#include "winui/db_check_box.h"
+#include "winui/db_combo_box.h"
+#include "winui/db_edit.h"
+#include "winui/db_grid.h"
+#include "winui/db_memo.h"
+#include "winui/db_navigator.h"
+#include "winui/dialogs.h"
+#include "winui/form_builder.h"
+#include "winui/menu.h"
+#include "winui/timer.h"
+
+namespace obslog {
+
+// Texts put before the record count in Label63 (empty until a language is applied).
+extern std::string FoundCountPrefix;
+extern std::string TotalCountPrefix;
+
+class TForm1 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm1, winui::TForm)
+ public:
+  explicit TForm1(winui::TComponent* owner);
+  ~TForm1() override;
+
+  ReportDatabase Database;
+  ClientTable& cds1;
+  TReportSource* DataSource1 = nullptr;
+  int StoredLanguage = 1;
+  bool PreviewShown = false;
+
+  // Archive page.
+  winui::TPageControl* PageControl1 = nullptr;
+  winui::TTabSheet* TabSheet1 = nullptr;
+  winui::TTabSheet* TabSheet2 = nullptr;
+  winui::TDBGrid* DBGrid1 = nullptr;
+  winui::TEdit* Edit1 = nullptr;
+  winui::TComboBox* ComboBox1 = nullptr;
+  winui::TButton* Button2 = nullptr;
+  winui::TButton* Button3 = nullptr;
+  winui::TLabel* Label63 = nullptr;
+  winui::TDBNavigator* DBNavigator1 = nullptr;
+  winui::TStatusBar* StatusBar1 = nullptr;
+  winui::TLabel* Clock = nullptr;
+  winui::TTimer* ClockTimer = nullptr;
+
+  // Editor page.
+  winui::TDBEdit* DBEdit1 = nullptr;
+  winui::TDBComboBox* DBComboBox1 = nullptr;   // place
+  winui::TDBComboBox* DBComboBox2 = nullptr;   // instrument
+  winui::TDBComboBox* DBComboBox4 = nullptr;   // seeing
+  winui::TDBComboBox* DBComboBox5 = nullptr;   // transparency
+  winui::TDBComboBox* DBComboBox6 = nullptr;   // light pollution
+  winui::TDBComboBox* DBComboBox10 = nullptr;  // device
+  winui::TDBEdit* DBEdit8 = nullptr;           // diameter
+  winui::TDBEdit* DBEdit9 = nullptr;           // focal length
+  winui::TDBEdit* DBEdit10 = nullptr;          // focal ratio
+  winui::TDBEdit* DBEdit48 = nullptr;          // picture link
+  winui::TDBMemo* DBMemo1 = nullptr;
+  winui::TSpeedButton* SpeedButton1 = nullptr;
+  winui::TSpeedButton* SpeedButton2 = nullptr;
+  winui::TSpeedButton* SpeedButton3 = nullptr;
+  winui::TSpeedButton* SpeedButton4 = nullptr;
+  winui::TSpeedButton* SpeedButton5 = nullptr;
+  winui::TButton* Button1 = nullptr;
+  winui::TButton* Button4 = nullptr;
+  winui::TPageControl* PageControl2 = nullptr;
+  winui::TPanel* Panel2 = nullptr;
+  winui::TImage* Image1 = nullptr;
+
+  // Menus.
+  winui::TMainMenu* MainMenu1 = nullptr;
+  winui::TPopupMenu* PopupMenu1 = nullptr;  // grid: duplicate
+  winui::TPopupMenu* PopupMenu2 = nullptr;  // catalogues
+  winui::TPopupMenu* PopupMenu3 = nullptr;  // export
+  winui::TMenuItem* StyleNoctilane1 = nullptr;
+  winui::TMenuItem* StyleWindowsClassique1 = nullptr;
+  winui::TMenuItem* EchelleCielExtrme1 = nullptr;
+  winui::TMenuItem* EchelledePickering1 = nullptr;
+  winui::TMenuItem* Importer2 = nullptr;
+  winui::TMenuItem* CopierleCROA1 = nullptr;
+  // The language items in menu order (FR, UK, DE, ES, IT, UA, RU).
+  std::vector<winui::TMenuItem*> LanguageItems;
+
+  // Handlers.
+  void FormCreate(winui::TObject* sender);
+  void FormShow(winui::TObject* sender);
+  void FormClose(winui::TObject* sender, winui::TCloseAction& action);
+  void Button2Click(winui::TObject* sender);
+  void Button3Click(winui::TObject* sender);
+  void Edit1KeyDown(winui::TObject* sender, WORD& key, winui::TShiftState shift);
+  void CopierleCROA1Click(winui::TObject* sender);
+  void DBGrid1DblClick(winui::TObject* sender);
+  void DBGrid1KeyDown(winui::TObject* sender, WORD& key, winui::TShiftState shift);
+  void DBNavigator1Click(winui::TObject* sender, winui::TNavigateBtn button);
+  void PageControl1Change(winui::TObject* sender);
+  void StyleNoctilane1Click(winui::TObject* sender);
+  void StyleWindowsClassique1Click(winui::TObject* sender);
+  void EchelleCielExtrme1Click(winui::TObject* sender);
+  void EchelledePickering1Click(winui::TObject* sender);
+  void Quitter1Click(winui::TObject* sender);
+  void DBComboBox1Change(winui::TObject* sender);
+  void DBComboBox2Change(winui::TObject* sender);
+  void DBComboBox10Change(winui::TObject* sender);
+  void DBEdit10Click(winui::TObject* sender);
+  void SpeedButton3Click(winui::TObject* sender);
+  void SpeedButton4Click(winui::TObject* sender);
+  void SpeedButton5Click(winui::TObject* sender);
+  void Button1Click(winui::TObject* sender);
+  void DBEdit48MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
+  void Image1MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
+  void SelectDeviceSheet();
+  void ChargerunModle1Click(winui::TObject* sender);
+  // A new report on the editor page filled from a model file (the name is left to the user).
+  void LoadReportModel(const std::string& path);
+  void SpeedButton1Click(winui::TObject* sender);
+  void SpeedButton2Click(winui::TObject* sender);
+
+  // The exports of the current report, as the editors show it.
+  enum class ExportKind { None, Text, Html, BBCode };
+  void ExportReport(ExportKind kind);
+  ReportTexts EditorTexts() const;
+  // The kind of the export last chosen in the export menu (None when it was dismissed).
+  ExportKind LastExport() const { return lastExport_; }
+
+  // Applies a language by name ("francais", "anglais"...): the texts, the count prefixes and the
+  // device item; Label63 shows its count again.
+  void ApplyLanguage(const std::string& name);
+  // Reloads the place list from the city list (the add-a-city window asks for it).
+  void LoadCityNames();
+  // Scale currently checked, if any.
+  bool PickeringChecked() const;
+
+ private:
+  void BuildPages();
+  void BuildEditorPage();
+  void BuildMenus();
+  void ReadSettings();
+  bool WriteSettings();
+  void FillScaleLists(ConditionScale scale);
+  void ShowCount(const std::string& prefix);
+  void ApplyStyle(bool skinned);
+  void ChooseLanguage(int index);
+  void NavigatorEdit();
+  void UpdateClock();
+
+  std::string currentLanguage_;
+  std::string reportedMissing_;  // the link text whose missing file was reported last
+  bool countShownFound_ = false;
+  ExportKind lastExport_ = ExportKind::None;
+};
+
+}  // namespace obslog

@@ -1,0 +1,308 @@
+#include "obslog/ui/small_forms.h"
+
+#include <windows.h>
+#include "core/city_list.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/ini_file.h"
+#include "obslog/core/instrument_calc.h"
+#include "obslog/core/report_models.h"
+#include "obslog/ui/forms.h"
+#include "obslog/ui/main_form.h"
+#include "winui/application.h"
+
+namespace obslog {
+
+using namespace winui;
+
+namespace {
+void Frame(TForm& form, const char* name, const char* caption, int width, int height) {
+  form.SetName(name);
+  form.SetCaption(caption);
+  form.SetPosition(poScreenCenter);
+  form.SetBounds(0, 0, width, height);
+}
+}  // namespace
+
+TAboutBox::TAboutBox(TComponent* owner) : TForm(owner) {
+  Frame(*this, "AboutBox", "A propos", 298, 242);
+  SetBorderStyle(bsDialog);
+  BuildForm(*this, {
+                       Row<TLabel>("ProductName", "", {16, 16, 250, 16}, "Pellary"),
+                       Row<TLabel>("Comments", "", {16, 40, 250, 32},
+                                   "\"Astronomical Observation Manager\""),
+                       Row<TButton>("OKButton", "", {111, 176, 75, 25}, "OK").Set([](TButton& b) {
+                         b.SetModalResult(mrOk);
+                       }),
+                   });
+}
+
+TForm4::TForm4(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form4", "CROA TXT", 520, 480);
+  BuildForm(*this,
+            {
+                Row(&TForm4::Memo1, "Memo1", "", {0, 0, 512, 446}, "Memo1").Set([](TMemo& m) {
+                  m.SetAlign(alClient);
+                }),
+            });
+}
+
+TForm6::TForm6(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form6", "Importation de données", 420, 250);
+  BuildForm(*this,
+            {
+                Row<TGroupBox>("Panel1", "", {8, 8, 396, 160}, "Importation depuis Noctilane"),
+                Row(&TForm6::CheckBox1, "CheckBox1", "Panel1", {12, 28, 370, 20},
+                    "Date/Heure du Calcul Noctilane"),
+                Row(&TForm6::CheckBox3, "CheckBox3", "Panel1", {12, 54, 370, 20},
+                    "Latitude/Longitude/Altitude  de l'observatoire "),
+                Row(&TForm6::CheckBox2, "CheckBox2", "Panel1", {12, 80, 370, 20},
+                    "Coordonnées Asc.D et DEC d'un planète")
+                    .On(&TForm6::CheckBox2Click),
+                Row<TLabel>("Label1", "Panel1", {32, 112, 60, 16}, "Planète :"),
+                Row(kComboList, &TForm6::planimp, "planimp", "Panel1", {100, 108, 140, 22}),
+                Row(&TForm6::Button1, "Button1", "", {160, 178, 100, 28}, "Importer")
+                    .On(&TForm6::Button1Click),
+            });
+  CheckBox1->SetChecked(true);
+  CheckBox3->SetChecked(true);
+  for (const char* body : {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"})
+    planimp->GetItems()->Add(body);
+  planimp->SetEnabled(false);
+}
+
+void TForm6::CheckBox2Click(TObject*) { planimp->SetEnabled(CheckBox2->GetChecked()); }
+
+void TForm6::Button1Click(TObject*) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Form1->DBNavigator1->BtnClick(nbInsert);
+  if (Form1->DataSource1->Editing()) {
+    try {
+      const core::IniFile link(Form1->Database.AppDir() + kLinkFilePath);
+      LinkImportChoice choice;
+      choice.dateTime = CheckBox1->GetChecked();
+      choice.site = CheckBox3->GetChecked();
+      choice.body = CheckBox2->GetChecked();
+      choice.bodyText = planimp->GetText();
+      for (const auto& [column, text] : ImportFromLinkFile(link, choice))
+        Form1->DataSource1->SetFieldText(column, text);
+    } catch (const std::exception&) {
+      // The new report keeps what could be written.
+    }
+  }
+  Close();
+}
+TForm7::TForm7(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form7", "Ajouter une Ville", 330, 220);
+  BuildForm(*this, {
+                       Row<TLabel>("Label1", "", {8, 12, 110, 16}, "Nom de la ville :"),
+                       Row(&TForm7::ville, "ville", "", {120, 8, 190, 22}),
+                       Row<TLabel>("Label2", "", {8, 44, 110, 16}, "Latitude :"),
+                       Row(&TForm7::lat_deg, "lat_deg", "", {120, 40, 50, 22}),
+                       Row(&TForm7::lat_min, "lat_min", "", {174, 40, 44, 22}),
+                       Row(&TForm7::lat_sec, "lat_sec", "", {222, 40, 44, 22}),
+                       Row(kComboList, &TForm7::lat_d, "lat_d", "", {270, 40, 40, 22}),
+                       Row<TLabel>("Label3", "", {8, 76, 110, 16}, "Longitude :"),
+                       Row(&TForm7::lon_deg, "lon_deg", "", {120, 72, 50, 22}),
+                       Row(&TForm7::lon_min, "lon_min", "", {174, 72, 44, 22}),
+                       Row(&TForm7::lon_sec, "lon_sec", "", {222, 72, 44, 22}),
+                       Row(kComboList, &TForm7::lon_d, "lon_d", "", {270, 72, 40, 22}),
+                       Row(&TForm7::Button1, "Button1", "", {100, 120, 130, 26}, "Ajouter la Ville")
+                           .On(&TForm7::Button1Click),
+                   });
+  lat_d->GetItems()->Add("N");
+  lat_d->GetItems()->Add("S");
+  lon_d->GetItems()->Add("E");
+  lon_d->GetItems()->Add("W");
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TForm7::FormShow(TObject*) {
+  ville->SetText("");
+  for (TSpinEdit* e : {lat_deg, lat_min, lat_sec, lon_deg, lon_min, lon_sec}) e->SetValue(0);
+  lat_d->SetItemIndex(0);
+  lon_d->SetItemIndex(0);
+}
+
+void TForm7::Button1Click(TObject*) {
+  if (ville->GetText().empty()) {
+    ShowMessage("Veuillez remplir tous les Champs");
+    return;
+  }
+  core::TCityEntry city;
+  city.Name = ville->GetText();
+  city.LatitudeDegrees = lat_deg->GetValue();
+  city.LatitudeMinutes = lat_min->GetValue();
+  city.LatitudeSeconds = lat_sec->GetValue();
+  city.LatitudeHemisphere = lat_d->GetText();
+  city.LongitudeDegrees = lon_deg->GetValue();
+  city.LongitudeMinutes = lon_min->GetValue();
+  city.LongitudeSeconds = lon_sec->GetValue();
+  city.LongitudeHemisphere = lon_d->GetText();
+  try {
+    core::AppendCity(core::kCityListPath, city);
+  } catch (const std::exception& e) {
+    // Refused or unwritable: nothing was appended, and the window stays for a correction.
+    ShowMessage(e.what());
+    return;
+  }
+  try {
+    Form1->LoadCityNames();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+  Close();
+}
+TForm10::TForm10(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form10", "Objet Messier....", 560, 420);
+}
+TForm11::TForm11(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form11", "Catalogue de Caldwell...", 560, 420);
+}
+TForm2::TForm2(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form2", "Catalogue Autres....", 560, 420);
+}
+TForm12::TForm12(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form12", "Edition Catalogue Autres....", 480, 360);
+}
+TForm5::TForm5(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form5", "Créer un Modèle....", 640, 480);
+}
+TForm14::TForm14(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form14", "HTML Export.", 640, 480);
+}
+TForm16::TForm16(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form16", "Calculs pour instruments astronomique...", 520, 380);
+  BuildForm(*this,
+            {
+                Row(&TForm16::PageControl1, "PageControl1", "", {4, 4, 504, 336}),
+                Row<TTabSheet>("TabSheet1", "PageControl1", {}, "Général"),
+                Row<TTabSheet>("TabSheet2", "PageControl1", {}, "Grandissement Barlow/Oculaire"),
+                Row<TTabSheet>("TabSheet3", "PageControl1", {}, "Champ/Echantillonnage"),
+                Row<TTabSheet>("TabSheet4", "PageControl1", {}, "Autres"),
+            });
+  struct Box {
+    const char* sheet;
+    const char* name;
+    const char* label;
+    bool result;
+  };
+  static const Box boxes[] = {
+      {"TabSheet1", "diam", "Diamètre de l'instrument (en mm) :", false},
+      {"TabSheet1", "focale", "Focale de l'instrument (en mm) :", false},
+      {"TabSheet1", "oculaire", "Focale de l'oculaire utilisé (en mm) :", false},
+      {"TabSheet1", "barlow", "Lentille de Barlow X? :", false},
+      {"TabSheet1", "grom", "Grossissement Max théorique :", true},
+      {"TabSheet1", "grou", "Grossissement Utile :", true},
+      {"TabSheet1", "grooc", "Grossissement avec l'oculaire :", true},
+      {"TabSheet1", "rfd", "Rapport d'ouverture F/D :", true},
+      {"TabSheet1", "resol", "Pouvoir de résolution :", true},
+      {"TabSheet2", "Edit1", "Focale de la lentille (mm) :", false},
+      {"TabSheet2", "Edit2", "Tirage entre le lentille et le capteur (mm) :", false},
+      {"TabSheet2", "Edit3", "Grandissement effectif de la barlow :", true},
+      {"TabSheet2", "Edit4", "Focale de l'oculaire (mm) :", false},
+      {"TabSheet2", "Edit5", "Tirage entre l'oculaire et le capteur (mm) :", false},
+      {"TabSheet2", "Edit6", "Grandissement effectif de l'oculaire :", true},
+      {"TabSheet3", "Edit10", "Focale résultante de l'instrument  (mm) :", false},
+      {"TabSheet3", "Edit13", "Dimension du capteur (largeur) (mm) :", false},
+      {"TabSheet3", "Edit11", "Dimension du capteur (longueur) (mm) :", false},
+      {"TabSheet3", "Edit12", "Champ de prise de vue couvert :", true},
+      {"TabSheet3", "Edit14", "", true},
+      {"TabSheet3", "Edit15", "Dimension angulaire de l'objet en degrés :", false},
+      {"TabSheet3", "Edit16", "Dimension du capteur (petit coté) (mm) :", false},
+      {"TabSheet3", "Edit17", "Focale max nécessaire :", true},
+      {"TabSheet4", "t", "Temps de parcours en seconde de l'étoile :", false},
+      {"TabSheet4", "declinaison", "Déclinaison de l'étoile ( forme décimale ) :", false},
+      {"TabSheet4", "champ", "Diamètre du Champ Observé en minutes d'arc :", true},
+  };
+  std::map<std::string, int> rows;
+  int labelNo = 1;
+  for (const Box& b : boxes) {
+    const int top = 8 + 26 * rows[b.sheet]++;
+    if (*b.label)
+      BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++), b.sheet,
+                                   {8, top + 3, 290, 16}, b.label));
+    auto* e =
+        static_cast<TEdit*>(BuildForm(*this, Row<TEdit>(b.name, b.sheet, {300, top, 180, 22})));
+    e->SetReadOnly(b.result);
+  }
+  SetText("barlow", "1.0");
+  struct Action {
+    const char* sheet;
+    const char* name;
+    int row;
+    void (TForm16::*handler)(TObject*);
+  };
+  const Action actions[] = {{"TabSheet1", "Button6", 9, &TForm16::Button6Click},
+                            {"TabSheet2", "Button1", 6, &TForm16::Button1Click},
+                            {"TabSheet2", "Button2", 7, &TForm16::Button2Click},
+                            {"TabSheet3", "Button4", 8, &TForm16::Button4Click},
+                            {"TabSheet3", "Button5", 9, &TForm16::Button5Click},
+                            {"TabSheet4", "Button3", 3, &TForm16::Button3Click}};
+  for (const Action& a : actions) {
+    auto* b = static_cast<TButton*>(
+        BuildForm(*this, Row<TButton>(a.name, a.sheet, {8, 8 + 26 * a.row, 80, 24}, "Calculer")));
+    b->OnClick = [this, h = a.handler](TObject* s) { (this->*h)(s); };
+  }
+}
+
+std::string TForm16::Text(const char* edit) const { return Find<TEdit>(edit)->GetText(); }
+void TForm16::SetText(const char* edit, const std::string& text) {
+  Find<TEdit>(edit)->SetText(text);
+}
+
+namespace {
+char Decimal() {
+  wchar_t buffer[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
+    return static_cast<char>(buffer[0]);
+  return '.';
+}
+double Round2(double v) { return std::round(v * 100) / 100; }
+}  // namespace
+
+void TForm16::Button6Click(TObject*) {
+  const char d = Decimal();
+  const GeneralFigures f =
+      ComputeGeneral(ParseLocaleNumber(Text("diam"), d), ParseLocaleNumber(Text("focale"), d),
+                     ParseLocaleNumber(Text("oculaire"), d), ParseLocaleNumber(Text("barlow"), d));
+  const std::pair<const char*, std::optional<double>> results[] = {{"rfd", f.focalRatio},
+                                                                   {"grooc", f.eyepieceMagnif},
+                                                                   {"resol", f.resolvingPower},
+                                                                   {"grou", f.usefulMagnif},
+                                                                   {"grom", f.maxMagnif}};
+  for (const auto& [edit, value] : results) {
+    if (!value) break;  // what was worked out stays
+    SetText(edit, LocaleNumberText(Round2(*value), d));
+  }
+}
+
+void TForm16::Button1Click(TObject*) {
+  if (auto m = BarlowMagnification(Text("Edit1"), Text("Edit2"), Decimal())) SetText("Edit3", *m);
+}
+void TForm16::Button2Click(TObject*) {
+  if (auto m = ProjectionMagnification(Text("Edit4"), Text("Edit5"), Decimal()))
+    SetText("Edit6", *m);
+}
+void TForm16::Button4Click(TObject*) {
+  if (auto f = SensorField(Text("Edit10"), Text("Edit13"), Text("Edit11"), Decimal())) {
+    SetText("Edit12", f->degrees);
+    SetText("Edit14", f->arcMinutes);
+  }
+}
+void TForm16::Button5Click(TObject*) {
+  if (auto f = LongestFocal(Text("Edit15"), Text("Edit16"), Decimal())) SetText("Edit17", *f);
+}
+void TForm16::Button3Click(TObject*) {
+  const char d = Decimal();
+  if (auto c =
+          DriftField(ParseLocaleNumber(Text("t"), d), ParseLocaleNumber(Text("declinaison"), d)))
+    SetText("champ", LocaleNumberText(Round2(*c), d));
+}
+TForm8::TForm8(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form8", "Echelle conditions d'observation", 480, 360);
+}
+
+}  // namespace obslog

@@ -1,0 +1,576 @@
+// Pellary's windows in-process under Wine: the thirteen windows are created once in a program
+// folder of the test's own, holding sample reports, a city list and a settings file that
+// Noctilane shares; the tests drive the main window with messages and its own handlers. The
+// close tests run last: closing the main window writes the database and the settings.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ini_file.h"
+#include "core/text.h"
+#include "obslog/core/editor_lists.h"
+#include "obslog/core/report_database.h"
+#include "obslog/tools/sample_reports.h"
+#include "obslog/ui/forms.h"
+#include "obslog/ui/main_form.h"
+#include "obslog/ui/small_forms.h"
+#include "winui/application.h"
+
+namespace obslog {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace winui;
+
+constexpr size_t kSampleCount = 12;
+
+struct Box {
+  std::string text;
+  UINT flags;
+};
+std::vector<Box> boxes;
+std::vector<int> answers;  // the buttons the next boxes get (IDOK when none is left)
+std::vector<std::string> errors;
+fs::path programFolder;
+
+bool PumpUntil(const std::function<bool()>& done, int rounds = 500) {
+  for (int i = 0; i < rounds; ++i) {
+    Application->ProcessMessages();
+    if (done()) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return done();
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+fs::path SourceDir() {
+  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
+  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
+  return fs::path(dir);
+}
+
+const char* const kSettings =
+    "[TEXTURES]\r\nAPP_NOCTILANE=1\r\n[OPTIONS]\r\nSCALE_PICK=0\r\nCOULEUR=12\r\nLANGUE=1\r\n"
+    "[SITE]\r\nVILLE=Lyon\r\n";
+
+class PellaryEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    programFolder = fs::path(temp) / ("pellary-windows-" + std::to_string(GetCurrentProcessId()));
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);  // left by an earlier run that was stopped
+    fs::create_directories(programFolder / "DATABASE");
+    fs::create_directories(programFolder / "LANG");
+    WriteFile(programFolder / "DATABASE" / "pellary.xml", MakeSampleDatabase(kSampleCount));
+    WriteFile(
+        programFolder / "DATABASE" / "city.csv",
+        "Paris;48;51;24;N;2;21;3;E\r\nCassée;4x;0;0;N;1;0;0;E\r\nLyon;45;45;0;N;4;50;0;E\r\n");
+    WriteFile(programFolder / "LANG" / "language_cr_fr.ini", "[francais]\r\n");
+    fs::copy_file(SourceDir() / "data" / "LANG" / "language_cr_ru.ini",
+                  programFolder / "LANG" / "language_cr_ru.ini");
+    WriteFile(programFolder / "Noctilane.INI", kSettings);
+    SetCurrentDirectoryW(programFolder.wstring().c_str());
+    SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
+      boxes.push_back({text, flags});
+      if (answers.empty()) return IDOK;
+      const int answer = answers.front();
+      answers.erase(answers.begin());
+      return answer;
+    });
+    Application->OnException = [](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+    };
+    Application->SetTitle("Pellary");
+    CreatePellaryForms();
+    Form1->Show();
+    PumpUntil([] { return IsWindowVisible(Form1->Handle()) != 0; });
+  }
+  void TearDown() override {
+    SetMessageBoxHook(nullptr);
+    SetCurrentDirectoryW(programFolder.parent_path().wstring().c_str());
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);
+  }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PellaryEnvironment);
+
+class PellaryWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    boxes.clear();
+    answers.clear();
+    errors.clear();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    if (Form1->DataSource1->Editing()) Form1->DataSource1->Cancel();
+    Form1->Button3Click(nullptr);
+  }
+  ClientTable& table() { return Form1->cds1; }
+  std::string Value(const char* field) { return table().FieldByName(field).AsString(); }
+  // The names of the reports the table shows, in order.
+  std::vector<std::string> ShownNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < table().RecordCount(); ++i)
+      names.push_back(Form1->DataSource1->RowText(i, "nom"));
+    return names;
+  }
+  static void ClickAt(HWND h, int x, int y) {
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Application->ProcessMessages();
+  }
+  void Navigate(TNavigateBtn button) {
+    Form1->DBNavigator1->BtnClick(button);
+    Application->ProcessMessages();
+  }
+  // Types at the end of the control's text.
+  void TypeInto(TWinControl* c, const std::wstring& text) {
+    SetFocus(c->Handle());
+    SendMessageW(c->Handle(), EM_SETSEL, 0x7FFF, 0x7FFF);
+    for (wchar_t ch : text) SendMessageW(c->Handle(), WM_CHAR, ch, 1);
+    Application->ProcessMessages();
+  }
+  void ChooseItem(TCustomComboBox* box, int index) {
+    SendMessageW(box->Handle(), CB_SETCURSEL, index, 0);
+    SendMessageW(GetParent(box->Handle()), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(box->Handle()));
+    Application->ProcessMessages();
+  }
+};
+
+TEST_F(PellaryWindows, StartsWithTheReportsTheSettingsAndTheLanguageFiles) {
+  EXPECT_EQ(Form1->GetCaption(), "Pellary \"Astronomical Observation Manager\"");
+  EXPECT_EQ(table().RecordCount(), static_cast<int>(kSampleCount));
+  EXPECT_EQ(Form1->DBGrid1->GetRowCount(), static_cast<int>(kSampleCount) + 1);
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            "Nombre d'enregistrements total : " + std::to_string(kSampleCount));
+  // Only the languages whose files exist can be chosen; LANGUE=1 checked French.
+  std::vector<bool> enabled;
+  for (TMenuItem* item : Form1->LanguageItems) enabled.push_back(item->GetEnabled());
+  EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false, false, false, true}));
+  EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(), "Lieu : ");
+  EXPECT_TRUE(Form1->LanguageItems[0]->GetChecked());
+  // SCALE_PICK=0: the Ciel-Extrême lists; no APP_PELLARY: the classic style.
+  EXPECT_TRUE(Form1->EchelleCielExtrme1->GetChecked());
+  EXPECT_FALSE(Form1->EchelledePickering1->GetChecked());
+  EXPECT_EQ(Form1->DBComboBox4->GetItems()->Count(), 5);
+  EXPECT_EQ(Form1->DBComboBox4->GetItems()->Get(0), "S1");
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  EXPECT_EQ(Form1->DBComboBox1->GetItems()->Count(), 3);
+  // Filling the place list leaves the report's place shown.
+  EXPECT_EQ(Form1->DBComboBox1->GetText(), Value("lieu"));
+  EXPECT_EQ(Form1->ComboBox1->GetText(), "Nom");
+  EXPECT_EQ(Form1->ComboBox1->GetItems()->Count(), 28);
+  EXPECT_EQ(Form1->DBNavigator1->Hints()->Get(5), "Supprimer le CROA");
+}
+
+TEST_F(PellaryWindows, LanguageSwitchRelabelsTheWindowAndKeepsTheCount) {
+  const core::IniFile russian((programFolder / "LANG" / "language_cr_ru.ini").string());
+  Form1->LanguageItems[6]->Click();
+  EXPECT_TRUE(Form1->LanguageItems[6]->GetChecked());
+  EXPECT_FALSE(Form1->LanguageItems[0]->GetChecked());
+  EXPECT_EQ(Form1->MainMenu1->Items()->Items(0)->GetCaption(),
+            russian.ReadString("menu", "m1", "?"));
+  EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(),
+            russian.ReadString("main", "a5", "?") + " : ");
+  EXPECT_EQ(Form1->DBGrid1->Columns(3)->GetTitle(), russian.ReadString("main", "a5", "?"));
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            russian.ReadString("main", "a89", "?") + " : " + std::to_string(table().RecordCount()));
+  EXPECT_EQ(Form1->DBComboBox10->GetItems()->Get(0), "DSLR");
+  Form1->LanguageItems[0]->Click();
+  EXPECT_EQ(Form1->MainMenu1->Items()->Items(0)->GetCaption(), "Programme");
+  EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(), "Lieu : ");
+  EXPECT_EQ(Form1->DBComboBox10->GetItems()->Get(0), "APN");
+}
+
+TEST_F(PellaryWindows, BrowsingMovesTheEditorsAndTheCount) {
+  Navigate(nbFirst);
+  const std::string first = Value("nom");
+  EXPECT_EQ(Form1->DBEdit1->GetText(), first);
+  Navigate(nbNext);
+  EXPECT_NE(Value("nom"), first);
+  EXPECT_EQ(Form1->DBEdit1->GetText(), Value("nom"));
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            "Nombre d'enregistrements trouvés : " + std::to_string(kSampleCount));
+  Navigate(nbLast);
+  EXPECT_EQ(table().RecNo(), static_cast<int>(kSampleCount));
+}
+
+TEST_F(PellaryWindows, SearchFiltersTheChosenFieldWithQuotesTakenLiterally) {
+  // One report with light pollution of its own.
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Navigate(nbNext);
+  Form1->DataSource1->Edit();
+  Form1->DataSource1->SetFieldText("pollution_lumin", "Forte, ville proche");
+  Navigate(nbPost);
+  struct Case {
+    const char* choice;
+    const char* text;
+    const char* field;
+    const char* contained;
+  };
+  const Case cases[] = {
+      {"Nom", "d'Orion", "nom", "d'Orion"},
+      {"Pollution Lumineuse", "FORTE", "pollution_lumin", "Forte"},
+      {"Nom", "forte", "nom", nullptr},
+      {"Lieu", "L'Isle", "lieu", "L'Isle"},
+      {"Nom", "no such report", "nom", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " / " + c.text);
+    Form1->ComboBox1->SetItemIndex(Form1->ComboBox1->GetItems()->IndexOf(c.choice));
+    Form1->Edit1->SetText(c.text);
+    Form1->Button2Click(Form1->Button2);
+    const int found = table().RecordCount();
+    EXPECT_EQ(Form1->Label63->GetCaption(),
+              "Nombre d'enregistrements trouvés : " + std::to_string(found));
+    if (!c.contained) {
+      EXPECT_EQ(found, 0);
+      continue;
+    }
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, static_cast<int>(kSampleCount)) << "the search let everything through";
+    for (int i = 0; i < found; ++i)
+      EXPECT_NE(Form1->DataSource1->RowText(i, c.field).find(c.contained), std::string::npos);
+  }
+  // Enter in the search text searches too; an empty text shows everything.
+  Form1->Edit1->SetText("");
+  WORD enter = VK_RETURN;
+  Form1->Edit1KeyDown(Form1->Edit1, enter, 0);
+  EXPECT_EQ(table().RecordCount(), static_cast<int>(kSampleCount));
+  Form1->Edit1->SetText("Orion");
+  Form1->Button2Click(nullptr);
+  Form1->Button3Click(Form1->Button3);
+  EXPECT_EQ(table().RecordCount(), static_cast<int>(kSampleCount));
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            "Nombre d'enregistrements total : " + std::to_string(kSampleCount));
+}
+
+TEST_F(PellaryWindows, DuplicateAppendsACopyNamedAfterTheOriginal) {
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  std::vector<std::string> before;
+  for (int i = 0; i < table().FieldCount(); ++i) before.push_back(table().Fields(i).AsString());
+  const int count = table().RecordCount();
+  Form1->CopierleCROA1->Click();
+  ASSERT_EQ(table().RecordCount(), count + 1);
+  Form1->DataSource1->Last();
+  for (int i = 0; i < table().FieldCount(); ++i) {
+    const Field& f = table().Fields(i);
+    if (f.FieldName() == "nom")
+      EXPECT_EQ(f.AsString(), "Copie de : " + before[static_cast<size_t>(i)]);
+    else
+      EXPECT_EQ(f.AsString(), before[static_cast<size_t>(i)]) << f.FieldName();
+  }
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            "Nombre d'enregistrements trouvés : " + std::to_string(count + 1));
+}
+
+TEST_F(PellaryWindows, TypedTextIsPostedAndANewReportInserted) {
+  Navigate(nbFirst);
+  const std::string name = Value("nom");
+  TypeInto(Form1->DBEdit1, L" (revu)");
+  EXPECT_EQ(Form1->DataSource1->State(), dsEdit);
+  Navigate(nbPost);
+  EXPECT_EQ(Value("nom"), name + " (revu)");
+
+  const int count = table().RecordCount();
+  Navigate(nbInsert);
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  TypeInto(Form1->DBEdit1, L"Nouveau CROA Véga");
+  Navigate(nbPost);
+  EXPECT_EQ(table().RecordCount(), count + 1);
+  EXPECT_EQ(Value("nom"), "Nouveau CROA Véga");
+  EXPECT_EQ(Form1->Label63->GetCaption(),
+            "Nombre d'enregistrements trouvés : " + std::to_string(count + 1));
+}
+
+TEST_F(PellaryWindows, DeleteKeyAsksFirstAndDeletesOnlyOnOk) {
+  Navigate(nbLast);
+  const std::string name = Value("nom");
+  const int count = table().RecordCount();
+  // The Del key pressed in the grid.
+  auto pressDelete = [] {
+    HWND grid = Form1->DBGrid1->Handle();
+    SetFocus(grid);
+    PostMessageW(grid, WM_KEYDOWN, VK_DELETE, 1);
+    PostMessageW(grid, WM_KEYUP, VK_DELETE, 0xC0000001);
+    Application->ProcessMessages();
+  };
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  answers = {IDCANCEL};
+  pressDelete();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Supprimer l'enregistrement ?");
+  EXPECT_EQ(table().RecordCount(), count);
+  answers = {IDOK};
+  pressDelete();
+  EXPECT_EQ(table().RecordCount(), count - 1);
+  const auto names = ShownNames();
+  EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end());
+}
+
+TEST_F(PellaryWindows, GridDoubleClickOpensTheEditorPageOnTheReport) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  HWND grid = Form1->DBGrid1->Handle();
+  // The click's first half selects the report under the mouse; its device names the sheet.
+  ClickAt(grid, 100, 60);
+  const auto sheet = DeviceSheetFor(Value("apareil_acqui"));
+  ASSERT_TRUE(sheet.has_value()) << Value("apareil_acqui");
+  Form1->PageControl2->SetActivePageIndex((*sheet + 1) % 3);
+  SendMessageW(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 60));
+  SendMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(100, 60));
+  Application->ProcessMessages();
+  EXPECT_EQ(Form1->PageControl1->GetActivePage(), Form1->TabSheet2);
+  EXPECT_EQ(Form1->PageControl2->GetActivePageIndex(), *sheet);
+  // The deep-sky import follows the page the user chose.
+  Form1->PageControl1Change(Form1->PageControl1);
+  EXPECT_TRUE(Form1->Importer2->GetVisible());
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  Form1->PageControl1Change(Form1->PageControl1);
+  EXPECT_FALSE(Form1->Importer2->GetVisible());
+}
+
+TEST_F(PellaryWindows, DeviceSheetFollowsTheDeviceBoxAndTheReport) {
+  Navigate(nbFirst);
+  ChooseItem(Form1->DBComboBox10, 2);
+  EXPECT_EQ(Form1->PageControl2->GetActivePageIndex(), 2);
+  ChooseItem(Form1->DBComboBox10, 1);
+  EXPECT_EQ(Form1->PageControl2->GetActivePageIndex(), 1);
+  Form1->DataSource1->UpdateRecord();
+  EXPECT_EQ(Value("apareil_acqui"), "WEBCAM");
+  Navigate(nbCancel);
+  // Moving to a report selects the sheet of its device; an empty device leaves the sheet.
+  for (int step = 0; step < 4; ++step) {
+    const std::string device = Value("apareil_acqui");
+    const int sheet = Form1->PageControl2->GetActivePageIndex();
+    Navigate(step == 0 ? nbFirst : nbNext);
+    const std::string now = Value("apareil_acqui");
+    const int expected = now == "APN" ? 0 : now == "WEBCAM" ? 1 : now == "CCD" ? 2 : sheet;
+    EXPECT_EQ(Form1->PageControl2->GetActivePageIndex(), expected) << device << " -> " << now;
+  }
+}
+
+TEST_F(PellaryWindows, PresetsAndCityLookupFillTheReport) {
+  Navigate(nbFirst);
+  ChooseItem(Form1->DBComboBox2, 0);  // Celestron C10 N
+  EXPECT_EQ(Value("diametre"), "250");
+  EXPECT_EQ(Value("focale"), "1200");
+  EXPECT_EQ(Value("rapportouv"), "4.8");
+  ChooseItem(Form1->DBComboBox2, 10);  // binoculars: no focal length, the ratio stays
+  EXPECT_EQ(Value("diametre"), "50");
+  EXPECT_EQ(Value("focale"), "");
+  EXPECT_EQ(Value("rapportouv"), "4.8");
+
+  ChooseItem(Form1->DBComboBox1, 0);
+  EXPECT_EQ(Value("latitude"), "48°51'24\"N");
+  EXPECT_EQ(Value("longitude"), "02°21'03\"E");
+  // A malformed line changes nothing and says so.
+  ChooseItem(Form1->DBComboBox1, 1);
+  EXPECT_EQ(Value("latitude"), "48°51'24\"N");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("mal décrite"), std::string::npos);
+  Navigate(nbCancel);
+}
+
+TEST_F(PellaryWindows, ModelFillsANewReportWithoutItsName) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+  const int count = table().RecordCount();
+  WriteFile(programFolder / "DATABASE" / "Newton200.mymod",
+            "[MyMod Pellary]\r\nLIEU=Lyon\r\nINSTRUMENT=Newton 200/1000\r\nDIAMETRE=200\r\n"
+            "MODELE=Canon EOS 350D\r\n");
+  Form1->LoadReportModel((programFolder / "DATABASE" / "Newton200.mymod").string());
+  EXPECT_EQ(Form1->PageControl1->GetActivePage(), Form1->TabSheet2);
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(Value("lieu"), "Lyon");
+  EXPECT_EQ(Value("instrument"), "Newton 200/1000");
+  EXPECT_EQ(Value("modele"), "Canon EOS 350D");
+  EXPECT_EQ(Value("filtre"), "");
+  EXPECT_EQ(Value("nom"), "");
+  EXPECT_EQ(Form1->DBComboBox2->GetText(), "Newton 200/1000");
+  Navigate(nbCancel);
+  EXPECT_EQ(table().RecordCount(), count);
+}
+
+TEST_F(PellaryWindows, ImportFillsANewReportFromTheLinkFile) {
+  // Noctilane writes the link file in Windows-1252.
+  WriteFile(programFolder / "DATABASE" / "linkpellary.INI",
+            "[DATE]\r\nDATE=12/12/2026\r\nHEURE=21:30:00\r\n[OBS]\r\nLIEU=Lyon\r\n"
+            "LATITUDE=45\xB0"
+            "45'00\"N\r\n[MARS]\r\nRA=04h12m\r\nDEC=+22\xB0"
+            "10'\r\nALT=35\xB0"
+            "\r\n");
+  Form6->Show();
+  Form6->CheckBox1->SetChecked(false);
+  Form6->CheckBox2->SetChecked(true);
+  Form6->CheckBox2Click(Form6->CheckBox2);
+  EXPECT_TRUE(Form6->planimp->GetEnabled());
+  Form6->planimp->SetItemIndex(4);  // Mars
+  Form6->Button1Click(Form6->Button1);
+  EXPECT_FALSE(IsWindowVisible(Form6->Handle()));
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(Value("Date"), "");
+  EXPECT_EQ(Value("lieu"), "Lyon");
+  EXPECT_EQ(Value("objet_obs"), "Mars");
+  EXPECT_EQ(Value("AD"), "04h12m");
+  EXPECT_EQ(Value("commentaires"), "Hauteur de Mars : 35°");
+  Navigate(nbCancel);
+  Form6->CheckBox1->SetChecked(true);
+  Form6->CheckBox2->SetChecked(false);
+}
+
+TEST_F(PellaryWindows, InstrumentCalculatorWritesItsResults) {
+  auto set = [](const char* edit, const char* text) { Form16->SetText(edit, text); };
+  set("diam", "200");
+  set("focale", "1000");
+  set("oculaire", "10");
+  Form16->Button6Click(nullptr);
+  EXPECT_EQ(Form16->Text("rfd"), "5");
+  EXPECT_EQ(Form16->Text("grooc"), "100");
+  EXPECT_EQ(Form16->Text("resol"), "0.6");
+  EXPECT_EQ(Form16->Text("grom"), "500");
+  set("Edit10", "1000");
+  set("Edit13", "14.8");
+  set("Edit11", "22.2");
+  Form16->Button4Click(nullptr);
+  EXPECT_EQ(Form16->Text("Edit12"), "0.8° x 1.3°");
+  EXPECT_EQ(Form16->Text("Edit14"), "50.9' x 76.3'");
+  set("Edit1", "");  // impossible: the result stays as it was
+  set("Edit3", "before");
+  Form16->Button1Click(nullptr);
+  EXPECT_EQ(Form16->Text("Edit3"), "before");
+}
+
+TEST_F(PellaryWindows, AddedCityEndsThePlaceListAndTheCityFile) {
+  Form1->SpeedButton3Click(Form1->SpeedButton3);
+  ASSERT_TRUE(IsWindowVisible(Form7->Handle()));
+  Form7->Button1Click(Form7->Button1);  // no name yet
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Veuillez remplir tous les Champs");
+  Form7->ville->SetText("Lyon-Fourvière");
+  Form7->lat_deg->SetValue(45);
+  Form7->lat_min->SetValue(45);
+  Form7->lon_deg->SetValue(4);
+  Form7->lon_min->SetValue(50);
+  Form7->lon_d->SetItemIndex(1);
+  const std::string before = ReadFile(programFolder / "DATABASE" / "city.csv");
+  Form7->Button1Click(Form7->Button1);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(Form7->Handle()));
+  EXPECT_EQ(core::Cp1252ToUtf8(ReadFile(programFolder / "DATABASE" / "city.csv")),
+            core::Cp1252ToUtf8(before) + "Lyon-Fourvière;45;45;0;N;4;50;0;W\r\n");
+  TStrings* places = Form1->DBComboBox1->GetItems();
+  EXPECT_EQ(places->Get(places->Count() - 1), "Lyon-Fourvière");
+}
+
+TEST_F(PellaryWindows, MissingPictureIsReportedOncePerLink) {
+  Navigate(nbFirst);
+  Form1->DataSource1->Edit();
+  Form1->DataSource1->SetFieldText("lien", "C:\\nowhere\\m42.png");
+  for (int i = 0; i < 3; ++i) Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "le fichier : \"C:\\nowhere\\m42.png\" est introuvable");
+  EXPECT_FALSE(Form1->Panel2->GetVisible());
+  // A file that is no picture hides the panel instead of showing a stale picture.
+  WriteFile(programFolder / "broken.png", "not a picture");
+  Form1->DataSource1->SetFieldText("lien", (programFolder / "broken.png").string());
+  Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
+  EXPECT_FALSE(Form1->Panel2->GetVisible());
+  EXPECT_EQ(boxes.size(), 2u);
+  Navigate(nbCancel);
+}
+
+TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
+  Navigate(nbFirst);
+  TypeInto(Form1->DBEdit1, L" <b>&");  // an unsaved edit is exported as typed
+  const std::string name = Form1->DBEdit1->GetText();
+  Form1->ExportReport(TForm1::ExportKind::Text);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(IsWindowVisible(Form4->Handle()));
+  const std::string viewer = Form4->Memo1->GetText();
+  EXPECT_NE(viewer.find(name), std::string::npos);
+  EXPECT_NE(core::Cp1252ToUtf8(ReadFile(programFolder / "RESULT" / "CROA.txt")).find(name),
+            std::string::npos);
+  Form1->ExportReport(TForm1::ExportKind::Html);
+  const std::string html = ReadFile(programFolder / "RESULT" / "CROA_html.txt");
+  EXPECT_NE(html.find("&lt;b&gt;&amp;"), std::string::npos);
+  EXPECT_EQ(Form4->Memo1->GetText(), viewer);  // the HTML goes to its own viewer
+  Form4->Hide();
+  Form14->Hide();
+  Navigate(nbCancel);
+}
+
+TEST_F(PellaryWindows, ZzSaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
+  Navigate(nbFirst);
+  const std::vector<std::string> names = ShownNames();
+  const fs::path file = programFolder / "DATABASE" / "pellary.xml";
+  const std::string bytes = ReadFile(file);
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  Form1->Close();
+  Application->ProcessMessages();
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_FALSE(boxes.empty());
+  EXPECT_EQ(ReadFile(file), bytes);
+  EXPECT_EQ(ReadFile(programFolder / "Noctilane.INI"), kSettings);
+  EXPECT_EQ(ShownNames(), names);
+}
+
+TEST_F(PellaryWindows, ZzzCloseWritesTheReportsAndTheSettings) {
+  Form1->EchelleCielExtrme1->Click();  // unchecks it: neither scale
+  Form1->StyleNoctilane1->Click();
+  Navigate(nbFirst);
+  std::vector<std::string> names = ShownNames();
+  TypeInto(Form1->DBEdit1, L" fin");  // typed, neither posted nor left
+  names[0] += " fin";
+  Form1->Close();
+  Application->ProcessMessages();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+
+  ClientTable reread = ClientTable::MakeReportTable();
+  const MergeResult merged =
+      MergeDatabaseFile(reread, (programFolder / "DATABASE" / "pellary.xml").string());
+  EXPECT_TRUE(merged.Lossless());
+  std::vector<std::string> rereadNames;
+  for (reread.First(); !reread.Eof(); reread.Next())
+    rereadNames.push_back(reread.FieldByName("nom").AsString());
+  // The file keeps the reports in the order they were stored, not the order browsed.
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(rereadNames.begin(), rereadNames.end());
+  EXPECT_EQ(rereadNames, sorted);
+
+  const std::string ini = ReadFile(programFolder / "Noctilane.INI");
+  EXPECT_EQ(ini,
+            "[TEXTURES]\r\nAPP_NOCTILANE=1\r\nAPP_PELLARY=1\r\n[OPTIONS]\r\nSCALE_PICK=0\r\n"
+            "COULEUR=12\r\nLANGUE=1\r\nSCALE_CE=0\r\n[SITE]\r\nVILLE=Lyon\r\n");
+}
+
+}  // namespace
+}  // namespace obslog
