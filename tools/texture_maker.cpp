@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,13 @@ TImage DrawIcyMoon(std::uint32_t seed, double base, int craters, double maxCrate
   std::vector<double> shade(kW * kH, base);
   TRandom rnd{seed};
   for (int i = 0; i < craters; ++i) {
-    const double lon = rnd.Next() * 360, lat = std::asin(rnd.Next() * 2 - 1) * 180 / M_PI;
+    const double lon = rnd.Next() * 360,
+                 lat = std::asin(rnd.Next() * 2 - 1) * 180 / std::numbers::pi;
     const double radius = maxCrater * std::pow(rnd.Next(), 2.5) + 1.5;  // degrees, many small
     for (int y = 0; y < kH; ++y) {
       const double plat = 90 - (y + 0.5) * 180.0 / kH;
       if (std::abs(plat - lat) > radius * 1.3) continue;
-      const double coslat = std::max(0.05, std::cos(plat * M_PI / 180));
+      const double coslat = std::max(0.05, std::cos(plat * std::numbers::pi / 180));
       for (int x = 0; x < kW; ++x) {
         const double plon = (x + 0.5) * 360.0 / kW;
         double dlon = std::remainder(plon - lon, 360.0) * coslat;
@@ -104,9 +106,9 @@ TImage DrawIcyMoon(std::uint32_t seed, double base, int craters, double maxCrate
     for (int x = 0; x < kW; ++x) {
       double v = shade[y * kW + x];
       const double lon = (x + 0.5) * 360.0 / kW;
-      if (grooves) v += 0.04 * std::sin(lon * M_PI / 9 + (y * 0.2));
+      if (grooves) v += 0.04 * std::sin(lon * std::numbers::pi / 9 + (y * 0.2));
       if (darkLeading) {
-        const double edge = std::sin(lon * M_PI / 180);  // > 0 on the leading side
+        const double edge = std::sin(lon * std::numbers::pi / 180);  // > 0 on the leading side
         v *= 1 - 0.8 * std::clamp(edge * 4, 0.0, 1.0);
       }
       const auto level = static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace calculator {
 namespace {
@@ -73,8 +74,9 @@ TEST(OrientScenesTest, EachViewsLightAndGlobe) {
   OrientAllScenes(state, options, views);
 
   auto light = [](double k, double phase, double sign, double pole) {
-    const double x = sign * k * std::sin(phase * M_PI / 180);
-    return TVector3{x, std::tan(pole * M_PI / 180) * x, k * std::cos(phase * M_PI / 180)};
+    const double x = sign * k * std::sin(phase * std::numbers::pi / 180);
+    return TVector3{x, std::tan(pole * std::numbers::pi / 180) * x,
+                    k * std::cos(phase * std::numbers::pi / 180)};
   };
   struct Case {
     TGlobeView view;
@@ -83,7 +85,7 @@ TEST(OrientScenesTest, EachViewsLightAndGlobe) {
   };
   const Case cases[] = {
       // The Moon's light stays level; libration tilts and turns the globe.
-      {gvMoon, {200 * std::sin(M_PI / 3), 0, 100}, {0, 3, 175}},
+      {gvMoon, {200 * std::sin(std::numbers::pi / 3), 0, 100}, {0, 3, 175}},
       {gvMercury, light(2000, 10, -1, 20), {20, 0, 100}},
       {gvVenus, light(200, 11, -1, 21), {21, 0, 360 - 201}},
       {gvMars, light(200, 12, -1, 22), {22, -4, 102 + 180}},
@@ -156,8 +158,9 @@ TEST(OrientScenesTest, LimbAtExactly180KeepsEachViewsPreviousLightX) {
     EXPECT_EQ(views[v].LightPosition.X, before[v]);
   }
   EXPECT_NEAR(views[gvMoon].LightPosition.Z, -100, kEps);
-  EXPECT_NEAR(views[gvSaturn].LightPosition.Z, 2000 * std::cos(5 * M_PI / 180), kEps);
-  EXPECT_NEAR(views[gvSaturn].LightPosition.Y, std::tan(24 * M_PI / 180) * before[gvSaturn], kEps);
+  EXPECT_NEAR(views[gvSaturn].LightPosition.Z, 2000 * std::cos(5 * std::numbers::pi / 180), kEps);
+  EXPECT_NEAR(views[gvSaturn].LightPosition.Y,
+              std::tan(24 * std::numbers::pi / 180) * before[gvSaturn], kEps);
 }
 
 TEST(ZoomTest, BarsGiveFocalLengths) {

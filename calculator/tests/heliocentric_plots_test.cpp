@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "calculator/core/calculation.h"
@@ -172,7 +173,7 @@ TEST(HeliocentricPlotsTest, SaturnAfterACalculationStandsAtItsHeliocentricPlace)
   const double distance = std::hypot(dx, dy);
   EXPECT_NEAR(distance, saturn.Radius * 12, 1.5);
   EXPECT_NEAR(distance, 114, 6);
-  double angle = std::atan2(-dy, dx) * 180 / M_PI;
+  double angle = std::atan2(-dy, dx) * 180 / std::numbers::pi;
   double expected = std::fmod(saturn.HelioLongitude, 360);
   double diff = std::remainder(angle - expected, 360);
   EXPECT_NEAR(diff, 0, 1.0);
