@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,10 @@
 #include "calculator/core/globe_orientation.h"
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/win/globe_renderer.h"
+#include "core/tests/test_folder.h"
 #include "test_support/wine_test_support.h"
 #include "winui/gl_view.h"
+#include "winui/imaging/tools/test_images.h"
 #include "winui/winui.h"
 
 namespace calculator {
@@ -188,6 +191,39 @@ TEST_F(GlobeViewsTest, TitanIsPickedUnderTheMouseAndDrawnThere) {
   Render(saturn);
   EXPECT_GT(Brightness(shot.Canvas()->GetPixel(x, y)), 60);
   EXPECT_EQ(Brightness(shot.Canvas()->GetPixel(x, y - 25)), 0);
+}
+
+TEST_F(GlobeViewsTest, AMissingMapLeavesTheOtherGlobesTextured) {
+  // Every map is the four-colour test picture, except the Moon's, which is missing.
+  core::testing::TestFolder folder;
+  for (const scene::TMaterialSpec& spec : scene::kGlobeMaterials) {
+    std::string name = spec.DefaultMap;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name != "TEXTURES/moon.jpg") folder.Write(name, winui::imaging::MakeTestJpeg());
+  }
+  std::array<std::string, 6> maps;
+  for (int i = 0; i < 6; ++i) maps[i] = scene::kGlobeMaterials[i].DefaultMap;
+  EXPECT_EQ(scene::LoadPlanetTextures(library, maps, folder.Path(),
+                                      winui::imaging::DefaultImageDecoder()),
+            "Error loading Maps\nTEXTURES\\moon.jpg");
+
+  // A globe lit from the front: textured, its colours are the picture's, not a grey.
+  auto colourfulPixels = [&](TGlobeView v) {
+    scene::TScene s = scene::MakeGlobeScene(v);
+    Render(s);
+    int colourful = 0;
+    for (int y = 0; y < kH; y += 4)
+      for (int x = 0; x < kW; x += 4) {
+        const COLORREF c = shot.Canvas()->GetPixel(x, y);
+        const int lo = std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+        const int hi = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+        if (hi - lo > 60) ++colourful;
+      }
+    return colourful;
+  };
+  EXPECT_GT(colourfulPixels(gvMars), 100);
+  EXPECT_GT(colourfulPixels(gvJupiter), 100);
+  EXPECT_EQ(colourfulPixels(gvMoon), 0);  // no map: its surface keeps the plain material
 }
 
 }  // namespace
