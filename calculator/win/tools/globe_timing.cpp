@@ -130,7 +130,20 @@ int main(int argc, char** argv) {
     }
   }
   const double calcAndViews = Ms(Clock::now() - t0) / kRuns;
-  std::printf("calculation: %.2f ms; with the six views drawn: %.2f ms\n", calcOnly, calcAndViews);
+  // What "&Calculer" costs in the program: the six scenes oriented, the page shown drawn (views
+  // on hidden pages are not painted until their page is shown).
+  current = gvSaturn;
+  t0 = Clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    calculate();
+    view->Invalidate();
+    UpdateWindow(view->Handle());
+  }
+  const double calcAndShown = Ms(Clock::now() - t0) / kRuns;
+  std::printf(
+      "calculation: %.2f ms; with the shown view drawn: %.2f ms (%.2f x calculation + one "
+      "frame); with all six drawn: %.2f ms\n",
+      calcOnly, calcAndShown, calcAndShown / (calcOnly + saturnFrame), calcAndViews);
 
   // Off screen (a new context each time, as for the clipboard copy).
   current = gvSaturn;
