@@ -284,6 +284,7 @@ void TForm1::BuildLayout() {
   places.OuterPlot = PaintBox1;
   places.ShowAxes = CheckBox1;
   places.ShowOrbits = CheckBox3;
+  for (int i = 0; i < 5; ++i) places.BubbleCharts[i] = Find<TPanel>(kBubbleCharts[i].Chart);
   SkyViews = std::make_unique<TSkyViews>(this, places, State, [this] { SpeedButton4Click(); });
 }
 

@@ -85,6 +85,23 @@ TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
   for (winui::TPaintBox* box : {places.InnerPlot, places.OuterPlot}) {
     if (box != nullptr) box->OnPaint = [this, box](winui::TObject*) { PaintPlot(box); };
   }
+  for (int i = 0; i < 5; ++i) {
+    winui::TPanel* panel = places.BubbleCharts[i];
+    if (panel == nullptr) continue;
+    auto* box = new winui::TPaintBox(owner);
+    box->SetBounds(1, 1, panel->GetWidth() - 2, panel->GetHeight() - 2);
+    box->SetParent(panel);
+    const TBubbleChart& chart = kBubbleCharts[i];
+    box->OnPaint = [this, box, &chart](winui::TObject*) {
+      winui::TBitmap bitmap;
+      bitmap.SetSize(box->GetWidth(), box->GetHeight());
+      TGdiPlotCanvas canvas(*bitmap.Canvas());
+      DrawBubbleChart(chart, state_.Planets[chart.Planet].Diameter, box->GetWidth(),
+                      box->GetHeight(), canvas);
+      box->Canvas()->Draw(0, 0, bitmap);
+    };
+    bubbles_[i] = box;
+  }
   for (winui::TCheckBox* option : {places.ShowAxes, places.ShowOrbits}) {
     if (option != nullptr) option->OnClick = [this](winui::TObject*) { DrawPlots(); };
   }
@@ -110,6 +127,8 @@ void TSkyViews::Update(const TDisplayOptions& options) {
   saturn.Shadows.Active = options.ShowRingShadow;
   for (winui::TGLView* view : views_)
     if (view != nullptr) view->Invalidate();
+  for (winui::TPaintBox* box : bubbles_)
+    if (box != nullptr) box->Invalidate();
   DrawPlots();
 }
 

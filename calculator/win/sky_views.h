@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "calculator/core/bubble_chart.h"
 #include "calculator/core/globe_orientation.h"
 #include "calculator/core/heliocentric_plots.h"
 #include "calculator/scene/globe_scenes.h"
@@ -20,6 +21,7 @@
 #include "winui/gl_view.h"
 #include "winui/image.h"
 #include "winui/page_control.h"
+#include "winui/panel.h"
 
 namespace calculator {
 
@@ -31,6 +33,7 @@ class TSkyViews {
     winui::TPaintBox* OuterPlot = nullptr;                    // PaintBox1
     winui::TCheckBox* ShowAxes = nullptr;                     // CheckBox1
     winui::TCheckBox* ShowOrbits = nullptr;                   // CheckBox3
+    std::array<winui::TPanel*, 5> BubbleCharts{};             // Chart4, 3, 2, 5, 7
   };
   // `recalculate` runs "&Calculer" (a zoom change recalculates).
   TSkyViews(winui::TComponent* owner, const TPlaces& places, const engine::TEngineState& state,
@@ -61,6 +64,7 @@ class TSkyViews {
   std::array<TViewOrientation, kGlobeViewCount> orientations_{};
   std::array<winui::TGLView*, kGlobeViewCount> views_{};
   std::array<winui::TScrollBar*, kGlobeViewCount> zoomBars_{};
+  std::array<winui::TPaintBox*, 5> bubbles_{};
   scene::TMaterialLibrary library_;
   TGlobeRenderer renderer_;
 };
