@@ -420,18 +420,9 @@ void TForm1::BuildResultLabels() {
             ? static_cast<TControl*>(FindComponent(engine::LabelName(field)))
             : nullptr;
   }
-  // The globe views' places on the body tabs (the views arrive with the globes).
-  const char* const globeSheets[] = {"TabSheet5", "TabSheet6", "TabSheet7",
-                                     "TabSheet8", "TabSheet9", "TabSheet10"};
-  int n = 1;
-  for (const char* sheet : globeSheets) {
-    BuildForm(*this, Row<TPanel>("GlobeView" + std::to_string(n++), sheet, {232, 8, 313, 249})
-                         .Set([this](TPanel& view) {
-                           view.SetBevelOuter(bvLowered);
-                           view.SetColor(clBlack);
-                           view.SetPopupMenu(PopupMenu4);
-                         }));
-  }
+  // The globe views' menu (copy to the clipboard, settings, animation).
+  for (int v = 0; v < kGlobeViewCount; ++v)
+    SkyViews->View(static_cast<TGlobeView>(v))->SetPopupMenu(PopupMenu4);
 }
 
 TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
