@@ -88,10 +88,11 @@ double ReduceAbove360(double x) { return x > 360 ? x - 360 * std::trunc(x / 360)
 std::int32_t Trunc32(double x) { return static_cast<std::int32_t>(std::trunc(x)); }
 
 void WritePlotPoint(THelioPlotData& plot, int entry, double scale, double radius,
-                    double meanLongitude, const OrbitBox* fixedBox) {
-  // The mean longitude places the point (not the heliocentric longitude).
-  plot.BodyX[entry] = Trunc32(radius * CosD(meanLongitude) * scale);
-  plot.BodyY[entry] = Trunc32(-radius * SinD(meanLongitude) * scale);
+                    double helioLongitude, const OrbitBox* fixedBox) {
+  // The true heliocentric longitude, as for the Earth: the mean one would put Mercury up to 23
+  // degrees and Mars up to 11 degrees away from where they are.
+  plot.BodyX[entry] = Trunc32(radius * CosD(helioLongitude) * scale);
+  plot.BodyY[entry] = Trunc32(-radius * SinD(helioLongitude) * scale);
   if (fixedBox != nullptr) {
     plot.OrbitX1[entry] = fixedBox->x1;
     plot.OrbitX2[entry] = fixedBox->x2;
@@ -270,17 +271,17 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   }
 
   const int entry = kHelioEntry[p];
-  const double meanLongitude = w.MeanLongitude;
+  const double helioLongitude = w.HelioLongitude;
   if (p == piMercury || p == piVenus || p == piMars) {
     const OrbitBox* innerBox = p == piMercury ? &kMercuryInnerBox
                                : p == piMars  ? &kMarsInnerBox
                                               : nullptr;
-    WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, r, meanLongitude, innerBox);
+    WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, r, helioLongitude, innerBox);
   }
   const OrbitBox* outerBox = p == piMercury ? &kMercuryOuterBox
                              : p == piMars  ? &kMarsOuterBox
                                             : nullptr;
-  WritePlotPoint(state.OuterPlot, entry, kOuterPlotScale, r, meanLongitude, outerBox);
+  WritePlotPoint(state.OuterPlot, entry, kOuterPlotScale, r, helioLongitude, outerBox);
 
   planet.RA = w.RA;
   planet.Dec = w.Dec;

@@ -47,15 +47,6 @@ void ChartPanel(TPanel& chart) {
   chart.SetShowHint(true);
 }
 
-// The plots are drawn on black until the plot drawing arrives.
-void BlackPlot(TPaintBox& box) {
-  box.OnPaint = [&box](TObject*) {
-    TCanvas* canvas = box.Canvas();
-    canvas->Brush()->SetColor(clBlack);
-    canvas->FillRect(box.ClientRect());
-  };
-}
-
 // Aligned at the bottom by its kind: date, clock, Julian day.
 void StatusPanels(TStatusBar& bar) {
   bar.SetSizeGrip(false);
@@ -236,8 +227,8 @@ void TForm1::BuildLayout() {
               "Heure locale")
               .On(&TForm1::RadioButton2Click),
           // Heliocentric positions: the two plots, their legend and options.
-          Row<TPaintBox>("PaintBox2", "TabSheet3", {4, 4, 281, 257}).Set(BlackPlot),
-          Row<TPaintBox>("PaintBox1", "TabSheet3", {291, 4, 281, 257}).Set(BlackPlot),
+          Row(&TForm1::PaintBox2, "PaintBox2", "TabSheet3", {4, 4, 281, 257}),
+          Row(&TForm1::PaintBox1, "PaintBox1", "TabSheet3", {291, 4, 281, 257}),
           Row<TLabel>("Label7", "TabSheet3", {8, 268, 60, 16}, "Soleil"),
           Row<TLabel>("Label8", "TabSheet3", {80, 268, 60, 16}, "Mercure"),
           Row<TLabel>("Label10", "TabSheet3", {152, 268, 60, 16}, "Vénus"),
@@ -286,6 +277,26 @@ void TForm1::BuildLayout() {
 
   SpeedButton4->SetShowHint(true);
   SpeedButton5->SetShowHint(true);
+
+  CheckBox3->SetChecked(true);  // the orbits are shown, the axes not
+  TSkyViews::TPlaces places;
+  places.Sheets = {TabSheet5, TabSheet6, TabSheet7, TabSheet8, TabSheet9, TabSheet10};
+  places.InnerPlot = PaintBox2;
+  places.OuterPlot = PaintBox1;
+  places.ShowAxes = CheckBox1;
+  places.ShowOrbits = CheckBox3;
+  for (int i = 0; i < 5; ++i) places.BubbleCharts[i] = Find<TPanel>(kBubbleCharts[i].Chart);
+  SkyViews = std::make_unique<TSkyViews>(this, places, State, [this] { SpeedButton4Click(); });
+}
+
+void TForm1::LoadPlanetTextures() {
+  std::array<std::string, kMapCount> maps;
+  for (int i = 0; i < kMapCount; ++i)
+    maps[static_cast<size_t>(i)] = Form2->MapFields()[static_cast<size_t>(i)]->GetText();
+  // Relative names are taken from the program folder, the current folder of the program.
+  const std::string message = SkyViews->LoadTextures(maps, "");
+  if (!message.empty())
+    Application->MessageBox(message, Application->GetTitle(), MB_OK | MB_ICONWARNING);
 }
 
 void TForm1::BuildMenus() {
@@ -411,18 +422,9 @@ void TForm1::BuildResultLabels() {
             ? static_cast<TControl*>(FindComponent(engine::LabelName(field)))
             : nullptr;
   }
-  // The globe views' places on the body tabs (the views arrive with the globes).
-  const char* const globeSheets[] = {"TabSheet5", "TabSheet6", "TabSheet7",
-                                     "TabSheet8", "TabSheet9", "TabSheet10"};
-  int n = 1;
-  for (const char* sheet : globeSheets) {
-    BuildForm(*this, Row<TPanel>("GlobeView" + std::to_string(n++), sheet, {232, 8, 313, 249})
-                         .Set([this](TPanel& view) {
-                           view.SetBevelOuter(bvLowered);
-                           view.SetColor(clBlack);
-                           view.SetPopupMenu(PopupMenu4);
-                         }));
-  }
+  // The globe views' menu (copy to the clipboard, settings, animation).
+  for (int v = 0; v < kGlobeViewCount; ++v)
+    SkyViews->View(static_cast<TGlobeView>(v))->SetPopupMenu(PopupMenu4);
 }
 
 TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
@@ -522,7 +524,11 @@ void TForm1::FormCreate(TObject*) {
   SpeedButton5Click(this);
 }
 
-void TForm1::FormShow(TObject*) { Form7->ShowModal(); }
+void TForm1::FormShow(TObject*) {
+  Form7->ShowModal();
+  // The start-up sequence has read the settings, and with them the maps' names.
+  LoadPlanetTextures();
+}
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {
   // Every close saves the settings; a site the settings cannot hold keeps the window open.
@@ -600,6 +606,8 @@ void TForm1::SpeedButton4Click(TObject*) {
     throw;
   }
   ApplyResultTexts();
+  // The scenes are oriented after the satellites are placed, then the plots are drawn.
+  SkyViews->Update(Form2->DisplayOptions());
 }
 
 void TForm1::ApplyResultTexts() {

@@ -2,10 +2,12 @@
 // The main window: the date and time of every calculation, "&Calculer" and "&Maintenant", the
 // result pages, the status bar and the menus from which every other window is reached.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "calculator/core/calculation.h"
+#include "calculator/win/sky_views.h"
 #include "calculator/win/text_fit.h"
 #include "engine/engine.h"
 #include "winui/button.h"
@@ -65,6 +67,11 @@ class TForm1 : public winui::TForm {
   winui::TButton *Button1, *Button2;
   winui::TRadioButton *RadioButton1, *RadioButton2;
   winui::TCheckBox *CheckBox1, *CheckBox3;
+  winui::TPaintBox *PaintBox1, *PaintBox2;
+  // The six globe views and the heliocentric plots.
+  std::unique_ptr<TSkyViews> SkyViews;
+  // Loads the surface maps named by the settings window; one message names the maps that failed.
+  void LoadPlanetTextures();
   winui::TImage* Image1;
   winui::TMemo* Memo1;
   winui::TTimer* Timer1;

@@ -422,11 +422,12 @@ void TForm2::ReadCityList() {
 void TForm2::Button4Click(TObject*) {
   ApplySettingsFile(true);
   ApplyBufferOptions();
-  // The surface maps are loaded by the globe views' texture loader when it is there.
+  if (Form1) Form1->LoadPlanetTextures();
 }
 
 void TForm2::Button2Click(TObject*) {
   ComputeSite();
+  if (Form1) Form1->LoadPlanetTextures();
   Close();
 }
 

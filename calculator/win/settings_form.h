@@ -1,6 +1,7 @@
 #pragma once
 // The settings window "Configuration": the observing site, the time zone and deltaT, the options
 // of the globe views and the surface maps; the settings file Noctilane.INI and the city list.
+#include <array>
 #include <string>
 
 #include "calculator/core/settings_file.h"
@@ -46,6 +47,10 @@ class TForm2 : public winui::TForm {
   engine::TTimeSettings TimeSettings() const;
   double AltitudeValue() const;  // the field `alt`; a text that is no number reads as 0
   TDisplayOptions DisplayOptions() const;
+  // The six map file fields, Moon to Saturn.
+  std::array<winui::TEdit*, kMapCount> MapFields() const {
+    return {map_moon, map_mercury, map_venus, map_mars, map_jupiter, map_saturn};
+  }
   // The controls' values as "Sauver" writes them.
   TNoctilaneSettings SettingsFromControls() const;
   // The line of the city list that the site fields came from last.

@@ -161,7 +161,8 @@ TEngineState HandPlaced(int planet, double r, double delta, double sunDistance) 
   w.Index = planet;
   w.Radius = r;
   w.Distance = delta;
-  w.MeanLongitude = 90;
+  w.MeanLongitude = 70;
+  w.HelioLongitude = 90;
   w.RA = 6;
   w.Dec = 23.4;
   return state;
@@ -235,7 +236,7 @@ TEST(ShowPlanetResultsTest, PlotEntries) {
   EXPECT_EQ(state.InnerPlot.OrbitX1[hbMercury], -27);
   EXPECT_EQ(state.InnerPlot.OrbitY2[hbMercury], -20);
   EXPECT_EQ(state.OuterPlot.OrbitX2[hbMercury], 4);
-  EXPECT_EQ(state.InnerPlot.BodyX[hbMercury], 0);  // mean longitude 90: straight up
+  EXPECT_EQ(state.InnerPlot.BodyX[hbMercury], 0);  // heliocentric longitude 90: straight up
   EXPECT_EQ(state.InnerPlot.BodyY[hbMercury], -26);
 
   state = HandPlaced(piVenus, 0.72, 1, 1);

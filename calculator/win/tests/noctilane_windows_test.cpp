@@ -308,6 +308,30 @@ TEST_F(NoctilaneWindows, JupiterTabRecalculatesAndMoonTabDisablesTheMeridianCopy
   ClickTab(Form1->PageControl2, Form1->TabSheet4);
 }
 
+// Each body page shows its globe view, on top of what else lies there, with its zoom bar; the
+// Jupiter bar at its end gives a focal length of 50.
+TEST_F(NoctilaneWindows, GlobeViewsShowOnTheirPages) {
+  winui::TTabSheet* const sheets[] = {Form1->TabSheet5, Form1->TabSheet6, Form1->TabSheet7,
+                                      Form1->TabSheet8, Form1->TabSheet9, Form1->TabSheet10};
+  for (int v = 0; v < kGlobeViewCount; ++v) {
+    SCOPED_TRACE(v);
+    ClickTab(Form1->PageControl2, sheets[v]);
+    winui::TGLView* view = Form1->SkyViews->View(static_cast<TGlobeView>(v));
+    ASSERT_TRUE(IsWindowVisible(view->Handle()));
+    POINT centre{232 + 313 / 2, 8 + 249 / 2};
+    EXPECT_EQ(ChildWindowFromPointEx(sheets[v]->Handle(), centre, CWP_SKIPINVISIBLE),
+              view->Handle());
+  }
+  winui::TScrollBar* bar = Form1->SkyViews->ZoomBar(gvJupiter);
+  bar->SetPosition(45);
+  if (bar->OnChange) bar->OnChange(bar);
+  EXPECT_EQ(Form1->SkyViews->Scene(gvJupiter).Camera.FocalLength, 50);
+  bar->SetPosition(20);
+  if (bar->OnChange) bar->OnChange(bar);
+  EXPECT_EQ(Form1->SkyViews->Scene(gvJupiter).Camera.FocalLength, 25);
+  ClickTab(Form1->PageControl2, Form1->TabSheet4);
+}
+
 // "Calculer les Heures de Levers..." fills the table for the date of the fields, in universal
 // or local time as the radio buttons say.
 TEST_F(NoctilaneWindows, RiseTransitSetTable) {

@@ -1,0 +1,63 @@
+#pragma once
+// The two plots of the planets around the Sun seen from the ecliptic's north pole: the inner one
+// (Mercury to Mars) and the outer one (all six). Drawn through `TPlotCanvas`, so the windows paint
+// with GDI and the tests record the calls.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/records.h"
+
+namespace calculator {
+
+constexpr int kPlotWidth = 281;
+constexpr int kPlotHeight = 257;
+
+using TPlotColour = std::uint32_t;  // 0xRRGGBB
+
+constexpr TPlotColour kSunColour = 0xFFFF00;
+constexpr TPlotColour kMercuryColour = 0x808080;
+constexpr TPlotColour kVenusColour = 0xA6CAF0;
+constexpr TPlotColour kEarthColour = 0x0000FF;
+constexpr TPlotColour kMarsColour = 0xFF0000;
+constexpr TPlotColour kJupiterColour = 0x808000;
+constexpr TPlotColour kSaturnColour = 0xFF00FF;
+constexpr TPlotColour kAxesColour = 0xFFFFFF;
+constexpr TPlotColour kOrbitFillColour = 0x010000;
+constexpr TPlotColour kPlotBackground = 0x000000;
+
+// The colour of a body in the plots and their legend, by engine::THelioBody.
+TPlotColour HelioBodyColour(int body);
+
+class TPlotCanvas {
+ public:
+  virtual ~TPlotCanvas() = default;
+  virtual void SetPen(TPlotColour colour) = 0;
+  virtual void SetBrush(TPlotColour colour) = 0;
+  virtual void SetFontColour(TPlotColour colour) = 0;
+  // Outlined with the pen and filled with the brush, right and bottom excluded.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+  virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  virtual void Text(int x, int y, const std::string& text) = 0;
+};
+
+struct TPlotOptions {
+  bool ShowOrbits = true;  // "Afficher les orbites."
+  bool ShowAxes = false;   // "Afficher les axes."
+};
+
+// Window coordinates of an offset from the Sun (both boxes have the same size).
+int PlotX(int v);
+int PlotY(int v);
+
+// One plot on a black canvas of kPlotWidth x kPlotHeight.
+void DrawInnerPlot(const engine::THelioPlotData& plot, const TPlotOptions& options,
+                   TPlotCanvas& canvas);
+void DrawOuterPlot(const engine::THelioPlotData& plot, const TPlotOptions& options,
+                   TPlotCanvas& canvas);
+// Both, the inner plot first.
+void DrawHeliocentricPlots(const engine::TEngineState& state, const TPlotOptions& options,
+                           TPlotCanvas& innerCanvas, TPlotCanvas& outerCanvas);
+
+}  // namespace calculator

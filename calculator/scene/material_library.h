@@ -1,0 +1,57 @@
+#pragma once
+// The globe views' 21 materials and their surface maps. Loading is portable (the pictures are
+// decoded through winui/imaging); the OpenGL textures are made from these pictures by the drawing
+// code, once per load, for each context that draws.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "winui/imaging/image_decoder.h"
+
+namespace scene {
+
+constexpr int kMaterialCount = 21;
+
+struct TMaterial {
+  std::string Name;
+  bool TextureDisabled = true;
+  std::shared_ptr<const winui::imaging::TDecodedImage> Image;  // the last map loaded
+  std::uint64_t Generation = 0;  // changes with each new image, so contexts remake the texture
+  float Ambient[4] = {0.2f, 0.2f, 0.2f, 1};
+  float Diffuse[4] = {0.8f, 0.8f, 0.8f, 1};
+  bool Blended = false;  // transparency by the diffuse alpha
+  bool Unlit = false;    // drawn without lighting
+  bool NearestMagnify = false;
+};
+
+class TMaterialLibrary {
+ public:
+  TMaterialLibrary();
+  TMaterial& operator[](int index) { return materials_[index]; }
+  const TMaterial& operator[](int index) const { return materials_[index]; }
+  int IndexOf(const std::string& name) const;  // -1 when absent
+
+  // Reads `file` into material `index` while its texture is disabled, then enables it; throws
+  // core::Error naming the file when it cannot be read or decoded.
+  void LoadMaterialTexture(int index, const std::string& file,
+                           const winui::imaging::TImageDecoder& decoder);
+
+ private:
+  std::array<TMaterial, kMaterialCount> materials_;
+  std::uint64_t generation_ = 0;
+};
+
+// The maps of materials 0..5 come from the settings (`maps`), 6..20 from TEXTURES; relative names
+// are taken from `programDir`. Every map that can be read is loaded; the result is empty, or the
+// one message "Error loading Maps" followed by the files that failed, one a line. A material whose
+// map failed keeps its previous image. All textures are enabled afterwards.
+std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
+                               const std::string& programDir,
+                               const winui::imaging::TImageDecoder& decoder);
+
+// The picture reduced (box filter) so that neither side exceeds `maxSize`; unchanged when it fits.
+winui::imaging::TDecodedImage FitTexture(const winui::imaging::TDecodedImage& image, int maxSize);
+
+}  // namespace scene

@@ -1,0 +1,96 @@
+#include "calculator/scene/material_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "calculator/scene/globe_scenes.h"
+#include "core/tests/test_folder.h"
+#include "winui/imaging/tools/test_images.h"
+
+namespace scene {
+namespace {
+
+using winui::imaging::PortableImageDecoder;
+
+// A program folder with every map, all the same small picture.
+void WriteAllMaps(const core::testing::TestFolder& folder) {
+  const std::string jpeg = winui::imaging::MakeTestJpeg();
+  for (const TMaterialSpec& spec : kGlobeMaterials) {
+    std::string name = spec.DefaultMap;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    folder.Write(name, jpeg);
+  }
+}
+
+std::array<std::string, 6> SettingsMaps() {
+  std::array<std::string, 6> maps;
+  for (int i = 0; i < 6; ++i) maps[i] = kGlobeMaterials[i].DefaultMap;
+  return maps;
+}
+
+TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
+  core::testing::TestFolder folder;
+  WriteAllMaps(folder);
+  TMaterialLibrary library;
+  EXPECT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), PortableImageDecoder()), "");
+  const auto* firstTitan = library[18].Image.get();
+  ASSERT_NE(firstTitan, nullptr);
+
+  // A missing map among the planets', an unreadable one and a missing one among the satellites'.
+  std::filesystem::remove(folder.Path() + "/TEXTURES/mars.jpg");
+  folder.Write("TEXTURES/io.jpg", "not a picture");
+  std::filesystem::remove(folder.Path() + "/TEXTURES/titan.jpg");
+  const std::string message =
+      LoadPlanetTextures(library, SettingsMaps(), folder.Path(), PortableImageDecoder());
+  EXPECT_EQ(message,
+            "Error loading Maps\nTEXTURES\\mars.jpg\nTEXTURES\\io.jpg\nTEXTURES\\titan.jpg");
+  for (int i = 0; i < kMaterialCount; ++i) {
+    SCOPED_TRACE(library[i].Name);
+    EXPECT_FALSE(library[i].TextureDisabled);  // all enabled again
+    ASSERT_NE(library[i].Image, nullptr);      // the maps after a failure loaded too
+    EXPECT_EQ(library[i].Image->Width, winui::imaging::kTestImageSize);
+  }
+  // A failed map keeps its previous picture.
+  EXPECT_EQ(library[18].Image.get(), firstTitan);
+  // The settings' own file names are used for the planets, absolute or relative.
+  std::array<std::string, 6> maps = SettingsMaps();
+  maps[3] = folder.Path() + "/TEXTURES/moon.jpg";
+  std::filesystem::remove(folder.Path() + "/TEXTURES/japet.jpg");
+  folder.Write("TEXTURES/io.jpg", winui::imaging::MakeTestJpeg());
+  folder.Write("TEXTURES/titan.jpg", winui::imaging::MakeTestJpeg());
+  EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), PortableImageDecoder()),
+            "Error loading Maps\nTEXTURES\\japet.jpg");
+}
+
+TEST(MaterialLibraryTest, MaterialsInTheirOrder) {
+  TMaterialLibrary library;
+  EXPECT_EQ(library.IndexOf("Lune"), 0);
+  EXPECT_EQ(library.IndexOf("ring"), 6);
+  EXPECT_EQ(library.IndexOf("titan"), 18);
+  EXPECT_EQ(library.IndexOf("japet"), 20);
+  EXPECT_TRUE(library[6].Blended && library[6].Unlit);
+  EXPECT_FLOAT_EQ(library[6].Diffuse[3], 0.8f);
+  EXPECT_TRUE(library[0].NearestMagnify);
+}
+
+TEST(MaterialLibraryTest, LargeMapsAreReducedToTheLimit) {
+  winui::imaging::TDecodedImage big;
+  big.Width = 64;
+  big.Height = 32;
+  big.Pixels.assign(64 * 32 * 4, 0);
+  // Left half white, right half black: the reduction averages, it does not drop columns.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      for (int c = 0; c < 3; ++c) big.Pixels[(y * 64 + x) * 4 + c] = 255;
+  const auto fitted = FitTexture(big, 16);
+  EXPECT_EQ(fitted.Width, 16);
+  EXPECT_EQ(fitted.Height, 8);
+  EXPECT_EQ(fitted.At(0, 0).R, 255);
+  EXPECT_EQ(fitted.At(15, 7).R, 0);
+  EXPECT_EQ(FitTexture(big, 64).Pixels, big.Pixels);  // fits: unchanged
+}
+
+}  // namespace
+}  // namespace scene

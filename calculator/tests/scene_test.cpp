@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "calculator/scene/globe_scenes.h"
+#include "calculator/scene/scene_graph.h"
+#include "calculator/scene/scene_math.h"
+
+namespace scene {
+namespace {
+
+constexpr int kW = 313, kH = 249;  // the on-screen viewers
+
+void ExpectNear(TVec3 a, TVec3 b) {
+  EXPECT_NEAR(a.X, b.X, 1e-9);
+  EXPECT_NEAR(a.Y, b.Y, 1e-9);
+  EXPECT_NEAR(a.Z, b.Z, 1e-9);
+}
+
+TEST(SceneMathTest, RollPitchTurnInTheOrderOfTheCalls) {
+  struct Case {
+    double roll, pitch, turn;
+    TVec3 in, out;
+  };
+  const Case cases[] = {
+      {90, 0, 0, {1, 0, 0}, {0, 1, 0}},    // roll: counter-clockwise seen from the viewer
+      {0, 90, 0, {0, 1, 0}, {0, 0, -1}},   // pitch: the pole tips away from the viewer
+      {0, 0, 90, {0, 0, 1}, {1, 0, 0}},    // turn: about the object's Y
+      {90, 0, 90, {1, 0, 0}, {0, 0, -1}},  // turn about the rolled axes, not the scene's
+      // Rolled over, a positive pitch tips the upper pole (local -Y) toward the viewer.
+      {180,
+       30,
+       0,
+       {0, 1, 0},
+       {0, -std::cos(std::numbers::pi / 6), -std::sin(std::numbers::pi / 6)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.roll << "/" << c.pitch << "/" << c.turn);
+    ExpectNear(TransformDirection(RollPitchTurn(c.roll, c.pitch, c.turn), c.in), c.out);
+  }
+  // Inverse undoes position, rotation and non-uniform scale.
+  const TMat4 m = Translation({1, 2, 3}) * RollPitchTurn(20, -7, 110) * Scaling({1, 0.9, 1});
+  ExpectNear(TransformPoint(Inverse(m), TransformPoint(m, {0.3, -0.4, 0.5})), {0.3, -0.4, 0.5});
+}
+
+TEST(SceneMathTest, FocalLengthSetsTheOrthographicScale) {
+  TOrthoCamera camera;
+  camera.FocalLength = 70;  // the Moon's: its globe of diameter 1 fills the height
+  EXPECT_NEAR(PixelOfPoint(camera, kW, kH, {0, 0.5, 0})[1], -0.5, 1e-9);
+  EXPECT_NEAR(PixelOfPoint(camera, kW, kH, {0, -0.5, 0})[1], kH - 0.5, 1e-9);
+  // Half the focal length, half the size; the camera's distance does not matter.
+  camera.FocalLength = 35;
+  camera.Position = {0, 0, 30};
+  const auto top = PixelOfPoint(camera, kW, kH, {0, 0.5, 0});
+  EXPECT_NEAR(kH / 2.0 - 0.5 - top[1], kH / 4.0, 1e-9);
+  // Square pixels: the same scene distance spans the same pixels across.
+  const auto right = PixelOfPoint(camera, kW, kH, {0.5, 0, 0});
+  EXPECT_NEAR(right[0] - (kW / 2.0 - 0.5), kH / 4.0, 1e-9);
+  // South up turns the picture by 180 degrees.
+  camera.Up = {0, -1, 0};
+  const auto turned = PixelOfPoint(camera, kW, kH, {0.5, 0.5, 0});
+  EXPECT_NEAR(turned[0], kW / 2.0 - 0.5 - kH / 4.0, 1e-9);
+  EXPECT_NEAR(turned[1], kH / 2.0 - 0.5 + kH / 4.0, 1e-9);
+}
+
+TEST(SceneGraphTest, PicksTheNearestObjectUnderThePoint) {
+  TScene saturn = MakeGlobeScene(calculator::gvSaturn);
+  calculator::TViewOrientation o;
+  o.Rings = {0, 90 - 20, 0};  // rings opened by 20 degrees
+  ApplyOrientation(saturn, calculator::gvSaturn, o);
+  saturn.Node("sat_Titan_6").Position = {1.5, 0.3, 0.1};
+  saturn.Node("sat_Rhea_5").Position = {0, 0, -2};  // behind the globe
+  saturn.Node("sat_Dione_4").Position = {-1.45, -0.2, 0};
+  saturn.Node("sat_Dione_4").Visible = false;
+
+  auto pickAt = [&](TVec3 p) {
+    const auto px = PixelOfPoint(saturn.Camera, kW, kH, p);
+    return PickObject(saturn, kW, kH, static_cast<int>(std::lround(px[0])),
+                      static_cast<int>(std::lround(px[1])));
+  };
+  struct Case {
+    TVec3 at;
+    const char* expected;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {{1.5, 0.3, 0.1}, "sat_Titan_6"},
+      {{0, 0, 0}, "GLSphere3"},  // the globe hides Rhea
+      {{0, 0.4, 0}, "GLSphere3"},
+      {{0.9, 0, 0}, "GLDisk1"},     // on the rings beside the globe (both disks overlap: the first)
+      {{-1.45, -0.2, 0}, nullptr},  // a hidden satellite is not picked
+      {{-1.4, 0.9, 0}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.X << "," << c.at.Y);
+    const auto picked = pickAt(c.at);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(picked.has_value()) << *picked;
+    } else {
+      ASSERT_TRUE(picked.has_value());
+      EXPECT_TRUE(*picked == c.expected ||
+                  (std::string(c.expected) == "GLDisk1" && *picked == "GLDisk2"))
+          << *picked;
+    }
+  }
+  // Through the pick table, the head-up text names Titan 20 pixels above the mouse.
+  const auto px = PixelOfPoint(saturn.Camera, kW, kH, {1.5, 0.3, 0.1});
+  const int x = static_cast<int>(std::lround(px[0])), y = static_cast<int>(std::lround(px[1]));
+  calculator::THudText hud;
+  calculator::ApplyPick(calculator::gvSaturn, PickObject(saturn, kW, kH, x, y), x, y, hud);
+  EXPECT_EQ(hud, (calculator::THudText{"Titan", x, y - 20}));
+}
+
+TEST(GlobeScenesTest, FiguresAndOrientation) {
+  auto scenes = MakeGlobeScenes();
+  struct Case {
+    calculator::TGlobeView view;
+    const char* globe;
+    double radius, scaleY, focal, attenuation, cameraZ;
+  };
+  const Case cases[] = {
+      {calculator::gvMoon, "GLSphere1", 0.5, 1, 70, 0.4, 3},
+      {calculator::gvMercury, "GLSphere4", 0.5, 1, 50, 0.25, 3},
+      {calculator::gvVenus, "GLSphere6", 0.5, 1, 50, 0.6, 3},
+      {calculator::gvMars, "GLSphere5", 0.5, 1, 50, 0.5, 3},
+      {calculator::gvJupiter, "GLSphere2", 1, 0.9352, 25, 0.45, 30},
+      {calculator::gvSaturn, "GLSphere3", 0.5, 0.8924, 35, 0.8, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.globe);
+    const TScene& s = scenes[c.view];
+    const TNode& g = s.Node(c.globe);
+    EXPECT_EQ(g.Radius, c.radius);
+    EXPECT_EQ(g.Scale.Y, c.scaleY);
+    EXPECT_EQ(s.Camera.FocalLength, c.focal);
+    EXPECT_EQ(s.Camera.FocalLength, calculator::FocalLengthForZoom(
+                                        c.view, calculator::ZoomBarOf(c.view).InitialPosition));
+    EXPECT_EQ(s.Light.Attenuation, c.attenuation);
+    EXPECT_EQ(s.Camera.Position.Z, c.cameraZ);
+  }
+  // The orientation reaches the objects: south up, the light and the globe's turn.
+  calculator::TViewOrientation o;
+  o.CameraUpY = -1;
+  o.LightPosition = o.SpotDirection = {100, 20, -50};
+  o.Globe = {0, 0, 90};
+  ApplyOrientation(scenes[calculator::gvMars], calculator::gvMars, o);
+  const TScene& mars = scenes[calculator::gvMars];
+  EXPECT_EQ(mars.Camera.Up.Y, -1);
+  ExpectNear(mars.Light.Position, {100, 20, -50});
+  ExpectNear(TransformDirection(mars.Node("GLSphere5").Rotation, {0, 0, 1}), {1, 0, 0});
+  // Satellites go where the engine put them.
+  engine::TSatelliteScene sats;
+  sats.Saturn[5] = {1.2, -0.1, 0.4};
+  sats.Galilean[3] = {-20, 1, 3};
+  PlaceSatellites(scenes, sats);
+  ExpectNear(scenes[calculator::gvSaturn].Node("sat_Titan_6").Position, {1.2, -0.1, 0.4});
+  ExpectNear(scenes[calculator::gvJupiter].Node("GLSphere10").Position, {-20, 1, 3});
+}
+
+}  // namespace
+}  // namespace scene

@@ -1,0 +1,181 @@
+#include "calculator/win/sky_views.h"
+
+#include <windows.h>
+
+namespace calculator {
+namespace {
+
+constexpr int kViewLeft = 232, kViewTop = 8, kViewWidth = 313, kViewHeight = 249;
+constexpr int kZoomBarHeight = 16;
+
+// Plot drawing on a GDI canvas.
+class TGdiPlotCanvas : public TPlotCanvas {
+ public:
+  explicit TGdiPlotCanvas(winui::TCanvas& canvas) : canvas_(canvas) {}
+  void SetPen(TPlotColour c) override { canvas_.Pen()->SetColor(ToColor(c)); }
+  void SetBrush(TPlotColour c) override { canvas_.Brush()->SetColor(ToColor(c)); }
+  void SetFontColour(TPlotColour c) override { canvas_.Font()->SetColor(ToColor(c)); }
+  void Rectangle(int x1, int y1, int x2, int y2) override { canvas_.Rectangle(x1, y1, x2, y2); }
+  void Ellipse(int x1, int y1, int x2, int y2) override { canvas_.Ellipse(x1, y1, x2, y2); }
+  void Line(int x1, int y1, int x2, int y2) override {
+    canvas_.MoveTo(x1, y1);
+    canvas_.LineTo(x2, y2);
+  }
+  void Text(int x, int y, const std::string& text) override { canvas_.TextOut(x, y, text); }
+
+ private:
+  static winui::TColor ToColor(TPlotColour c) {
+    return static_cast<winui::TColor>(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+  }
+  winui::TCanvas& canvas_;
+};
+
+TOrientationOptions OrientationOptions(const TDisplayOptions& d) {
+  TOrientationOptions o;
+  o.NorthUp = d.NorthUp;
+  o.ShowLibration = d.ShowLibration;
+  o.ShowMercuryPoleAngle = d.ShowMercuryPoleAngle;
+  o.ShowVenusPoleAngle = d.ShowVenusPoleAngle;
+  o.GRSLongitude = d.GRSLongitude;
+  return o;
+}
+
+}  // namespace
+
+TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
+                     const engine::TEngineState& state, std::function<void()> recalculate)
+    : state_(state),
+      places_(places),
+      recalculate_(std::move(recalculate)),
+      scenes_(scene::MakeGlobeScenes()) {
+  for (int i = 0; i < kGlobeViewCount; ++i) {
+    const auto v = static_cast<TGlobeView>(i);
+    winui::TTabSheet* sheet = places.Sheets[i];
+    if (sheet == nullptr) continue;
+    auto* view = new winui::TGLView(owner);
+    view->SetBounds(kViewLeft, kViewTop, kViewWidth, kViewHeight);
+    // Only the shadow volumes need the stencil and double buffers.
+    view->SetDoubleBuffer(v == gvJupiter || v == gvSaturn);
+    view->SetStencilBuffer(v == gvJupiter || v == gvSaturn);
+    view->SetParent(sheet);
+    view->OnRender = [this, v](winui::TObject*, int w, int h) {
+      renderer_.Render(scenes_[v], library_, w, h);
+    };
+    if (v == gvMars || v == gvJupiter || v == gvSaturn) {
+      view->OnMouseMove = [this, v](winui::TObject*, winui::TShiftState, int x, int y) {
+        MouseMove(v, x, y);
+      };
+    }
+    views_[i] = view;
+
+    const TZoomBar& zoom = ZoomBarOf(v);
+    auto* bar = new winui::TScrollBar(owner);
+    bar->SetName(zoom.Name);
+    bar->SetKind(winui::sbHorizontal);
+    bar->SetBounds(kViewLeft, kViewTop + kViewHeight + 2, kViewWidth, kZoomBarHeight);
+    bar->SetParams(zoom.InitialPosition, 0, zoom.Maximum);
+    bar->SetParent(sheet);
+    bar->OnChange = [this, v, bar](winui::TObject*) {
+      scene::ApplyZoom(scenes_[v], v, bar->GetPosition());
+      if (recalculate_) recalculate_();
+      views_[v]->Invalidate();
+    };
+    zoomBars_[i] = bar;
+  }
+  for (winui::TPaintBox* box : {places.InnerPlot, places.OuterPlot}) {
+    if (box != nullptr) box->OnPaint = [this, box](winui::TObject*) { PaintPlot(box); };
+  }
+  for (int i = 0; i < 5; ++i) {
+    winui::TPanel* panel = places.BubbleCharts[i];
+    if (panel == nullptr) continue;
+    auto* box = new winui::TPaintBox(owner);
+    box->SetBounds(1, 1, panel->GetWidth() - 2, panel->GetHeight() - 2);
+    box->SetParent(panel);
+    const TBubbleChart& chart = kBubbleCharts[i];
+    box->OnPaint = [this, box, &chart](winui::TObject*) {
+      winui::TBitmap bitmap;
+      bitmap.SetSize(box->GetWidth(), box->GetHeight());
+      TGdiPlotCanvas canvas(*bitmap.Canvas());
+      DrawBubbleChart(chart, state_.Planets[chart.Planet].Diameter, box->GetWidth(),
+                      box->GetHeight(), canvas);
+      box->Canvas()->Draw(0, 0, bitmap);
+    };
+    bubbles_[i] = box;
+  }
+  for (winui::TCheckBox* option : {places.ShowAxes, places.ShowOrbits}) {
+    if (option != nullptr) option->OnClick = [this](winui::TObject*) { DrawPlots(); };
+  }
+}
+
+void TSkyViews::Update(const TDisplayOptions& options) {
+  OrientAllScenes(state_, OrientationOptions(options), orientations_);
+  for (int i = 0; i < kGlobeViewCount; ++i)
+    scene::ApplyOrientation(scenes_[i], static_cast<TGlobeView>(i), orientations_[i]);
+  scene::PlaceSatellites(scenes_, state_.Satellites);
+  const engine::TSatelliteScene& sats = state_.Satellites;
+  scene::TScene& mars = scenes_[gvMars];
+  for (const char* name : {"GL_phobos", "GL_deimos"})
+    mars.Node(name).Visible = options.ShowMarsMoons && sats.MarsPlaced;
+  scene::TScene& jupiter = scenes_[gvJupiter];
+  for (const char* name : {"GLSphere7", "GLSphere8", "GLSphere9", "GLSphere10"})
+    jupiter.Node(name).Visible = options.ShowJupiterMoons;
+  jupiter.Shadows.Active = options.ShowJupiterMoonShadows;
+  scene::TScene& saturn = scenes_[gvSaturn];
+  for (const char* name : {"sat_mimas_1", "sat_Encelade_2", "sat_Thetys_3", "sat_Dione_4",
+                           "sat_Rhea_5", "sat_Titan_6", "sat_Hyperion_7", "sat_Japet_8"})
+    saturn.Node(name).Visible = options.ShowSaturnMoons && sats.SaturnPlaced;
+  saturn.Shadows.Active = options.ShowRingShadow;
+  for (winui::TGLView* view : views_)
+    if (view != nullptr) view->Invalidate();
+  for (winui::TPaintBox* box : bubbles_)
+    if (box != nullptr) box->Invalidate();
+  DrawPlots();
+}
+
+std::string TSkyViews::LoadTextures(const std::array<std::string, 6>& maps,
+                                    const std::string& programDir) {
+  const std::string message =
+      scene::LoadPlanetTextures(library_, maps, programDir, winui::imaging::DefaultImageDecoder());
+  for (winui::TGLView* view : views_)
+    if (view != nullptr) view->Invalidate();
+  return message;
+}
+
+void TSkyViews::DrawPlots() {
+  for (winui::TPaintBox* box : {places_.InnerPlot, places_.OuterPlot})
+    if (box != nullptr) box->Invalidate();
+}
+
+void TSkyViews::PaintPlot(winui::TPaintBox* box) {
+  TPlotOptions options;
+  options.ShowAxes = places_.ShowAxes != nullptr && places_.ShowAxes->GetChecked();
+  options.ShowOrbits = places_.ShowOrbits == nullptr || places_.ShowOrbits->GetChecked();
+  // Drawn off screen, then copied: the box never shows half a plot.
+  winui::TBitmap bitmap;
+  bitmap.SetSize(kPlotWidth, kPlotHeight);
+  TGdiPlotCanvas canvas(*bitmap.Canvas());
+  if (box == places_.InnerPlot) {
+    DrawInnerPlot(state_.InnerPlot, options, canvas);
+  } else {
+    DrawOuterPlot(state_.OuterPlot, options, canvas);
+  }
+  box->Canvas()->Draw(0, 0, bitmap);
+}
+
+void TSkyViews::RenderToBitmap(TGlobeView v, winui::TBitmap& out) {
+  views_[v]->RenderToBitmap(out, kViewWidth, kViewHeight);
+}
+
+void TSkyViews::MouseMove(TGlobeView v, int x, int y) {
+  scene::TScene& s = scenes_[v];
+  THudText hud{s.Hud.Text, s.Hud.X, s.Hud.Y};
+  ApplyPick(v, scene::PickObject(s, views_[v]->GetWidth(), views_[v]->GetHeight(), x, y), x, y,
+            hud);
+  if (hud.Text == s.Hud.Text && hud.X == s.Hud.X && hud.Y == s.Hud.Y) return;
+  s.Hud.Text = hud.Text;
+  s.Hud.X = hud.X;
+  s.Hud.Y = hud.Y;
+  views_[v]->Invalidate();
+}
+
+}  // namespace calculator

@@ -1,0 +1,72 @@
+#pragma once
+// The main window's pictures of the sky: the six globe views on their body pages (OpenGL views
+// with their zoom bars and the names under the mouse) and the two heliocentric plots. Built
+// into the main window's pages after its controls; runs after each calculation.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calculator/core/bubble_chart.h"
+#include "calculator/core/globe_orientation.h"
+#include "calculator/core/heliocentric_plots.h"
+#include "calculator/scene/globe_scenes.h"
+#include "calculator/scene/material_library.h"
+#include "calculator/win/globe_renderer.h"
+#include "calculator/win/settings_form.h"
+#include "engine/records.h"
+#include "winui/bars.h"
+#include "winui/check_box.h"
+#include "winui/gl_view.h"
+#include "winui/image.h"
+#include "winui/page_control.h"
+#include "winui/panel.h"
+
+namespace calculator {
+
+class TSkyViews {
+ public:
+  struct TPlaces {
+    std::array<winui::TTabSheet*, kGlobeViewCount> Sheets{};  // Moon .. Saturn
+    winui::TPaintBox* InnerPlot = nullptr;                    // PaintBox2
+    winui::TPaintBox* OuterPlot = nullptr;                    // PaintBox1
+    winui::TCheckBox* ShowAxes = nullptr;                     // CheckBox1
+    winui::TCheckBox* ShowOrbits = nullptr;                   // CheckBox3
+    std::array<winui::TPanel*, 5> BubbleCharts{};             // Chart4, 3, 2, 5, 7
+  };
+  // `recalculate` runs "&Calculer" (a zoom change recalculates).
+  TSkyViews(winui::TComponent* owner, const TPlaces& places, const engine::TEngineState& state,
+            std::function<void()> recalculate);
+
+  // After a calculation: orients the six scenes, places the satellites, redraws everything.
+  void Update(const TDisplayOptions& options);
+  // Loads the 21 maps; returns the one message naming the maps that failed, or empty.
+  std::string LoadTextures(const std::array<std::string, 6>& maps, const std::string& programDir);
+  // Redraws both heliocentric plots.
+  void DrawPlots();
+
+  winui::TGLView* View(TGlobeView v) { return views_[v]; }
+  winui::TScrollBar* ZoomBar(TGlobeView v) { return zoomBars_[v]; }
+  scene::TScene& Scene(TGlobeView v) { return scenes_[v]; }
+  const scene::TMaterialLibrary& Library() const { return library_; }
+  // Draws one view off screen at the viewer's size (the clipboard copy and the tests).
+  void RenderToBitmap(TGlobeView v, winui::TBitmap& out);
+
+ private:
+  void MouseMove(TGlobeView v, int x, int y);
+  void PaintPlot(winui::TPaintBox* box);
+
+  const engine::TEngineState& state_;
+  TPlaces places_;
+  std::function<void()> recalculate_;
+  std::array<scene::TScene, kGlobeViewCount> scenes_;
+  std::array<TViewOrientation, kGlobeViewCount> orientations_{};
+  std::array<winui::TGLView*, kGlobeViewCount> views_{};
+  std::array<winui::TScrollBar*, kGlobeViewCount> zoomBars_{};
+  std::array<winui::TPaintBox*, 5> bubbles_{};
+  scene::TMaterialLibrary library_;
+  TGlobeRenderer renderer_;
+};
+
+}  // namespace calculator

@@ -1,0 +1,230 @@
+// The globe scenes drawn off screen with the software renderer: the globe lit on the side the
+// phase says, a satellite's shadow on Jupiter, the globe's shadow on Saturn's rings, and picking.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "calculator/core/globe_orientation.h"
+#include "calculator/scene/globe_scenes.h"
+#include "calculator/win/globe_renderer.h"
+#include "core/tests/test_folder.h"
+#include "test_support/wine_test_support.h"
+#include "winui/gl_view.h"
+#include "winui/imaging/tools/test_images.h"
+#include "winui/winui.h"
+
+namespace calculator {
+namespace {
+
+using winui::Application;
+
+constexpr int kW = 313, kH = 249;
+
+int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
+
+class GlobeViewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = Application->CreateForm<winui::TForm>();
+    form->SetBounds(40, 40, 400, 320);
+    view = new winui::TGLView(form);
+    view->SetBounds(8, 8, kW, kH);
+    view->SetParent(form);
+  }
+  void TearDown() override {
+    delete form;
+    nltest::Pump();
+  }
+  // Draws the scene off screen; the materials have no maps, so surfaces show their lighting.
+  winui::TBitmap& Render(const scene::TScene& s) {
+    view->OnRender = [&](winui::TObject*, int w, int h) { renderer.Render(s, library, w, h); };
+    view->RenderToBitmap(shot, kW, kH);
+    // NL_GLOBE_PICTURES=folder keeps each picture as a PPM file, to look at.
+    if (const char* folder = std::getenv("NL_GLOBE_PICTURES")) {
+      const std::string name = std::string(folder) + "/" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                               "_" + std::to_string(++pictures) + ".ppm";
+      if (FILE* f = std::fopen(name.c_str(), "wb")) {
+        std::fprintf(f, "P6 %d %d 255\n", kW, kH);
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) {
+            const COLORREF c = shot.Canvas()->GetPixel(x, y);
+            const unsigned char rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+            std::fwrite(rgb, 1, 3, f);
+          }
+        std::fclose(f);
+      }
+    }
+    return shot;
+  }
+  COLORREF PixelAt(const scene::TScene& s, scene::TVec3 p) {
+    const auto px = scene::PixelOfPoint(s.Camera, kW, kH, p);
+    return shot.Canvas()->GetPixel(static_cast<int>(std::lround(px[0])),
+                                   static_cast<int>(std::lround(px[1])));
+  }
+  winui::TForm* form = nullptr;
+  winui::TGLView* view = nullptr;
+  TGlobeRenderer renderer;
+  scene::TMaterialLibrary library;
+  winui::TBitmap shot;
+  int pictures = 0;
+};
+
+TEST_F(GlobeViewsTest, TheGlobeIsLitOnTheSideThePhaseSays) {
+  struct Case {
+    double phase, limb;
+    bool litRight;
+  };
+  for (const Case& c : {Case{90, 270, true}, Case{90, 90, false}, Case{120, 250, true}}) {
+    SCOPED_TRACE(testing::Message() << c.phase << " " << c.limb);
+    engine::TEngineState state;
+    state.Moon.PhaseAngle = c.phase;
+    state.Moon.LimbAngle = c.limb;
+    TViewOrientation o;
+    OrientMoonScene(state, TOrientationOptions{}, o);
+    scene::TScene moon = scene::MakeGlobeScene(gvMoon);
+    scene::ApplyOrientation(moon, gvMoon, o);
+    Render(moon);
+    const int right = Brightness(PixelAt(moon, {0.35, 0, 0.2}));
+    const int left = Brightness(PixelAt(moon, {-0.35, 0, 0.2}));
+    EXPECT_GT(c.litRight ? right : left, 150);
+    EXPECT_LT(c.litRight ? left : right, 60);
+    EXPECT_EQ(Brightness(shot.Canvas()->GetPixel(2, 2)), 0);  // black sky
+  }
+}
+
+// A visible point of `target` whose way to the light passes through `caster`, found by casting
+// rays through the view's pixels; its neighbours are in shadow too, so a pixel is not at the edge.
+std::optional<scene::TVec3> ShadowedPoint(const scene::TScene& s, const std::string& target,
+                                          const std::string& caster) {
+  const int t = s.Find(target), c = s.Find(caster);
+  const scene::TMat4 targetModel = scene::WorldMatrix(s, t), casterModel = scene::WorldMatrix(s, c);
+  auto shadowed = [&](int x, int y, scene::TVec3* at) {
+    if (scene::PickObject(s, kW, kH, x, y) != target) return false;
+    const scene::TRay ray = scene::RayThroughPixel(s.Camera, kW, kH, x, y);
+    const auto& n = s.Nodes[t];
+    const auto d = n.Kind == scene::TNodeKind::Sphere
+                       ? scene::HitSphere(ray, targetModel, n.Radius)
+                       : scene::HitAnnulus(ray, targetModel, n.InnerRadius, n.OuterRadius);
+    if (!d) return false;
+    const scene::TVec3 p = ray.Origin + ray.Direction * *d;
+    const scene::TVec3 toLight = scene::Normalize(s.Light.Position - p);
+    const scene::TRay shadowRay{p + toLight * 1e-3, toLight};
+    if (at) *at = p;
+    return scene::HitSphere(shadowRay, casterModel, s.Nodes[c].Radius).has_value();
+  };
+  for (int y = 2; y < kH - 2; ++y)
+    for (int x = 2; x < kW - 2; ++x) {
+      scene::TVec3 p;
+      if (shadowed(x, y, &p) && shadowed(x - 2, y, nullptr) && shadowed(x + 2, y, nullptr) &&
+          shadowed(x, y - 2, nullptr) && shadowed(x, y + 2, nullptr))
+        return p;
+    }
+  return std::nullopt;
+}
+
+TEST_F(GlobeViewsTest, IoCastsItsShadowOnJupiter) {
+  engine::TEngineState state;
+  state.Planets[engine::piJupiter].PhaseAngle = 10;
+  state.Planets[engine::piJupiter].LimbAngle = 270;
+  TViewOrientation o;
+  OrientJupiterScene(state, TOrientationOptions{}, o);
+  scene::TScene jupiter = scene::MakeGlobeScene(gvJupiter);
+  scene::ApplyOrientation(jupiter, gvJupiter, o);
+  jupiter.Node("GLSphere7").Position = {0.2, 0.1, 3};  // Io in front of the globe
+  for (const char* distant : {"GLSphere8", "GLSphere9", "GLSphere10"})
+    jupiter.Node(distant).Position = {-20, 0, 0};
+
+  const std::optional<scene::TVec3> spot = ShadowedPoint(jupiter, "GLSphere2", "GLSphere7");
+  ASSERT_TRUE(spot.has_value());
+  Render(jupiter);
+  const int inShadow = Brightness(PixelAt(jupiter, *spot));
+  jupiter.Shadows.Active = false;
+  Render(jupiter);
+  const int lit = Brightness(PixelAt(jupiter, *spot));
+  EXPECT_GT(lit, 200);
+  EXPECT_LT(inShadow, lit / 3);
+}
+
+TEST_F(GlobeViewsTest, SaturnsGlobeShadowsItsRings) {
+  engine::TEngineState state;
+  state.Planets[engine::piSaturn].PhaseAngle = 6;
+  state.Planets[engine::piSaturn].LimbAngle = 270;
+  state.Physical[engine::piSaturn].EarthDec = 20;
+  TViewOrientation o;
+  OrientSaturnScene(state, TOrientationOptions{}, o);
+  scene::TScene saturn = scene::MakeGlobeScene(gvSaturn);
+  scene::ApplyOrientation(saturn, gvSaturn, o);
+  for (auto& n : saturn.Nodes)
+    if (n.Name.rfind("sat_", 0) == 0) n.Position = {-30, 0, 0};
+
+  std::optional<scene::TVec3> spot = ShadowedPoint(saturn, "GLDisk1", "GLSphere3");
+  if (!spot) spot = ShadowedPoint(saturn, "GLDisk2", "GLSphere3");
+  ASSERT_TRUE(spot.has_value());
+  Render(saturn);
+  const int inShadow = Brightness(PixelAt(saturn, *spot));
+  // The same ring point on the other side of the globe stays lit.
+  const int mirrored = Brightness(PixelAt(saturn, {-spot->X, spot->Y, spot->Z}));
+  saturn.Shadows.Active = false;
+  Render(saturn);
+  const int lit = Brightness(PixelAt(saturn, *spot));
+  EXPECT_GT(lit, 100);
+  EXPECT_LT(inShadow, 30);
+  EXPECT_GT(mirrored, 100);
+}
+
+TEST_F(GlobeViewsTest, TitanIsPickedUnderTheMouseAndDrawnThere) {
+  scene::TScene saturn = scene::MakeGlobeScene(gvSaturn);
+  saturn.Node("sat_Titan_6").Position = {1.0, 0.7, 0};
+  const auto px = scene::PixelOfPoint(saturn.Camera, kW, kH, {1.0, 0.7, 0});
+  const int x = static_cast<int>(std::lround(px[0])), y = static_cast<int>(std::lround(px[1]));
+  THudText hud;
+  ApplyPick(gvSaturn, scene::PickObject(saturn, kW, kH, x, y), x, y, hud);
+  EXPECT_EQ(hud.Text, "Titan");
+  // What is picked is what is drawn there.
+  Render(saturn);
+  EXPECT_GT(Brightness(shot.Canvas()->GetPixel(x, y)), 60);
+  EXPECT_EQ(Brightness(shot.Canvas()->GetPixel(x, y - 25)), 0);
+}
+
+TEST_F(GlobeViewsTest, AMissingMapLeavesTheOtherGlobesTextured) {
+  // Every map is the four-colour test picture, except the Moon's, which is missing.
+  core::testing::TestFolder folder;
+  for (const scene::TMaterialSpec& spec : scene::kGlobeMaterials) {
+    std::string name = spec.DefaultMap;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name != "TEXTURES/moon.jpg") folder.Write(name, winui::imaging::MakeTestJpeg());
+  }
+  std::array<std::string, 6> maps;
+  for (int i = 0; i < 6; ++i) maps[i] = scene::kGlobeMaterials[i].DefaultMap;
+  EXPECT_EQ(scene::LoadPlanetTextures(library, maps, folder.Path(),
+                                      winui::imaging::DefaultImageDecoder()),
+            "Error loading Maps\nTEXTURES\\moon.jpg");
+
+  // A globe lit from the front: textured, its colours are the picture's, not a grey.
+  auto colourfulPixels = [&](TGlobeView v) {
+    scene::TScene s = scene::MakeGlobeScene(v);
+    Render(s);
+    int colourful = 0;
+    for (int y = 0; y < kH; y += 4)
+      for (int x = 0; x < kW; x += 4) {
+        const COLORREF c = shot.Canvas()->GetPixel(x, y);
+        const int lo = std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+        const int hi = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+        if (hi - lo > 60) ++colourful;
+      }
+    return colourful;
+  };
+  EXPECT_GT(colourfulPixels(gvMars), 100);
+  EXPECT_GT(colourfulPixels(gvJupiter), 100);
+  EXPECT_EQ(colourfulPixels(gvMoon), 0);  // no map: its surface keeps the plain material
+}
+
+}  // namespace
+}  // namespace calculator

@@ -1,0 +1,165 @@
+// Times the globe views under the renderer at hand (Mesa's software renderer under Wine here):
+// one Saturn frame with the ring shadow and eight satellites at the viewer's size, and a
+// calculation with and without the six scenes drawn. Optionally writes the six views as PPM
+// pictures, to look at.
+//
+//   globe_timing TEXTURES_PARENT [PICTURE_FOLDER]
+//
+// TEXTURES_PARENT holds TEXTURES\ with the 21 maps (the build's program-data folder).
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "calculator/core/calculation.h"
+#include "calculator/scene/globe_scenes.h"
+#include "calculator/win/engine_hooks.h"
+#include "calculator/win/globe_renderer.h"
+#include "winui/gl_view.h"
+#include "winui/winui.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using calculator::TGlobeView;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void WritePpm(winui::TBitmap& shot, const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  const int w = shot.GetWidth(), h = shot.GetHeight();
+  std::fprintf(f, "P6 %d %d 255\n", w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = shot.Canvas()->GetPixel(x, y);
+      const unsigned char rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+      std::fwrite(rgb, 1, 3, f);
+    }
+  std::fclose(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: globe_timing TEXTURES_PARENT [PICTURE_FOLDER]\n");
+    return 2;
+  }
+  using namespace calculator;
+  auto* form = winui::Application->CreateForm<winui::TForm>();
+  form->SetBounds(0, 0, 400, 320);
+  auto* view = new winui::TGLView(form);
+  view->SetBounds(8, 8, 313, 249);
+  view->SetParent(form);
+  form->Show();
+
+  scene::TMaterialLibrary library;
+  std::array<std::string, 6> maps;
+  for (int i = 0; i < 6; ++i) maps[i] = scene::kGlobeMaterials[i].DefaultMap;
+  const auto loadStart = Clock::now();
+  const std::string message =
+      scene::LoadPlanetTextures(library, maps, argv[1], winui::imaging::DefaultImageDecoder());
+  std::printf("maps loaded in %.1f ms%s%s\n", Ms(Clock::now() - loadStart),
+              message.empty() ? "" : "; ", message.c_str());
+
+  // A calculation and the scenes it orients: 2007-05-01 21:00.
+  TCalculatorInputs inputs;
+  inputs.Fields.SetValue(DateTimeField::annee, 2007);
+  inputs.Fields.SetValue(DateTimeField::mois, 5);
+  inputs.Fields.SetValue(DateTimeField::jour, 1);
+  inputs.Fields.SetValue(DateTimeField::HH, 21);
+  engine::TEngineState state;
+  auto scenes = scene::MakeGlobeScenes();
+  std::array<TViewOrientation, kGlobeViewCount> orientations{};
+  // Satellites where the views would show them (the satellite library is not bound here).
+  const double saturnSats[8][3] = {{0.9, 0.05, 0.3},  {-1.1, -0.05, 0.2}, {1.3, 0.1, -0.4},
+                                   {-1.6, -0.1, 0.5}, {2.2, 0.2, 0.1},    {-2.4, -0.25, 0.3},
+                                   {2.6, 0.3, -0.2},  {-2.5, 0.6, 0.1}};
+  for (int i = 0; i < 8; ++i)
+    state.Satellites.Saturn[i] = {saturnSats[i][0], saturnSats[i][1], saturnSats[i][2]};
+  state.Satellites.Galilean = {
+      {{0.3, 0.05, 3}, {-1.3, -0.02, -4}, {1.2, 0.03, -7}, {-1.35, 0.02, 9}}};
+  state.Satellites.Mars = {{{0.55, 0.02, 0.5}, {-0.8, -0.03, 0.2}}};
+
+  TGlobeRenderer renderer;
+  TGlobeView current = gvSaturn;
+  view->OnRender = [&](winui::TObject*, int w, int h) {
+    renderer.Render(scenes[current], library, w, h);
+  };
+  winui::TBitmap shot;
+
+  auto calculate = [&] {
+    TCalculatorInputs copy = inputs;
+    engine::TEngineState s = state;
+    Calculate(copy, s, NoctilaneEngineHooks());
+    s.Satellites = state.Satellites;
+    OrientAllScenes(s, TOrientationOptions{}, orientations);
+    for (int v = 0; v < kGlobeViewCount; ++v)
+      scene::ApplyOrientation(scenes[v], static_cast<TGlobeView>(v), orientations[v]);
+    scene::PlaceSatellites(scenes, s.Satellites);
+  };
+  calculate();
+
+  // On screen: each frame through the view's own context (textures made once).
+  constexpr int kFrames = 40;
+  view->Repaint();
+  auto t0 = Clock::now();
+  for (int i = 0; i < kFrames; ++i) {
+    view->Invalidate();
+    UpdateWindow(view->Handle());
+  }
+  const double saturnFrame = Ms(Clock::now() - t0) / kFrames;
+  std::printf("Saturn frame on screen (ring shadow, 8 satellites, 313x249): %.2f ms\n",
+              saturnFrame);
+
+  // A calculation alone, then with the six views drawn.
+  constexpr int kRuns = 10;
+  t0 = Clock::now();
+  for (int i = 0; i < kRuns; ++i) calculate();
+  const double calcOnly = Ms(Clock::now() - t0) / kRuns;
+  t0 = Clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    calculate();
+    for (int v = 0; v < kGlobeViewCount; ++v) {
+      current = static_cast<TGlobeView>(v);
+      view->Invalidate();
+      UpdateWindow(view->Handle());
+    }
+  }
+  const double calcAndViews = Ms(Clock::now() - t0) / kRuns;
+  // What "&Calculer" costs in the program: the six scenes oriented, the page shown drawn (views
+  // on hidden pages are not painted until their page is shown).
+  current = gvSaturn;
+  t0 = Clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    calculate();
+    view->Invalidate();
+    UpdateWindow(view->Handle());
+  }
+  const double calcAndShown = Ms(Clock::now() - t0) / kRuns;
+  std::printf(
+      "calculation: %.2f ms; with the shown view drawn: %.2f ms (%.2f x calculation + one "
+      "frame); with all six drawn: %.2f ms\n",
+      calcOnly, calcAndShown, calcAndShown / (calcOnly + saturnFrame), calcAndViews);
+
+  // Off screen (a new context each time, as for the clipboard copy).
+  current = gvSaturn;
+  t0 = Clock::now();
+  view->RenderToBitmap(shot, 313, 249);
+  std::printf("Saturn off screen (new context, textures uploaded): %.2f ms\n",
+              Ms(Clock::now() - t0));
+
+  if (argc > 2) {
+    const char* names[] = {"moon", "mercury", "venus", "mars", "jupiter", "saturn"};
+    for (int v = 0; v < kGlobeViewCount; ++v) {
+      current = static_cast<TGlobeView>(v);
+      view->RenderToBitmap(shot, 313, 249);
+      WritePpm(shot, std::string(argv[2]) + "/" + names[v] + ".ppm");
+    }
+  }
+  delete form;
+  return 0;
+}

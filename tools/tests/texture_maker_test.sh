@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The texture maker: 21 RGB JPEG maps within 1024 x 512 from the planet imagery (a 2048 x 1024
+# source is reduced); without imagery the three drawn maps are still written and the rest named.
+set -euo pipefail
+maker="$1" imagery="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+names="moon mercury venus mars jupiter saturn saturn_ring io callisto europa ganymede phobos deimos
+       mimas encelade tethys dione rhea titan hyperion japet"
+
+if [ -d "$imagery" ]; then
+  "$maker" "$imagery" "$work/full" 2>"$work/err" || fail "maker failed: $(cat "$work/err")"
+  for n in $names; do
+    f="$work/full/$n.jpg"
+    [ -s "$f" ] || fail "$n.jpg missing"
+    info="$(file -b "$f")"
+    [[ "$info" == *"components 3"* ]] || fail "$n.jpg not RGB: $info"
+    size="$(grep -o '[0-9]*x[0-9]*,' <<<"$info" | tail -n 1 | tr -d ,)"
+    w="${size%x*}" h="${size#*x}"
+    { [ "$w" -le 1024 ] && [ "$h" -le 512 ]; } || fail "$n.jpg is $size"
+  done
+  [[ "$(file -b "$work/full/mars.jpg")" == *"1024x512"* ]] || fail "mars.jpg not reduced to 1024x512"
+else
+  echo "planet imagery not installed at $imagery: only the missing-imagery case runs"
+fi
+
+mkdir -p "$work/none"
+"$maker" "$work/none" "$work/partial" 2>"$work/err" || fail "maker failed without imagery"
+for n in mimas encelade japet; do [ -s "$work/partial/$n.jpg" ] || fail "$n.jpg not drawn"; done
+[ ! -e "$work/partial/moon.jpg" ] || fail "moon.jpg written from nothing"
+grep -q "moon.jpg" "$work/err" || fail "the missing moon map is not named"
+echo ok
