@@ -318,6 +318,70 @@ TEST(WinSkinManagerTest, SkinsThroughTheHookAndTheDeferredActions) {
   EXPECT_EQ(manager.SkinnedCount(), 0);
 }
 
+// The message box of the thread, once it is up: whether the manager skinned it, then closed.
+struct MessageBoxWatch {
+  static inline TWinSkinManager* manager = nullptr;
+  static inline bool seen = false, skinned = false;
+  static inline int ticks = 0;
+  static inline SIZE client{};
+  static BOOL CALLBACK Find(HWND h, LPARAM found) {
+    wchar_t cls[16] = {};
+    GetClassNameW(h, cls, 16);
+    if (wcscmp(cls, L"#32770") == 0 && IsWindowVisible(h)) *reinterpret_cast<HWND*>(found) = h;
+    return TRUE;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    // The skin is put on when the box is activated, as it is shown; a few ticks more at most.
+    if (!manager->FormOf(box) && ++ticks < 5) return;
+    seen = true;
+    skinned = manager->FormOf(box) != nullptr;
+    RECT r;
+    GetClientRect(box, &r);
+    client = {r.right, r.bottom};
+    KillTimer(nullptr, id);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+};
+
+TEST(WinSkinManagerTest, MessageBoxIsSkinnedThroughTheHook) {
+  TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  TestWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+
+  // The box's client size as the system makes it, from an unskinned box.
+  data.SetActive(false);
+  ASSERT_TRUE(PumpUntil([&] { return manager.SkinnedCount() == 0; }));
+  MessageBoxWatch::manager = &manager;
+  MessageBoxWatch::ticks = 0;
+  SetTimer(nullptr, 0, 20, MessageBoxWatch::Tick);
+  EXPECT_EQ(MessageBoxW(w.h, L"Observation saved.", L"Report", MB_OK), IDOK);
+  ASSERT_TRUE(MessageBoxWatch::seen);
+  EXPECT_FALSE(MessageBoxWatch::skinned) << "skinned while switched off";
+  const SIZE plainClient = MessageBoxWatch::client;
+
+  data.SetActive(true);
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+  MessageBoxWatch::seen = false;
+  MessageBoxWatch::ticks = 0;
+  SetTimer(nullptr, 0, 20, MessageBoxWatch::Tick);
+  EXPECT_EQ(MessageBoxW(w.h, L"Observation saved.", L"Report", MB_OK), IDOK);
+  ASSERT_TRUE(MessageBoxWatch::seen);
+  EXPECT_TRUE(MessageBoxWatch::skinned);
+  ExpectSize(MessageBoxWatch::client, plainClient, "skinned message box");
+  // Closed, the box's skin went with it.
+  EXPECT_EQ(manager.SkinnedCount(), 1);
+}
+
 TEST(WinSkinManagerTest, CorruptSkinFileLeavesWindowsUnskinnedWithOneMessage) {
   TWinSkinManager manager;
   std::vector<std::string> messages;
