@@ -25,12 +25,14 @@ using win::TWinSkinManager;
 
 constexpr Colour kLeft = Rgb(200, 30, 30), kRight = Rgb(30, 200, 30), kTop = Rgb(30, 30, 200),
                  kBottom = Rgb(200, 200, 30), kClose = Rgb(250, 120, 0),
-                 kMaximize = Rgb(0, 120, 250), kMinimize = Rgb(120, 0, 250);
+                 kMaximize = Rgb(0, 120, 250), kMinimize = Rgb(120, 0, 250),
+                 kLeftInactive = Rgb(90, 90, 90);
 constexpr int kSide = 4, kCaption = 18, kBase = 5;
 
-// Both frames of every border alike, so the window looks the same active or not. The outer top
+// Both frames of every border alike, so the window looks the same active or not, unless
+// `inactiveLeft`: then the left border's inactive frame is kLeftInactive and uncut. The outer top
 // corners of the side borders are magenta: the region leaves them out.
-std::shared_ptr<const SkinElements> FlatSkin() {
+std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false) {
   auto s = std::make_shared<SkinElements>();
   s->BorderLeft.Bitmap = Image(2 * kSide, 20, kLeft);
   s->BorderRight.Bitmap = Image(2 * kSide, 20, kRight);
@@ -39,6 +41,7 @@ std::shared_ptr<const SkinElements> FlatSkin() {
       s->BorderLeft.Bitmap.SetPixel(f * kSide + x, y, kMagenta);
       s->BorderRight.Bitmap.SetPixel(f * kSide + kSide - 1 - x, y, kMagenta);
     }
+  if (inactiveLeft) s->BorderLeft.Bitmap.FillRect({kSide, 0, 2 * kSide, 20}, kLeftInactive);
   for (TDataSkinBorder* b : {&s->BorderLeft, &s->BorderRight}) {
     b->FrameCount = 2;
     b->TopHeight = b->BottomHeight = 5;
@@ -234,6 +237,26 @@ TEST(WinSkinFormTest, RegionIsCutAtTheMagentaCorners) {
   for (const Point& p : points)
     EXPECT_EQ(PtInRegion(region, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
   DeleteObject(region);
+}
+
+TEST(WinSkinFormTest, ActivationRepaintsTheBordersAndRebuildsTheRegion) {
+  TestWindow w;
+  TWinSkinForm form(w.h, FlatSkin(true));
+  ASSERT_TRUE(form.Attach());
+  const SIZE o = w.Outer();
+  auto cornerCut = [&] {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool cut = GetWindowRgn(w.h, region) != ERROR && !PtInRegion(region, 0, 0);
+    DeleteObject(region);
+    return cut;
+  };
+  for (bool active : {false, true, false}) {
+    SendMessageW(w.h, WM_NCACTIVATE, active, 0);
+    EXPECT_EQ(WindowPixel(w.h, 1, o.cy / 2), active ? kLeft : kLeftInactive) << active;
+    EXPECT_EQ(cornerCut(), active) << active;
+    // The right border has one look for both states.
+    EXPECT_EQ(WindowPixel(w.h, o.cx - 2, o.cy / 2), kRight) << active;
+  }
 }
 
 TEST(WinSkinFormTest, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
