@@ -1,0 +1,528 @@
+#include "skin/win/skin_form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "skin/core/skin_manager.h"
+#include "skin/win/skin_blit.h"
+
+namespace skin::win {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x4E4C534B;
+
+// The class layer ties its windows to their objects with this property; a window that has it
+// is a form or control of the class library, not a plain window.
+bool HasControlObject(HWND window) {
+  wchar_t name[64];
+  const auto instance = static_cast<unsigned>(reinterpret_cast<uintptr_t>(
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE))));
+  swprintf(name, 64, L"ControlOfs%.8X%.8X", instance,
+           static_cast<unsigned>(GetWindowThreadProcessId(window, nullptr)));
+  return GetPropW(window, name) != nullptr;
+}
+
+std::unique_ptr<DibBitmap> Picture(const Image& image) {
+  if (image.Empty()) return nullptr;
+  return std::make_unique<DibBitmap>(image);
+}
+
+COLORREF ResolveColour(uint32_t colour) {
+  return IsSysColour(colour) ? GetSysColor(int(colour & 0xFF)) : COLORREF(colour & 0xFFFFFF);
+}
+
+Rect WindowRectAtOrigin(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+TWinSkinForm::TWinSkinForm(HWND window, std::shared_ptr<const SkinElements> skin,
+                           PlatformInfo platform)
+    : window_(window), skin_(std::move(skin)), platform_(platform) {
+  top_ = Picture(skin_->BorderTop.Bitmap);
+  bottom_ = Picture(skin_->BorderBottom.Bitmap);
+  left_ = Picture(skin_->BorderLeft.Bitmap);
+  right_ = Picture(skin_->BorderRight.Bitmap);
+  const uint32_t face = skin_->Colours.ButtonFace;
+  faceBrush_ = CreateSolidBrush(ResolveColour(face));
+}
+
+TWinSkinForm::~TWinSkinForm() {
+  Detach();
+  if (faceBrush_) DeleteObject(faceBrush_);
+}
+
+TWinSkinForm* TWinSkinForm::FromWindow(HWND window) {
+  return static_cast<TWinSkinForm*>(GetPropW(window, kPropName));
+}
+
+void TWinSkinForm::ReadFrame() {
+  char cls[256] = {};
+  GetClassNameA(window_, cls, sizeof cls);
+  frame_ = ReadWindowFrameFacts(uint32_t(GetWindowLongW(window_, GWL_STYLE)),
+                                uint32_t(GetWindowLongW(window_, GWL_EXSTYLE)), cls, platform_);
+  metrics_ = LoadFrameMetrics(*skin_, frame_.Kind, 0);
+}
+
+bool TWinSkinForm::Attach() {
+  if (attached_ || !IsWindow(window_) || FromWindow(window_)) return false;
+  ReadFrame();
+  plainWindow_ = !HasControlObject(window_);
+  buttons_ = WindowCaptionButtons(*skin_, Image());
+  buttonPictures_.clear();
+  for (const TDataSkinSysButton& b : buttons_) buttonPictures_.push_back(Picture(b.Bitmap));
+  hot_.Reset(int(buttons_.size()));
+  RECT client;
+  GetClientRect(window_, &client);
+  if (!SetWindowSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+    return false;
+  SetPropW(window_, kPropName, this);
+  attached_ = true;
+  state_ = 0;
+  SendMessageW(window_, kWmSkinStart, 0, 0);
+  active_ = GetActiveWindow() == window_;
+  if (CurrentShowState() == ShowState::Normal) {
+    const FittedSize size = FitToFrame(client.right, client.bottom, metrics_, skin_->Title, -1);
+    SetWindowPos(window_, nullptr, 0, 0, size.Width, size.Height,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  UpdateRegion();
+  RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  return true;
+}
+
+void TWinSkinForm::Detach() {
+  if (!attached_) return;
+  attached_ = false;
+  EndPress();
+  RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+  RemovePropW(window_, kPropName);
+  if (!IsWindow(window_)) return;
+  // The window region belongs to the system once given; dropping it is enough.
+  SetWindowRgn(window_, nullptr, FALSE);
+  if (CurrentShowState() == ShowState::Normal) {
+    RECT w;
+    GetWindowRect(window_, &w);
+    const DWORD style = DWORD(GetWindowLongW(window_, GWL_STYLE));
+    const DWORD exStyle = DWORD(GetWindowLongW(window_, GWL_EXSTYLE));
+    RECT extra{0, 0, 0, 0};
+    AdjustWindowRectEx(&extra, style, GetMenu(window_) != nullptr && !(style & WS_CHILD), exStyle);
+    const FittedSize size =
+        UnskinnedSize(w.right - w.left, w.bottom - w.top, extra.right - extra.left,
+                      extra.bottom - extra.top, metrics_);
+    SetWindowPos(window_, nullptr, 0, 0, size.Width, size.Height,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RedrawWindow(window_, nullptr, nullptr,
+               RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+ShowState TWinSkinForm::CurrentShowState() const {
+  if (IsIconic(window_)) return ShowState::Minimized;
+  if (IsZoomed(window_)) return ShowState::Maximized;
+  return ShowState::Normal;
+}
+
+RouteFacts TWinSkinForm::Facts() const {
+  RouteFacts f;
+  f.State = state_;
+  f.PlainWindow = plainWindow_;
+  f.MdiChild = frame_.MdiChild;
+  f.ChildStyle = (GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) != 0;
+  f.Minimized = IsIconic(window_) != FALSE;
+  f.MdiChildMaximized = frame_.MdiChild && IsZoomed(window_);
+  return f;
+}
+
+LRESULT CALLBACK TWinSkinForm::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<TWinSkinForm*>(data);
+  bool destroyed = false;
+  const LRESULT result = self->Dispatch(msg, wParam, lParam, destroyed);
+  if (destroyed && self->OnWindowDestroyed) self->OnWindowDestroyed(*self);  // may delete self
+  (void)window;
+  return result;
+}
+
+LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroyed) {
+  // A caption button pressed with the mouse captured: the release decides.
+  if (pressed_ >= 0) {
+    if (msg == WM_LBUTTONUP) {
+      POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
+      ClientToScreen(window_, &p);
+      const POINT w = ScreenToWindow(p);
+      const int over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y);
+      const int pressed = pressed_;
+      EndPress();
+      if (over == pressed) ButtonClicked(pressed);
+      return 0;
+    }
+    if (msg == WM_CAPTURECHANGED && HWND(lParam) != window_) EndPress();
+  }
+
+  LRESULT result = 0;
+  bool oldCalled = false;
+  auto callOld = [&] {
+    if (!oldCalled) result = DefSubclassProc(window_, msg, wParam, lParam);
+    oldCalled = true;
+  };
+  for (SkinStep step : RouteSkinMessage(msg, Facts())) {
+    switch (step) {
+      case SkinStep::CallOld:
+        callOld();
+        break;
+      case SkinStep::AnswerZero:
+        result = 0;
+        break;
+      case SkinStep::AnswerOne:
+        result = 1;
+        break;
+      case SkinStep::FillFace: {
+        RECT r;
+        GetClientRect(window_, &r);
+        FillRect(HDC(wParam), &r, faceBrush_);
+        break;
+      }
+      case SkinStep::TransparentText:
+        SetBkMode(HDC(wParam), TRANSPARENT);
+        break;
+      case SkinStep::AnswerFaceBrush:
+        result = reinterpret_cast<LRESULT>(faceBrush_);
+        break;
+      case SkinStep::NcDestroy: {
+        // The window goes: the skin lets go of it first, then the window's own handling runs.
+        state_ = 4;
+        attached_ = false;
+        EndPress();
+        RemovePropW(window_, kPropName);
+        result = DefSubclassProc(window_, msg, wParam, lParam);
+        RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+        state_ = 6;
+        destroyed = true;
+        return result;
+      }
+      case SkinStep::Start:
+        state_ = 1;
+        break;
+      case SkinStep::SizeHandler:
+        callOld();
+        if (!IsIconic(window_) && attached_) {
+          UpdateRegion();
+          PaintFrame();
+        }
+        break;
+      case SkinStep::ActiveFromWParam:
+        active_ = wParam != 0;
+        break;
+      case SkinStep::CommandHandler:
+        if (IsSystemMenuCommand(LOWORD(wParam)) && lParam == 0)
+          PostMessageW(window_, WM_SYSCOMMAND, LOWORD(wParam), 0);
+        else
+          callOld();
+        break;
+      case SkinStep::NcCalcSize:
+        result = NcCalcSize(wParam, lParam);
+        oldCalled = true;
+        break;
+      case SkinStep::NcHitTest:
+        result = NcHitTest(wParam, lParam);
+        oldCalled = true;
+        break;
+      case SkinStep::NcPaint:
+        PaintFrame();
+        result = 0;
+        oldCalled = true;
+        break;
+      case SkinStep::NcActivate: {
+        const Rect w = WindowRectAtOrigin(window_);
+        if (RegionDependsOnActivation(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind))
+          UpdateRegion();
+        PaintFrame();
+        result = TRUE;
+        oldCalled = true;
+        break;
+      }
+      case SkinStep::NcMouse:
+        if (!NcMouse(msg, wParam, lParam, result)) callOld();
+        oldCalled = true;
+        break;
+      case SkinStep::PaintNonClient:
+        PaintFrame();
+        break;
+      // Not needed by a window without a skinned menu bar: the window's own handling.
+      case SkinStep::NotePopupContext:
+      case SkinStep::MinMaxHandler:
+      case SkinStep::ReadShowState:
+      case SkinStep::SysCommandHandler:
+      case SkinStep::MenuChanged:
+      case SkinStep::DrawItem:
+      case SkinStep::MeasureItem:
+        callOld();
+        break;
+    }
+  }
+  // The system paints its caption when the text changes: paint ours over it.
+  if (msg == WM_SETTEXT && attached_ && state_ != 0) PaintFrame();
+  return result;
+}
+
+LRESULT TWinSkinForm::NcCalcSize(WPARAM wParam, LPARAM lParam) {
+  RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                   : reinterpret_cast<RECT*>(lParam);
+  const Rect c =
+      ClientRectForWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, metrics_);
+  r->left = c.Left;
+  r->top = c.Top;
+  r->right = std::max(c.Left, c.Right);
+  r->bottom = std::max(c.Top, c.Bottom);
+  return 0;
+}
+
+POINT TWinSkinForm::ScreenToWindow(POINT screen) const {
+  RECT w;
+  GetWindowRect(window_, &w);
+  return {screen.x - w.left, screen.y - w.top};
+}
+
+LRESULT TWinSkinForm::NcHitTest(WPARAM wParam, LPARAM lParam) {
+  const LRESULT system = DefSubclassProc(window_, WM_NCHITTEST, wParam, lParam);
+  const POINT w = ScreenToWindow({short(LOWORD(lParam)), short(HIWORD(lParam))});
+  return SkinHitTest(int(system), w.y, metrics_);
+}
+
+bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  const POINT w = ScreenToWindow({short(LOWORD(lParam)), short(HIWORD(lParam))});
+  const int over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y);
+  result = 0;
+  auto repaint = [&] {
+    if (!hot_.TakeRepaints().empty()) PaintFrame();
+  };
+  switch (msg) {
+    case WM_NCMOUSEMOVE:
+      switch (NcMouseMove(active_, over >= 0)) {
+        case NcMouseMoveEffect::Swallow:
+          return true;
+        case NcMouseMoveEffect::Hover:
+          hot_.Hover(over);
+          repaint();
+          return true;
+        case NcMouseMoveEffect::LeaveAndPassOn:
+          if (hot_.Hot() >= 0) hot_.Leave(hot_.Hot());
+          repaint();
+          return false;
+      }
+      return false;
+    case WM_NCLBUTTONDOWN:
+      if (over >= 0) {
+        pressed_ = over;
+        hot_.Press(over);
+        repaint();
+        SetCapture(window_);
+        return true;
+      }
+      result = DefSubclassProc(
+          window_, msg, WPARAM(NcPressHitCode(int(wParam), IsZoomed(window_), active_)), lParam);
+      return true;
+    case WM_NCLBUTTONUP:
+      if (pressed_ >= 0) {
+        const int pressed = pressed_;
+        EndPress();
+        if (over == pressed) ButtonClicked(pressed);
+        return true;
+      }
+      return false;
+    case WM_NCLBUTTONDBLCLK: {
+      const int action = over >= 0 ? buttons_[size_t(over)].Action : 0;
+      const bool maxBox = (GetWindowLongW(window_, GWL_STYLE) & WS_MAXIMIZEBOX) != 0;
+      switch (CaptionDoubleClick(over >= 0, action, CurrentShowState(), maxBox)) {
+        case DoubleClickEffect::Close:
+          PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+          return true;
+        case DoubleClickEffect::Restore:
+          PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
+          return true;
+        case DoubleClickEffect::Maximize:
+          PostMessageW(window_, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+          return true;
+        case DoubleClickEffect::Nothing:
+          return true;
+        case DoubleClickEffect::PassOn:
+          return false;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void TWinSkinForm::EndPress() {
+  if (pressed_ < 0) return;
+  const int pressed = pressed_;
+  pressed_ = -1;  // before the capture goes: WM_CAPTURECHANGED comes back here
+  hot_.Release(pressed);
+  hot_.Leave(pressed);
+  if (GetCapture() == window_) ReleaseCapture();
+  if (attached_ && !hot_.TakeRepaints().empty()) PaintFrame();
+}
+
+void TWinSkinForm::ButtonClicked(int index) {
+  const int action = buttons_[size_t(index)].Action;
+  const HMENU systemMenu = GetSystemMenu(window_, FALSE);
+  const bool hasClose = systemMenu && GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND) != UINT(-1);
+  switch (CaptionButtonEffect(action, hasClose, platform_)) {
+    case ButtonEffect::Close:
+      PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case ButtonEffect::ToggleMaximize:
+      PostMessageW(window_, WM_SYSCOMMAND, ToggleMaximize(CurrentShowState()).Command, 0);
+      break;
+    case ButtonEffect::ToggleMinimize:
+      PostMessageW(window_, WM_SYSCOMMAND, ToggleMinimize(CurrentShowState()).Command, 0);
+      break;
+    case ButtonEffect::PostAction:
+      PostMessageW(window_, kWmSkinButtonAction, WPARAM(action), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void TWinSkinForm::Layout(int width, int height) {
+  (void)height;
+  ReadFrame();
+  CaptionButtonContext c;
+  c.Maximized = IsZoomed(window_) != FALSE;
+  c.Active = active_;
+  c.StyleFlags = frame_.StyleFlags;
+  c.HasMenuBar = GetMenu(window_) != nullptr;
+  c.Kind = frame_.Kind;
+  c.IsDialog = frame_.IsDialog;
+  c.AskHost = [this](int code, int action) {
+    return SendMessageW(window_, kWmSkinButtonVisible, WPARAM(code), LPARAM(action)) != 0;
+  };
+  visible_.assign(buttons_.size(), false);
+  for (size_t i = 0; i < buttons_.size(); ++i) visible_[i] = IsButtonVisible(buttons_[i], c);
+  CaptionLayoutInput in;
+  in.WindowWidth = width;
+  in.TextRect = {metrics_.Left, 0, width - metrics_.Right, metrics_.Top};
+  in.Metrics = metrics_;
+  in.RightToLeft = frame_.RightToLeft;
+  layout_ = frame_.Kind == FrameKind::NoCaption ? CaptionButtonLayout{}
+                                                : LayoutCaptionButtons(buttons_, visible_, in);
+  layout_.Rects.resize(buttons_.size());
+  for (size_t i = 0; i < buttons_.size(); ++i) hot_.SetVisible(int(i), !layout_.Rects[i].IsEmpty());
+}
+
+void TWinSkinForm::UpdateRegion() {
+  if (!attached_ || IsIconic(window_)) return;
+  const Rect w = WindowRectAtOrigin(window_);
+  const RegionPieces pieces =
+      BuildRegionPieces(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind, active_);
+  if (pieces.WholeWindow || pieces.Rects.empty()) {
+    SetWindowRgn(window_, nullptr, TRUE);
+    return;
+  }
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  for (const Rect& r : pieces.Rects) {
+    HRGN piece = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
+    CombineRgn(region, region, piece, RGN_OR);
+    DeleteObject(piece);
+  }
+  // Once given, the region is the system's: it is never deleted here.
+  if (!SetWindowRgn(window_, region, TRUE)) DeleteObject(region);
+}
+
+void TWinSkinForm::PaintFrame() {
+  if (!attached_ || state_ == 0 || IsIconic(window_)) return;
+  const Rect w = WindowRectAtOrigin(window_);
+  if (w.Width() <= 0 || w.Height() <= 0) return;
+  Layout(w.Width(), w.Height());
+  DibBitmap canvas(w.Width(), w.Height());
+  DrawFrame(canvas.Dc(), w.Width(), w.Height());
+  HDC dc = GetWindowDC(window_);
+  if (!dc) return;
+  ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,
+                  w.Height() - metrics_.Bottom);
+  BitBlt(dc, 0, 0, w.Width(), w.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+  ReleaseDC(window_, dc);
+}
+
+void TWinSkinForm::DrawFrame(HDC dc, int width, int height) {
+  if (frame_.Kind == FrameKind::NoCaption) return;
+  const BorderSides sides = BorderSideRects(width, height, metrics_);
+  struct Side {
+    const TDataSkinBorder& Border;
+    const DibBitmap* Picture;
+    bool Stacked;
+    Rect Piece;
+  };
+  const Side list[] = {{skin_->BorderLeft, left_.get(), false, sides.Left},
+                       {skin_->BorderRight, right_.get(), false, sides.Right},
+                       {skin_->BorderBottom, bottom_.get(), true, sides.Bottom},
+                       {skin_->BorderTop, top_.get(), true, sides.Top}};
+  for (const Side& s : list) {
+    if (!s.Picture || s.Piece.IsEmpty()) continue;
+    win::DrawNinePart(dc, s.Piece, *s.Picture, s.Stacked, s.Border.Tile != 1, false,
+                      s.Border.FrameCount, BorderFrame(s.Border, active_), s.Border.GetMargins());
+  }
+  DrawCaptionText(dc, width);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    const Rect& r = layout_.Rects[i];
+    if (r.IsEmpty() || !buttonPictures_[i]) continue;
+    const TDataSkinSysButton& b = buttons_[i];
+    const int state = hot_.State(int(i));
+    const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
+                                                 : CaptionButtonStateFrame(b, state);
+    win::DrawFrame(dc, r, *buttonPictures_[i], true, b.FrameCount, frame);
+  }
+}
+
+void TWinSkinForm::DrawCaptionText(HDC dc, int width) {
+  const int length = GetWindowTextLengthW(window_);
+  if (length <= 0) return;
+  std::wstring text(size_t(length) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(window_, text.data(), length + 1)));
+  const TDataSkinTitle& title = skin_->Title;
+  HFONT font = CreateFontW(-std::max(title.FontHeight, 1), 0, 0, 0, FW_BOLD, 0, 0, 0,
+                           DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  const std::wstring shown = L" " + text + L" ";
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &extent);
+  CaptionTextInput in;
+  in.Caption = {metrics_.Left, 0, width - metrics_.Right, metrics_.Top};
+  in.TextWidth = extent.cx;
+  in.TextHeight = extent.cy;
+  in.RightToLeft = frame_.RightToLeft;
+  in.Popup = (GetWindowLongW(window_, GWL_STYLE) & WS_POPUP) != 0;
+  in.RightButtonsLeft = layout_.RightButtonsLeft;
+  in.Kind = frame_.Kind;
+  const CaptionTextPlacement place = PlaceCaptionText(in, title);
+  uint32_t colour = active_ ? title.ActiveTextColour : title.InActiveTextColour;
+  if (colour == kUnsetTextColour)
+    colour = active_ ? skin_->Colours.TitleTextActive : skin_->Colours.TitleTextNoActive;
+  SetTextColor(dc, ResolveColour(colour));
+  SetBkMode(dc, TRANSPARENT);
+  RECT r{place.DrawRect.Left, place.DrawRect.Top, place.DrawRect.Right, place.DrawRect.Bottom};
+  DrawTextW(dc, shown.c_str(), int(shown.size()), &r,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                (place.AlignRight ? DT_RIGHT : DT_LEFT));
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+}
+
+}  // namespace skin::win

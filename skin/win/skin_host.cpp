@@ -1,0 +1,188 @@
+#include "skin/win/skin_host.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "winui/class_info.h"
+
+namespace skin::win {
+
+namespace {
+
+// The manager that owns the UI thread's hook and timer.
+thread_local TWinSkinManager* gHookOwner = nullptr;
+
+// How often the timer looks for a due deferred action.
+constexpr UINT kTimerTickMs = 50;
+
+std::wstring Widen(const std::string& text) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0);
+  std::wstring out(size_t(std::max(n, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), out.data(), n);
+  return out;
+}
+
+std::string ClassNameOf(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+// The class library's object of a window (the "ControlOfs" property of its module and thread).
+const winui::TObject* ControlObject(HWND window) {
+  wchar_t name[64];
+  const auto instance = static_cast<unsigned>(reinterpret_cast<uintptr_t>(
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE))));
+  swprintf(name, 64, L"ControlOfs%.8X%.8X", instance,
+           static_cast<unsigned>(GetWindowThreadProcessId(window, nullptr)));
+  return static_cast<const winui::TObject*>(GetPropW(window, name));
+}
+
+}  // namespace
+
+TWinSkinManager::TWinSkinManager(PlatformInfo platform)
+    : manage_(*this, platform, [] { return uint64_t(GetTickCount64()); }), platform_(platform) {
+  ShowMessage = [](const std::string& text) {
+    MessageBoxW(nullptr, Widen(text).c_str(), L"Skin", MB_OK | MB_ICONWARNING);
+  };
+}
+
+TWinSkinManager::~TWinSkinManager() {
+  RemoveHook();
+  while (!forms_.empty()) UnskinWindow(forms_.begin()->first);
+}
+
+void TWinSkinManager::InstallHook() {
+  if (hook_ || gHookOwner) return;
+  hook_ = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
+  if (!hook_) return;
+  gHookOwner = this;
+  timer_ = SetTimer(nullptr, 0, kTimerTickMs, TimerProc);
+}
+
+void TWinSkinManager::RemoveHook() {
+  if (gHookOwner != this) return;
+  if (timer_) KillTimer(nullptr, timer_);
+  timer_ = 0;
+  if (hook_) UnhookWindowsHookEx(hook_);
+  hook_ = nullptr;
+  gHookOwner = nullptr;
+}
+
+LRESULT CALLBACK TWinSkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam) {
+  TWinSkinManager* self = gHookOwner;
+  if (self && code == HCBT_ACTIVATE) {
+    self->manage_.WindowActivated();
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (self->manage_.SkinOn && !TWinSkinForm::FromWindow(window)) self->SkinWindow(window);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK TWinSkinManager::TimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  if (TWinSkinManager* self = gHookOwner) self->manage_.RunDue();
+}
+
+WindowFacts TWinSkinManager::ReadFacts(HWND window) const {
+  WindowFacts f;
+  f.Handle = reinterpret_cast<uintptr_t>(window);
+  f.ClassName = ClassNameOf(window);
+  f.Style = uint32_t(GetWindowLongW(window, GWL_STYLE));
+  f.ExStyle = uint32_t(GetWindowLongW(window, GWL_EXSTYLE));
+  RECT r;
+  GetWindowRect(window, &r);
+  f.Width = r.right - r.left;
+  f.Height = r.bottom - r.top;
+  f.AnswersSkinQuery = TWinSkinForm::FromWindow(window) != nullptr;
+  f.HasSkinObject = forms_.count(window) != 0;
+  if (const winui::TObject* form = ControlObject(window)) {
+    f.HasForm = true;
+    f.ClassName = form->ClassName();
+    f.FormTag = int(winui::GetOrdProp(form, "Tag").value_or(0));
+  }
+  f.OwnModule = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)) ==
+                GetModuleHandleW(nullptr);
+  if (HWND parent = GetParent(window)) f.ParentClassName = ClassNameOf(parent);
+  return f;
+}
+
+SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
+  if (!IsWindow(window)) return SkinWindowVerdict::ZeroArea;
+  const SkinWindowDecision d = manage_.CheckSkinWindow(ReadFacts(window));
+  if (!d) return d.Verdict;
+  auto form = std::make_unique<TWinSkinForm>(window, d.Data->Skin(), platform_);
+  if (!form->Attach()) return SkinWindowVerdict::AlreadySkinned;
+  form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
+  forms_[window] = Entry{std::move(form), d.Data};
+  return SkinWindowVerdict::Skin;
+}
+
+void TWinSkinManager::Forget(HWND window) {
+  // The window skin has detached itself; dropping it here ends its life.
+  forms_.erase(window);
+}
+
+void TWinSkinManager::UnskinWindow(HWND window) {
+  auto it = forms_.find(window);
+  if (it == forms_.end()) return;
+  std::unique_ptr<TWinSkinForm> form = std::move(it->second.Form);
+  forms_.erase(it);
+  form->Detach();
+}
+
+TWinSkinForm* TWinSkinManager::FormOf(HWND window) const {
+  auto it = forms_.find(window);
+  return it == forms_.end() ? nullptr : it->second.Form.get();
+}
+
+SkinLoadStatus TWinSkinManager::LoadSkinFile(TSkinData& data, const std::string& fileName) {
+  SkinLoadStatus status = data.SetSkinFile(fileName);
+  if (!status) {
+    if (status.Message.empty())
+      status.Message = "The skin file \"" + fileName + "\" could not be opened.";
+    if (ShowMessage) ShowMessage(status.Message);
+  }
+  return status;
+}
+
+namespace {
+
+struct ThreadWindows {
+  std::vector<HWND> Windows;
+  static BOOL CALLBACK Add(HWND window, LPARAM self) {
+    reinterpret_cast<ThreadWindows*>(self)->Windows.push_back(window);
+    return TRUE;
+  }
+};
+
+}  // namespace
+
+void TWinSkinManager::SkinForms(TSkinData& data, bool onlyOwner) {
+  ThreadWindows list;
+  EnumThreadWindows(GetCurrentThreadId(), ThreadWindows::Add, reinterpret_cast<LPARAM>(&list));
+  for (auto it = list.Windows.rbegin(); it != list.Windows.rend(); ++it) {
+    if (onlyOwner && reinterpret_cast<uintptr_t>(*it) != data.OwnerWindow) continue;
+    if (IsWindowVisible(*it)) SkinWindow(*it);
+  }
+}
+
+void TWinSkinManager::RemoveSkins(TSkinData& data, bool onlyOwner) {
+  std::vector<HWND> windows;
+  for (const auto& [window, entry] : forms_)
+    if (entry.Data == &data) windows.push_back(window);
+  if (onlyOwner && windows.size() > 1) windows.erase(windows.begin(), windows.end() - 1);
+  for (HWND w : windows) UnskinWindow(w);
+}
+
+void TWinSkinManager::RefreshSkins(TSkinData& data, bool onlyOwner) {
+  std::vector<HWND> windows;
+  for (const auto& [window, entry] : forms_)
+    if (entry.Data == &data) windows.push_back(window);
+  if (onlyOwner && windows.size() > 1) windows.erase(windows.begin() + 1, windows.end());
+  for (HWND w : windows) {
+    UnskinWindow(w);
+    if (!data.NoSkin()) SkinWindow(w);
+  }
+}
+
+}  // namespace skin::win

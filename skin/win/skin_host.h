@@ -1,0 +1,67 @@
+#pragma once
+// The Win32 host of the skin manager: the CBT hook of the UI thread, the timer that carries out
+// the deferred actions, and the window skins of the windows it skins (it owns each one until the
+// window is unskinned or destroyed). Skinned windows are known by a window property; no message
+// is sent to a window to ask.
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "skin/core/skin_data.h"
+#include "skin/core/skin_manager.h"
+#include "skin/win/skin_form.h"
+
+namespace skin::win {
+
+class TWinSkinManager : public SkinManagerHost {
+ public:
+  explicit TWinSkinManager(PlatformInfo platform = {});
+  // Unhooks, stops the timer and detaches every window skin.
+  ~TWinSkinManager() override;
+  TWinSkinManager(const TWinSkinManager&) = delete;
+  TWinSkinManager& operator=(const TWinSkinManager&) = delete;
+
+  TSkinManage& Manage() { return manage_; }
+
+  // The hook has one owner per thread: a second manager on the same thread installs none.
+  void InstallHook() override;
+  void RemoveHook();
+  bool HookInstalled() const { return hook_ != nullptr; }
+
+  // Gathers the window's facts, asks the manager and attaches a window skin when it says so.
+  SkinWindowVerdict SkinWindow(HWND window);
+  void UnskinWindow(HWND window);
+  TWinSkinForm* FormOf(HWND window) const;
+  int SkinnedCount() const { return int(forms_.size()); }
+
+  // Loads a skin file into `data`. A file that cannot be loaded shows one message and leaves
+  // the windows unskinned.
+  SkinLoadStatus LoadSkinFile(TSkinData& data, const std::string& fileName);
+  // Shows the message of a failure; a message box unless replaced.
+  std::function<void(const std::string&)> ShowMessage;
+
+  void SkinForms(TSkinData& data, bool onlyOwner) override;
+  void RemoveSkins(TSkinData& data, bool onlyOwner) override;
+  void RefreshSkins(TSkinData& data, bool onlyOwner) override;
+
+ private:
+  struct Entry {
+    std::unique_ptr<TWinSkinForm> Form;
+    TSkinData* Data = nullptr;
+  };
+  static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD);
+  WindowFacts ReadFacts(HWND window) const;
+  void Forget(HWND window);
+
+  TSkinManage manage_;
+  PlatformInfo platform_;
+  HHOOK hook_ = nullptr;
+  UINT_PTR timer_ = 0;
+  std::map<HWND, Entry> forms_;
+};
+
+}  // namespace skin::win
