@@ -310,6 +310,8 @@ class TLayouter {
     f.Align = AlignOf(cell, cell.Tag == "th" ? 1 : 0);
     Children(cell, f, s, {}, depth);
     EndLine(f, false);
+    // A paragraph's bottom margin does not widen the cell.
+    if (f.LastSpace != INT_MAX) f.Y -= f.LastSpace;
     return f;
   }
 

@@ -234,6 +234,19 @@ TEST(HtmlLayout, CellsRowsAndFills) {
             (std::vector<TWord>{{"a", 8, 16}, {"b", 14, 8}, {"c", 14, 24}, {"after", 8, 40}}));
 }
 
+TEST(HtmlLayout, ParagraphMarginsStayOutOfCells) {
+  // As the report writes its first cell: a paragraph inside, with spaces around.
+  const TLayout l = LayoutOf(
+      "<table border=1 cellspacing=0 cellpadding=0><tr><td> <p>a </p> </td></tr></table>"
+      "<p>b</p>",
+      600);
+  std::vector<int> heights;
+  for (const TBox& b : l.Boxes)
+    if (b.Kind == TBox::kFrame) heights.push_back(b.Height);
+  EXPECT_EQ(heights, (std::vector<int>{18, 20}));
+  EXPECT_EQ(Words(l), (std::vector<TWord>{{"a", 10, 10}, {"b", 8, 44}}));
+}
+
 TEST(HtmlLayout, PicturesTakeTheirSize) {
   const auto sizer = [](const std::string& src) {
     return src == "a.png" ? std::pair<int, int>{40, 20} : std::pair<int, int>{0, 0};
