@@ -12,6 +12,10 @@ namespace winui::html {
 namespace {
 
 constexpr int kUnbounded = 1 << 20;
+// Widths and heights given in the markup are taken up to this; pages stay far from int limits.
+constexpr int kMaxLength = 1 << 14;
+// A table wider than this is squeezed (its columns keep their proportions).
+constexpr int64_t kMaxTableWidth = 1 << 26;
 constexpr int32_t kLinkColor = 0x0000EE;
 constexpr int32_t kBorderColor = 0x808080;
 
@@ -32,8 +36,9 @@ int Length(const TNode& n, const char* name, int whole) {
   const std::string v = n.Attribute(name);
   const int k = ToInt(v, -1);
   if (k < 0) return -1;
-  if (v.find('%') != std::string::npos) return static_cast<int>(int64_t{whole} * k / 100);
-  return k;
+  if (v.find('%') != std::string::npos)
+    return static_cast<int>(std::min<int64_t>(int64_t{whole} * k / 100, kMaxLength));
+  return std::min(k, kMaxLength);
 }
 
 // Font size attribute 1..7 (or relative, +1 / -2) to pixels.
@@ -272,8 +277,8 @@ class TLayouter {
     }
     TBox b;
     b.Kind = TBox::kImage;
-    b.Width = std::clamp(w, 0, kUnbounded);
-    b.Height = std::clamp(h, 0, kUnbounded);
+    b.Width = std::clamp(w, 0, kMaxLength);
+    b.Height = std::clamp(h, 0, kMaxLength);
     b.Src = src;
     b.Href = href;
     Place(f, std::move(b), f.PendingSpace ? SpaceWidth(TTextStyle{}) : 0);
@@ -340,7 +345,8 @@ class TLayouter {
     const int padding = std::clamp(ToInt(table.Attribute("cellpadding"), 1), 0, 1000);
     const int cellBorder = border > 0 ? 1 : 0;
     const int inner = 2 * padding + 2 * cellBorder;
-    const int extra = spacing * static_cast<int>(columns + 1) + 2 * border;
+    const int extra = static_cast<int>(std::min<int64_t>(
+        int64_t{spacing} * static_cast<int64_t>(columns + 1) + 2 * border, kMaxTableWidth));
     const int givenWidth = Length(table, "width", f.Width);
     const int avail = std::max(0, (givenWidth >= 0 ? givenWidth : f.Width) - extra);
 
@@ -391,6 +397,10 @@ class TLayouter {
         widths[c] = minW[c] + static_cast<int>((avail - sumMin) * (maxW[c] - minW[c]) /
                                                std::max<int64_t>(1, sumMax - sumMin));
     }
+    int64_t total = extra;
+    for (int w : widths) total += w;
+    if (total > kMaxTableWidth)
+      for (int& w : widths) w = static_cast<int>(int64_t{w} * kMaxTableWidth / total);
     int tableWidth = extra;
     for (int w : widths) tableWidth += w;
 

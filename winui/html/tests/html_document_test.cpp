@@ -81,6 +81,18 @@ TEST(HtmlParse, DeepNestingAndHugeValuesStayBounded) {
   ASSERT_EQ(doc2->Children.size(), 2u);
   EXPECT_EQ(doc2->Children[0]->Attribute("src").size(), size_t{1} << 20);
   EXPECT_NO_THROW(Layout(*doc2, 300, m));
+
+  // Thousands of very wide cells: the table is squeezed, its boxes keep their order.
+  std::string wide = "<table cellspacing=1000 width=999999%><tr>";
+  for (int i = 0; i < 25000; ++i) wide += "<td width=9999999><img width=99999999 height=1>";
+  const TLayout l = Layout(*Parse(wide), 300, m);
+  int lastX = -1;
+  for (const TBox& b : l.Boxes)
+    if (b.Kind == TBox::kImage) {
+      EXPECT_GT(b.X, lastX);
+      lastX = b.X;
+    }
+  EXPECT_GT(lastX, 0);
 }
 
 TEST(HtmlParse, CharacterReferences) {
