@@ -122,6 +122,13 @@ const imaging::TDecodedImage* THtmlView::Picture(const std::string& src) {
     try {
       image = std::make_shared<imaging::TDecodedImage>(
           imaging::DefaultImageDecoder().DecodeFile(Resolve(src)));
+      // Transparent pixels over white (the page's paper), once, not at each paint.
+      std::vector<uint8_t>& px = image->Pixels;
+      for (size_t k = 0; k + 3 < px.size(); k += 4) {
+        const unsigned a = px[k + 3];
+        for (size_t c = 0; c < 3; ++c)
+          px[k + c] = static_cast<uint8_t>((px[k + c] * a + 255 * (255 - a) + 127) / 255);
+      }
     } catch (const std::exception&) {
       // A picture that cannot be read takes no room; the page still shows.
     }
@@ -406,13 +413,6 @@ void THtmlView::Paint() {
       case html::TBox::kImage: {
         const imaging::TDecodedImage* p = Picture(b.Src);
         if (!p || p->Width <= 0 || p->Height <= 0) break;
-        // Transparent pixels over white (the page's paper).
-        std::vector<uint8_t> px(p->Pixels);
-        for (size_t k = 0; k + 3 < px.size(); k += 4) {
-          const unsigned a = px[k + 3];
-          for (size_t c = 0; c < 3; ++c)
-            px[k + c] = static_cast<uint8_t>((px[k + c] * a + 255 * (255 - a) + 127) / 255);
-        }
         BITMAPINFO bi{};
         bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
         bi.bmiHeader.biWidth = p->Width;
@@ -420,8 +420,8 @@ void THtmlView::Paint() {
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         SetStretchBltMode(dc, COLORONCOLOR);
-        StretchDIBits(dc, r.left, r.top, b.Width, b.Height, 0, 0, p->Width, p->Height, px.data(),
-                      &bi, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(dc, r.left, r.top, b.Width, b.Height, 0, 0, p->Width, p->Height,
+                      p->Pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
         break;
       }
       case html::TBox::kText: {

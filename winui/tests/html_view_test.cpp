@@ -80,12 +80,12 @@ bool Near(COLORREF c, int r, int g, int b, int tolerance) {
 }
 
 TEST_F(HtmlViewTest, DrawsCellColourTableBorderBoldTextAndPicture) {
-  WriteTemp("html_view_q.gif", imaging::MakeTestGif());
+  WriteTemp("html_view_q.png", imaging::MakeTestPng());
   const std::string page =
       WriteTemp("html_view_page.html",
                 "<body bgcolor=white><table border=4 cellspacing=0 cellpadding=6><tr>"
                 "<td bgcolor=\"#00C000\">cell</td></tr></table>"
-                "<b>MMMMMMMM</b><br>MMMMMMMM<br><img src=\"html_view_q.gif\" width=32 height=32>");
+                "<b>MMMMMMMM</b><br>MMMMMMMM<br><img src=\"html_view_q.png\" width=32 height=32>");
   view->LoadFromFile(page);
   ShowAndPaint();
   EXPECT_EQ(view->GetFileName(), page);
@@ -118,9 +118,11 @@ TEST_F(HtmlViewTest, DrawsCellColourTableBorderBoldTextAndPicture) {
   ASSERT_NE(image, nullptr);
   ASSERT_EQ(image->Width, 32);
   for (const imaging::TTestQuarter& q : imaging::kTestQuarters) {
-    if (q.A != 255) continue;
+    // The half-transparent quarter over the page's white.
+    auto over = [&](int v) { return (v * q.A + 255 * (255 - q.A) + 127) / 255; };
     const COLORREF c = Pixel(image->X + q.X * 2 + 8, image->Y + q.Y * 2 + 8);
-    EXPECT_TRUE(Near(c, q.R, q.G, q.B, 0)) << q.X << "," << q.Y << ": " << std::hex << c;
+    EXPECT_TRUE(Near(c, over(q.R), over(q.G), over(q.B), 1))
+        << q.X << "," << q.Y << ": " << std::hex << c;
   }
   EXPECT_TRUE(errors.empty());
 }
