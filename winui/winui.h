@@ -16,6 +16,7 @@
 #include "winui/form.h"
 #include "winui/form_builder.h"
 #include "winui/gl_view.h"
+#include "winui/html_view.h"
 #include "winui/image.h"
 #include "winui/image_list.h"
 #include "winui/label.h"
