@@ -9,6 +9,8 @@ step() { echo "== [$(( $(date +%s) - start )) s] $*"; }
 
 step "packages"
 tools/setup.sh
+step "formatting (clang-format dry run)"
+tools/check_format.sh
 tools/build.sh all
 
 # A display of our own, stopped at the end with the Wine server of our private prefix.
@@ -36,9 +38,19 @@ ctest --test-dir build/native -j "$(nproc)" --output-on-failure 2>&1 | tee build
 summary build/native-tests.log
 
 step "Windows tests under Wine"
-ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure 2>&1 |
-  tee build/win64-tests.log || status=1
+# The suites must not depend on the order of their tests: they run shuffled, with a seed fixed by
+# default so that a run can be repeated (GTEST_RANDOM_SEED=N tries another order). Suites named in
+# NL_ORDERED_SUITES still depend on their order and run unshuffled after the others.
+ordered="${NL_ORDERED_SUITES-pellary_windows_tests noctilane_tool_windows_tests}"
+GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-20261212}" \
+  ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure \
+  ${ordered:+-E "^(${ordered// /|})\$"} 2>&1 | tee build/win64-tests.log || status=1
 summary build/win64-tests.log
+if [ -n "$ordered" ]; then
+  ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure \
+    -R "^(${ordered// /|})\$" 2>&1 | tee build/win64-ordered-tests.log || status=1
+  summary build/win64-ordered-tests.log
+fi
 
 if [ -x tools/fuzz.sh ]; then
   step "fuzzing (short runs)"

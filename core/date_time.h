@@ -10,10 +10,11 @@ using TDateTime = double;
 constexpr double kJulianDayOfDateTimeZero = 2415018.5;  // 1899-12-30 00:00
 
 bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
+int DaysInMonth(int year, int month);            // 0 for a month outside 1..12
 bool IsValidDate(int year, int month, int day);  // years 1..9999, proleptic Gregorian
 bool IsValidTime(int hour, int minute, int second, int millisecond);
-bool IsValidDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond);
+bool IsValidDateTime(int year, int month, int day, int hour, int minute, int second,
+                     int millisecond);
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& out);
 bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime& out);

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "core/text.h"
@@ -182,7 +182,8 @@ int RemoveStaleReplacements(const std::string& path) {
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const auto name = it->path().filename().native();
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+    if (name.size() <= prefix.size() + suffix.size() ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
     // Only our own names: hexadecimal digits between the prefix and ".tmp".

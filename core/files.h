@@ -30,7 +30,8 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
 int RemoveStaleReplacements(const std::string& path);
 
 // Appends bytes at the end of a file (created when missing), flushed before returning.
-bool AppendFileBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+bool AppendFileBytes(const std::string& path, const std::string& bytes,
+                     std::string* error = nullptr);
 
 // Text files: 8-bit Windows-1252 lines ending in CR LF. Lines are split at CR LF, LF or CR; a
 // last line without an ending counts. Lines come back as UTF-8.

@@ -69,7 +69,8 @@ void IniFile::Parse(const std::string& text) {
 int IniFile::FindSection(const std::string& section) const {
   std::string name;
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (IsSectionLine(lines_[i], &name) && SameTextNoCase(name, section)) return static_cast<int>(i);
+    if (IsSectionLine(lines_[i], &name) && SameTextNoCase(name, section))
+      return static_cast<int>(i);
   return -1;
 }
 

@@ -10,12 +10,12 @@ constexpr double kElementsEpoch = 2441266.5;  // 1971 November 11.0
 struct MeanElements {
   double semiMajorAxisKm;
   double eccentricity;
-  double inclination;           // orbit to Laplace plane
-  double meanLongitude;         // measured N + K + along the orbit
-  double pericentreLongitude;   // measured the same way
-  double nodeOnLaplacePlane;    // K, from the node of the Laplace plane on the B1950 equator
-  double laplaceNode;           // N, node of the Laplace plane on the B1950 equator
-  double laplaceInclination;    // J, to the B1950 equator
+  double inclination;          // orbit to Laplace plane
+  double meanLongitude;        // measured N + K + along the orbit
+  double pericentreLongitude;  // measured the same way
+  double nodeOnLaplacePlane;   // K, from the node of the Laplace plane on the B1950 equator
+  double laplaceNode;          // N, node of the Laplace plane on the B1950 equator
+  double laplaceInclination;   // J, to the B1950 equator
 };
 
 // Angles in radians; the series are in degrees, days (d) and Julian years (y) from the epoch.
@@ -39,8 +39,8 @@ MeanElements ElementsAt(int moon, double jdTT) {
     e.pericentreLongitude = 111.7 + 0.017985 * d;
     e.nodeOnLaplacePlane = 240.38 - 0.018008 * d;
     // Deimos's long-period term, in the node on the Laplace plane.
-    e.meanLongitude = 28.963 + 285.1618875 * d - 0.274 * std::sin((e.nodeOnLaplacePlane - 43.83) *
-                                                                   kDegToRad);
+    e.meanLongitude =
+        28.963 + 285.1618875 * d - 0.274 * std::sin((e.nodeOnLaplacePlane - 43.83) * kDegToRad);
     e.laplaceNode = 46.367 - 0.00138 * y;
     e.laplaceInclination = 36.623 + 0.00079 * y;
   }
@@ -67,13 +67,12 @@ double EccentricAnomaly(double meanAnomaly, double eccentricity) {
 Vec3 MarsMoonPositionJ2000(int moon, double jdTT) {
   const MeanElements e = ElementsAt(moon, jdTT);
   const double anomaly = EccentricAnomaly(e.meanLongitude - e.pericentreLongitude, e.eccentricity);
-  const Vec3 inOrbit{e.semiMajorAxisKm * (std::cos(anomaly) - e.eccentricity),
-                     e.semiMajorAxisKm * std::sqrt(1.0 - e.eccentricity * e.eccentricity) *
-                         std::sin(anomaly),
-                     0.0};
+  const Vec3 inOrbit{
+      e.semiMajorAxisKm * (std::cos(anomaly) - e.eccentricity),
+      e.semiMajorAxisKm * std::sqrt(1.0 - e.eccentricity * e.eccentricity) * std::sin(anomaly),
+      0.0};
   // Pericentre measured from the orbit's node on the Laplace plane.
-  const double argumentOfPericentre =
-      e.pericentreLongitude - e.nodeOnLaplacePlane - e.laplaceNode;
+  const double argumentOfPericentre = e.pericentreLongitude - e.nodeOnLaplacePlane - e.laplaceNode;
   const Mat3 orbitToB1950 = RotationZ(e.laplaceNode) * RotationX(e.laplaceInclination) *
                             RotationZ(e.nodeOnLaplacePlane) * RotationX(e.inclination) *
                             RotationZ(argumentOfPericentre);

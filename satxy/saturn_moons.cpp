@@ -161,11 +161,10 @@ SatelliteOrbit Titan(const Arguments& q) {
   const double e = ePrime + 0.002778797 * ePrime * std::cos(qq);
   const double p = varpi + 0.159215 * kD * std::sin(qq);
   const double u = 2.0 * q.w5 - 2.0 * theta + psi;
-  const double h = 0.9375 * ePrime * ePrime * std::sin(qq) +
-                   0.1875 * s * s * std::sin(2.0 * (q.w5 - theta));
+  const double h =
+      0.9375 * ePrime * ePrime * std::sin(qq) + 0.1875 * s * s * std::sin(2.0 * (q.w5 - theta));
   const double lambda =
-      l - 0.254744 * kD *
-              (q.e1 * std::sin(q.w6) + 0.75 * q.e1 * q.e1 * std::sin(2.0 * q.w6) + h);
+      l - 0.254744 * kD * (q.e1 * std::sin(q.w6) + 0.75 * q.e1 * q.e1 * std::sin(2.0 * q.w6) + h);
   const double i = iPrime + 0.031843 * kD * s * std::cos(u);
   const double node = nodePrime + 0.031843 * kD * s * std::sin(u) / std::sin(iPrime);
   return FromEclipticElements(lambda, p, e, 20.216193, node, i);
@@ -188,18 +187,17 @@ SatelliteOrbit Hyperion(const Arguments& q) {
                    0.000235 * std::cos(zeta - eta) + 0.02303 * std::cos(zeta) -
                    0.00212 * std::cos(2.0 * zeta) + 0.000151 * std::cos(3.0 * zeta) +
                    0.00013 * std::cos(phi);
-  const double p =
-      varpi + (0.15648 * std::sin(chi) - 0.4457 * std::sin(eta) - 0.2657 * std::sin(zeta + eta) -
-               0.3573 * std::sin(zeta - eta) - 12.872 * std::sin(zeta) +
-               1.668 * std::sin(2.0 * zeta) - 0.2419 * std::sin(3.0 * zeta) -
-               0.07 * std::sin(phi)) *
-                  kD;
+  const double p = varpi + (0.15648 * std::sin(chi) - 0.4457 * std::sin(eta) -
+                            0.2657 * std::sin(zeta + eta) - 0.3573 * std::sin(zeta - eta) -
+                            12.872 * std::sin(zeta) + 1.668 * std::sin(2.0 * zeta) -
+                            0.2419 * std::sin(3.0 * zeta) - 0.07 * std::sin(phi)) *
+                               kD;
   const double lambda =
       (177.047 + 16.91993829 * q.t6) * kD +
       (0.15648 * std::sin(chi) + 9.142 * std::sin(eta) + 0.007 * std::sin(2.0 * eta) -
-       0.014 * std::sin(3.0 * eta) + 0.2275 * std::sin(zeta + eta) +
-       0.2112 * std::sin(zeta - eta) - 0.26 * std::sin(zeta) - 0.0098 * std::sin(2.0 * zeta) -
-       0.013 * std::sin(as) + 0.017 * std::sin(bs) - 0.0303 * std::sin(phi)) *
+       0.014 * std::sin(3.0 * eta) + 0.2275 * std::sin(zeta + eta) + 0.2112 * std::sin(zeta - eta) -
+       0.26 * std::sin(zeta) - 0.0098 * std::sin(2.0 * zeta) - 0.013 * std::sin(as) +
+       0.017 * std::sin(bs) - 0.0303 * std::sin(phi)) *
           kD;
   const double i = (27.3347 + 0.6434886 * std::cos(chi) + 0.315 * std::cos(q.w3) +
                     0.018 * std::cos(theta) - 0.018 * std::cos(cs)) *
@@ -239,15 +237,15 @@ SatelliteOrbit Iapetus(const Arguments& q) {
   const double e = ePrime - 0.0014097 * std::cos(g1 - gT) + 0.0003733 * std::cos(u5 - 2.0 * g) +
                    0.0001180 * std::cos(u3) + 0.0002408 * std::cos(ll) +
                    0.0002849 * std::cos(ll + u2) + 0.0006190 * std::cos(u4);
-  const double w = (0.08077 * std::sin(g1 - gT) + 0.02139 * std::sin(u5 - 2.0 * g) -
-                    0.00676 * std::sin(u3) + 0.01380 * std::sin(ll) +
-                    0.01632 * std::sin(ll + u2) + 0.03547 * std::sin(u4)) *
-                   kD;
+  const double w =
+      (0.08077 * std::sin(g1 - gT) + 0.02139 * std::sin(u5 - 2.0 * g) - 0.00676 * std::sin(u3) +
+       0.01380 * std::sin(ll) + 0.01632 * std::sin(ll + u2) + 0.03547 * std::sin(u4)) *
+      kD;
   const double p = varpi0 + w / ePrime;
-  const double lambda = mu + (-0.04299 * std::sin(u2) - 0.00789 * std::sin(u1) -
-                              0.06312 * std::sin(ls) - 0.00295 * std::sin(2.0 * ls) -
-                              0.02231 * std::sin(u5) + 0.00650 * std::sin(u5 + psi)) *
-                                 kD;
+  const double lambda =
+      mu + (-0.04299 * std::sin(u2) - 0.00789 * std::sin(u1) - 0.06312 * std::sin(ls) -
+            0.00295 * std::sin(2.0 * ls) - 0.02231 * std::sin(u5) + 0.00650 * std::sin(u5 + psi)) *
+               kD;
   const double longPeriod = ll + g1 + lT + gT + phi;
   const double i = iPrime + (0.04204 * std::cos(u5 + psi) + 0.00235 * std::cos(longPeriod) +
                              0.00360 * std::cos(u2 + phi)) *

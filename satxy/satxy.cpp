@@ -56,8 +56,7 @@ int ComputeSatelliteOffsets(double jdTT, int body, double* x, double* y, SkyAxes
   }
 
   const PlanetView view = ViewPlanet(body, jdTT);
-  const Mat3 toAxes =
-      axes == SkyAxes::MeanEquatorOfDate ? PrecessionMatrix(kJ2000, jdTT) : Mat3{};
+  const Mat3 toAxes = axes == SkyAxes::MeanEquatorOfDate ? PrecessionMatrix(kJ2000, jdTT) : Mat3{};
   const Vec3 planet = toAxes * view.geocentric;
   const double distance = Norm(planet);
   const Vec3 toward = (1.0 / distance) * planet;

@@ -17,8 +17,8 @@ constexpr int kMaxSatellites = 8;
 // Result codes of ComputeSatelliteOffsets and of the DLL export.
 constexpr int kSatxyOk = 0;
 constexpr int kSatxyUnknownBody = 1;
-constexpr int kSatxyBadArgument = 2;   // a null array or a Julian day that is not a number
-constexpr int kSatxyOutOfRange = 3;    // outside 1800-2200, where the theories are not meant
+constexpr int kSatxyBadArgument = 2;  // a null array or a Julian day that is not a number
+constexpr int kSatxyOutOfRange = 3;   // outside 1800-2200, where the theories are not meant
 
 // First and last Julian days the library answers for (1800-01-01 and 2200-01-01).
 constexpr double kFirstJulianDay = 2378496.5;

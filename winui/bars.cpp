@@ -12,7 +12,8 @@ const TClassInfo& TProgressBar::StaticClass() {
     c.Int<TProgressBar>("Max", &TProgressBar::GetMax, &TProgressBar::SetMax);
     c.Int<TProgressBar>("Min", &TProgressBar::GetMin, &TProgressBar::SetMin);
     c.Enum<TProgressBar, TProgressBarOrientation>("Orientation", {"pbHorizontal", "pbVertical"},
-                                                  &TProgressBar::GetOrientation, &TProgressBar::SetOrientation);
+                                                  &TProgressBar::GetOrientation,
+                                                  &TProgressBar::SetOrientation);
     c.Int<TProgressBar>("Position", &TProgressBar::GetPosition, &TProgressBar::SetPosition);
     c.Bool<TProgressBar>("Smooth", &TProgressBar::GetSmooth, &TProgressBar::SetSmooth);
     c.Int<TProgressBar>("Step", &TProgressBar::GetStep, &TProgressBar::SetStep);
@@ -28,12 +29,12 @@ const TClassInfo& TTrackBar::StaticClass() {
     c.Int<TTrackBar>("LineSize", &TTrackBar::GetLineSize, &TTrackBar::SetLineSize);
     c.Int<TTrackBar>("Max", &TTrackBar::GetMax, &TTrackBar::SetMax);
     c.Int<TTrackBar>("Min", &TTrackBar::GetMin, &TTrackBar::SetMin);
-    c.Enum<TTrackBar, TTrackBarOrientation>("Orientation", {"trHorizontal", "trVertical"}, &TTrackBar::GetOrientation,
-                                            &TTrackBar::SetOrientation);
+    c.Enum<TTrackBar, TTrackBarOrientation>("Orientation", {"trHorizontal", "trVertical"},
+                                            &TTrackBar::GetOrientation, &TTrackBar::SetOrientation);
     c.Int<TTrackBar>("PageSize", &TTrackBar::GetPageSize, &TTrackBar::SetPageSize);
     c.Int<TTrackBar>("Position", &TTrackBar::GetPosition, &TTrackBar::SetPosition);
-    c.Enum<TTrackBar, TTickStyle>("TickStyle", {"tsNone", "tsAuto", "tsManual"}, &TTrackBar::GetTickStyle,
-                                  &TTrackBar::SetTickStyle);
+    c.Enum<TTrackBar, TTickStyle>("TickStyle", {"tsNone", "tsAuto", "tsManual"},
+                                  &TTrackBar::GetTickStyle, &TTrackBar::SetTickStyle);
     return c;
   }();
   return info;
@@ -90,7 +91,10 @@ void TProgressBar::SetPosition(int v) {
   position_ = std::clamp(v, min_, std::max(min_, max_));
   if (handle_) SendMessageW(handle_, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
 }
-void TProgressBar::StepIt() { SetPosition(GetPosition() + step_ > max_ ? min_ + (GetPosition() + step_ - max_) : GetPosition() + step_); }
+void TProgressBar::StepIt() {
+  SetPosition(GetPosition() + step_ > max_ ? min_ + (GetPosition() + step_ - max_)
+                                           : GetPosition() + step_);
+}
 void TProgressBar::SetSmooth(bool v) {
   smooth_ = v;
   if (handle_) {
@@ -250,10 +254,18 @@ void TScrollBar::WndProc(TMessage& m) {
     int code = LOWORD(m.WParam);
     int pos = position_;
     switch (code) {
-      case SB_LINEUP: pos -= smallChange_; break;
-      case SB_LINEDOWN: pos += smallChange_; break;
-      case SB_PAGEUP: pos -= largeChange_; break;
-      case SB_PAGEDOWN: pos += largeChange_; break;
+      case SB_LINEUP:
+        pos -= smallChange_;
+        break;
+      case SB_LINEDOWN:
+        pos += smallChange_;
+        break;
+      case SB_PAGEUP:
+        pos -= largeChange_;
+        break;
+      case SB_PAGEDOWN:
+        pos += largeChange_;
+        break;
       case SB_THUMBPOSITION:
       case SB_THUMBTRACK: {
         SCROLLINFO si{};
@@ -263,9 +275,14 @@ void TScrollBar::WndProc(TMessage& m) {
         pos = si.nTrackPos;
         break;
       }
-      case SB_TOP: pos = min_; break;
-      case SB_BOTTOM: pos = max_; break;
-      default: break;
+      case SB_TOP:
+        pos = min_;
+        break;
+      case SB_BOTTOM:
+        pos = max_;
+        break;
+      default:
+        break;
     }
     pos = std::clamp(pos, min_, max_);
     if (OnScroll) OnScroll(this, code, pos);

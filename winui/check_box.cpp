@@ -5,9 +5,11 @@ namespace winui {
 const TClassInfo& TCustomCheckBox::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomCheckBox", &TButtonControl::StaticClass());
-    c.Enum<TCustomCheckBox, TAlignment>("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
-                                        &TCustomCheckBox::GetAlignment, &TCustomCheckBox::SetAlignment);
-    c.Bool<TCustomCheckBox>("AllowGrayed", &TCustomCheckBox::GetAllowGrayed, &TCustomCheckBox::SetAllowGrayed);
+    c.Enum<TCustomCheckBox, TAlignment>(
+        "Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
+        &TCustomCheckBox::GetAlignment, &TCustomCheckBox::SetAlignment);
+    c.Bool<TCustomCheckBox>("AllowGrayed", &TCustomCheckBox::GetAllowGrayed,
+                            &TCustomCheckBox::SetAllowGrayed);
     c.Str<TCustomCheckBox>("Caption", &TCustomCheckBox::GetCaption, &TCustomCheckBox::SetCaption);
     c.Bool<TCustomCheckBox>("Checked", &TCustomCheckBox::GetChecked, &TCustomCheckBox::SetChecked);
     c.Bool<TCustomCheckBox>("ParentBackground", &TCustomCheckBox::GetParentBackground,
@@ -69,9 +71,15 @@ void TCustomCheckBox::SetState(TCheckBoxState s) {
 
 void TCustomCheckBox::Toggle() {
   switch (state_) {
-    case cbUnchecked: SetState(cbChecked); break;
-    case cbChecked: SetState(allowGrayed_ ? cbGrayed : cbUnchecked); break;
-    case cbGrayed: SetState(cbUnchecked); break;
+    case cbUnchecked:
+      SetState(cbChecked);
+      break;
+    case cbChecked:
+      SetState(allowGrayed_ ? cbGrayed : cbUnchecked);
+      break;
+    case cbGrayed:
+      SetState(cbUnchecked);
+      break;
   }
 }
 
@@ -106,7 +114,9 @@ void TRadioButton::CreateParams(TCreateParams& p) {
   if (alignment_ == taLeftJustify) p.Style |= BS_LEFTTEXT;
 }
 
-void TRadioButton::InitWnd() { SendMessageW(handle_, BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0); }
+void TRadioButton::InitWnd() {
+  SendMessageW(handle_, BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+}
 
 void TRadioButton::SetAlignment(TAlignment a) {
   alignment_ = a;

@@ -11,7 +11,8 @@ namespace {
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   }
   return true;
@@ -182,7 +183,8 @@ bool SetPropValue(TObject* instance, std::string_view name, const std::string& v
       size_t start = 0;
       while (start <= inner.size()) {
         size_t comma = inner.find(',', start);
-        std::string item = Trimmed(inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        std::string item = Trimmed(
+            inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!item.empty()) {
           bool found = false;
           for (size_t i = 0; i < p->ValueNames.size(); ++i) {

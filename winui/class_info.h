@@ -29,7 +29,8 @@ struct TPropInfo {
 
 class TClassInfo {
  public:
-  TClassInfo(std::string name, const TClassInfo* parent) : name_(std::move(name)), parent_(parent) {}
+  TClassInfo(std::string name, const TClassInfo* parent)
+      : name_(std::move(name)), parent_(parent) {}
   const std::string& Name() const { return name_; }
   const TClassInfo* Parent() const { return parent_; }
   // This class or an ancestor has the name (letter case ignored).
@@ -43,15 +44,22 @@ class TClassInfo {
   template <class T>
   void Int(const char* name, int (T::*get)() const, void (T::*set)(int) = nullptr) {
     TPropInfo p = MakeProp(name, TTypeKind::tkInteger);
-    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)()); };
-    if (set) p.SetOrd = [set](TObject* o, std::int64_t v) { (static_cast<T*>(o)->*set)(static_cast<int>(v)); };
+    p.GetOrd = [get](const TObject* o) {
+      return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)());
+    };
+    if (set)
+      p.SetOrd = [set](TObject* o, std::int64_t v) {
+        (static_cast<T*>(o)->*set)(static_cast<int>(v));
+      };
     props_.push_back(std::move(p));
   }
   template <class T>
   void Bool(const char* name, bool (T::*get)() const, void (T::*set)(bool) = nullptr) {
     TPropInfo p = MakeProp(name, TTypeKind::tkEnumeration);
     p.ValueNames = {"False", "True"};
-    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)()); };
+    p.GetOrd = [get](const TObject* o) {
+      return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)());
+    };
     if (set) p.SetOrd = [set](TObject* o, std::int64_t v) { (static_cast<T*>(o)->*set)(v != 0); };
     props_.push_back(std::move(p));
   }
@@ -60,8 +68,13 @@ class TClassInfo {
             void (T::*set)(E) = nullptr) {
     TPropInfo p = MakeProp(name, TTypeKind::tkEnumeration);
     for (const char* n : names) p.ValueNames.emplace_back(n);
-    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)()); };
-    if (set) p.SetOrd = [set](TObject* o, std::int64_t v) { (static_cast<T*>(o)->*set)(static_cast<E>(v)); };
+    p.GetOrd = [get](const TObject* o) {
+      return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)());
+    };
+    if (set)
+      p.SetOrd = [set](TObject* o, std::int64_t v) {
+        (static_cast<T*>(o)->*set)(static_cast<E>(v));
+      };
     props_.push_back(std::move(p));
   }
   template <class T>
@@ -69,12 +82,18 @@ class TClassInfo {
            void (T::*set)(unsigned) = nullptr) {
     TPropInfo p = MakeProp(name, TTypeKind::tkSet);
     for (const char* n : names) p.ValueNames.emplace_back(n);
-    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)()); };
-    if (set) p.SetOrd = [set](TObject* o, std::int64_t v) { (static_cast<T*>(o)->*set)(static_cast<unsigned>(v)); };
+    p.GetOrd = [get](const TObject* o) {
+      return static_cast<std::int64_t>((static_cast<const T*>(o)->*get)());
+    };
+    if (set)
+      p.SetOrd = [set](TObject* o, std::int64_t v) {
+        (static_cast<T*>(o)->*set)(static_cast<unsigned>(v));
+      };
     props_.push_back(std::move(p));
   }
   template <class T>
-  void Str(const char* name, std::string (T::*get)() const, void (T::*set)(const std::string&) = nullptr) {
+  void Str(const char* name, std::string (T::*get)() const,
+           void (T::*set)(const std::string&) = nullptr) {
     TPropInfo p = MakeProp(name, TTypeKind::tkString);
     p.GetStr = [get](const TObject* o) { return (static_cast<const T*>(o)->*get)(); };
     if (set) p.SetStr = [set](TObject* o, const std::string& v) { (static_cast<T*>(o)->*set)(v); };
@@ -100,18 +119,18 @@ class TClassInfo {
 };
 
 // Declares the class information of a class (inside its body).
-#define WINUI_CLASS(Self)                      \
- public:                                       \
+#define WINUI_CLASS(Self)                          \
+ public:                                           \
   static const ::winui::TClassInfo& StaticClass(); \
   const ::winui::TClassInfo& ClassType() const override { return StaticClass(); }
 
 // Declares and defines it for a class that publishes nothing of its own (a program's form).
-#define WINUI_SIMPLE_CLASS(Self, Base)                                                  \
- public:                                                                                \
-  static const ::winui::TClassInfo& StaticClass() {                                     \
-    static const ::winui::TClassInfo info(#Self, &Base::StaticClass());                 \
-    return info;                                                                        \
-  }                                                                                     \
+#define WINUI_SIMPLE_CLASS(Self, Base)                                  \
+ public:                                                                \
+  static const ::winui::TClassInfo& StaticClass() {                     \
+    static const ::winui::TClassInfo info(#Self, &Base::StaticClass()); \
+    return info;                                                        \
+  }                                                                     \
   const ::winui::TClassInfo& ClassType() const override { return StaticClass(); }
 
 class TObject {
@@ -120,7 +139,9 @@ class TObject {
   static const TClassInfo& StaticClass();
   virtual const TClassInfo& ClassType() const { return StaticClass(); }
   const std::string& ClassName() const { return ClassType().Name(); }
-  bool InheritsFrom(std::string_view className) const { return ClassType().InheritsFrom(className); }
+  bool InheritsFrom(std::string_view className) const {
+    return ClassType().InheritsFrom(className);
+  }
 };
 
 // Published properties by name. A missing property or a null instance is never an error: the

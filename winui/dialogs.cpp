@@ -60,7 +60,8 @@ bool TOpenDialog::Run(bool save) {
   std::vector<wchar_t> file(32768, L'\0');
   std::wstring initial = core::Utf8ToWide(fileName_);
   wcsncpy(file.data(), initial.c_str(), file.size() - 1);
-  std::wstring dir = core::Utf8ToWide(initialDir_), ext = core::Utf8ToWide(defaultExt_), title = core::Utf8ToWide(title_);
+  std::wstring dir = core::Utf8ToWide(initialDir_), ext = core::Utf8ToWide(defaultExt_),
+               title = core::Utf8ToWide(title_);
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = OwnerWindow();

@@ -10,8 +10,9 @@ namespace winui {
 
 // Options bits (TOpenOptions) that the dialogs honour.
 constexpr unsigned ofOverwritePrompt = 1u << 1, ofHideReadOnly = 1u << 2, ofNoChangeDir = 1u << 3,
-                   ofAllowMultiSelect = 1u << 9, ofPathMustExist = 1u << 11, ofFileMustExist = 1u << 12,
-                   ofCreatePrompt = 1u << 13, ofNoReadOnlyReturn = 1u << 15;
+                   ofAllowMultiSelect = 1u << 9, ofPathMustExist = 1u << 11,
+                   ofFileMustExist = 1u << 12, ofCreatePrompt = 1u << 13,
+                   ofNoReadOnlyReturn = 1u << 15;
 
 class TCommonDialog : public TComponent {
   WINUI_CLASS(TCommonDialog)

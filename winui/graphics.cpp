@@ -60,7 +60,8 @@ const TClassInfo& TFont::StaticClass() {
     c.Int<TFont>("Height", &TFont::GetHeight, &TFont::SetHeight);
     c.Str<TFont>("Name", &TFont::GetName, &TFont::SetName);
     c.Int<TFont>("Size", &TFont::GetSize, &TFont::SetSize);
-    c.Set<TFont>("Style", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, &TFont::GetStyle, &TFont::SetStyle);
+    c.Set<TFont>("Style", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, &TFont::GetStyle,
+                 &TFont::SetStyle);
     return c;
   }();
   return info;
@@ -69,8 +70,9 @@ const TClassInfo& TPen::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TPen", &TGraphicsObject::StaticClass());
     c.Int<TPen>("Color", &TPen::GetColor, &TPen::SetColor);
-    c.Enum<TPen, TPenStyle>("Style", {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"},
-                           &TPen::GetStyle, &TPen::SetStyle);
+    c.Enum<TPen, TPenStyle>("Style",
+                            {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"},
+                            &TPen::GetStyle, &TPen::SetStyle);
     c.Int<TPen>("Width", &TPen::GetWidth, &TPen::SetWidth);
     return c;
   }();
@@ -98,7 +100,8 @@ const TClassInfo& TBitmap::StaticClass() {
     c.Int<TBitmap>("Height", &TBitmap::GetHeight);
     c.Int<TBitmap>("Width", &TBitmap::GetWidth);
     c.Bool<TBitmap>("Transparent", &TBitmap::GetTransparent, &TBitmap::SetTransparent);
-    c.Int<TBitmap>("TransparentColor", &TBitmap::GetTransparentColor, &TBitmap::SetTransparentColor);
+    c.Int<TBitmap>("TransparentColor", &TBitmap::GetTransparentColor,
+                   &TBitmap::SetTransparentColor);
     return c;
   }();
   return info;
@@ -239,8 +242,12 @@ HBRUSH TBrush::Handle() const {
     LOGBRUSH lb{};
     lb.lbColor = ColorToRGB(color_);
     switch (style_) {
-      case bsSolid: lb.lbStyle = BS_SOLID; break;
-      case bsClear: lb.lbStyle = BS_HOLLOW; break;
+      case bsSolid:
+        lb.lbStyle = BS_SOLID;
+        break;
+      case bsClear:
+        lb.lbStyle = BS_HOLLOW;
+        break;
       default:
         lb.lbStyle = BS_HATCHED;
         lb.lbHatch = style_ - bsHorizontal;
@@ -392,8 +399,8 @@ void TCanvas::StretchDraw(const RECT& r, const TBitmap& bitmap) {
 void TCanvas::CopyRect(const RECT& dest, TCanvas& source, const RECT& src) {
   if (!dc_ || !source.dc_) return;
   SetStretchBltMode(dc_, COLORONCOLOR);
-  StretchBlt(dc_, dest.left, dest.top, RectWidth(dest), RectHeight(dest), source.dc_, src.left, src.top,
-             RectWidth(src), RectHeight(src), SRCCOPY);
+  StretchBlt(dc_, dest.left, dest.top, RectWidth(dest), RectHeight(dest), source.dc_, src.left,
+             src.top, RectWidth(src), RectHeight(src), SRCCOPY);
 }
 
 // ---- bitmap ----
@@ -424,7 +431,9 @@ void TBitmap::Create(int width, int height) {
   bi.bmiHeader.biBitCount = 24;
   void* bits = nullptr;
   handle_ = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!handle_) throw core::Error("Cannot create a bitmap of " + std::to_string(width) + " x " + std::to_string(height));
+  if (!handle_)
+    throw core::Error("Cannot create a bitmap of " + std::to_string(width) + " x " +
+                      std::to_string(height));
   width_ = width;
   height_ = height;
   // A fresh bitmap is white, as a new picture is expected to be.
@@ -464,7 +473,8 @@ void TBitmap::LoadFromHandle(HBITMAP source) {
 
 void TBitmap::LoadFromFile(const std::string& path) {
   std::wstring w = core::Utf8ToWide(path);
-  auto h = static_cast<HBITMAP>(LoadImageW(nullptr, w.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  auto h = static_cast<HBITMAP>(
+      LoadImageW(nullptr, w.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (!h) throw core::Error("Cannot read the picture \"" + path + "\"");
   LoadFromHandle(h);
   DeleteObject(h);
@@ -492,10 +502,11 @@ void TBitmap::DrawTo(HDC dc, const RECT& r) const {
   if (Empty()) return;
   SetStretchBltMode(dc, COLORONCOLOR);
   if (transparent_) {
-    TransparentBlt(dc, r.left, r.top, RectWidth(r), RectHeight(r), MemoryDC(), 0, 0, width_, height_,
-                   ColorToRGB(GetTransparentColor()));
+    TransparentBlt(dc, r.left, r.top, RectWidth(r), RectHeight(r), MemoryDC(), 0, 0, width_,
+                   height_, ColorToRGB(GetTransparentColor()));
   } else {
-    StretchBlt(dc, r.left, r.top, RectWidth(r), RectHeight(r), MemoryDC(), 0, 0, width_, height_, SRCCOPY);
+    StretchBlt(dc, r.left, r.top, RectWidth(r), RectHeight(r), MemoryDC(), 0, 0, width_, height_,
+               SRCCOPY);
   }
 }
 

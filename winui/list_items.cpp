@@ -8,7 +8,8 @@
 namespace winui {
 
 void TListItems::Check(int index, int count) const {
-  if (index < 0 || index >= count) throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= count)
+    throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 std::string TListItems::Get(int index) const {
@@ -25,9 +26,10 @@ void TListItems::Put(int index, const std::string& s) {
 void TListItems::Insert(int index, const std::string& s) {
   Check(index, Count() + 1);
   if (sorted_) {
-    auto it = std::upper_bound(items_.begin(), items_.end(), s, [](const std::string& a, const std::string& b) {
-      return core::LowerCase(a) < core::LowerCase(b);
-    });
+    auto it = std::upper_bound(items_.begin(), items_.end(), s,
+                               [](const std::string& a, const std::string& b) {
+                                 return core::LowerCase(a) < core::LowerCase(b);
+                               });
     index = static_cast<int>(it - items_.begin());
   }
   items_.insert(items_.begin() + index, s);

@@ -32,24 +32,41 @@ UINT NewCommand(TMenuItem* item) {
 
 std::string KeyName(WORD key) {
   if (key >= VK_F1 && key <= VK_F24) return "F" + std::to_string(key - VK_F1 + 1);
-  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+    return std::string(1, static_cast<char>(key));
   switch (key) {
-    case VK_BACK: return "BkSp";
-    case VK_TAB: return "Tab";
-    case VK_RETURN: return "Enter";
-    case VK_ESCAPE: return "Esc";
-    case VK_SPACE: return "Space";
-    case VK_PRIOR: return "PgUp";
-    case VK_NEXT: return "PgDn";
-    case VK_END: return "End";
-    case VK_HOME: return "Home";
-    case VK_LEFT: return "Left";
-    case VK_UP: return "Up";
-    case VK_RIGHT: return "Right";
-    case VK_DOWN: return "Down";
-    case VK_INSERT: return "Ins";
-    case VK_DELETE: return "Del";
-    default: return "";
+    case VK_BACK:
+      return "BkSp";
+    case VK_TAB:
+      return "Tab";
+    case VK_RETURN:
+      return "Enter";
+    case VK_ESCAPE:
+      return "Esc";
+    case VK_SPACE:
+      return "Space";
+    case VK_PRIOR:
+      return "PgUp";
+    case VK_NEXT:
+      return "PgDn";
+    case VK_END:
+      return "End";
+    case VK_HOME:
+      return "Home";
+    case VK_LEFT:
+      return "Left";
+    case VK_UP:
+      return "Up";
+    case VK_RIGHT:
+      return "Right";
+    case VK_DOWN:
+      return "Down";
+    case VK_INSERT:
+      return "Ins";
+    case VK_DELETE:
+      return "Del";
+    default:
+      return "";
   }
 }
 
@@ -135,7 +152,8 @@ TMenuItem* TMenuItem::FindByCommand(UINT command) {
 void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
-  if (item->parent_) throw core::Error("Menu item \"" + item->GetName() + "\" is already in a menu");
+  if (item->parent_)
+    throw core::Error("Menu item \"" + item->GetName() + "\" is already in a menu");
   index = std::clamp(index, 0, Count());
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;
@@ -190,7 +208,8 @@ void TMenuItem::SetChecked(bool v) {
   checked_ = v;
   if (v && radioItem_ && parent_) {
     for (TMenuItem* sibling : parent_->items_) {
-      if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_) sibling->checked_ = false;
+      if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_)
+        sibling->checked_ = false;
     }
   }
   Changed();
@@ -251,7 +270,8 @@ void TMenuItem::AppendTo(HMENU menu, bool ownerDraw) {
     if (radioItem_) mi.fType |= MFT_RADIOCHECK;
   }
   if (ownerDraw && parent_ && parent_->parent_) mi.fType |= MFT_OWNERDRAW;
-  if (ownerDraw && !(parent_ && parent_->parent_) && dynamic_cast<TPopupMenu*>(GetParentMenu())) mi.fType |= MFT_OWNERDRAW;
+  if (ownerDraw && !(parent_ && parent_->parent_) && dynamic_cast<TPopupMenu*>(GetParentMenu()))
+    mi.fType |= MFT_OWNERDRAW;
   if (checked_) mi.fState |= MFS_CHECKED;
   if (!enabled_) mi.fState |= MFS_DISABLED;
   if (default_) mi.fState |= MFS_DEFAULT;
@@ -298,7 +318,8 @@ void TMenuItem::DrawItem(TCanvas* canvas, const RECT& rect, bool selected) {
   canvas->Brush()->SetStyle(bsClear);
   if (checked_) {
     RECT box{rect.left + 2, rect.top, rect.left + 18, rect.bottom};
-    canvas->DrawText(radioItem_ ? "\xE2\x97\x8F" : "\xE2\x9C\x93", box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    canvas->DrawText(radioItem_ ? "\xE2\x97\x8F" : "\xE2\x9C\x93", box,
+                     DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   RECT text{rect.left + 22, rect.top, rect.right - 8, rect.bottom};
   canvas->DrawText(caption_, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
@@ -345,7 +366,9 @@ bool TMenuItem::DrawMenuItem(const DRAWITEMSTRUCT& dis) {
 
 // ---------------------------------------------------------------- TMenu
 
-TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(this)) { items_->menu_ = this; }
+TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(this)) {
+  items_->menu_ = this;
+}
 
 TMenu::~TMenu() {
   items_->menu_ = nullptr;
@@ -401,7 +424,8 @@ void TMenu::ItemsChanged(bool rebuild) {
   dirty_ = true;
   if (!rebuild) return;
   TCustomForm* form = OwnerForm();
-  if (form && !form->Destroying() && form->GetMenu() == this && form->HandleAllocated()) form->MenuChanged(this);
+  if (form && !form->Destroying() && form->GetMenu() == this && form->HandleAllocated())
+    form->MenuChanged(this);
 }
 
 TCustomForm* TMenu::OwnerForm() const {
@@ -435,7 +459,8 @@ TPopupMenu::~TPopupMenu() {
   if (!owner) return;
   std::function<void(TComponent*)> clear = [&](TComponent* c) {
     for (int i = 0; i < c->ComponentCount(); ++i) {
-      if (auto* control = dynamic_cast<TControl*>(c->Components(i)); control && control->GetPopupMenu() == this)
+      if (auto* control = dynamic_cast<TControl*>(c->Components(i));
+          control && control->GetPopupMenu() == this)
         control->SetPopupMenu(nullptr);
     }
   };
@@ -449,7 +474,8 @@ void TPopupMenu::Popup(int x, int y) {
   HWND owner = form && form->HandleAllocated() ? form->WindowHandle() : nullptr;
   if (!owner && Application->MainForm()) owner = Application->MainForm()->Handle();
   if (owner) SetForegroundWindow(owner);
-  UINT cmd = static_cast<UINT>(TrackPopupMenuEx(handle_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, x, y, owner, nullptr));
+  UINT cmd = static_cast<UINT>(TrackPopupMenuEx(
+      handle_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, x, y, owner, nullptr));
   if (owner) PostMessageW(owner, WM_NULL, 0, 0);
   if (cmd) {
     if (TMenuItem* item = TMenuItem::FindByCommand(cmd)) item->Click();

@@ -7,7 +7,8 @@
 namespace winui {
 
 namespace {
-const std::initializer_list<const char*> kLayouts = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
+const std::initializer_list<const char*> kLayouts = {"blGlyphLeft", "blGlyphRight", "blGlyphTop",
+                                                     "blGlyphBottom"};
 }
 
 const TClassInfo& TSpeedButton::StaticClass() {
@@ -19,7 +20,8 @@ const TClassInfo& TSpeedButton::StaticClass() {
     c.Bool<TSpeedButton>("Flat", &TSpeedButton::GetFlat, &TSpeedButton::SetFlat);
     c.Obj<TSpeedButton, TBitmap>("Glyph", &TSpeedButton::GetGlyph);
     c.Int<TSpeedButton>("GroupIndex", &TSpeedButton::GetGroupIndex, &TSpeedButton::SetGroupIndex);
-    c.Enum<TSpeedButton, TButtonLayout>("Layout", kLayouts, &TSpeedButton::GetLayout, &TSpeedButton::SetLayout);
+    c.Enum<TSpeedButton, TButtonLayout>("Layout", kLayouts, &TSpeedButton::GetLayout,
+                                        &TSpeedButton::SetLayout);
     c.Int<TSpeedButton>("Margin", &TSpeedButton::GetMargin, &TSpeedButton::SetMargin);
     c.Int<TSpeedButton>("NumGlyphs", &TSpeedButton::GetNumGlyphs, &TSpeedButton::SetNumGlyphs);
     c.Int<TSpeedButton>("Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing);
@@ -33,8 +35,8 @@ const TClassInfo& TBitBtn::StaticClass() {
     TClassInfo c("TBitBtn", &TButton::StaticClass());
     c.Obj<TBitBtn, TBitmap>("Glyph", &TBitBtn::GetGlyph);
     c.Enum<TBitBtn, TBitBtnKind>("Kind",
-                                 {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort",
-                                  "bkRetry", "bkIgnore", "bkAll"},
+                                 {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
+                                  "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"},
                                  &TBitBtn::GetKind, &TBitBtn::SetKind);
     c.Enum<TBitBtn, TButtonLayout>("Layout", kLayouts, &TBitBtn::GetLayout, &TBitBtn::SetLayout);
     c.Int<TBitBtn>("Margin", &TBitBtn::GetMargin, &TBitBtn::SetMargin);
@@ -45,8 +47,9 @@ const TClassInfo& TBitBtn::StaticClass() {
   return info;
 }
 
-void DrawButtonFace(TCanvas* canvas, const RECT& rect, const std::string& caption, TBitmap* glyph, int numGlyphs,
-                    int glyphIndex, TButtonLayout layout, int margin, int spacing, bool enabled, bool down) {
+void DrawButtonFace(TCanvas* canvas, const RECT& rect, const std::string& caption, TBitmap* glyph,
+                    int numGlyphs, int glyphIndex, TButtonLayout layout, int margin, int spacing,
+                    bool enabled, bool down) {
   int gw = 0, gh = 0;
   if (glyph && !glyph->Empty()) {
     gw = glyph->GetWidth() / std::max(numGlyphs, 1);
@@ -91,14 +94,16 @@ void DrawButtonFace(TCanvas* canvas, const RECT& rect, const std::string& captio
     int frame = std::min(glyphIndex, std::max(numGlyphs, 1) - 1);
     TBitmap part;
     part.SetSize(gw, gh);
-    BitBlt(part.Canvas()->GetHandle(), 0, 0, gw, gh, glyph->Canvas()->GetHandle(), frame * gw, 0, SRCCOPY);
+    BitBlt(part.Canvas()->GetHandle(), 0, 0, gw, gh, glyph->Canvas()->GetHandle(), frame * gw, 0,
+           SRCCOPY);
     part.SetTransparent(true);
     part.SetTransparentColor(glyph->GetTransparentColor());
     canvas->Draw(rect.left + gx + off, rect.top + gy + off, part);
   }
   if (text.cx > 0) {
     canvas->Brush()->SetStyle(bsClear);
-    RECT t{rect.left + tx + off, rect.top + ty + off, rect.left + tx + off + text.cx, rect.top + ty + off + text.cy};
+    RECT t{rect.left + tx + off, rect.top + ty + off, rect.left + tx + off + text.cx,
+           rect.top + ty + off + text.cy};
     if (!enabled) {
       canvas->Font()->SetColor(clBtnHighlight);
       RECT s = t;
@@ -112,7 +117,8 @@ void DrawButtonFace(TCanvas* canvas, const RECT& rect, const std::string& captio
 
 // ---------------------------------------------------------------- speed button
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* owner)
+    : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
   width_ = 23;
   height_ = 22;
   glyph_->OnChange = [this](TObject*) { Invalidate(); };
@@ -194,8 +200,8 @@ void TSpeedButton::Paint() {
   int glyphIndex = !enabled_ ? 1 : sunken ? 2 : 0;
   if (numGlyphs_ <= glyphIndex) glyphIndex = 0;
   Canvas()->Font()->SetColor(font_->GetColor());
-  DrawButtonFace(Canvas(), r, GetText(), glyph_.get(), numGlyphs_, glyphIndex, layout_, margin_, spacing_, enabled_,
-                 sunken);
+  DrawButtonFace(Canvas(), r, GetText(), glyph_.get(), numGlyphs_, glyphIndex, layout_, margin_,
+                 spacing_, enabled_, sunken);
   TGraphicControl::Paint();
 }
 
@@ -253,8 +259,10 @@ void TBitBtn::CreateParams(TCreateParams& p) {
 
 void TBitBtn::SetKind(TBitBtnKind k) {
   kind_ = k;
-  static const char* const kCaptions[] = {"", "OK", "Cancel", "&Help", "&Yes", "&No", "&Close", "Abort", "&Retry", "&Ignore", "&All"};
-  static const TModalResult kResults[] = {mrNone, mrOk, mrCancel, mrNone, mrYes, mrNo, mrNone, mrAbort, mrRetry, mrIgnore, 12};
+  static const char* const kCaptions[] = {"",       "OK",    "Cancel", "&Help",   "&Yes", "&No",
+                                          "&Close", "Abort", "&Retry", "&Ignore", "&All"};
+  static const TModalResult kResults[] = {mrNone, mrOk,    mrCancel, mrNone,   mrYes, mrNo,
+                                          mrNone, mrAbort, mrRetry,  mrIgnore, 12};
   if (k == bkCustom) return;
   SetCaption(kCaptions[k]);
   SetModalResult(kResults[k]);
@@ -297,8 +305,8 @@ void TBitBtn::WndProc(TMessage& m) {
     DrawFrameControl(dis->hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
     int glyphIndex = !enabled_ ? 1 : down ? 2 : 0;
     if (numGlyphs_ <= glyphIndex) glyphIndex = 0;
-    DrawButtonFace(&canvas_, r, GetText(), glyph_.get(), numGlyphs_, glyphIndex, layout_, margin_, spacing_, enabled_,
-                   down);
+    DrawButtonFace(&canvas_, r, GetText(), glyph_.get(), numGlyphs_, glyphIndex, layout_, margin_,
+                   spacing_, enabled_, down);
     if (focused) {
       RECT f = r;
       InflateRect(&f, -3, -3);

@@ -8,11 +8,24 @@
 namespace winui {
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+enum TBitBtnKind {
+  bkCustom,
+  bkOK,
+  bkCancel,
+  bkHelp,
+  bkYes,
+  bkNo,
+  bkClose,
+  bkAbort,
+  bkRetry,
+  bkIgnore,
+  bkAll
+};
 
 // The glyph-and-caption drawing the two share.
-void DrawButtonFace(TCanvas* canvas, const RECT& rect, const std::string& caption, TBitmap* glyph, int numGlyphs,
-                    int glyphIndex, TButtonLayout layout, int margin, int spacing, bool enabled, bool down);
+void DrawButtonFace(TCanvas* canvas, const RECT& rect, const std::string& caption, TBitmap* glyph,
+                    int numGlyphs, int glyphIndex, TButtonLayout layout, int margin, int spacing,
+                    bool enabled, bool down);
 
 class TSpeedButton : public TGraphicControl {
   WINUI_CLASS(TSpeedButton)

@@ -34,8 +34,8 @@ void TSpinEdit::CreateParams(TCreateParams& p) {
 
 void TSpinEdit::InitWnd() {
   TCustomEdit::InitWnd();
-  upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(upDown_, UDM_SETRANGE32, 0, 100);
   SendMessageW(upDown_, UDM_SETPOS32, 0, 50);
   PlaceButton();

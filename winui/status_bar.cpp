@@ -11,10 +11,10 @@ const TClassInfo& TStatusPanel::StaticClass() {
     TClassInfo c("TStatusPanel", &TPersistent::StaticClass());
     c.Enum<TStatusPanel, TAlignment>("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
                                      &TStatusPanel::GetAlignment, &TStatusPanel::SetAlignment);
-    c.Enum<TStatusPanel, TStatusPanelBevel>("Bevel", {"pbNone", "pbLowered", "pbRaised"}, &TStatusPanel::GetBevel,
-                                            &TStatusPanel::SetBevel);
-    c.Enum<TStatusPanel, TStatusPanelStyle>("Style", {"psText", "psOwnerDraw"}, &TStatusPanel::GetStyle,
-                                            &TStatusPanel::SetStyle);
+    c.Enum<TStatusPanel, TStatusPanelBevel>("Bevel", {"pbNone", "pbLowered", "pbRaised"},
+                                            &TStatusPanel::GetBevel, &TStatusPanel::SetBevel);
+    c.Enum<TStatusPanel, TStatusPanelStyle>("Style", {"psText", "psOwnerDraw"},
+                                            &TStatusPanel::GetStyle, &TStatusPanel::SetStyle);
     c.Str<TStatusPanel>("Text", &TStatusPanel::GetText, &TStatusPanel::SetText);
     c.Int<TStatusPanel>("Width", &TStatusPanel::GetWidth, &TStatusPanel::SetWidth);
     return c;
@@ -34,11 +34,15 @@ const TClassInfo& TStatusPanels::StaticClass() {
 const TClassInfo& TCustomStatusBar::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomStatusBar", &TWinControl::StaticClass());
-    c.Bool<TCustomStatusBar>("AutoHint", &TCustomStatusBar::GetAutoHint, &TCustomStatusBar::SetAutoHint);
+    c.Bool<TCustomStatusBar>("AutoHint", &TCustomStatusBar::GetAutoHint,
+                             &TCustomStatusBar::SetAutoHint);
     c.Obj<TCustomStatusBar, TStatusPanels>("Panels", &TCustomStatusBar::GetPanels);
-    c.Bool<TCustomStatusBar>("SimplePanel", &TCustomStatusBar::GetSimplePanel, &TCustomStatusBar::SetSimplePanel);
-    c.Str<TCustomStatusBar>("SimpleText", &TCustomStatusBar::GetSimpleText, &TCustomStatusBar::SetSimpleText);
-    c.Bool<TCustomStatusBar>("SizeGrip", &TCustomStatusBar::GetSizeGrip, &TCustomStatusBar::SetSizeGrip);
+    c.Bool<TCustomStatusBar>("SimplePanel", &TCustomStatusBar::GetSimplePanel,
+                             &TCustomStatusBar::SetSimplePanel);
+    c.Str<TCustomStatusBar>("SimpleText", &TCustomStatusBar::GetSimpleText,
+                            &TCustomStatusBar::SetSimpleText);
+    c.Bool<TCustomStatusBar>("SizeGrip", &TCustomStatusBar::GetSizeGrip,
+                             &TCustomStatusBar::SetSizeGrip);
     return c;
   }();
   return info;

@@ -75,7 +75,8 @@ std::string TStrings::GetText() const {
 void TStrings::SetText(const std::string& text) { Assign(SplitLines(text)); }
 
 static void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count) throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= count)
+    throw core::Error("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 std::string TStringList::Get(int index) const {

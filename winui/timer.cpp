@@ -54,7 +54,8 @@ void TTimer::Update() {
     KillTimer(w, id);
     running_ = false;
   }
-  if (enabled_ && interval_ > 0) running_ = SetTimer(w, id, static_cast<UINT>(interval_), nullptr) != 0;
+  if (enabled_ && interval_ > 0)
+    running_ = SetTimer(w, id, static_cast<UINT>(interval_), nullptr) != 0;
 }
 
 void TTimer::Dispatch(UINT_PTR id) {

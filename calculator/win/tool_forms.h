@@ -36,7 +36,7 @@ class TToolShell : public winui::TForm {
     explicit Class(winui::TComponent* owner); \
   };
 
-NL_TOOL_SHELL(TForm6)   // "Position des planètes sur l'écliptique"
+NL_TOOL_SHELL(TForm6)  // "Position des planètes sur l'écliptique"
 #undef NL_TOOL_SHELL
 
 // "Animation": moves the main window's date and time by a step, again and again, calculating

@@ -13,7 +13,8 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("nl_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("nl_files_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -25,11 +26,14 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, TextLinesAreCp1252WithCrLf) {
   const std::vector<std::string> lines = {"France: Paris;48;52;0;N;2;20;0;E", "",
-                                          "Fran\xC3\xA7" "ais \xE2\x82\xAC"};
+                                          "Fran\xC3\xA7"
+                                          "ais \xE2\x82\xAC"};
   ASSERT_TRUE(WriteTextLines(Path("a.txt"), lines));
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(Path("a.txt"), bytes));
-  EXPECT_EQ(bytes, "France: Paris;48;52;0;N;2;20;0;E\r\n\r\nFran\xE7" "ais \x80\r\n");
+  EXPECT_EQ(bytes,
+            "France: Paris;48;52;0;N;2;20;0;E\r\n\r\nFran\xE7"
+            "ais \x80\r\n");
   std::vector<std::string> back;
   ASSERT_TRUE(ReadTextLines(Path("a.txt"), back));
   EXPECT_EQ(back, lines);
@@ -80,8 +84,8 @@ TEST_F(FilesTest, StaleReplacementsAreRemovedAndNothingElse) {
   // What a save killed between writing and renaming leaves, and neighbours that must stay.
   for (const char* name : {"db.xml.0123abcd00.tmp", "db.xml.ffffffff01.tmp"})
     ASSERT_TRUE(ReplaceFileAtomically(Path(name), "partial"));
-  for (const char* name : {"db.xml.bad-20261212-101010", "db.xml.notes.tmp", "other.xml.01.tmp",
-                           "db.xml.lock"})
+  for (const char* name :
+       {"db.xml.bad-20261212-101010", "db.xml.notes.tmp", "other.xml.01.tmp", "db.xml.lock"})
     ASSERT_TRUE(ReplaceFileAtomically(Path(name), "keep"));
   EXPECT_EQ(RemoveStaleReplacements(Path("db.xml")), 2);
   EXPECT_FALSE(FileExists(Path("db.xml.0123abcd00.tmp")));

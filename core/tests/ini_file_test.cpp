@@ -53,7 +53,7 @@ TEST(IniFile, WritesChangeOneKeyAndKeepEverythingElse) {
   IniFile ini = IniFile::FromText(kSample);
   ini.WriteInteger("observatoire", "LATITUDE_DEG", 45);  // in place, the key keeps its spelling
   ini.WriteString("OBSERVATOIRE", "NEWKEY", "v");        // end of its section
-  ini.WriteFloat("NEW", "X", 35.5);                       // new section at the end
+  ini.WriteFloat("NEW", "X", 35.5);                      // new section at the end
   ini.WriteBool("TEXTURES", "FLAG", true);
   EXPECT_EQ(ini.ToText(),
             "[OBSERVATOIRE]\r\n"
@@ -82,16 +82,21 @@ TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "Noctilane.INI").string();
-  ASSERT_TRUE(ReplaceFileAtomically(path, std::string("[pellary]\r\nVILLE=Orl\xE9" "ans\r\n")));
+  ASSERT_TRUE(ReplaceFileAtomically(path, std::string("[pellary]\r\nVILLE=Orl\xE9"
+                                                      "ans\r\n")));
   {
     IniFile ini(path);
-    EXPECT_EQ(ini.ReadString("pellary", "VILLE", ""), "Orl\xC3\xA9" "ans");
+    EXPECT_EQ(ini.ReadString("pellary", "VILLE", ""),
+              "Orl\xC3\xA9"
+              "ans");
     ini.WriteInteger("OPTIONS", "LANGUE", 2);
     ASSERT_TRUE(ini.Save());
   }
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(path, bytes));
-  EXPECT_EQ(bytes, "[pellary]\r\nVILLE=Orl\xE9" "ans\r\n[OPTIONS]\r\nLANGUE=2\r\n");
+  EXPECT_EQ(bytes,
+            "[pellary]\r\nVILLE=Orl\xE9"
+            "ans\r\n[OPTIONS]\r\nLANGUE=2\r\n");
 
   // A value CP1252 cannot hold is refused and the file stays as it was.
   IniFile ini(path);
@@ -99,10 +104,13 @@ TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
   std::string error;
   EXPECT_FALSE(ini.Save(&error));
   ASSERT_TRUE(ReadFileBytes(path, bytes));
-  EXPECT_EQ(bytes, "[pellary]\r\nVILLE=Orl\xE9" "ans\r\n[OPTIONS]\r\nLANGUE=2\r\n");
+  EXPECT_EQ(bytes,
+            "[pellary]\r\nVILLE=Orl\xE9"
+            "ans\r\n[OPTIONS]\r\nLANGUE=2\r\n");
 
   // A file starting with a UTF-8 byte-order mark is UTF-8 and keeps its mark.
-  ASSERT_TRUE(ReplaceFileAtomically(path, "\xEF\xBB\xBF[main]\r\nm1=\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\r\n"));
+  ASSERT_TRUE(
+      ReplaceFileAtomically(path, "\xEF\xBB\xBF[main]\r\nm1=\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\r\n"));
   IniFile utf(path);
   EXPECT_EQ(utf.ReadString("main", "m1", ""), "\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB");
   utf.WriteString("main", "m2", "\xD0\x9A");

@@ -28,7 +28,9 @@ TEST(Text, CharactersOutsideCp1252) {
 TEST(Text, WideConversions) {
   const std::string s = "Noctilane \xC2\xB0 \xD0\x9C \xF0\x9F\x8C\x99";
   EXPECT_EQ(WideToUtf8(Utf8ToWide(s)), s);
-  if (sizeof(wchar_t) == 2) { EXPECT_EQ(Utf8ToWide("\xF0\x9F\x8C\x99").size(), 2u); }
+  if (sizeof(wchar_t) == 2) {
+    EXPECT_EQ(Utf8ToWide("\xF0\x9F\x8C\x99").size(), 2u);
+  }
 }
 
 TEST(Text, CaseAndCounts) {

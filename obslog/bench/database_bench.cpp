@@ -42,15 +42,17 @@ std::string DatabaseDir(size_t count) {
   auto it = dirs.find(count);
   if (it != dirs.end()) return it->second;
   std::random_device rd;
-  const fs::path dir = fs::temp_directory_path() / ("obslog-bench-" + std::to_string(count) + "-" + std::to_string(rd()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("obslog-bench-" + std::to_string(count) + "-" + std::to_string(rd()));
   fs::create_directories(dir / "DATABASE");
-  core::ReplaceFileAtomically((dir / "DATABASE" / "pellary.xml").string(), obslog::MakeSampleDatabase(count));
+  core::ReplaceFileAtomically((dir / "DATABASE" / "pellary.xml").string(),
+                              obslog::MakeSampleDatabase(count));
   return dirs[count] = dir.string();
 }
 
 void ReportAllocations(benchmark::State& state, long long before) {
-  state.counters["allocs/iter"] = benchmark::Counter(
-      static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
+                                                     static_cast<double>(state.iterations()));
 }
 
 void BM_OpenMergeSave(benchmark::State& state) {
@@ -68,7 +70,12 @@ void BM_OpenMergeSave(benchmark::State& state) {
   state.counters["file MB"] = static_cast<double>(bytes) / 1e6;
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
 }
-BENCHMARK(BM_OpenMergeSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenMergeSave)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The three steps alone, in memory.
 void BM_Read(benchmark::State& state) {

@@ -8,8 +8,10 @@ namespace obslog {
 size_t Utf8PrefixBytes(std::string_view utf8, size_t count) {
   size_t pos = 0;
   for (size_t i = 0; i < count && pos < utf8.size(); ++i) {
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
-    else core::NextCodePoint(utf8, pos);
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80)
+      ++pos;
+    else
+      core::NextCodePoint(utf8, pos);
   }
   return pos;
 }
@@ -29,7 +31,9 @@ std::string Field::AsString() const {
   return v ? std::string(*v) : std::string();
 }
 void Field::SetAsString(std::string_view utf8) { table_->SetColumnValue(Column(), utf8); }
-void Field::SetValue(std::optional<std::string_view> utf8) { table_->SetColumnValue(Column(), utf8); }
+void Field::SetValue(std::optional<std::string_view> utf8) {
+  table_->SetColumnValue(Column(), utf8);
+}
 
 // --- ClientTable -------------------------------------------------------------------------------
 
@@ -39,7 +43,8 @@ ClientTable::ClientTable(std::vector<ColumnDef> columns, std::vector<FieldDef> f
     if (f.column < 0 || f.column >= static_cast<int>(columns_.size()))
       throw core::Error("Objet champ sans colonne : " + f.objectName);
   fields_.reserve(fieldDefs_.size());
-  for (size_t i = 0; i < fieldDefs_.size(); ++i) fields_.push_back(Field(this, static_cast<int>(i)));
+  for (size_t i = 0; i < fieldDefs_.size(); ++i)
+    fields_.push_back(Field(this, static_cast<int>(i)));
   pending_.resize(columns_.size());
   pendingNull_.assign(columns_.size(), 1);
 }
@@ -104,7 +109,9 @@ int ClientTable::ColumnIndex(std::string_view name) const {
   return -1;
 }
 
-void ClientTable::CreateDataSet() { throw core::Error("Opération impossible sur une table ouverte"); }
+void ClientTable::CreateDataSet() {
+  throw core::Error("Opération impossible sur une table ouverte");
+}
 
 bool ClientTable::Passes(uint32_t version) const {
   if (!filtered_ || filterColumn_ < 0) return true;
@@ -218,7 +225,8 @@ uint32_t ClientTable::CurrentVersion() const { return cur_ < 0 ? 0 : browse_[cur
 
 void ClientTable::CheckWritable() const {
   if (readOnly_)
-    throw core::Error("La base de données est ouverte en lecture seule : elle ne peut pas être modifiée.");
+    throw core::Error(
+        "La base de données est ouverte en lecture seule : elle ne peut pas être modifiée.");
 }
 
 void ClientTable::SetMode(TableMode mode) {
@@ -259,8 +267,10 @@ void ClientTable::Edit() {
   for (size_t c = 0; c < columns_.size(); ++c) {
     const auto value = store_.Value(v, c);
     pendingNull_[c] = !value;
-    if (value) pending_[c].assign(*value);
-    else pending_[c].clear();
+    if (value)
+      pending_[c].assign(*value);
+    else
+      pending_[c].clear();
   }
   pendingModified_ = false;
   SetMode(TableMode::Edit);
@@ -332,8 +342,10 @@ void ClientTable::Delete() {
 
 void ClientTable::CheckBrowseMode() {
   if (mode_ == TableMode::Browse) return;
-  if (pendingModified_) Post();
-  else Cancel();
+  if (pendingModified_)
+    Post();
+  else
+    Cancel();
 }
 
 void ClientTable::SetFilter(std::string_view text) {
@@ -410,7 +422,8 @@ void ClientTable::Reserve(size_t rows, size_t bytes) {
 }
 
 void ClientTable::LoadVersions(VersionStore&& store, std::vector<uint8_t>&& states,
-                               std::vector<ChangeLogEntry>&& log, const std::vector<uint32_t>& order) {
+                               std::vector<ChangeLogEntry>&& log,
+                               const std::vector<uint32_t>& order) {
   if (store.ColumnCount() != columns_.size() || states.size() != store.Count())
     throw core::Error("Données incompatibles avec la table");
   mode_ = TableMode::Browse;

@@ -39,9 +39,9 @@ class ClientTable;
 // A field object: the windows read and write the current row through it.
 class Field {
  public:
-  const std::string& FieldName() const;  // the column's name ("nom")
+  const std::string& FieldName() const;   // the column's name ("nom")
   const std::string& ObjectName() const;  // "cds1nom"
-  int Index() const { return index_; }  // position among the field objects
+  int Index() const { return index_; }    // position among the field objects
   int Column() const;
   int Size() const;  // the declared size in characters (0 for the memo)
 
@@ -76,10 +76,10 @@ class ClientTable {
   const std::vector<ColumnDef>& Columns() const { return columns_; }
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   Field& Fields(int position);
-  Field& FieldByName(std::string_view name);  // throws core::Error when unknown
-  Field* FindField(std::string_view name);    // null when unknown
+  Field& FieldByName(std::string_view name);        // throws core::Error when unknown
+  Field* FindField(std::string_view name);          // null when unknown
   Field& FieldObject(std::string_view objectName);  // by "cds1lieu"; throws when unknown
-  int ColumnIndex(std::string_view name) const;  // -1 when unknown
+  int ColumnIndex(std::string_view name) const;     // -1 when unknown
 
   // The table is open from the start; creating it again fails.
   bool Active() const { return true; }

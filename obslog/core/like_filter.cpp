@@ -80,7 +80,8 @@ bool ParseLikeFilter(std::string_view text, LikeFilterExpression& out, std::stri
   // The keyword, in any case, between blanks.
   size_t kw = std::string_view::npos;
   for (size_t i = 0; i + 6 <= text.size(); ++i) {
-    if ((text[i] == ' ' || text[i] == '\t') && core::SameTextNoCase(text.substr(i + 1, 4), "LIKE") &&
+    if ((text[i] == ' ' || text[i] == '\t') &&
+        core::SameTextNoCase(text.substr(i + 1, 4), "LIKE") &&
         (text[i + 5] == ' ' || text[i + 5] == '\t')) {
       kw = i;
       break;

@@ -33,11 +33,20 @@ TEST(ReportColumns, OrderWidthsAndFieldPositions) {
     int position;  // -1: no field object
   };
   const Case cases[] = {
-      {0, "nom", 64, 0},           {9, "diametre", 24, 9},       {32, "apn_iso", 20, 32},
-      {40, "web_nb/s", 24, 40},    {48, "commentaires", 0, 48},  {49, "pJ", 0, -1},
-      {50, "ccd_temp", 24, 49},    {62, "ccd_filter_lum", 20, 61}, {65, "ccd_filter_3", 20, 64},
-      {66, "magnitude", 64, 66},   {67, "dimensions", 64, 67},   {68, "monture", 64, 65},
-      {69, "logiciel_pre", 64, 68}, {70, "lien", 128, 69},
+      {0, "nom", 64, 0},
+      {9, "diametre", 24, 9},
+      {32, "apn_iso", 20, 32},
+      {40, "web_nb/s", 24, 40},
+      {48, "commentaires", 0, 48},
+      {49, "pJ", 0, -1},
+      {50, "ccd_temp", 24, 49},
+      {62, "ccd_filter_lum", 20, 61},
+      {65, "ccd_filter_3", 20, 64},
+      {66, "magnitude", 64, 66},
+      {67, "dimensions", 64, 67},
+      {68, "monture", 64, 65},
+      {69, "logiciel_pre", 64, 68},
+      {70, "lien", 128, 69},
   };
   ClientTable t = ClientTable::MakeReportTable();
   for (const Case& c : cases) {
@@ -79,7 +88,8 @@ TEST(ClientTable, VersionStatesAndChangeLog) {
   t.Post();  // v5
 
   EXPECT_EQ(t.States(), (std::vector<uint8_t>{5, 6, 13, 12, 4}));
-  const std::vector<ChangeLogEntry> log = {{1, 0, 4}, {2, 0, 4}, {3, 1, 8}, {4, 3, 8}, {2, 0, 2}, {5, 0, 4}};
+  const std::vector<ChangeLogEntry> log = {{1, 0, 4}, {2, 0, 4}, {3, 1, 8},
+                                           {4, 3, 8}, {2, 0, 2}, {5, 0, 4}};
   EXPECT_EQ(t.ChangeLog(), log);
   EXPECT_EQ(t.BrowseOrder(), (std::vector<uint32_t>{4, 5}));
   EXPECT_EQ(Names(t), (std::vector<std::string>{"A", "C"}));

@@ -57,7 +57,8 @@ TEST(LikeFilter, ParsesTheSearchExpression) {
   EXPECT_EQ(e.field, "objet_obs");
   EXPECT_EQ(MakeContainsFilter("lieu", "L'Isle"), "lieu LIKE '%L''Isle%'");
   std::string error;
-  for (const char* bad : {"nom LIKE '%x", "nom LIKE %x%", "LIKE '%x%'", "nom = 'x'", "nom LIKE 'x' y"}) {
+  for (const char* bad :
+       {"nom LIKE '%x", "nom LIKE %x%", "LIKE '%x%'", "nom = 'x'", "nom LIKE 'x' y"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseLikeFilter(bad, e, &error));
     EXPECT_FALSE(error.empty());

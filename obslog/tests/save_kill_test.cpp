@@ -44,7 +44,8 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
   {
     ReportDatabase db(dir);
     db.OpenReportDatabase();
-    ASSERT_EQ(MergeDataPacketBytes(db.cds1, MakeSampleDatabase(kReports), "sample").recordsRead, kReports);
+    ASSERT_EQ(MergeDataPacketBytes(db.cds1, MakeSampleDatabase(kReports), "sample").recordsRead,
+              kReports);
     ASSERT_TRUE(db.SaveReportDatabase().written);
   }
   // How long one save takes here, to spread the kills over whole saves.

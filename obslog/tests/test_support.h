@@ -24,8 +24,9 @@ inline std::string ReadBytes(const std::string& path) {
 // A fresh, empty folder below the system's temporary folder.
 inline std::string MakeTempDir(const std::string& tag) {
   std::random_device rd;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("obslog-" + tag + "-" + std::to_string(rd()) + std::to_string(rd()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("obslog-" + tag + "-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(dir);
   return dir.string();
 }

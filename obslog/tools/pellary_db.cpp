@@ -35,9 +35,12 @@ int Usage() {
 
 const char* KindText(obslog::MessageKind k) {
   switch (k) {
-    case obslog::MessageKind::Information: return "information";
-    case obslog::MessageKind::Warning: return "warning";
-    default: return "error";
+    case obslog::MessageKind::Information:
+      return "information";
+    case obslog::MessageKind::Warning:
+      return "warning";
+    default:
+      return "error";
   }
 }
 
@@ -57,7 +60,8 @@ int Cycle(const std::string& dir) {
   if (open.readOnly) std::printf("read-only: nothing will be saved\n");
   const obslog::SaveResult save = db.SaveReportDatabase();
   PrintMessages(save.messages, failed);
-  if (save.written) std::printf("saved: %s (%d records)\n", db.DatabasePath().c_str(), db.cds1.RecordCount());
+  if (save.written)
+    std::printf("saved: %s (%d records)\n", db.DatabasePath().c_str(), db.cds1.RecordCount());
   // A cycle that could not save did not do its job, whatever the messages said.
   if (!save.written) failed = true;
   return failed ? 1 : 0;
@@ -68,11 +72,20 @@ std::string Printable(std::string_view v) {
   std::string s;
   for (char c : v) {
     switch (c) {
-      case '\r': s += "\\r"; break;
-      case '\n': s += "\\n"; break;
-      case '\t': s += "\\t"; break;
-      case '\\': s += "\\\\"; break;
-      default: s.push_back(c);
+      case '\r':
+        s += "\\r";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
+      case '\t':
+        s += "\\t";
+        break;
+      case '\\':
+        s += "\\\\";
+        break;
+      default:
+        s.push_back(c);
     }
   }
   return s;
@@ -151,10 +164,10 @@ int Export(const std::string& kind, const std::string& file, const std::string& 
   }
   const auto language =
       languageText == "fr" ? obslog::ReportLanguage::French : obslog::ReportLanguage::English;
-  const std::vector<std::string> lines =
-      kind == "html"  ? obslog::WriteReportHtml(report)
-      : kind == "txt" ? obslog::WriteReportText(report, language)
-                      : obslog::WriteReportBBCode(report, language);
+  const std::vector<std::string> lines = kind == "html" ? obslog::WriteReportHtml(report)
+                                         : kind == "txt"
+                                             ? obslog::WriteReportText(report, language)
+                                             : obslog::WriteReportBBCode(report, language);
   std::string out;
   for (const std::string& line : lines) {
     std::string encoded;

@@ -7,10 +7,12 @@
 namespace obslog {
 
 namespace {
-const char* const kObjects[] = {"M31", "M42 Nébuleuse d'Orion", "Messier 13", "NGC 7000",
-                                "Saturne", "Jupiter", "Lune", "C/2020 F3 \"Neowise\""};
-const char* const kPlaces[] = {"L'Isle-sur-la-Sorgue", "Lyon", "Saint-Véran", "Québec",
-                               "Київ", "Chamonix", "Ciel & Terre", "Arcachon"};
+const char* const kObjects[] = {
+    "M31",  "M42 Nébuleuse d'Orion", "Messier 13", "NGC 7000", "Saturne", "Jupiter",
+    "Lune", "C/2020 F3 \"Neowise\""};
+const char* const kPlaces[] = {
+    "L'Isle-sur-la-Sorgue", "Lyon",    "Saint-Véran", "Québec", "Київ", "Chamonix",
+    "Ciel & Terre",         "Arcachon"};
 const char* const kInstruments[] = {"Newton 200/1000", "Lunette 80ED", "SC 203/2032",
                                     "Dobson 300/1500 <perso>"};
 const char* const kDevices[] = {"APN", "WEBCAM", "CCD", ""};
@@ -18,7 +20,9 @@ const char* const kDevices[] = {"APN", "WEBCAM", "CCD", ""};
 
 void FillSampleReport(ClientTable& t, size_t i) {
   char buf[160];
-  auto set = [&](const char* name, const std::string& value) { t.FieldByName(name).SetAsString(value); };
+  auto set = [&](const char* name, const std::string& value) {
+    t.FieldByName(name).SetAsString(value);
+  };
   std::snprintf(buf, sizeof buf, "CROA %05zu %s", i, kObjects[i % 8]);
   set("nom", buf);
   set("lieu", kPlaces[i % 8]);
@@ -73,10 +77,11 @@ void FillSampleReport(ClientTable& t, size_t i) {
   set("web_gamma", "0.5");
   set("web_flat", "oui");
   set("web_dark", "non");
-  std::snprintf(buf, sizeof buf,
-                "Belle nuit, seeing 3/5.\r\nObjet n° %zu bien visible ; bras \"spiraux\" devinés\tà "
-                "l'oculaire.",
-                i);
+  std::snprintf(
+      buf, sizeof buf,
+      "Belle nuit, seeing 3/5.\r\nObjet n° %zu bien visible ; bras \"spiraux\" devinés\tà "
+      "l'oculaire.",
+      i);
   set("commentaires", std::string(buf) + (i % 16 == 0 ? " Спасибо!" : ""));
   set("ccd_temp", "-20 °C");
   set("ccd_luminance_pose", "12");

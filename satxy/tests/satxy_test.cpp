@@ -68,9 +68,9 @@ TEST(SatelliteOffsets, FollowTheIndependentEphemerisOver1999To2020) {
   std::array<double, kMaxSatellites> y{};
   for (const ReferenceRow& row : rows) {
     if (row.jd != lastJd || row.body != lastBody) {
-      ASSERT_EQ(ComputeSatelliteOffsets(row.jd, row.body, x.data(), y.data(),
-                                        SkyAxes::MeanEquatorJ2000),
-                kSatxyOk);
+      ASSERT_EQ(
+          ComputeSatelliteOffsets(row.jd, row.body, x.data(), y.data(), SkyAxes::MeanEquatorJ2000),
+          kSatxyOk);
       lastJd = row.jd;
       lastBody = row.body;
     }
@@ -94,11 +94,11 @@ TEST(SatelliteOffsets, FollowTheIndependentEphemerisOver1999To2020) {
     double rms;
   };
   const Limit limits[] = {
-      {kBodySaturn, 0, "Mimas", 0.5, 0.12},     {kBodySaturn, 1, "Enceladus", 0.5, 0.12},
-      {kBodySaturn, 2, "Tethys", 0.5, 0.12},    {kBodySaturn, 3, "Dione", 0.5, 0.12},
-      {kBodySaturn, 4, "Rhea", 0.5, 0.12},      {kBodySaturn, 5, "Titan", 0.6, 0.25},
-      {kBodySaturn, 6, "Hyperion", 3.5, 1.4},   {kBodySaturn, 7, "Iapetus", 1.2, 0.6},
-      {kBodyMars, 0, "Phobos", 0.3, 0.08},      {kBodyMars, 1, "Deimos", 0.6, 0.15},
+      {kBodySaturn, 0, "Mimas", 0.5, 0.12},   {kBodySaturn, 1, "Enceladus", 0.5, 0.12},
+      {kBodySaturn, 2, "Tethys", 0.5, 0.12},  {kBodySaturn, 3, "Dione", 0.5, 0.12},
+      {kBodySaturn, 4, "Rhea", 0.5, 0.12},    {kBodySaturn, 5, "Titan", 0.6, 0.25},
+      {kBodySaturn, 6, "Hyperion", 3.5, 1.4}, {kBodySaturn, 7, "Iapetus", 1.2, 0.6},
+      {kBodyMars, 0, "Phobos", 0.3, 0.08},    {kBodyMars, 1, "Deimos", 0.6, 0.15},
   };
   for (const Limit& limit : limits) {
     const ErrorSummary& s = errors[{limit.body, limit.satellite}];
@@ -113,8 +113,8 @@ TEST(SatelliteOffsets, FollowTheIndependentEphemerisOver1999To2020) {
 // the west along Saturn's equator and Y toward Saturn's north pole.
 TEST(SaturnSatellites, ReproduceTheTextbookExample) {
   const double jde = 2451439.50074;
-  const double book[kSaturnMoonCount][2] = {{3.102, -0.204},  {3.823, 0.318},   {4.027, -1.061},
-                                            {-5.365, -1.148}, {-0.972, -3.136}, {14.568, 4.738},
+  const double book[kSaturnMoonCount][2] = {{3.102, -0.204},   {3.823, 0.318},   {4.027, -1.061},
+                                            {-5.365, -1.148},  {-0.972, -3.136}, {14.568, 4.738},
                                             {-18.001, -5.328}, {-48.760, 4.137}};
   double x[kMaxSatellites];
   double y[kMaxSatellites];
@@ -171,9 +171,8 @@ TEST(SatelliteOffsets, XGrowsForSatellitesBehindThePlanet) {
       const PlanetView view = ViewPlanet(body, jd);
       const Vec3 toward = (1.0 / Norm(view.geocentric)) * view.geocentric;
       for (int k = 0; k < SatelliteCount(body); ++k) {
-        const Vec3 s = body == kBodyMars
-                           ? MarsMoonPositionJ2000(k, jd - view.lightTimeDays)
-                           : SaturnMoonPositionJ2000(k, jd - view.lightTimeDays);
+        const Vec3 s = body == kBodyMars ? MarsMoonPositionJ2000(k, jd - view.lightTimeDays)
+                                         : SaturnMoonPositionJ2000(k, jd - view.lightTimeDays);
         const double depthKm = Dot(s, toward);
         if (std::abs(depthKm) < 0.5 * Norm(s)) {
           continue;  // Phobos turns by 23 degrees in 0.02 day: keep clear of elongations
@@ -237,11 +236,11 @@ TEST(Satxyfm, RefusesWhatItCannotAnswerAndLeavesTheArraysAlone) {
     bool nullX;
     int expected;
   } cases[] = {
-      {2451545.0, 0, false, kSatxyUnknownBody},       {2451545.0, 5, false, kSatxyUnknownBody},
-      {2451545.0, -6, false, kSatxyUnknownBody},      {2451545.0, 3, false, kSatxyUnknownBody},
-      {2451545.0, 6, true, kSatxyBadArgument},        {NAN, 4, false, kSatxyBadArgument},
-      {INFINITY, 6, false, kSatxyBadArgument},        {2378496.0, 6, false, kSatxyOutOfRange},
-      {2524594.0, 4, false, kSatxyOutOfRange},        {0.0, 4, false, kSatxyOutOfRange},
+      {2451545.0, 0, false, kSatxyUnknownBody},  {2451545.0, 5, false, kSatxyUnknownBody},
+      {2451545.0, -6, false, kSatxyUnknownBody}, {2451545.0, 3, false, kSatxyUnknownBody},
+      {2451545.0, 6, true, kSatxyBadArgument},   {NAN, 4, false, kSatxyBadArgument},
+      {INFINITY, 6, false, kSatxyBadArgument},   {2378496.0, 6, false, kSatxyOutOfRange},
+      {2524594.0, 4, false, kSatxyOutOfRange},   {0.0, 4, false, kSatxyOutOfRange},
   };
   for (const auto& c : cases) {
     double x[kMaxSatellites] = {1, 1, 1, 1, 1, 1, 1, 1};

@@ -13,9 +13,7 @@ uint32_t U32(std::span<const uint8_t> d, size_t at) {
   return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 | uint32_t(d[at + 2]) << 16 |
          uint32_t(d[at + 3]) << 24;
 }
-uint16_t U16(std::span<const uint8_t> d, size_t at) {
-  return uint16_t(d[at] | d[at + 1] << 8);
-}
+uint16_t U16(std::span<const uint8_t> d, size_t at) { return uint16_t(d[at] | d[at + 1] << 8); }
 
 bool Fail(std::string* error, const char* text) {
   if (error) *error = text;

@@ -167,8 +167,7 @@ class BitReader {
 
 }  // namespace
 
-LzhStatus TLZH::Decode(int64_t size, std::vector<uint8_t>& output,
-                       std::span<const uint8_t> input) {
+LzhStatus TLZH::Decode(int64_t size, std::vector<uint8_t>& output, std::span<const uint8_t> input) {
   output.clear();
   if (size <= 0) return LzhStatus::Ok;
   output.resize(size_t(size));

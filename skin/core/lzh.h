@@ -10,14 +10,14 @@ namespace skin {
 // LZHUF: LZSS over a 4096-byte ring with matches of 3 to 60 bytes, literals and match lengths
 // coded by an adaptive Huffman tree, the upper 6 bits of match positions by a fixed prefix code.
 namespace lzh {
-constexpr int N = 4096;                          // ring buffer size
-constexpr int F = 60;                            // longest match
-constexpr int Threshold = 2;                     // a match is longer than this
-constexpr int NChar = 256 - Threshold + F;       // 314 symbols
-constexpr int T = 2 * NChar - 1;                 // 627 tree nodes
-constexpr int R = T - 1;                         // root
+constexpr int N = 4096;                     // ring buffer size
+constexpr int F = 60;                       // longest match
+constexpr int Threshold = 2;                // a match is longer than this
+constexpr int NChar = 256 - Threshold + F;  // 314 symbols
+constexpr int T = 2 * NChar - 1;            // 627 tree nodes
+constexpr int R = T - 1;                    // root
 constexpr unsigned MaxFreq = 0x8000;
-constexpr int FirstWrite = N - F;                // 4036: where the first byte goes in the ring
+constexpr int FirstWrite = N - F;  // 4036: where the first byte goes in the ring
 }  // namespace lzh
 
 enum class LzhStatus {

@@ -88,15 +88,15 @@ Rect CentredRect(Rect r, int fw, int fh) {
 }
 
 void StretchCopy(Image& target, Rect dst, const Image& from, Rect src) {
-  if (from.Empty() || target.Empty() || dst.Width() <= 0 || dst.Height() <= 0 ||
-      src.Width() <= 0 || src.Height() <= 0)
+  if (from.Empty() || target.Empty() || dst.Width() <= 0 || dst.Height() <= 0 || src.Width() <= 0 ||
+      src.Height() <= 0)
     return;
   const Rect clip = Intersect(dst, {0, 0, target.Width(), target.Height()});
   if (clip.IsEmpty()) return;
   const int64_t dw = dst.Width(), dh = dst.Height(), sw = src.Width(), sh = src.Height();
   const bool sameSize = dw == sw && dh == sh;
-  const bool inside = src.Left >= 0 && src.Top >= 0 && src.Right <= from.Width() &&
-                      src.Bottom <= from.Height();
+  const bool inside =
+      src.Left >= 0 && src.Top >= 0 && src.Right <= from.Width() && src.Bottom <= from.Height();
   for (int y = clip.Top; y < clip.Bottom; ++y) {
     int syy = src.Top + int(((2 * int64_t(y - dst.Top) + 1) * sh) / (2 * dh));
     syy = std::clamp(syy, 0, from.Height() - 1);
@@ -148,8 +148,8 @@ Image BuildNinePart(Rect r, const Image& strip, Margins m, bool vertical, bool t
   if (r.Inverted()) return {};
   Image out(r.Width(), r.Height());
   RunPieces(out, 0, 0, strip,
-            NinePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame),
-                           m, tileCentre));
+            NinePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame), m,
+                           tileCentre));
   return out;
 }
 
@@ -171,8 +171,8 @@ void DrawNinePartDirect(Image& target, Rect r, const Image& strip, bool vertical
                         int frame, Margins m) {
   if (r.Inverted()) return;
   RunPieces(target, r.Left, r.Top, strip,
-            NinePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame),
-                           m, false, false));
+            NinePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame), m,
+                           false, false));
 }
 
 void DrawThreePart(Image& target, Rect r, const Image& strip, bool vertical, bool transparent,
@@ -182,13 +182,13 @@ void DrawThreePart(Image& target, Rect r, const Image& strip, bool vertical, boo
   Image work(r.Width(), r.Height(), kMagenta);
   if (!transparent) {
     const Rect seen = Intersect(r, {0, 0, target.Width(), target.Height()});
-    StretchCopy(work, {seen.Left - r.Left, seen.Top - r.Top, seen.Right - r.Left,
-                       seen.Bottom - r.Top},
+    StretchCopy(work,
+                {seen.Left - r.Left, seen.Top - r.Top, seen.Right - r.Left, seen.Bottom - r.Top},
                 target, seen);
   }
-  RunPieces(work, 0, 0, strip,
-            ThreePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame),
-                            m));
+  RunPieces(
+      work, 0, 0, strip,
+      ThreePartPieces(r.Width(), r.Height(), StripFrame(strip, vertical, frameCount, frame), m));
   Place(target, r, work, transparent);
 }
 
@@ -201,8 +201,8 @@ void DrawFrame(Image& target, Rect r, const Image& strip, bool transparent, int 
   Place(target, r, work, transparent);
 }
 
-void DrawFrameCentred(Image& target, Rect r, const Image& strip, bool transparent,
-                      int frameCount, int frame) {
+void DrawFrameCentred(Image& target, Rect r, const Image& strip, bool transparent, int frameCount,
+                      int frame) {
   if (r.Inverted()) return;
   const Rect f = StripFrame(strip, false, frameCount, frame);
   const Image work = strip.Crop(f);
@@ -243,8 +243,8 @@ void TileBitmap(Image& target, Rect d, const Image& bitmap, Rect s) {
   RunPieces(target, 0, 0, bitmap, p);
 }
 
-std::vector<Rect> RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG,
-                                   int tolR, Colour key) {
+std::vector<Rect> RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int tolR,
+                                   Colour key) {
   const int rLo = RedOf(key), gLo = GreenOf(key), bLo = BlueOf(key);
   const int rHi = std::min(255, rLo + tolR), gHi = std::min(255, gLo + tolG),
             bHi = std::min(255, bLo + tolB);

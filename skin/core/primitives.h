@@ -91,8 +91,8 @@ void DrawThreePart(Image& target, Rect r, const Image& strip, bool vertical, boo
                    int frameCount, int frame, Margins m);
 void DrawFrame(Image& target, Rect r, const Image& strip, bool transparent, int frameCount,
                int frame);
-void DrawFrameCentred(Image& target, Rect r, const Image& strip, bool transparent,
-                      int frameCount, int frame);
+void DrawFrameCentred(Image& target, Rect r, const Image& strip, bool transparent, int frameCount,
+                      int frame);
 void StretchHorizontal(Image& target, Rect r, const Image& strip, bool vertical, int frameCount,
                        int frame, Margins m);
 void StretchVertical(Image& target, Rect r, const Image& strip, bool vertical, int frameCount,

@@ -279,8 +279,7 @@ void SkinElements::ReadTitle(std::string_view s) {
   ReadRgbKeys(s, "InActiveText", t.InActiveTextColour);
 }
 
-void SkinElements::ReadRgbKeys(std::string_view section, std::string_view name,
-                               uint32_t& colour) {
+void SkinElements::ReadRgbKeys(std::string_view section, std::string_view name, uint32_t& colour) {
   const std::string n(name);
   const int r = ini_->ReadInteger(section, n + "R", -1);
   const int g = ini_->ReadInteger(section, n + "G", -1);
@@ -301,8 +300,7 @@ void SkinElements::ReadCommon(TDataSkinObject& e, std::string_view s, bool withS
   e.MouseOverColour = ini_->ReadInteger(s, "MouseOverColour", -1);
   e.PressedColour = ini_->ReadInteger(s, "PressedColour", -1);
   e.NormalColour2 = ReadColour(ini_->ReadString(s, "NormalColour2", ""), Colours.ButtonText);
-  e.MouseOverColour2 =
-      ReadColour(ini_->ReadString(s, "MouseOverColour2", ""), Colours.ButtonText);
+  e.MouseOverColour2 = ReadColour(ini_->ReadString(s, "MouseOverColour2", ""), Colours.ButtonText);
   e.PressedColour2 = ReadColour(ini_->ReadString(s, "PressedColour2", ""), Colours.ButtonText);
   if (e.Tile > 1) e.Tile = 0;
 }
@@ -408,19 +406,34 @@ void SkinElements::SetFrameCounts() {
   if (Buttons.CheckButtonFrame == 0) Buttons.CheckButtonFrame = glyphFrames(Buttons.CheckBitmap);
   Title.FrameCount = 2;
   if (MenuBar) MenuBar->FrameCount = 2;
-  static constexpr std::pair<const char*, int> kFixed[] = {
-      {"Progress", 2},      {"GroupBoxEdge", 2},        {"ToolBars", 5},
-      {"Tabs", 5},          {"StatusBarEdges", 3},      {"GroupBox", 1},
-      {"ComboButton", 4},   {"SunkEdge", 4},            {"ExtraImages", 5},
-      {"Headerbar", 5},     {"MenuItem", 5},            {"MenuBackground", 1},
-      {"Scrollbar", 23},    {"HorzScroll", 4},          {"VertScroll", 4},
-      {"UpDown.Vert", 8},   {"UpDown.Horz", 8},         {"Trackbar.ThumbHorz", 5},
-      {"Trackbar.ThumbVert", 5}, {"Trackbar.ThumbLeft", 5}, {"Trackbar.ThumbRight", 5},
-      {"Trackbar.ThumbUp", 5},   {"Trackbar.ThumbDown", 5}};
+  static constexpr std::pair<const char*, int> kFixed[] = {{"Progress", 2},
+                                                           {"GroupBoxEdge", 2},
+                                                           {"ToolBars", 5},
+                                                           {"Tabs", 5},
+                                                           {"StatusBarEdges", 3},
+                                                           {"GroupBox", 1},
+                                                           {"ComboButton", 4},
+                                                           {"SunkEdge", 4},
+                                                           {"ExtraImages", 5},
+                                                           {"Headerbar", 5},
+                                                           {"MenuItem", 5},
+                                                           {"MenuBackground", 1},
+                                                           {"Scrollbar", 23},
+                                                           {"HorzScroll", 4},
+                                                           {"VertScroll", 4},
+                                                           {"UpDown.Vert", 8},
+                                                           {"UpDown.Horz", 8},
+                                                           {"Trackbar.ThumbHorz", 5},
+                                                           {"Trackbar.ThumbVert", 5},
+                                                           {"Trackbar.ThumbLeft", 5},
+                                                           {"Trackbar.ThumbRight", 5},
+                                                           {"Trackbar.ThumbUp", 5},
+                                                           {"Trackbar.ThumbDown", 5}};
   for (const auto& [name, count] : kFixed)
     if (TDataSkinObject* e = Mutable(name)) e->FrameCount = count;
   for (const char* name : {"HorzScrollThumb", "VertScrollThumb"})
-    if (TDataSkinObject* e = Mutable(name)) e->FrameCount = ini_->ReadInteger(name, "FrameCount", 3);
+    if (TDataSkinObject* e = Mutable(name))
+      e->FrameCount = ini_->ReadInteger(name, "FrameCount", 3);
 }
 
 void SkinElements::CheckFrames() {

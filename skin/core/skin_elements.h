@@ -102,14 +102,33 @@ struct SkinEnvironment {
 
 // The named elements besides the borders, title, buttons, caption buttons and menu bar, in the
 // order they are read.
-inline constexpr std::array<const char*, 27> kElementNames = {
-    "Progress",           "GroupBoxEdge",       "GroupBox",          "Tabs",
-    "StatusBarEdges",     "ToolBars",           "ComboButton",       "SunkEdge",
-    "ExtraImages",        "Headerbar",          "MenuItem",          "MenuBackground",
-    "Scrollbar",          "HorzScroll",         "VertScroll",        "HorzScrollThumb",
-    "VertScrollThumb",    "Trackbar.ThumbHorz", "Trackbar.ThumbVert", "Trackbar.ThumbLeft",
-    "Trackbar.ThumbRight", "Trackbar.ThumbUp",  "Trackbar.ThumbDown", "UpDown.Horz",
-    "UpDown.Vert",        "TRACK",              "TRACKVERT"};
+inline constexpr std::array<const char*, 27> kElementNames = {"Progress",
+                                                              "GroupBoxEdge",
+                                                              "GroupBox",
+                                                              "Tabs",
+                                                              "StatusBarEdges",
+                                                              "ToolBars",
+                                                              "ComboButton",
+                                                              "SunkEdge",
+                                                              "ExtraImages",
+                                                              "Headerbar",
+                                                              "MenuItem",
+                                                              "MenuBackground",
+                                                              "Scrollbar",
+                                                              "HorzScroll",
+                                                              "VertScroll",
+                                                              "HorzScrollThumb",
+                                                              "VertScrollThumb",
+                                                              "Trackbar.ThumbHorz",
+                                                              "Trackbar.ThumbVert",
+                                                              "Trackbar.ThumbLeft",
+                                                              "Trackbar.ThumbRight",
+                                                              "Trackbar.ThumbUp",
+                                                              "Trackbar.ThumbDown",
+                                                              "UpDown.Horz",
+                                                              "UpDown.Vert",
+                                                              "TRACK",
+                                                              "TRACKVERT"};
 
 // A loaded skin: the elements and colours a skin description and its pictures yield. Built
 // whole by one load and then only read, so a window can keep drawing from the previous one

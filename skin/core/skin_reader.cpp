@@ -65,16 +65,16 @@ SkinReadResult DecompressSkin(std::span<const uint8_t> container, std::vector<ui
   // One symbol of at least 10 bits yields at most 60 bytes.
   const int64_t reachable = int64_t(stream.size()) * 48 + lzh::F;
   if (size > reachable || size > kMaxUnpackedSize)
-    return Error(SkinReadStatus::TooLarge,
-                 "unpacked size " + std::to_string(size) + " is out of proportion to " +
-                     std::to_string(stream.size()) + " compressed bytes");
+    return Error(SkinReadStatus::TooLarge, "unpacked size " + std::to_string(size) +
+                                               " is out of proportion to " +
+                                               std::to_string(stream.size()) + " compressed bytes");
   TLZH decoder;
   const LzhStatus status = decoder.Decode(size, unpacked, stream);
   if (status != LzhStatus::Ok) {
     unpacked.clear();
-    return Error(status == LzhStatus::Truncated ? SkinReadStatus::Truncated
-                                                : SkinReadStatus::Corrupt,
-                 std::string("skin container: ") + LzhStatusText(status));
+    return Error(
+        status == LzhStatus::Truncated ? SkinReadStatus::Truncated : SkinReadStatus::Corrupt,
+        std::string("skin container: ") + LzhStatusText(status));
   }
   return {};
 }
@@ -116,8 +116,8 @@ SkinReadResult TSkinReader::ReadUnpacked(std::vector<uint8_t> data) {
   const std::string_view nameList(reinterpret_cast<const char*>(data.data()) + 16, size_t(n));
   const int64_t count = int64_t(CountNameLines(nameList));
   if (count > kMaxSkinEntries)
-    return Error(SkinReadStatus::Corrupt, std::to_string(count) + " entries, more than " +
-                                              std::to_string(kMaxSkinEntries));
+    return Error(SkinReadStatus::Corrupt,
+                 std::to_string(count) + " entries, more than " + std::to_string(kMaxSkinEntries));
   std::vector<std::string> names = SplitNameList(nameList);
   const int64_t tableAt = 16 + n;
   const int64_t dataAt = tableAt + 4 * count;
@@ -129,9 +129,9 @@ SkinReadResult TSkinReader::ReadUnpacked(std::vector<uint8_t> data) {
   for (int64_t i = 0; i < count; ++i) {
     const int32_t s = I32(data, size_t(tableAt + 4 * i));
     if (s < 0 || offset + s > size - dataAt)
-      return Error(SkinReadStatus::Corrupt,
-                   "entry " + std::to_string(i + 1) + " (size " + std::to_string(s) +
-                       ") runs past the unpacked data");
+      return Error(SkinReadStatus::Corrupt, "entry " + std::to_string(i + 1) + " (size " +
+                                                std::to_string(s) +
+                                                ") runs past the unpacked data");
     sizes[size_t(i)] = s;
     offsets[size_t(i)] = size_t(offset);
     offset += s;

@@ -21,13 +21,15 @@ Colour Mix(Colour a, Colour b, double t) {
 void VGradient(Image& img, Rect r, Colour top, Colour bottom) {
   const int h = r.Height();
   for (int y = r.Top; y < r.Bottom; ++y)
-    img.FillRect({r.Left, y, r.Right, y + 1}, Mix(top, bottom, h > 1 ? double(y - r.Top) / (h - 1) : 0));
+    img.FillRect({r.Left, y, r.Right, y + 1},
+                 Mix(top, bottom, h > 1 ? double(y - r.Top) / (h - 1) : 0));
 }
 
 void HGradient(Image& img, Rect r, Colour left, Colour right) {
   const int w = r.Width();
   for (int x = r.Left; x < r.Right; ++x)
-    img.FillRect({x, r.Top, x + 1, r.Bottom}, Mix(left, right, w > 1 ? double(x - r.Left) / (w - 1) : 0));
+    img.FillRect({x, r.Top, x + 1, r.Bottom},
+                 Mix(left, right, w > 1 ? double(x - r.Left) / (w - 1) : 0));
 }
 
 enum Corner : unsigned { kTL = 1, kTR = 2, kBL = 4, kBR = 8, kAll = 15 };
@@ -37,8 +39,8 @@ bool InRounded(Rect r, double rad, unsigned corners, int x, int y) {
   const double px = x + 0.5, py = y + 0.5;
   if (px < r.Left || py < r.Top || px > r.Right || py > r.Bottom) return false;
   if (rad <= 0) return true;
-  const bool left = px < r.Left + rad, right = px > r.Right - rad;
-  const bool top = py < r.Top + rad, bottom = py > r.Bottom - rad;
+  const bool left = px<r.Left + rad, right = px> r.Right - rad;
+  const bool top = py<r.Top + rad, bottom = py> r.Bottom - rad;
   double cx, cy;
   if (left && top && (corners & kTL)) {
     cx = r.Left + rad;
@@ -167,12 +169,12 @@ constexpr Colour kMenu = Rgb(247, 248, 252);
 struct FramePalette {
   Colour outline, highlight, captionTop, captionBottom, body, bodyLight, inner, star;
 };
-constexpr FramePalette kActive = {kOutline,          Rgb(84, 108, 176), Rgb(44, 60, 118),
-                                  Rgb(22, 30, 66),   Rgb(26, 35, 74),   Rgb(52, 68, 124),
-                                  kInnerLine,        Rgb(190, 205, 245)};
-constexpr FramePalette kInactive = {Rgb(46, 50, 66),    Rgb(128, 134, 156), Rgb(98, 104, 128),
-                                    Rgb(76, 81, 102),   Rgb(80, 85, 106),   Rgb(110, 116, 138),
-                                    Rgb(44, 48, 62),    Rgb(150, 156, 176)};
+constexpr FramePalette kActive = {kOutline,        Rgb(84, 108, 176), Rgb(44, 60, 118),
+                                  Rgb(22, 30, 66), Rgb(26, 35, 74),   Rgb(52, 68, 124),
+                                  kInnerLine,      Rgb(190, 205, 245)};
+constexpr FramePalette kInactive = {Rgb(46, 50, 66),  Rgb(128, 134, 156), Rgb(98, 104, 128),
+                                    Rgb(76, 81, 102), Rgb(80, 85, 106),   Rgb(110, 116, 138),
+                                    Rgb(44, 48, 62),  Rgb(150, 156, 176)};
 
 constexpr int kCaptionHeight = 26;
 constexpr int kBorder = 5;
@@ -193,7 +195,8 @@ Image TopBorder() {
   for (int f = 0; f < 2; ++f) {
     const FramePalette& p = f == 0 ? kActive : kInactive;
     const int oy = f * kCaptionHeight;
-    for (int y = 0; y < kCaptionHeight; ++y) img.FillRect({0, oy + y, w, oy + y + 1}, CaptionRow(p, y));
+    for (int y = 0; y < kCaptionHeight; ++y)
+      img.FillRect({0, oy + y, w, oy + y + 1}, CaptionRow(p, y));
     uint32_t seed = 20000;
     for (int i = 0; i < 26; ++i) {
       const int x = int(NextRandom(seed) % unsigned(w));
@@ -226,7 +229,7 @@ Image LeftBorder() {
         const int fromBottom = h - 1 - y;
         Colour c;
         if (y < kCaptionHeight)
-          c = x == 0 || y == 0 ? p.outline
+          c = x == 0 || y == 0  ? p.outline
               : x == 1 && y > 1 ? Mix(CaptionRow(p, y), p.highlight, 0.5)
                                 : CaptionRow(p, y);
         else if (x == 0 || fromBottom == 0)
@@ -271,7 +274,8 @@ Image BottomBorder() {
   for (int f = 0; f < 2; ++f) {
     const FramePalette& p = f == 0 ? kActive : kInactive;
     const Colour rows[kBorder] = {p.inner, p.bodyLight, p.body, p.body, p.outline};
-    for (int y = 0; y < kBorder; ++y) img.FillRect({0, f * kBorder + y, w, f * kBorder + y + 1}, rows[y]);
+    for (int y = 0; y < kBorder; ++y)
+      img.FillRect({0, f * kBorder + y, w, f * kBorder + y + 1}, rows[y]);
   }
   return img;
 }
@@ -377,8 +381,12 @@ Image MdiControls() {
       const Rect r = RectOfSize((b * 4 + f) * 16, 0, 16, 14);
       const bool pressed = f == 1, hot = f == 3;
       Box(img, r,
-          {pressed ? Rgb(26, 36, 78) : hot ? Rgb(96, 136, 226) : Rgb(52, 70, 126),
-           pressed ? Rgb(38, 52, 100) : hot ? Rgb(60, 98, 192) : Rgb(36, 50, 98),
+          {pressed ? Rgb(26, 36, 78)
+           : hot   ? Rgb(96, 136, 226)
+                   : Rgb(52, 70, 126),
+           pressed ? Rgb(38, 52, 100)
+           : hot   ? Rgb(60, 98, 192)
+                   : Rgb(36, 50, 98),
            f == 2 ? Rgb(110, 116, 138) : Rgb(98, 124, 194), kMagenta, 3});
       const Colour ink = f == 2 ? Rgb(180, 186, 204) : Rgb(232, 238, 252);
       const int x = r.Left + 4, y = r.Top + 3;
@@ -432,8 +440,9 @@ Image CheckStrip() {
     const int kind = (f - 1) / 4;   // 0 empty, 1 ticked, 2 mixed
     const Colour border = state == 1 ? kAccent : state == 3 ? kEdgeSoft : Rgb(112, 122, 152);
     const Colour top = state == 2 ? Rgb(206, 214, 232) : state == 3 ? Rgb(242, 243, 246) : kWhite;
-    const Colour bottom = state == 2 ? Rgb(226, 232, 244) : state == 3 ? Rgb(238, 239, 243)
-                                                                       : Rgb(232, 236, 246);
+    const Colour bottom = state == 2   ? Rgb(226, 232, 244)
+                          : state == 3 ? Rgb(238, 239, 243)
+                                       : Rgb(232, 236, 246);
     Box(img, r, {top, bottom, border, kMagenta, 2});
     const Colour ink = state == 3 ? kDisabledInk : Rgb(30, 66, 170);
     if (kind == 1) {
@@ -535,7 +544,8 @@ Image StatusBarEdges() {
 Image ComboButtonPicture() {
   return Strip(4, 17, 21, [](Image& img, int f, Rect r) {
     BoxStyle s{kFaceLight, kFaceDark, kEdge, kMagenta, 3, kTR | kBR};
-    if (f == 2) s = {Rgb(196, 206, 226), Rgb(222, 228, 240), Rgb(78, 100, 160), kMagenta, 3, kTR | kBR};
+    if (f == 2)
+      s = {Rgb(196, 206, 226), Rgb(222, 228, 240), Rgb(78, 100, 160), kMagenta, 3, kTR | kBR};
     if (f == 3) s = {Rgb(242, 243, 246), Rgb(238, 239, 243), kEdgeSoft, kMagenta, 3, kTR | kBR};
     if (f == 4) s = {Rgb(246, 250, 255), Rgb(214, 226, 248), kAccent, kMagenta, 3, kTR | kBR};
     Box(img, r, s);
@@ -584,7 +594,8 @@ Image MenuItemPicture() {
       img.FillRect({r.Left, r.Top + 14, r.Left + 3, r.Top + 16}, kMagenta);
       img.FillRect({r.Right - 3, r.Top + 14, r.Right, r.Top + 16}, kMagenta);
     } else if (f >= 4) {
-      Box(img, Inset(r, 1), {Rgb(76, 118, 208), Rgb(48, 86, 176), Rgb(40, 72, 150), Rgb(104, 142, 224), 3});
+      Box(img, Inset(r, 1),
+          {Rgb(76, 118, 208), Rgb(48, 86, 176), Rgb(40, 72, 150), Rgb(104, 142, 224), 3});
       for (int x = r.Left; x < r.Right; ++x) {
         img.SetPixel(x, r.Top, kMagenta);
         img.SetPixel(x, r.Bottom - 1, kMagenta);
@@ -709,17 +720,18 @@ Image ScrollTrack(bool vertical) {
 
 Image ScrollThumb(bool vertical) {
   const int fw = vertical ? 17 : 24, fh = vertical ? 24 : 17;
-  return Strip(3, fw, fh, [vertical](Image& img, int f, Rect r) {
-    ThumbBody(img, r, f, vertical, true);
-  });
+  return Strip(3, fw, fh,
+               [vertical](Image& img, int f, Rect r) { ThumbBody(img, r, f, vertical, true); });
 }
 
 // Up-down buttons: eight frames, the first four for the up (left) button and the next four
 // for the down (right) one, each normal, pressed, disabled, hot. Flat fills, so the glyph
 // strip can carry the same colour behind its arrows.
 Colour UpDownFill(int state) {
-  return state == 2 ? Rgb(200, 208, 226) : state == 3 ? Rgb(242, 243, 247)
-         : state == 4 ? Rgb(220, 232, 252) : Rgb(232, 235, 243);
+  return state == 2   ? Rgb(200, 208, 226)
+         : state == 3 ? Rgb(242, 243, 247)
+         : state == 4 ? Rgb(220, 232, 252)
+                      : Rgb(232, 235, 243);
 }
 Image UpDownPicture(bool vertical) {
   const int fw = vertical ? 16 : 11, fh = vertical ? 11 : 16;
@@ -1219,8 +1231,9 @@ std::vector<SkinEntry> BuildFixtureSkin() {
   auto flat = [](int element, int frames, int fw, int fh, bool stacked) {
     Image img(stacked ? fw : frames * fw, stacked ? frames * fh : fh);
     for (int f = 1; f <= frames; ++f)
-      img.FillRect(stacked ? RectOfSize(0, (f - 1) * fh, fw, fh) : RectOfSize((f - 1) * fw, 0, fw, fh),
-                   FixtureColour(element, f));
+      img.FillRect(
+          stacked ? RectOfSize(0, (f - 1) * fh, fw, fh) : RectOfSize((f - 1) * fw, 0, fw, fh),
+          FixtureColour(element, f));
     return WriteBmp24(img);
   };
   std::vector<SkinEntry> e = {
@@ -1228,11 +1241,11 @@ std::vector<SkinEntry> BuildFixtureSkin() {
       {"bottom.bmp", flat(2, 2, 200, 5, true)},
       {"left.bmp", flat(3, 2, 5, 40, false)},
       {"right.bmp", flat(4, 2, 5, 40, false)},
-      {"close.bmp", flat(5, 6, 21, 21, false)},    // 126 x 21
+      {"close.bmp", flat(5, 6, 21, 21, false)},  // 126 x 21
       {"max.bmp", flat(6, 6, 21, 21, false)},
       {"restore.bmp", flat(7, 6, 21, 21, false)},
       {"min.bmp", flat(8, 6, 21, 21, false)},
-      {"check.bmp", flat(9, 5, 13, 13, false)},    // 65 x 13
+      {"check.bmp", flat(9, 5, 13, 13, false)},  // 65 x 13
       {"progress.bmp", flat(10, 2, 20, 12, false)},
       {"toolbars.bmp", flat(11, 5, 10, 10, false)},
       {"button.bmp", flat(12, 5, 20, 20, false)},

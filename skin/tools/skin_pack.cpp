@@ -30,14 +30,30 @@ bool EndsWith(const std::string& s, std::string_view tail) {
 }
 
 // Elements whose frame count the engine fixes, whatever a FrameCount key says.
-constexpr std::pair<const char*, int> kFixedCounts[] = {
-    {"Progress", 2},     {"GroupBoxEdge", 2},  {"GroupBox", 1},       {"Tabs", 5},
-    {"StatusBarEdges", 3}, {"ToolBars", 5},    {"ComboButton", 4},    {"SunkEdge", 4},
-    {"ExtraImages", 5},  {"Headerbar", 5},     {"MenuItem", 5},       {"MenuBackground", 1},
-    {"Scrollbar", 23},   {"HorzScroll", 4},    {"VertScroll", 4},     {"UpDown.Horz", 8},
-    {"UpDown.Vert", 8},  {"Trackbar.ThumbHorz", 5}, {"Trackbar.ThumbVert", 5},
-    {"Trackbar.ThumbLeft", 5}, {"Trackbar.ThumbRight", 5}, {"Trackbar.ThumbUp", 5},
-    {"Trackbar.ThumbDown", 5}, {"MDICONTROLS", 12}};
+constexpr std::pair<const char*, int> kFixedCounts[] = {{"Progress", 2},
+                                                        {"GroupBoxEdge", 2},
+                                                        {"GroupBox", 1},
+                                                        {"Tabs", 5},
+                                                        {"StatusBarEdges", 3},
+                                                        {"ToolBars", 5},
+                                                        {"ComboButton", 4},
+                                                        {"SunkEdge", 4},
+                                                        {"ExtraImages", 5},
+                                                        {"Headerbar", 5},
+                                                        {"MenuItem", 5},
+                                                        {"MenuBackground", 1},
+                                                        {"Scrollbar", 23},
+                                                        {"HorzScroll", 4},
+                                                        {"VertScroll", 4},
+                                                        {"UpDown.Horz", 8},
+                                                        {"UpDown.Vert", 8},
+                                                        {"Trackbar.ThumbHorz", 5},
+                                                        {"Trackbar.ThumbVert", 5},
+                                                        {"Trackbar.ThumbLeft", 5},
+                                                        {"Trackbar.ThumbRight", 5},
+                                                        {"Trackbar.ThumbUp", 5},
+                                                        {"Trackbar.ThumbDown", 5},
+                                                        {"MDICONTROLS", 12}};
 
 }  // namespace
 
@@ -59,7 +75,8 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvi
       check.Errors.push_back(quoted + ": control characters in the name");
     if (n.find(".ini") != std::string::npos) {
       ++iniCount;
-      if (!EndsWith(n, ".ini")) check.Errors.push_back(quoted + ": contains \".ini\" but is not the description");
+      if (!EndsWith(n, ".ini"))
+        check.Errors.push_back(quoted + ": contains \".ini\" but is not the description");
     } else if (!EndsWith(n, ".bmp")) {
       check.Errors.push_back(quoted + ": a picture's name must end in \".bmp\"");
     } else {
@@ -98,9 +115,9 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvi
   for (const auto& [section, count] : kFixedCounts) {
     const int written = ini.ReadInteger(section, "FrameCount", count);
     if (written != count)
-      check.Warnings.push_back("[" + std::string(section) + "] FrameCount=" +
-                               std::to_string(written) + " is not read: the element has " +
-                               std::to_string(count) + " frames");
+      check.Warnings.push_back(
+          "[" + std::string(section) + "] FrameCount=" + std::to_string(written) +
+          " is not read: the element has " + std::to_string(count) + " frames");
   }
   return check;
 }
@@ -157,8 +174,8 @@ std::vector<bool> LaterDuplicates(const TSkinReader& reader) {
 bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> data,
                   std::string& reason) {
 #ifdef _WIN32
-  const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                        _S_IREAD | _S_IWRITE);
+  const int fd =
+      _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 #else
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 #endif
@@ -255,8 +272,8 @@ bool ExtractSkin(const TSkinReader& reader, const std::string& folder, bool forc
     // and never writes to what it points to.
     fs::path temp;
     for (int attempt = 0;; ++attempt) {
-      temp = fs::path(folder) / ("." + reader.Names()[size_t(i)] + ".extract-" +
-                                 std::to_string(attempt) + ".tmp");
+      temp = fs::path(folder) /
+             ("." + reader.Names()[size_t(i)] + ".extract-" + std::to_string(attempt) + ".tmp");
       if (WriteNewFile(temp, reader.EntryAt(i), reason)) break;
       if (!fs::exists(fs::symlink_status(temp, ec)) || attempt == 100) {
         error = "cannot write " + temp.string() + ": " + reason;
@@ -300,8 +317,8 @@ std::vector<std::string> DescribeEntries(const TSkinReader& reader) {
     std::string detail;
     Image picture;
     if (EndsWith(name, ".bmp") && ReadBmp(reader.EntryAt(i), picture))
-      detail = std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
-               ", " + std::to_string(picture.BitCount()) + "-bit";
+      detail = std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) + ", " +
+               std::to_string(picture.BitCount()) + "-bit";
     else if (name.find(".ini") != std::string::npos)
       detail = "description";
     std::snprintf(line, sizeof line, "%3d  %-22s %8d  %s", i + 1, name.c_str(),

@@ -17,13 +17,11 @@ struct PackCheck {
 // ".ini" (and no other name containing ".ini"), no duplicates, at most 1001 entries, every
 // picture a readable bitmap, every picture the description names present, and every frame
 // count fitting and dividing its picture (by loading the skin as the programs do).
-PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries,
-                           const SkinEnvironment& env = {});
+PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvironment& env = {});
 
 // The files of a folder as entries, in name order. False with a message for a folder that
 // cannot be read or holds anything but files.
-bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries,
-                    std::string& error);
+bool ReadSkinFolder(const std::string& folder, std::vector<SkinEntry>& entries, std::string& error);
 
 // Writes every entry of a read container into `folder` (created when missing). Names that are
 // not plain file names, and every entry after the first of a name (the reader only ever finds

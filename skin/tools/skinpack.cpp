@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "skinpack: cannot write %s\n", argv[3]);
       return 1;
     }
-    std::printf("%s: %zu entries, %zu bytes unpacked, %zu bytes packed\n", argv[3],
-                entries.size(), unpacked.size(), container.size());
+    std::printf("%s: %zu entries, %zu bytes unpacked, %zu bytes packed\n", argv[3], entries.size(),
+                unpacked.size(), container.size());
     return 0;
   }
   if (command == "list" && argc == 3) return List(argv[2]);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 #include <stb_easy_font.h>
+#include <stb_image_write.h>
 
 #include "skin/core/bmp.h"
 #include "skin/core/image_ops.h"
@@ -30,22 +30,30 @@ constexpr Colour kLabel = Rgb(236, 238, 244);
 Colour Resolve(uint32_t c) {
   if (!IsSysColour(c)) return c;
   switch (c & 0xFF) {
-    case 4: return Rgb(255, 255, 255);
-    case 5: return Rgb(255, 255, 255);
-    case 13: return Rgb(10, 36, 106);
-    case 14: return Rgb(255, 255, 255);
-    case 15: return Rgb(212, 208, 200);
-    case 16: return Rgb(128, 128, 128);
-    case 20: return Rgb(255, 255, 255);
-    default: return Rgb(0, 0, 0);
+    case 4:
+      return Rgb(255, 255, 255);
+    case 5:
+      return Rgb(255, 255, 255);
+    case 13:
+      return Rgb(10, 36, 106);
+    case 14:
+      return Rgb(255, 255, 255);
+    case 15:
+      return Rgb(212, 208, 200);
+    case 16:
+      return Rgb(128, 128, 128);
+    case 20:
+      return Rgb(255, 255, 255);
+    default:
+      return Rgb(0, 0, 0);
   }
 }
 
 void Text(Image& img, int x, int y, const std::string& text, Colour c, int scale = 1) {
   static char buffer[60000];
   unsigned char colour[4] = {255, 255, 255, 255};
-  const int quads = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), colour, buffer,
-                                        sizeof buffer);
+  const int quads =
+      stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), colour, buffer, sizeof buffer);
   const float* v = reinterpret_cast<const float*>(buffer);
   for (int q = 0; q < quads; ++q) {
     const float* p = v + q * 16;  // four vertices of x, y, z, colour
@@ -97,10 +105,10 @@ void DrawWindow(Image& img, const SkinElements& s, Rect w, bool active, const st
     DrawThreePart(win, {tx, 0, tx + textWidth, ft}, t.Bitmap, true, true, 2, frame,
                   {t.TXTBackleft, 0, t.TXTBackRight, 0});
   const uint32_t textColour = active ? t.ActiveTextColour : t.InActiveTextColour;
-  Text(win, tx + t.TXTBackleft, (ft - 7) / 2 + t.TopHeight / 2,
-       text, textColour == kUnsetTextColour
-                 ? Resolve(active ? s.Colours.TitleTextActive : s.Colours.TitleTextNoActive)
-                 : textColour);
+  Text(win, tx + t.TXTBackleft, (ft - 7) / 2 + t.TopHeight / 2, text,
+       textColour == kUnsetTextColour
+           ? Resolve(active ? s.Colours.TitleTextActive : s.Colours.TitleTextNoActive)
+           : textColour);
   // Caption buttons: the closed state of a normal window.
   for (const TDataSkinSysButton& b : s.CaptionButtons) {
     if (b.Visibility == 100) continue;
@@ -236,7 +244,8 @@ void DrawDialogContent(Image& img, const SkinElements& s, Rect c) {
       const Rect r = RectOfSize(x + 236 + k * 160, y - 3, 150, 21);
       DrawNinePart(img, r, cb->Bitmap, false, false, true, cb->FrameCount, k == 0 ? 1 : 4,
                    cb->GetMargins());
-      img.FillRect({r.Left + 2, r.Top + 2, r.Right - cb->RightWidth, r.Bottom - 3}, Rgb(255, 255, 255));
+      img.FillRect({r.Left + 2, r.Top + 2, r.Right - cb->RightWidth, r.Bottom - 3},
+                   Rgb(255, 255, 255));
       Text(img, r.Left + 5, r.Top + 7, k == 0 ? "Paris" : "Lyon", ink);
     }
   }
@@ -295,8 +304,10 @@ void DrawDialogContent(Image& img, const SkinElements& s, Rect c) {
       const int tw = TextWidth(names[i]) + 24;
       const int f = i == 1 ? 2 : i == 2 ? 3 : 1;
       DrawNinePart(img, RectOfSize(tx, y + (f == 2 ? 0 : 2), tw, th - (f == 2 ? 0 : 2) + 1),
-                   tabs->Bitmap, false, tabs->Tile == 1, tabs->Trans == 1, 5, f, tabs->GetMargins());
-      Text(img, tx + 12, y + 9, names[i], Resolve(f == 2 ? tabs->MouseOverColour2 : tabs->NormalColour2));
+                   tabs->Bitmap, false, tabs->Tile == 1, tabs->Trans == 1, 5, f,
+                   tabs->GetMargins());
+      Text(img, tx + 12, y + 9, names[i],
+           Resolve(f == 2 ? tabs->MouseOverColour2 : tabs->NormalColour2));
       tx += tw;
     }
     const Rect page = RectOfSize(x - 2, y + th - 1, 300, 84);
@@ -310,8 +321,10 @@ void DrawDialogContent(Image& img, const SkinElements& s, Rect c) {
     const TDataSkinObject* bar = s.Element("Scrollbar");
     const int t = bar ? bar->Bitmap.Height() : 17;
     ScrollBar(img, s, {memo.Right - t, memo.Top, memo.Right, memo.Bottom - t}, true, t + 4, 22, 5);
-    ScrollBar(img, s, {memo.Left, memo.Bottom - t, memo.Right - t, memo.Bottom}, false, t + 30, 60, 0);
-    img.FillRect({memo.Right - t, memo.Bottom - t, memo.Right, memo.Bottom}, Resolve(s.Colours.ButtonFace));
+    ScrollBar(img, s, {memo.Left, memo.Bottom - t, memo.Right - t, memo.Bottom}, false, t + 30, 60,
+              0);
+    img.FillRect({memo.Right - t, memo.Bottom - t, memo.Right, memo.Bottom},
+                 Resolve(s.Colours.ButtonFace));
   }
   // Status bar along the bottom, with a size grip.
   if (const TDataSkinObject* sb = s.Element("StatusBarEdges")) {
@@ -372,7 +385,8 @@ struct Shelf {
   int x, y, rowHeight = 0, right;
   void Put(const std::string& label, const Image& picture, int scale) {
     if (picture.Empty()) return;
-    const int w = std::max(picture.Width() * scale, TextWidth(label)), h = picture.Height() * scale + 14;
+    const int w = std::max(picture.Width() * scale, TextWidth(label)),
+              h = picture.Height() * scale + 14;
     if (x + w > right) {
       x = 16;
       y += rowHeight + 12;
@@ -381,7 +395,8 @@ struct Shelf {
     Text(img, x, y, label, kLabel);
     for (int py = 0; py < picture.Height(); ++py)
       for (int px = 0; px < picture.Width(); ++px)
-        img.FillRect(RectOfSize(x + px * scale, y + 12 + py * scale, scale, scale), picture.Pixel(px, py));
+        img.FillRect(RectOfSize(x + px * scale, y + 12 + py * scale, scale, scale),
+                     picture.Pixel(px, py));
     x += w + 16;
     rowHeight = std::max(rowHeight, h);
   }
@@ -415,8 +430,10 @@ int main(int argc, char** argv) {
   Rect inactiveClient;
   DrawWindow(sheet, s, RectOfSize(680, 44, 300, 150), false, "Reglages (inactive)", false,
              inactiveClient);
-  PushButton(sheet, s, RectOfSize(inactiveClient.Left + 20, inactiveClient.Top + 20, 90, 25), 1, "OK");
-  PushButton(sheet, s, RectOfSize(inactiveClient.Left + 120, inactiveClient.Top + 20, 90, 25), 1, "Annuler");
+  PushButton(sheet, s, RectOfSize(inactiveClient.Left + 20, inactiveClient.Top + 20, 90, 25), 1,
+             "OK");
+  PushButton(sheet, s, RectOfSize(inactiveClient.Left + 120, inactiveClient.Top + 20, 90, 25), 1,
+             "Annuler");
   Text(sheet, 680, 210, "Drop-down menu (second item selected):", kLabel);
   DrawPopup(sheet, s, RectOfSize(680, 226, 190, 84));
   Text(sheet, 900, 210, "Combo pictures (composed):", kLabel);

@@ -29,8 +29,8 @@ DibBitmap::DibBitmap(int width, int height, Colour fill) {
   width_ = width;
   height_ = height;
   // DIB pixels are 0x00RRGGBB; skin colours 0x00BBGGRR.
-  const uint32_t px = uint32_t(BlueOf(fill)) | uint32_t(GreenOf(fill)) << 8 |
-                      uint32_t(RedOf(fill)) << 16;
+  const uint32_t px =
+      uint32_t(BlueOf(fill)) | uint32_t(GreenOf(fill)) << 8 | uint32_t(RedOf(fill)) << 16;
   std::fill(bits_, bits_ + size_t(width) * size_t(height), px);
 }
 
@@ -40,8 +40,8 @@ DibBitmap::DibBitmap(const Image& image) : DibBitmap(image.Width(), image.Height
     const Colour* src = image.Row(y);
     uint32_t* dst = bits_ + size_t(y) * size_t(width_);
     for (int x = 0; x < width_; ++x)
-      dst[x] = uint32_t(BlueOf(src[x])) | uint32_t(GreenOf(src[x])) << 8 |
-               uint32_t(RedOf(src[x])) << 16;
+      dst[x] =
+          uint32_t(BlueOf(src[x])) | uint32_t(GreenOf(src[x])) << 8 | uint32_t(RedOf(src[x])) << 16;
   }
 }
 
@@ -170,10 +170,10 @@ void DrawThreePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool t
   DibBitmap work(r.Width(), r.Height(), kMagenta);
   if (work.Empty()) return;
   if (!transparent) BitBlt(work.Dc(), 0, 0, r.Width(), r.Height(), dc, r.Left, r.Top, SRCCOPY);
-  RunPieces(work.Dc(), 0, 0, strip,
-            ThreePartPieces(r.Width(), r.Height(),
-                            StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame),
-                            m));
+  RunPieces(
+      work.Dc(), 0, 0, strip,
+      ThreePartPieces(r.Width(), r.Height(),
+                      StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m));
   Place(dc, r, work, transparent);
 }
 
@@ -241,8 +241,7 @@ void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s) {
   RunPieces(dc, 0, 0, bitmap, p);
 }
 
-HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int tolR,
-                      Colour key) {
+HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int tolR, Colour key) {
   const std::vector<Rect> rects = skin::RegionFromBitmap(bitmap, x, y, tolB, tolG, tolR, key);
   HRGN result = CreateRectRgn(0, 0, 0, 0);
   if (!result) return nullptr;

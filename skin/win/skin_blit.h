@@ -53,8 +53,7 @@ void DrawNinePartDirect(HDC dc, Rect r, const DibBitmap& strip, bool vertical, i
                         int frame, Margins m);
 void DrawThreePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool transparent,
                    int frameCount, int frame, Margins m);
-void DrawFrame(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
-               int frame);
+void DrawFrame(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount, int frame);
 void DrawFrameCentred(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
                       int frame);
 void StretchHorizontal(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,

@@ -70,8 +70,7 @@ std::vector<uint8_t> Handmade(int bitCount, int32_t height, uint32_t compression
 
 TEST(Bmp, OtherWritersFormats) {
   // 8-bit with a two-colour palette, top-down.
-  const auto top8 = Handmade(8, -2, 0, Le({0x0000FF, 0x00FF00}),
-                             {0, 1, 0, 0, 1, 0, 0, 0});
+  const auto top8 = Handmade(8, -2, 0, Le({0x0000FF, 0x00FF00}), {0, 1, 0, 0, 1, 0, 0, 0});
   Image img;
   ASSERT_TRUE(ReadBmp(top8, img));
   EXPECT_EQ(img.Pixel(0, 0), Rgb(0, 0, 255));
@@ -139,8 +138,8 @@ TEST(Bmp, PicturesAboveTheSizeLimitAreRefused) {
     bool accepted;
   } cases[] = {{4096, 4096, true}, {4097, 4096, false}, {4096, 4097, false}};
   for (const Case& c : cases) {
-    const auto file = WriteBmpIndexed(
-        c.width, c.height, 1, palette, std::vector<uint8_t>(size_t(c.width) * size_t(c.height), 1));
+    const auto file = WriteBmpIndexed(c.width, c.height, 1, palette,
+                                      std::vector<uint8_t>(size_t(c.width) * size_t(c.height), 1));
     Image img;
     std::string error;
     EXPECT_EQ(ReadBmp(file, img, &error), c.accepted) << c.width << " x " << c.height;
@@ -165,7 +164,10 @@ TEST(Image, CopiesShareTheirPixelsUntilOneIsWritten) {
       {"SetPixel", [&](Image& i) { i.SetPixel(2, 1, blue); }},
       {"Row", [&](Image& i) { i.Row(1)[2] = blue; }},
       {"Fill", [&](Image& i) { i.Fill(blue); }},
-      {"FillRect", [&](Image& i) { i.FillRect({2, 1, 3, 2}, blue); }},
+      {"FillRect",
+       [&](Image& i) {
+         i.FillRect({2, 1, 3, 2}, blue);
+       }},
   };
   for (const Case& c : cases) {
     const Image original(3, 2, red);

@@ -27,12 +27,12 @@ std::vector<uint8_t> Random(size_t n, uint32_t seed, int alphabet = 256) {
 
 // The tables as published, typed out rather than generated.
 TEST(LzhTables, PositionCodeMatchesThePublishedTables) {
-  const uint8_t published[64] = {
-      0x00, 0x20, 0x30, 0x40, 0x50, 0x58, 0x60, 0x68, 0x70, 0x78, 0x80, 0x88, 0x90,
-      0x94, 0x98, 0x9C, 0xA0, 0xA4, 0xA8, 0xAC, 0xB0, 0xB4, 0xB8, 0xBC, 0xC0, 0xC2,
-      0xC4, 0xC6, 0xC8, 0xCA, 0xCC, 0xCE, 0xD0, 0xD2, 0xD4, 0xD6, 0xD8, 0xDA, 0xDC,
-      0xDE, 0xE0, 0xE2, 0xE4, 0xE6, 0xE8, 0xEA, 0xEC, 0xEE, 0xF0, 0xF1, 0xF2, 0xF3,
-      0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
+  const uint8_t published[64] = {0x00, 0x20, 0x30, 0x40, 0x50, 0x58, 0x60, 0x68, 0x70, 0x78, 0x80,
+                                 0x88, 0x90, 0x94, 0x98, 0x9C, 0xA0, 0xA4, 0xA8, 0xAC, 0xB0, 0xB4,
+                                 0xB8, 0xBC, 0xC0, 0xC2, 0xC4, 0xC6, 0xC8, 0xCA, 0xCC, 0xCE, 0xD0,
+                                 0xD2, 0xD4, 0xD6, 0xD8, 0xDA, 0xDC, 0xDE, 0xE0, 0xE2, 0xE4, 0xE6,
+                                 0xE8, 0xEA, 0xEC, 0xEE, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6,
+                                 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
   const auto& t = PositionTables();
   for (int v = 0; v < 64; ++v) {
     EXPECT_EQ(t.pCode[v], published[v]) << v;
@@ -43,10 +43,10 @@ TEST(LzhTables, PositionCodeMatchesThePublishedTables) {
   struct Range {
     int first, last, code, len;
   };
-  const Range ranges[] = {{0x00, 0x1F, 0, 3},   {0x20, 0x2F, 1, 4},  {0x40, 0x4F, 3, 4},
-                          {0x50, 0x57, 4, 5},   {0x88, 0x8F, 11, 5}, {0x90, 0x93, 12, 6},
-                          {0xBC, 0xBF, 23, 6},  {0xC0, 0xC1, 24, 7}, {0xEE, 0xEF, 47, 7},
-                          {0xF0, 0xF0, 48, 8},  {0xFF, 0xFF, 63, 8}};
+  const Range ranges[] = {{0x00, 0x1F, 0, 3},  {0x20, 0x2F, 1, 4},  {0x40, 0x4F, 3, 4},
+                          {0x50, 0x57, 4, 5},  {0x88, 0x8F, 11, 5}, {0x90, 0x93, 12, 6},
+                          {0xBC, 0xBF, 23, 6}, {0xC0, 0xC1, 24, 7}, {0xEE, 0xEF, 47, 7},
+                          {0xF0, 0xF0, 48, 8}, {0xFF, 0xFF, 63, 8}};
   for (const Range& r : ranges)
     for (int i = r.first; i <= r.last; ++i) {
       EXPECT_EQ(t.dCode[i], r.code) << i;
@@ -101,8 +101,8 @@ TEST(LzhDecode, KnownStreamsFromTheStartingTree) {
 
 TEST(LzhRoundTrip, SizesAroundTheRingAndMatchLimits) {
   std::string text;
-  while (text.size() < 9000) text += "Noctilane skin ring wrap text, line " +
-                                       std::to_string(text.size() % 97) + "\r\n";
+  while (text.size() < 9000)
+    text += "Noctilane skin ring wrap text, line " + std::to_string(text.size() % 97) + "\r\n";
   for (size_t n : {0u, 1u, 3u, 59u, 60u, 61u, 4035u, 4036u, 4037u, 4096u, 4097u, 8192u, 9000u}) {
     const std::vector<uint8_t> data(text.begin(), text.begin() + std::ptrdiff_t(n));
     EXPECT_EQ(RoundTrip(data), data) << n;
@@ -179,8 +179,10 @@ TEST(LzhDecode, DamagedStreamsAreReported) {
     LzhStatus expected;
   } cases[] = {
       {"empty stream", {}, 10, LzhStatus::Truncated},
-      {"cut in half", {packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2)},
-       int64_t(data.size()), LzhStatus::Truncated},
+      {"cut in half",
+       {packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2)},
+       int64_t(data.size()),
+       LzhStatus::Truncated},
       {"size beyond the stream", packed, int64_t(data.size()) + 5000, LzhStatus::Truncated},
       {"no size", packed, 0, LzhStatus::Ok},
       {"negative size", packed, -5, LzhStatus::Ok},

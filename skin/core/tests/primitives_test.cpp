@@ -140,7 +140,9 @@ Image RegionStrip(int frames, int fw, int fh, Margins m) {
       }
   return img;
 }
-Colour RegionColour(int frame, int row, int col) { return Rgb(frame * 40, (row * 3 + col) * 20, 7); }
+Colour RegionColour(int frame, int row, int col) {
+  return Rgb(frame * 40, (row * 3 + col) * 20, 7);
+}
 
 TEST(NinePart, PixelsComeFromTheRightRegionOfTheRightFrame) {
   const Margins m{3, 2, 4, 5};
@@ -149,9 +151,9 @@ TEST(NinePart, PixelsComeFromTheRightRegionOfTheRightFrame) {
   DrawNinePart(target, {10, 5, 50, 35}, strip, false, false, false, 3, 2, m);
   struct Probe {
     int x, y, row, col;
-  } probes[] = {{10, 5, 0, 0},  {12, 6, 0, 0},  {13, 5, 0, 1},  {45, 5, 0, 1}, {46, 6, 0, 2},
-                {49, 34, 2, 2}, {10, 30, 2, 0}, {30, 20, 1, 1}, {10, 20, 1, 0}, {49, 20, 1, 2},
-                {30, 34, 2, 1}};
+  } probes[] = {{10, 5, 0, 0},  {12, 6, 0, 0},  {13, 5, 0, 1},  {45, 5, 0, 1},
+                {46, 6, 0, 2},  {49, 34, 2, 2}, {10, 30, 2, 0}, {30, 20, 1, 1},
+                {10, 20, 1, 0}, {49, 20, 1, 2}, {30, 34, 2, 1}};
   for (const Probe& p : probes)
     EXPECT_EQ(target.Pixel(p.x, p.y), RegionColour(2, p.row, p.col)) << p.x << "," << p.y;
   EXPECT_EQ(target.Pixel(9, 5), Rgb(1, 2, 3));

@@ -30,22 +30,21 @@ TEST(QuickIni, ReadStringCases) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"Personality", "TopHeight", "16"},          // blanks around key, "=" and value
-      {"PERSONALITY", "topheight", "16"},          // any letter case
+      {"Personality", "TopHeight", "16"},  // blanks around key, "=" and value
+      {"PERSONALITY", "topheight", "16"},  // any letter case
       {"Personality", "Top", "c:\\skins\\Top.bmp"},
-      {"Personality", "Formula", "a=b=c"},         // everything after the first "="
-      {"Personality", "Empty", "def"},             // first occurrence empty: the default
-      {"Personality", "OnlyInSecond", "def"},      // only the first section is searched
+      {"Personality", "Formula", "a=b=c"},     // everything after the first "="
+      {"Personality", "Empty", "def"},         // first occurrence empty: the default
+      {"Personality", "OnlyInSecond", "def"},  // only the first section is searched
       {"Personality", "Missing", "def"},
       {"Personality", "NoEquals", "def"},
-      {"Button1", "Action", "3"},                  // blanks inside the brackets
+      {"Button1", "Action", "3"},  // blanks inside the brackets
       {"Nowhere", "Key", "def"},
-      {"Tail", "Key", "before"},                   // a NUL ends the text
+      {"Tail", "Key", "before"},  // a NUL ends the text
       {"Tail", "Key2", "def"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.expected)
-        << c.section << "/" << c.key;
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.expected) << c.section << "/" << c.key;
   EXPECT_EQ(ini.ReadSections(),
             (std::vector<std::string>{"Personality", "Button1", "personality", "Tail"}));
 }
@@ -55,12 +54,25 @@ TEST(QuickIni, ReadIntegerCases) {
     const char* value;
     int expected;
   } cases[] = {
-      {"42", 42},         {"-17", -17},       {"+5", 5},          {"0x1F", 31},
-      {"0X1f", 31},       {"$1F", 31},        {"-$10", -16},      {"12ab", -99},
-      {"0x", -99},        {"$", -99},         {"", -99},          {"abc", -99},
-      {"2147483647", 2147483647},             {"-2147483648", int(0x80000000u)},
-      {"2147483648", -99},                    {"$FFFFFFFF", -1},  {"$100000000", -99},
-      {"$000000FF", 255}, {"1 2", -99},
+      {"42", 42},
+      {"-17", -17},
+      {"+5", 5},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"$1F", 31},
+      {"-$10", -16},
+      {"12ab", -99},
+      {"0x", -99},
+      {"$", -99},
+      {"", -99},
+      {"abc", -99},
+      {"2147483647", 2147483647},
+      {"-2147483648", int(0x80000000u)},
+      {"2147483648", -99},
+      {"$FFFFFFFF", -1},
+      {"$100000000", -99},
+      {"$000000FF", 255},
+      {"1 2", -99},
   };
   for (const Case& c : cases) {
     TQuickIni ini;
@@ -90,9 +102,9 @@ TEST(QuickIni, LongDescriptionsKeepTheLookupRules) {
   ini.LoadFromText(text);
   EXPECT_EQ(ini.ReadString("S0", "k", "-"), "0");
   EXPECT_EQ(ini.ReadString("s29999", "K", "-"), "29999");
-  EXPECT_EQ(ini.ReadString(" S7 ", "k", "-"), "7");          // the first section of a name
-  EXPECT_EQ(ini.ReadString("S7", "new", "-"), "-");          // a repeat is never read
-  EXPECT_EQ(ini.ReadString("Empty", "k", "-"), "-");         // the first line of a key decides
+  EXPECT_EQ(ini.ReadString(" S7 ", "k", "-"), "7");   // the first section of a name
+  EXPECT_EQ(ini.ReadString("S7", "new", "-"), "-");   // a repeat is never read
+  EXPECT_EQ(ini.ReadString("Empty", "k", "-"), "-");  // the first line of a key decides
   EXPECT_EQ(ini.ReadString("S30000", "k", "-"), "-");
   EXPECT_EQ(ini.ReadSections().size(), 30002u);
   EXPECT_EQ(ini.ReadSections()[30000], "s7");

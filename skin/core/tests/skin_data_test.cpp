@@ -176,7 +176,8 @@ TEST(SkinDataTest, StoredActiveWithoutASkinReadsFalseAfterLoading) {
   TSkinData d(&f.manager);
   d.BeginReading();
   d.SetActive(true);
-  EXPECT_EQ(d.ReadSkinStream(std::vector<uint8_t>{0, 0, 0, 0}).Outcome, SkinLoadStatus::NoSkinStored);
+  EXPECT_EQ(d.ReadSkinStream(std::vector<uint8_t>{0, 0, 0, 0}).Outcome,
+            SkinLoadStatus::NoSkinStored);
   d.Loaded();
   EXPECT_FALSE(d.Active());
   EXPECT_FALSE(f.manager.SkinOn);

@@ -17,8 +17,9 @@ struct Picture {
 Image Flat(int id, int frames, int fw, int fh, bool stacked = false) {
   Image img(stacked ? fw : frames * fw, stacked ? frames * fh : fh);
   for (int f = 1; f <= frames; ++f)
-    img.FillRect(stacked ? RectOfSize(0, (f - 1) * fh, fw, fh) : RectOfSize((f - 1) * fw, 0, fw, fh),
-                 Rgb(id * 16, f * 20, 99));
+    img.FillRect(
+        stacked ? RectOfSize(0, (f - 1) * fh, fw, fh) : RectOfSize((f - 1) * fw, 0, fw, fh),
+        Rgb(id * 16, f * 20, 99));
   return img;
 }
 
@@ -48,10 +49,10 @@ TEST(ParseColourTest, Table) {
       {"  10,20,30  ", Rgb(10, 20, 30)},
       {"10", Rgb(0, 0, 0)},  // a lone number is black
       {"10,20,", Rgb(10, 20, 0)},
-      {"10 20", Rgb(10, 0, 0)},    // digits at the end count only as blue, after two numbers
-      {"1 2 3 4", Rgb(1, 2, 3)},   // at most three
+      {"10 20", Rgb(10, 0, 0)},   // digits at the end count only as blue, after two numbers
+      {"1 2 3 4", Rgb(1, 2, 3)},  // at most three
       {"r=1;g=2;b=3", Rgb(1, 2, 3)},
-      {"256 257 511", Rgb(0, 1, 255)},  // each taken as a byte
+      {"256 257 511", Rgb(0, 1, 255)},               // each taken as a byte
       {"99999999999999999999 1 2", Rgb(255, 1, 2)},  // 10^20 - 1 is 255 modulo 256
   };
   for (const Case& c : cases) EXPECT_EQ(ParseColour(c.text), c.expected) << c.text;
@@ -82,11 +83,11 @@ TEST(SkinElementsTest, ColoursDefaultsAndTables) {
 TEST(SkinElementsTest, CaptionButtonsFilterFramesAndMdiControls) {
   const auto s = Load(
       "[Buttons]\n[BUTTON]\n[Button.Radio]\n[button.checkbox]\n"
-      "[ButtonA]\nButtonImage=wide.bmp\n"             // 80 x 20: 6 frames
-      "[ButtonB]\nButtonImage=narrow.bmp\n"           // 60 x 20: 3 frames
-      "[ButtonC]\nAction=-1\n"                        // dropped
+      "[ButtonA]\nButtonImage=wide.bmp\n"                             // 80 x 20: 6 frames
+      "[ButtonB]\nButtonImage=narrow.bmp\n"                           // 60 x 20: 3 frames
+      "[ButtonC]\nAction=-1\n"                                        // dropped
       "[ButtonD]\nAction=-1\nVisibility=0\nButtonImage=narrow.bmp\n"  // kept, 6 frames
-      "[ButtonE]\nAction=3\nButtonImage=narrow.bmp\n"  // picture cleared
+      "[ButtonE]\nAction=3\nButtonImage=narrow.bmp\n"                 // picture cleared
       "[ButtonF]\nframe=2\nButtonImage=narrow.bmp\n"
       "[MDICONTROLS]\nImage=mdi.bmp\n",
       {{"wide.bmp", Flat(1, 1, 80, 20)},
@@ -126,7 +127,7 @@ TEST(SkinElementsTest, PictureValues) {
       "[Personality]\nTop=c:\\skins\\dark\\Top.bmp\nBottom=Bottom.BMP\nLeft=missing.bmp\n"
       "Right=notes.txt\n",
       {{"top.bmp", Flat(1, 1, 10, 10)}, {"bottom.bmp", Flat(2, 1, 10, 10)}});
-  EXPECT_FALSE(s->BorderTop.Bitmap.Empty());  // the file-name part, any letter case
+  EXPECT_FALSE(s->BorderTop.Bitmap.Empty());    // the file-name part, any letter case
   EXPECT_TRUE(s->BorderBottom.Bitmap.Empty());  // the extension must be ".bmp"
   EXPECT_TRUE(s->BorderLeft.Bitmap.Empty());
   EXPECT_TRUE(s->BorderRight.Bitmap.Empty());
@@ -196,8 +197,8 @@ TEST(SkinElementsTest, FrameCountsFixedAndFromKeys) {
       "[HorzScrollThumb]\nImage=th.bmp\nFrameCount=2\n"
       "[VertScrollThumb]\nImage=tv.bmp\n"
       "[Scrollbar]\nImage=sb.bmp\n",
-      {{"check.bmp", Flat(1, 1, 65, 13)},   // 65 div 13: 5
-       {"radio.bmp", Flat(2, 1, 48, 16)},   // 48 div 16: 3, raised to 4
+      {{"check.bmp", Flat(1, 1, 65, 13)},  // 65 div 13: 5
+       {"radio.bmp", Flat(2, 1, 48, 16)},  // 48 div 16: 3, raised to 4
        {"tb.bmp", Flat(3, 5, 4, 4)},
        {"th.bmp", Flat(4, 2, 10, 17)},
        {"tv.bmp", Flat(5, 3, 17, 10)},
@@ -249,8 +250,7 @@ TEST(SkinElementsTest, UnusableFrameCountsLeaveOnlyThatElementOut) {
 
 TEST(SkinElementsTest, BadPictureEntryDisablesOnlyItsElement) {
   std::vector<SkinEntry> extra = {{"bad.bmp", {'B', 'M', 1, 2, 3}}};
-  const std::string ini =
-      "[MenuItem]\nImage=bad.bmp\n[MenuBackground]\nImage=ok.bmp\n";
+  const std::string ini = "[MenuItem]\nImage=bad.bmp\n[MenuBackground]\nImage=ok.bmp\n";
   const SkinLoadResult r = LoadSkin(Container(ini, {{"ok.bmp", Flat(1, 1, 9, 9)}}, extra));
   ASSERT_TRUE(r);
   EXPECT_FALSE(r.Skin->Element("MenuItem") && !r.Skin->Element("MenuItem")->Bitmap.Empty());
@@ -316,8 +316,8 @@ TEST(SkinElementsTest, ComboPictures) {
       "[ExtraImages]\nImage=ex.bmp\n";
   Image arrow(5 * 6, 4, kMagenta);  // frame f: a 2 x 2 dot in the middle
   for (int f = 0; f < 5; ++f) arrow.FillRect(RectOfSize(f * 6 + 2, 1, 2, 2), Rgb(0, 0, 200 + f));
-  const auto s = Load(ini, {{"cb.bmp", Flat(1, 4, 8, 21)}, {"se.bmp", Flat(2, 4, 10, 21)},
-                            {"ex.bmp", arrow}}, env);
+  const auto s = Load(
+      ini, {{"cb.bmp", Flat(1, 4, 8, 21)}, {"se.bmp", Flat(2, 4, 10, 21)}, {"ex.bmp", arrow}}, env);
   const TDataSkinBorder* cb = s->BorderElement("ComboButton");
   const TDataSkinObject* se = s->Element("SunkEdge");
   ASSERT_TRUE(cb && se);
@@ -328,12 +328,12 @@ TEST(SkinElementsTest, ComboPictures) {
   EXPECT_EQ(se->GetMargins(), (Margins{20, 3, 2, 4}));
   for (int f = 1; f <= 4; ++f) {
     const int ox = 50 * (f - 1);
-    EXPECT_EQ(cb->Bitmap.Pixel(ox + 0, 0), Rgb(32, 20 * f, 99));     // sunk edge
-    EXPECT_EQ(cb->Bitmap.Pixel(ox + 10, 10), kMagenta);              // the hole
+    EXPECT_EQ(cb->Bitmap.Pixel(ox + 0, 0), Rgb(32, 20 * f, 99));  // sunk edge
+    EXPECT_EQ(cb->Bitmap.Pixel(ox + 10, 10), kMagenta);           // the hole
     EXPECT_EQ(cb->Bitmap.Pixel(ox + 30, 17), kMagenta);
     EXPECT_EQ(cb->Bitmap.Pixel(ox + 31, 10), Rgb(32, 20 * f, 99));
-    EXPECT_EQ(cb->Bitmap.Pixel(ox + 33, 0), Rgb(16, 20 * f, 99));    // drop button
-    EXPECT_EQ(cb->Bitmap.Pixel(ox + 41, 10), Rgb(0, 0, 199 + f));    // its arrow, centred
+    EXPECT_EQ(cb->Bitmap.Pixel(ox + 33, 0), Rgb(16, 20 * f, 99));  // drop button
+    EXPECT_EQ(cb->Bitmap.Pixel(ox + 41, 10), Rgb(0, 0, 199 + f));  // its arrow, centred
   }
   // The sunk-edge picture is the same, mirrored: the button on the left.
   for (int x = 0; x < 200; x += 7)

@@ -30,16 +30,17 @@ TEST(FixtureSkin, QuotedFigures) {
   EXPECT_EQ(s->BorderTop.RightWidth, 119);
   EXPECT_EQ(s->BorderLeft.TopHeight, 29);
   EXPECT_EQ(s->BorderLeft.BottomHeight, 5);
-  for (const TDataSkinBorder* b : {&s->BorderLeft, &s->BorderRight, &s->BorderTop, &s->BorderBottom})
+  for (const TDataSkinBorder* b :
+       {&s->BorderLeft, &s->BorderRight, &s->BorderTop, &s->BorderBottom})
     EXPECT_EQ(b->FrameCount, 2) << b->Name;
-  EXPECT_EQ(s->Element("Progress")->Tile, 1);         // Tile=2 becomes 1
-  EXPECT_EQ(s->Element("ToolBars")->FrameCount, 5);   // whatever its FrameCount key says
-  ASSERT_EQ(s->CaptionButtons.size(), 5u + 3u);       // all five [ButtonN] kept
+  EXPECT_EQ(s->Element("Progress")->Tile, 1);        // Tile=2 becomes 1
+  EXPECT_EQ(s->Element("ToolBars")->FrameCount, 5);  // whatever its FrameCount key says
+  ASSERT_EQ(s->CaptionButtons.size(), 5u + 3u);      // all five [ButtonN] kept
   for (int i = 0; i < 4; ++i) {
     const TDataSkinSysButton& b = s->CaptionButtons[size_t(i)];
     EXPECT_EQ(b.Bitmap.Width(), 126);
     EXPECT_EQ(b.Bitmap.Height(), 21);
-    EXPECT_EQ(b.FrameCount, 6);                       // six frames of 21 pixels
+    EXPECT_EQ(b.FrameCount, 6);  // six frames of 21 pixels
     EXPECT_EQ(b.Bitmap.Width() / b.FrameCount, 21);
   }
   EXPECT_EQ(s->CaptionButtons[4].Action, 3);
@@ -47,7 +48,7 @@ TEST(FixtureSkin, QuotedFigures) {
   EXPECT_EQ(s->CaptionButtons[4].FrameCount, 6);
   EXPECT_EQ(s->Buttons.CheckBitmap.Width(), 65);
   EXPECT_EQ(s->Buttons.CheckButtonFrame, 5);
-  EXPECT_EQ(s->Buttons.RadioButtonFrame, 4);          // no strip: at least 4
+  EXPECT_EQ(s->Buttons.RadioButtonFrame, 4);  // no strip: at least 4
   // Frame 1 of the top border, two thirds down.
   EXPECT_EQ(s->TitleColour(), FixtureColour(1, 1));
 }
@@ -64,7 +65,8 @@ TEST(NoctilaneSkin, CompleteAndConsistent) {
   EXPECT_TRUE(s->Problems.empty());
   EXPECT_EQ(s->SkinName, "Noctilane Night");
 
-  for (const TDataSkinBorder* b : {&s->BorderLeft, &s->BorderRight, &s->BorderTop, &s->BorderBottom}) {
+  for (const TDataSkinBorder* b :
+       {&s->BorderLeft, &s->BorderRight, &s->BorderTop, &s->BorderBottom}) {
     EXPECT_FALSE(b->Bitmap.Empty()) << b->Name;
     EXPECT_EQ(b->FrameCount, 2) << b->Name;
     EXPECT_EQ(b->Trans, 1) << b->Name;
@@ -82,10 +84,10 @@ TEST(NoctilaneSkin, CompleteAndConsistent) {
 
   // Colours: every key given, none left to the system.
   const TSkinColours& c = s->Colours;
-  for (uint32_t colour : {c.WindowText, c.ButtonFace, c.Scrollbar, c.HilightText, c.Hilight,
-                          c.Menubar, c.Menu, c.MenuText, c.ButtonText, c.ButtonHilight,
-                          c.Buttonlight, c.ButtonShadow, c.ButtonDkShadow, c.MenuBarText,
-                          c.TitleTextActive, c.TitleTextNoActive})
+  for (uint32_t colour :
+       {c.WindowText, c.ButtonFace, c.Scrollbar, c.HilightText, c.Hilight, c.Menubar, c.Menu,
+        c.MenuText, c.ButtonText, c.ButtonHilight, c.Buttonlight, c.ButtonShadow, c.ButtonDkShadow,
+        c.MenuBarText, c.TitleTextActive, c.TitleTextNoActive})
     EXPECT_FALSE(IsSysColour(colour));
 
   // Caption buttons: close, maximize, restore, minimize with four frames, the icon, and the
@@ -208,8 +210,8 @@ TEST(PackTool, ExtractAndRepackGiveTheSameContainer) {
 }
 
 TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
-  const std::vector<SkinEntry> entries = {{"../escape.bmp", {1}}, {"sub\\x.bmp", {2}},
-                                          {"ok.bmp", {3}}, {"", {4}}, {"..", {5}}};
+  const std::vector<SkinEntry> entries = {
+      {"../escape.bmp", {1}}, {"sub\\x.bmp", {2}}, {"ok.bmp", {3}}, {"", {4}}, {"..", {5}}};
   TSkinReader reader;
   ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(entries))));
   const std::string base = ::testing::TempDir() + "skin_escape_test";
@@ -247,8 +249,8 @@ struct ExtractPlace {
 
 TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
   TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(
-      {{"a.bmp", {'n', 'e', 'w', 'a'}}, {"b.bmp", {'n', 'e', 'w', 'b'}}}))));
+  ASSERT_TRUE(reader.ReadSkin(PackSkin(
+      BuildUnpackedSkin({{"a.bmp", {'n', 'e', 'w', 'a'}}, {"b.bmp", {'n', 'e', 'w', 'b'}}}))));
   namespace fs = std::filesystem;
   // Each prepares what is already in the folder; false when the platform has no links.
   struct Case {
@@ -320,8 +322,7 @@ TEST(PackTool, RepeatedNamesExtractAndCheckAsTheReaderSeesThem) {
   const PackCheck check = CheckSkinContainer(reader);
   EXPECT_TRUE(check.Ok()) << check.Errors.front();
   ASSERT_EQ(check.Warnings.size(), 1u);
-  EXPECT_NE(check.Warnings[0].find("\"b.bmp\" (entry 3)"), std::string::npos)
-      << check.Warnings[0];
+  EXPECT_NE(check.Warnings[0].find("\"b.bmp\" (entry 3)"), std::string::npos) << check.Warnings[0];
   // Without the repeat, nothing to say.
   TSkinReader plain;
   ASSERT_TRUE(plain.ReadSkin(

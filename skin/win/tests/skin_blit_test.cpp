@@ -60,43 +60,89 @@ TEST(WinPrimitives, SameAsInMemory) {
     std::function<void(HDC)> gdi;
   } cases[] = {
       {"nine-part stretched",
-       [&](Image& t) { DrawNinePart(t, {10, 5, 50, 35}, strip, false, false, false, 3, 2, m); },
-       [&](HDC dc) { win::DrawNinePart(dc, {10, 5, 50, 35}, dibStrip, false, false, false, 3, 2, m); }},
+       [&](Image& t) {
+         DrawNinePart(t, {10, 5, 50, 35}, strip, false, false, false, 3, 2, m);
+       },
+       [&](HDC dc) {
+         win::DrawNinePart(dc, {10, 5, 50, 35}, dibStrip, false, false, false, 3, 2, m);
+       }},
       {"nine-part tiled",
-       [&](Image& t) { DrawNinePart(t, {0, 0, 47, 39}, strip, false, true, false, 3, 3, m); },
-       [&](HDC dc) { win::DrawNinePart(dc, {0, 0, 47, 39}, dibStrip, false, true, false, 3, 3, m); }},
+       [&](Image& t) {
+         DrawNinePart(t, {0, 0, 47, 39}, strip, false, true, false, 3, 3, m);
+       },
+       [&](HDC dc) {
+         win::DrawNinePart(dc, {0, 0, 47, 39}, dibStrip, false, true, false, 3, 3, m);
+       }},
       {"nine-part narrower than its margins",
-       [&](Image& t) { DrawNinePart(t, {5, 5, 11, 30}, strip, false, false, false, 3, 1, m); },
-       [&](HDC dc) { win::DrawNinePart(dc, {5, 5, 11, 30}, dibStrip, false, false, false, 3, 1, m); }},
+       [&](Image& t) {
+         DrawNinePart(t, {5, 5, 11, 30}, strip, false, false, false, 3, 1, m);
+       },
+       [&](HDC dc) {
+         win::DrawNinePart(dc, {5, 5, 11, 30}, dibStrip, false, false, false, 3, 1, m);
+       }},
       {"nine-part direct, no centre",
-       [&](Image& t) { DrawNinePartDirect(t, {4, 4, 44, 30}, strip, false, 3, 2, m); },
-       [&](HDC dc) { win::DrawNinePartDirect(dc, {4, 4, 44, 30}, dibStrip, false, 3, 2, m); }},
+       [&](Image& t) {
+         DrawNinePartDirect(t, {4, 4, 44, 30}, strip, false, 3, 2, m);
+       },
+       [&](HDC dc) {
+         win::DrawNinePartDirect(dc, {4, 4, 44, 30}, dibStrip, false, 3, 2, m);
+       }},
       {"three-part",
-       [&](Image& t) { DrawThreePart(t, {2, 3, 58, 20}, strip, false, false, 3, 2, m); },
-       [&](HDC dc) { win::DrawThreePart(dc, {2, 3, 58, 20}, dibStrip, false, false, 3, 2, m); }},
+       [&](Image& t) {
+         DrawThreePart(t, {2, 3, 58, 20}, strip, false, false, 3, 2, m);
+       },
+       [&](HDC dc) {
+         win::DrawThreePart(dc, {2, 3, 58, 20}, dibStrip, false, false, 3, 2, m);
+       }},
       {"three-part without a middle",
-       [&](Image& t) { DrawThreePart(t, {2, 3, 58, 20}, strip, false, false, 3, 2, {6, 0, 6, 0}); },
+       [&](Image& t) {
+         DrawThreePart(t, {2, 3, 58, 20}, strip, false, false, 3, 2, {6, 0, 6, 0});
+       },
        [&](HDC dc) {
          win::DrawThreePart(dc, {2, 3, 58, 20}, dibStrip, false, false, 3, 2, {6, 0, 6, 0});
        }},
       {"frame stretched",
-       [&](Image& t) { DrawFrame(t, {7, 7, 31, 31}, strip, false, 3, 3); },
-       [&](HDC dc) { win::DrawFrame(dc, {7, 7, 31, 31}, dibStrip, false, 3, 3); }},
+       [&](Image& t) {
+         DrawFrame(t, {7, 7, 31, 31}, strip, false, 3, 3);
+       },
+       [&](HDC dc) {
+         win::DrawFrame(dc, {7, 7, 31, 31}, dibStrip, false, 3, 3);
+       }},
       {"frame centred",
-       [&](Image& t) { DrawFrameCentred(t, {0, 0, 33, 21}, strip, false, 3, 1); },
-       [&](HDC dc) { win::DrawFrameCentred(dc, {0, 0, 33, 21}, dibStrip, false, 3, 1); }},
+       [&](Image& t) {
+         DrawFrameCentred(t, {0, 0, 33, 21}, strip, false, 3, 1);
+       },
+       [&](HDC dc) {
+         win::DrawFrameCentred(dc, {0, 0, 33, 21}, dibStrip, false, 3, 1);
+       }},
       {"stretch horizontal",
-       [&](Image& t) { StretchHorizontal(t, {3, 3, 57, 30}, strip, false, 3, 2, m); },
-       [&](HDC dc) { win::StretchHorizontal(dc, {3, 3, 57, 30}, dibStrip, false, 3, 2, m); }},
+       [&](Image& t) {
+         StretchHorizontal(t, {3, 3, 57, 30}, strip, false, 3, 2, m);
+       },
+       [&](HDC dc) {
+         win::StretchHorizontal(dc, {3, 3, 57, 30}, dibStrip, false, 3, 2, m);
+       }},
       {"stretch horizontal, narrow",
-       [&](Image& t) { StretchHorizontal(t, {3, 3, 9, 30}, strip, false, 3, 2, m); },
-       [&](HDC dc) { win::StretchHorizontal(dc, {3, 3, 9, 30}, dibStrip, false, 3, 2, m); }},
+       [&](Image& t) {
+         StretchHorizontal(t, {3, 3, 9, 30}, strip, false, 3, 2, m);
+       },
+       [&](HDC dc) {
+         win::StretchHorizontal(dc, {3, 3, 9, 30}, dibStrip, false, 3, 2, m);
+       }},
       {"stretch vertical",
-       [&](Image& t) { StretchVertical(t, {3, 3, 40, 38}, strip, false, 3, 1, m); },
-       [&](HDC dc) { win::StretchVertical(dc, {3, 3, 40, 38}, dibStrip, false, 3, 1, m); }},
+       [&](Image& t) {
+         StretchVertical(t, {3, 3, 40, 38}, strip, false, 3, 1, m);
+       },
+       [&](HDC dc) {
+         win::StretchVertical(dc, {3, 3, 40, 38}, dibStrip, false, 3, 1, m);
+       }},
       {"tile",
-       [&](Image& t) { TileBitmap(t, {1, 1, 30, 30}, strip, {12, 0, 17, 7}); },
-       [&](HDC dc) { win::TileBitmap(dc, {1, 1, 30, 30}, dibStrip, {12, 0, 17, 7}); }},
+       [&](Image& t) {
+         TileBitmap(t, {1, 1, 30, 30}, strip, {12, 0, 17, 7});
+       },
+       [&](HDC dc) {
+         win::TileBitmap(dc, {1, 1, 30, 30}, dibStrip, {12, 0, 17, 7});
+       }},
   };
   for (const Case& c : cases) {
     Image expected(60, 40, ground);
