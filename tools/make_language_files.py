@@ -20,12 +20,7 @@ another language gives the windows back their own texts.
 import os
 import sys
 
-LANGUAGES = ["fr", "uk", "de", "es", "it", "ua", "ru"]
-UTF8_LANGUAGES = {"ua", "ru"}
-TITLES = {
-    "fr": "Français", "uk": "English", "de": "Deutsch", "es": "Español", "it": "Italiano",
-    "ua": "Українська", "ru": "Русский",
-}
+from language_files import LANGUAGES, WriteFiles
 
 # The time-zone caption: the hour and minute fields sit on the two blank runs.
 HOUR_FIELD = " " * 17
@@ -401,51 +396,10 @@ TEXTS = [
 ]
 
 
-def Check():
-    keys = set()
-    for section, rows in TEXTS:
-        for row in rows:
-            key, texts = row[0], row[1:]
-            if len(texts) != len(LANGUAGES):
-                raise SystemExit(f"[{section}] {key}: {len(texts)} texts")
-            if (section, key.lower()) in keys:
-                raise SystemExit(f"[{section}] {key}: twice")
-            keys.add((section, key.lower()))
-            for lang, text in zip(LANGUAGES, texts):
-                if text != text.strip() or not text:
-                    raise SystemExit(f"[{section}] {key} ({lang}): empty or blanks at an end")
-                if len(text) >= 2 and text[0] == text[-1] and text[0] in "\"'":
-                    raise SystemExit(f"[{section}] {key} ({lang}): quotes would be dropped")
-                if "\r" in text or "\n" in text:
-                    raise SystemExit(f"[{section}] {key} ({lang}): line break")
-    if len(keys) != 130:
-        raise SystemExit(f"{len(keys)} keys, expected 130")
-
-
-def FileBytes(lang):
-    index = LANGUAGES.index(lang)
-    lines = [f"; Noctilane - {TITLES[lang]}"]
-    for section, rows in TEXTS:
-        lines.append("")
-        lines.append(f"[{section}]")
-        for row in rows:
-            lines.append(f"{row[0]}={row[1 + index]}")
-    text = "".join(line + "\r\n" for line in lines)
-    if lang in UTF8_LANGUAGES:
-        return b"\xef\xbb\xbf" + text.encode("utf-8")
-    return text.encode("cp1252")  # strict: a character the code page lacks is an error here
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "LANG")
-    Check()
-    os.makedirs(out, exist_ok=True)
-    for lang in LANGUAGES:
-        path = os.path.join(out, f"language_{lang}.ini")
-        with open(path, "wb") as f:
-            f.write(FileBytes(lang))
-        print(path)
+    WriteFiles("Noctilane", TEXTS, 130, "language_{}.ini", out)
 
 
 if __name__ == "__main__":

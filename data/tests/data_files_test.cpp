@@ -21,6 +21,7 @@
 #include "core/ini_file.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "obslog/core/editor_lists.h"
 #include "obslog/core/language_table.h"
 
 namespace obslog {
@@ -133,95 +134,11 @@ TEST(CityList, EveryLineIsAWellFormedSite) {
 
 // The report editor's constellation list (without the trailing blanks of some items): a catalogue
 // line must name its constellation exactly as the editor does.
-const std::set<std::string> kConstellations = {"Andromède",
-                                               "Machine Pneumatique",
-                                               "Oiseau de Paradis",
-                                               "Verseau",
-                                               "Aigle",
-                                               "Autel",
-                                               "Bélier",
-                                               "Cocher",
-                                               "Bouvier",
-                                               "Burin",
-                                               "Girafe",
-                                               "Cancer",
-                                               "Chiens de Chasse",
-                                               "Grand Chien",
-                                               "Petit Chien",
-                                               "Capricorne",
-                                               "Carène",
-                                               "Cassiopée",
-                                               "Centaure",
-                                               "Cephée",
-                                               "Baleine",
-                                               "Caméléon",
-                                               "Compas",
-                                               "Colombe",
-                                               "Chevelure de Berenices",
-                                               "Couronne Australe",
-                                               "Couronne Boréale",
-                                               "Corbeau",
-                                               "Coupe",
-                                               "Croix",
-                                               "Cygne",
-                                               "Dauphin",
-                                               "Dorade",
-                                               "Dragon",
-                                               "Petit Cheval",
-                                               "Eridan",
-                                               "Fourneau",
-                                               "Gémeaux",
-                                               "Grue",
-                                               "Hercule",
-                                               "Horologe",
-                                               "Hydre femelle",
-                                               "Hydre mâle",
-                                               "Oiseau Indien",
-                                               "Lézard",
-                                               "Lion",
-                                               "Petit Lion",
-                                               "Lièvre",
-                                               "Balance",
-                                               "Loup",
-                                               "Lynx",
-                                               "Lyre",
-                                               "Table",
-                                               "Microscope",
-                                               "Licorne",
-                                               "Mouche",
-                                               "Règle",
-                                               "Octant",
-                                               "Ophiuchus",
-                                               "Orion",
-                                               "Paon",
-                                               "Pégase",
-                                               "Persée",
-                                               "Phenix",
-                                               "Peintre",
-                                               "Pisces",
-                                               "Poisson Austral",
-                                               "Poupe",
-                                               "Boussole",
-                                               "Réticule",
-                                               "Flèche",
-                                               "Sagittaire",
-                                               "Scorpion",
-                                               "Sculpteur",
-                                               "Ecu",
-                                               "Tête du Serpent",
-                                               "Queue du Serpent",
-                                               "Sextant",
-                                               "Taureau",
-                                               "Télescope",
-                                               "Triangle",
-                                               "Triangle Austral",
-                                               "Toucan",
-                                               "Grande Ourse",
-                                               "Petite Ourse",
-                                               "Voiles",
-                                               "Vierge",
-                                               "Poisson Volant",
-                                               "Renard"};
+const std::set<std::string> kConstellations = [] {
+  std::set<std::string> names;
+  for (const std::string& name : obslog::Constellations()) names.insert(core::Trim(name));
+  return names;
+}();
 
 struct Position {
   double raHours = -1;
