@@ -162,7 +162,49 @@ class ClickWhileRunning {
 
 const std::string kStars(56, '*');
 
-TEST(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
+// The program's windows live for the whole run; every test starts from them as they come up
+// (French, nothing shown, the animation stopped with its 30-second step, no results written) so
+// that no test depends on what an earlier one left.
+class ToolWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    defaultChooseVideoFile_ = Form3->ChooseVideoFile;
+    defaultDrawFrame_ = Form3->DrawFrame;
+  }
+  void SetUp() override {
+    errors.clear();
+    boxes.clear();
+    for (TForm* form : {static_cast<TForm*>(Form8), static_cast<TForm*>(Form9),
+                        static_cast<TForm*>(Form11), static_cast<TForm*>(Form14)}) {
+      form->Hide();
+    }
+    Form3->SpeedButton4Click();
+    Form3->CheckBox1->SetChecked(false);
+    if (Form3->GetHeight() != 146) Form3->Button2Click();
+    Form3->ComboBox1->SetItemIndex(-1);
+    Form3->ComboBox1->SetText("...");
+    Form3->jour->SetValue(0);
+    Form3->h->SetValue(0);
+    Form3->mn->SetValue(0);
+    Form3->s->SetValue(30);
+    Form3->AskCompressor = true;
+    Form3->ChooseVideoFile = defaultChooseVideoFile_;
+    Form3->DrawFrame = defaultDrawFrame_;
+    Form3->Hide();
+    if (!Form1->Francais1->GetChecked()) Form1->Francais1Click(nullptr);
+    std::error_code ec;
+    fs::remove_all(programFolder / "RESULT", ec);
+    fs::remove(programFolder / "jupiter.avi", ec);
+    errors.clear();
+    boxes.clear();
+  }
+
+ private:
+  static inline std::function<bool(std::string&)> defaultChooseVideoFile_;
+  static inline std::function<void(HDC, int, int)> defaultDrawFrame_;
+};
+
+TEST_F(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
   ASSERT_EQ(Form2->tu->GetValue(), 1);
   Form8->Show();
   SetDate(Form8->jour, Form8->mois, Form8->annee, 5, 3, 2007);
@@ -194,7 +236,7 @@ TEST(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
   Form8->Hide();
 }
 
-TEST(ToolWindows, MeridianTransitsInEitherLanguage) {
+TEST_F(ToolWindows, MeridianTransitsInEitherLanguage) {
   Form9->Show();
   Form9->plan->SetText("Jupiter");
   Form9->syst->SetText("Système II");
@@ -232,7 +274,7 @@ TEST(ToolWindows, MeridianTransitsInEitherLanguage) {
   Form9->Hide();
 }
 
-TEST(ToolWindows, ImpossibleDateShowsTheErrorAndKeepsTheZone) {
+TEST_F(ToolWindows, ImpossibleDateShowsTheErrorAndKeepsTheZone) {
   Form9->plan->SetText("Jupiter");
   Form9->syst->SetText("Système I");
   SetDate(Form9->jour, Form9->mois, Form9->annee, 31, 4, 2007);
@@ -257,7 +299,7 @@ Lines FileLines(const fs::path& p) {
   return lines;
 }
 
-TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
+TEST_F(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   ASSERT_FALSE(fs::exists(programFolder / "RESULT"));
   Form11->Show();
   Form11->ComboBox1->SetItemIndex(0);  // "Sun"
@@ -300,7 +342,7 @@ TEST(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   EXPECT_FALSE(Form14->GetVisible());
 }
 
-TEST(ToolWindows, ClicksDuringAGenerationStartNothing) {
+TEST_F(ToolWindows, ClicksDuringAGenerationStartNothing) {
   Form11->Show();
   Form11->ComboBox1->SetItemIndex(6);  // "Saturn"
   Form11->ComboBox1Change();
@@ -321,7 +363,7 @@ TEST(ToolWindows, ClicksDuringAGenerationStartNothing) {
   Form14->Fermer1Click();
 }
 
-TEST(ToolWindows, GeneratorRefusesANameOutsideResult) {
+TEST_F(ToolWindows, GeneratorRefusesANameOutsideResult) {
   Form11->Show();
   for (const char* bad : {"..\\escaped.txt", "C:\\escaped.txt", "sub/escaped.txt", ""}) {
     boxes.clear();
@@ -359,7 +401,7 @@ void SetStep(int days, int hours, int minutes, int seconds) {
   Form3->s->SetValue(seconds);
 }
 
-TEST(ToolWindows, SingleStepsCarryEveryField) {
+TEST_F(ToolWindows, SingleStepsCarryEveryField) {
   Form3->Show();
   SetMainFields(1, 1, 2007, 0, 0, 0);
   SetStep(0, 0, 0, 40);
@@ -376,7 +418,8 @@ TEST(ToolWindows, SingleStepsCarryEveryField) {
   SetStep(0, 0, 0, 30);
 }
 
-TEST(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
+TEST_F(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
+  Form3->Show();
   SetMainFields(1, 1, 2007, 0, 0, 0);
   int steps = 0;
   bool calculateEnabled = false;
@@ -408,7 +451,8 @@ TEST(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
   EXPECT_EQ(seconds % 30, 0);
 }
 
-TEST(ToolWindows, RecordingPanelAndViewChoice) {
+TEST_F(ToolWindows, RecordingPanelAndViewChoice) {
+  Form3->Show();
   EXPECT_EQ(Form3->GetHeight(), 146);
   Form3->Button2Click();
   EXPECT_EQ(Form3->GetHeight(), 255);
@@ -457,7 +501,8 @@ void Walk(const std::string& b, size_t begin, size_t end, std::vector<Chunk>& ou
   }
 }
 
-TEST(ToolWindows, RecordsTenFramesIntoAnAviFile) {
+TEST_F(ToolWindows, RecordsTenFramesIntoAnAviFile) {
+  Form3->Show();
   const fs::path video = programFolder / "jupiter.avi";
   Form3->ComboBox1->SetItemIndex(4);
   Form3->ComboBox1Change();
@@ -522,9 +567,13 @@ TEST(ToolWindows, RecordsTenFramesIntoAnAviFile) {
   EXPECT_EQ(frameChunks, 10);
 }
 
-TEST(ToolWindows, CancelledVideoFileRecordsNothing) {
+TEST_F(ToolWindows, CancelledVideoFileRecordsNothing) {
+  Form3->Show();
+  Form3->ComboBox1->SetItemIndex(4);  // "Jupiter": a view, so the box can be ticked
+  Form3->ComboBox1Change();
   const int framesBefore = Form3->Recorder().Frames();
   Form3->CheckBox1->SetChecked(true);
+  ASSERT_TRUE(Form3->CheckBox1->GetChecked());
   Form3->ChooseVideoFile = [](std::string&) { return false; };
   TTimer pause(nullptr);
   pause.SetInterval(1);
@@ -544,7 +593,7 @@ TEST(ToolWindows, CancelledVideoFileRecordsNothing) {
 
 // The memo's pages drawn onto a memory page: tabs expanded, a line wider than the page continued
 // on the next printed line, pages of (height / line height - 2) lines.
-TEST(ToolWindows, MemoPrintsOnPagesOfItsSize) {
+TEST_F(ToolWindows, MemoPrintsOnPagesOfItsSize) {
   const int width = 300, height = 200;
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
