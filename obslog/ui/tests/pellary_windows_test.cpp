@@ -1,7 +1,6 @@
-// Pellary's windows in-process under Wine: the thirteen windows are created once in a program
-// folder of the test's own, holding sample reports, a city list and a settings file that
-// Noctilane shares; the tests drive the main window with messages and its own handlers. The
-// close tests run last: closing the main window writes the database and the settings.
+// Pellary's windows in-process under Wine: each test creates the thirteen windows in a program
+// folder of its own, holding sample reports, a city list and a settings file that Noctilane
+// shares; the tests drive the main window with messages and its own handlers.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -72,12 +71,36 @@ const char* const kSettings =
     "[TEXTURES]\r\nAPP_NOCTILANE=1\r\n[OPTIONS]\r\nSCALE_PICK=0\r\nCOULEUR=12\r\nLANGUE=1\r\n"
     "[SITE]\r\nVILLE=Lyon\r\n";
 
-class PellaryEnvironment : public ::testing::Environment {
+// Answers every message box for the whole run: the tests queue answers and read the boxes.
+class MessageBoxEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
+      boxes.push_back({text, flags});
+      if (answers.empty()) return IDOK;
+      const int answer = answers.front();
+      answers.erase(answers.begin());
+      return answer;
+    });
+  }
+  void TearDown() override { SetMessageBoxHook(nullptr); }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new MessageBoxEnvironment);
+
+// Every test gets a program folder, an application and windows of its own, so that no test
+// sees what another one saved, deleted or closed, whatever order they run in.
+class PellaryWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    boxes.clear();
+    answers.clear();
+    errors.clear();
+    static int folderNumber = 0;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    programFolder = fs::path(temp) / ("pellary-windows-" + std::to_string(GetCurrentProcessId()));
+    programFolder = fs::path(temp) / ("pellary-windows-" + std::to_string(GetCurrentProcessId()) +
+                                      "-" + std::to_string(++folderNumber));
     std::error_code ec;
     fs::remove_all(programFolder, ec);  // left by an earlier run that was stopped
     fs::create_directories(programFolder / "DATABASE");
@@ -91,42 +114,27 @@ class PellaryEnvironment : public ::testing::Environment {
                   programFolder / "LANG" / "language_cr_ru.ini");
     WriteFile(programFolder / "Noctilane.INI", kSettings);
     SetCurrentDirectoryW(programFolder.wstring().c_str());
-    SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
-      boxes.push_back({text, flags});
-      if (answers.empty()) return IDOK;
-      const int answer = answers.front();
-      answers.erase(answers.begin());
-      return answer;
-    });
+    sharedApplication_ = Application;
+    Application = new TApplication;
     Application->OnException = [](TObject*, const std::exception& e) {
       errors.emplace_back(e.what());
     };
     Application->SetTitle("Pellary");
     CreatePellaryForms();
     Form1->Show();
-    PumpUntil([] { return IsWindowVisible(Form1->Handle()) != 0; });
-  }
-  void TearDown() override {
-    SetMessageBoxHook(nullptr);
-    SetCurrentDirectoryW(programFolder.parent_path().wstring().c_str());
-    std::error_code ec;
-    fs::remove_all(programFolder, ec);
-  }
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PellaryEnvironment);
-
-class PellaryWindows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    boxes.clear();
-    answers.clear();
-    errors.clear();
+    ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form1->Handle()) != 0; }));
   }
   void TearDown() override {
     EXPECT_TRUE(errors.empty()) << errors.front();
     if (Form1->DataSource1->Editing()) Form1->DataSource1->Cancel();
     Form1->Button3Click(nullptr);
+    // A quit request still queued would end the next test's application.
+    Application->ProcessMessages();
+    delete Application;
+    Application = sharedApplication_;
+    SetCurrentDirectoryW(programFolder.parent_path().wstring().c_str());
+    std::error_code ec;
+    fs::remove_all(programFolder, ec);
   }
   ClientTable& table() { return Form1->cds1; }
   std::string Value(const char* field) { return table().FieldByName(field).AsString(); }
@@ -160,6 +168,9 @@ class PellaryWindows : public ::testing::Test {
                  reinterpret_cast<LPARAM>(box->Handle()));
     Application->ProcessMessages();
   }
+
+ private:
+  TApplication* sharedApplication_ = nullptr;
 };
 
 TEST_F(PellaryWindows, StartsWithTheReportsTheSettingsAndTheLanguageFiles) {
@@ -506,11 +517,14 @@ TEST_F(PellaryWindows, MissingPictureIsReportedOncePerLink) {
 }
 
 TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
+  // The second sample report: every character of it fits the 8-bit files (the first one's
+  // comment has Cyrillic letters, which the text export refuses).
   Navigate(nbFirst);
+  Navigate(nbNext);
   TypeInto(Form1->DBEdit1, L" <b>&");  // an unsaved edit is exported as typed
   const std::string name = Form1->DBEdit1->GetText();
   Form1->ExportReport(TForm1::ExportKind::Text);
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   EXPECT_TRUE(IsWindowVisible(Form4->Handle()));
   const std::string viewer = Form4->Memo1->GetText();
   EXPECT_NE(viewer.find(name), std::string::npos);
@@ -525,7 +539,7 @@ TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
   Navigate(nbCancel);
 }
 
-TEST_F(PellaryWindows, ZzSaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
+TEST_F(PellaryWindows, SaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
   Navigate(nbFirst);
   const std::vector<std::string> names = ShownNames();
   const fs::path file = programFolder / "DATABASE" / "pellary.xml";
@@ -542,7 +556,7 @@ TEST_F(PellaryWindows, ZzSaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
   EXPECT_EQ(ShownNames(), names);
 }
 
-TEST_F(PellaryWindows, ZzzCloseWritesTheReportsAndTheSettings) {
+TEST_F(PellaryWindows, CloseWritesTheReportsAndTheSettings) {
   Form1->EchelleCielExtrme1->Click();  // unchecks it: neither scale
   Form1->StyleNoctilane1->Click();
   Navigate(nbFirst);
