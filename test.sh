@@ -39,18 +39,11 @@ summary build/native-tests.log
 
 step "Windows tests under Wine"
 # The suites must not depend on the order of their tests: they run shuffled, with a seed fixed by
-# default so that a run can be repeated (GTEST_RANDOM_SEED=N tries another order). Suites named in
-# NL_ORDERED_SUITES still depend on their order and run unshuffled after the others.
-ordered="${NL_ORDERED_SUITES-pellary_windows_tests noctilane_tool_windows_tests}"
+# default so that a run can be repeated (GTEST_RANDOM_SEED=N tries another order).
 GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-20261212}" \
-  ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure \
-  ${ordered:+-E "^(${ordered// /|})\$"} 2>&1 | tee build/win64-tests.log || status=1
+  ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure 2>&1 |
+  tee build/win64-tests.log || status=1
 summary build/win64-tests.log
-if [ -n "$ordered" ]; then
-  ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure \
-    -R "^(${ordered// /|})\$" 2>&1 | tee build/win64-ordered-tests.log || status=1
-  summary build/win64-ordered-tests.log
-fi
 
 if [ -x tools/fuzz.sh ]; then
   step "fuzzing (short runs)"
