@@ -155,18 +155,6 @@ void TForm7::Button1Click(TObject*) {
   }
   Close();
 }
-TForm10::TForm10(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form10", "Objet Messier....", 560, 420);
-}
-TForm11::TForm11(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form11", "Catalogue de Caldwell...", 560, 420);
-}
-TForm2::TForm2(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form2", "Catalogue Autres....", 560, 420);
-}
-TForm12::TForm12(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form12", "Edition Catalogue Autres....", 480, 360);
-}
 TForm5::TForm5(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form5", "Créer un Modèle....", 640, 480);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pellary's small windows: each with its caption and size, so that the main window's menus and
 // popups open them.
+#include "obslog/ui/catalogue_forms.h"
 #include "winui/form_builder.h"
 
 namespace obslog {
@@ -13,10 +14,6 @@ namespace obslog {
   };
 
 PELLARY_SMALL_FORM(TAboutBox)
-PELLARY_SMALL_FORM(TForm10)
-PELLARY_SMALL_FORM(TForm11)
-PELLARY_SMALL_FORM(TForm2)
-PELLARY_SMALL_FORM(TForm12)
 PELLARY_SMALL_FORM(TForm5)
 PELLARY_SMALL_FORM(TForm14)
 PELLARY_SMALL_FORM(TForm8)
