@@ -155,9 +155,6 @@ void TForm7::Button1Click(TObject*) {
   }
   Close();
 }
-TForm5::TForm5(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form5", "Créer un Modèle....", 640, 480);
-}
 TForm14::TForm14(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form14", "HTML Export.", 640, 480);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "obslog/core/editor_lists.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
@@ -116,8 +117,11 @@ class SmallWindows : public ::testing::Test {
     fs::create_directories(folder_ / "DATABASE");
     WriteFile(folder_ / "DATABASE" / "messier.csv", kMessier);
     WriteFile(folder_ / "DATABASE" / "caldwell.csv", kCaldwell);
+    WriteFile(folder_ / "DATABASE" / "city.csv",
+              "Cass\xE9"
+              "e;4x;0;0;N;1;0;0;E\r\nLyon;45;45;0;N;4;50;0;E\r\n");
     SetCurrentDirectoryW(folder_.wstring().c_str());
-    saved_ = {Form10, Form11, Form2, Form12};
+    saved_ = {Form10, Form11, Form2, Form12, Form5};
   }
   void TearDown() override {
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -128,6 +132,7 @@ class SmallWindows : public ::testing::Test {
     Form11 = std::get<1>(saved_);
     Form2 = std::get<2>(saved_);
     Form12 = std::get<3>(saved_);
+    Form5 = std::get<4>(saved_);
     SetCurrentDirectoryW(rootFolder.wstring().c_str());
   }
   // A window built in this test's folder; it replaces the program's one while the test runs.
@@ -164,7 +169,7 @@ class SmallWindows : public ::testing::Test {
   }
 
   fs::path folder_;
-  std::tuple<TForm10*, TForm11*, TForm2*, TForm12*> saved_;
+  std::tuple<TForm10*, TForm11*, TForm2*, TForm12*, TForm5*> saved_;
   std::vector<TForm*> built_;
 };
 
@@ -300,6 +305,68 @@ TEST_F(SmallWindows, AnOwnObjectIsAppendedAndListedAndASemicolonIsRefused) {
   EXPECT_EQ(ReadFile(file),
             "HR 7417;Cygne;?;?;?;?;?;Albir\xE9o\r\nHD 1;Cygne;?;?;?;?;?;Albir\xE9o\r\n");
   EXPECT_EQ(own->ComboBox1->GetItems()->Count(), 2);
+}
+
+TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
+  TForm5* form = Build(Form5);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+  ASSERT_EQ(form->ComboBox1->GetItems()->Count(), 2);
+
+  // A malformed city leaves the site; a good one fills it.
+  Choose(form->ComboBox1, 0);
+  EXPECT_EQ(form->Edit2->GetText(), "");
+  Choose(form->ComboBox1, 1);
+  EXPECT_EQ(form->Edit2->GetText(), "45°45'00\"N");
+  EXPECT_EQ(form->Edit3->GetText(), "04°50'00\"E");
+  int preset = 0;
+  while (TelescopePresets()[preset].diameter.empty()) ++preset;
+  Choose(form->ComboBox2, preset);
+  EXPECT_EQ(form->dbedit8->GetText(), TelescopePresets()[preset].diameter);
+  EXPECT_EQ(form->dbedit9->GetText(), TelescopePresets()[preset].focal);
+  EXPECT_FALSE(form->dbedit10->GetText().empty());
+  form->Edit10->SetText("UHC");
+
+  struct Refusal {
+    std::string name;
+    bool missing;  // the empty name has its own message
+  };
+  for (const Refusal& r :
+       {Refusal{"", true}, Refusal{"a/b", false}, Refusal{"CON", false}, Refusal{"x?", false}}) {
+    SCOPED_TRACE(r.name);
+    boxes.clear();
+    form->Edit1->SetText(r.name);
+    Press(form->Button1);
+    ASSERT_EQ(boxes.size(), 1u);
+    if (r.missing) EXPECT_EQ(boxes[0], ">> ERROR : Missing Name");
+    EXPECT_NE(boxes[0], ">> Model created successfully !");
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "DATABASE"), fs::directory_iterator()),
+            3);  // the three files the test wrote
+
+  boxes.clear();
+  form->Edit1->SetText("Newton200");
+  const std::string latitude = form->Edit2->GetText(), diameter = form->dbedit8->GetText(),
+                    ratio = form->dbedit10->GetText();
+  Press(form->Button1);
+  EXPECT_EQ(boxes, std::vector<std::string>{">> Model created successfully !"});
+  EXPECT_FALSE(IsWindowVisible(form->Handle()));
+  const fs::path model = folder_ / "DATABASE" / "Newton200.mymod";
+  ASSERT_TRUE(fs::exists(model));
+  EXPECT_NE(ReadFile(model).find("[MyMod Pellary]"), std::string::npos);
+
+  const int before = Form1->cds1.RecordCount();
+  Form1->LoadReportModel(model.string());
+  ASSERT_TRUE(Form1->DataSource1->Editing());
+  EXPECT_EQ(Value("lieu"), "Lyon");
+  EXPECT_EQ(Value("latitude"), latitude);
+  EXPECT_EQ(Value("diametre"), diameter);
+  EXPECT_EQ(Value("rapportouv"), ratio);
+  EXPECT_EQ(Value("filtre"), "UHC");
+  EXPECT_EQ(Value("monture"), "");
+  Form1->DataSource1->Cancel();
+  EXPECT_EQ(Form1->cds1.RecordCount(), before);
 }
 
 }  // namespace
