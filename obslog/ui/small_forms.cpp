@@ -155,9 +155,6 @@ void TForm7::Button1Click(TObject*) {
   }
   Close();
 }
-TForm14::TForm14(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form14", "HTML Export.", 640, 480);
-}
 TForm16::TForm16(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form16", "Calculs pour instruments astronomique...", 520, 380);
   BuildForm(*this,

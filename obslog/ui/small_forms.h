@@ -2,6 +2,7 @@
 // Pellary's small windows: each with its caption and size, so that the main window's menus and
 // popups open them.
 #include "obslog/ui/catalogue_forms.h"
+#include "obslog/ui/html_export_form.h"
 #include "obslog/ui/model_form.h"
 #include "winui/form_builder.h"
 
@@ -15,7 +16,6 @@ namespace obslog {
   };
 
 PELLARY_SMALL_FORM(TAboutBox)
-PELLARY_SMALL_FORM(TForm14)
 PELLARY_SMALL_FORM(TForm8)
 
 #undef PELLARY_SMALL_FORM

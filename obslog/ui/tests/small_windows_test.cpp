@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "obslog/core/editor_lists.h"
+#include "obslog/core/report_writers.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
@@ -121,7 +123,7 @@ class SmallWindows : public ::testing::Test {
               "Cass\xE9"
               "e;4x;0;0;N;1;0;0;E\r\nLyon;45;45;0;N;4;50;0;E\r\n");
     SetCurrentDirectoryW(folder_.wstring().c_str());
-    saved_ = {Form10, Form11, Form2, Form12, Form5};
+    saved_ = {Form10, Form11, Form2, Form12, Form5, Form14};
   }
   void TearDown() override {
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -133,6 +135,7 @@ class SmallWindows : public ::testing::Test {
     Form2 = std::get<2>(saved_);
     Form12 = std::get<3>(saved_);
     Form5 = std::get<4>(saved_);
+    Form14 = std::get<5>(saved_);
     SetCurrentDirectoryW(rootFolder.wstring().c_str());
   }
   // A window built in this test's folder; it replaces the program's one while the test runs.
@@ -169,7 +172,7 @@ class SmallWindows : public ::testing::Test {
   }
 
   fs::path folder_;
-  std::tuple<TForm10*, TForm11*, TForm2*, TForm12*, TForm5*> saved_;
+  std::tuple<TForm10*, TForm11*, TForm2*, TForm12*, TForm5*, TForm14*> saved_;
   std::vector<TForm*> built_;
 };
 
@@ -367,6 +370,63 @@ TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
   EXPECT_EQ(Value("monture"), "");
   Form1->DataSource1->Cancel();
   EXPECT_EQ(Form1->cds1.RecordCount(), before);
+}
+
+// Whether a laid-out page has a word.
+bool Shows(const THtmlView* view, const std::string& word) {
+  for (const auto& box : view->PageLayout().Boxes)
+    if (box.Text == word) return true;
+  return false;
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = core::WideToUtf8(wide);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(SmallWindows, TheHtmlViewerShowsThePageAndSavesEveryChangeOfTheSource) {
+  const ReportTexts report = {{"nom", "Nébuleuse"}, {"objet_obs", "M42"}, {"lieu", "Lyon"}};
+  const std::vector<std::string> lines = WriteReportHtml(report);
+  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines, nullptr));
+  TForm14* form = Build(Form14);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+
+  EXPECT_EQ(form->Memo1->GetLines()->ToVector(), lines);
+  const fs::path page = folder_ / "RESULT" / "CROA.html";
+  EXPECT_EQ(ReadFile(page), ReadFile(folder_ / "RESULT" / "CROA_html.txt"));
+  EXPECT_EQ(form->GetCaption(),
+            "HTML Export. " + core::WideToUtf8(folder_.wstring()) + "\\RESULT\\CROA_html.txt");
+  // The page view shows the saved page: a table with the report's values.
+  bool frame = false;
+  for (const auto& box : form->WebBrowser1->PageLayout().Boxes)
+    frame = frame || box.Kind == html::TBox::kFrame;
+  EXPECT_TRUE(frame);
+  EXPECT_TRUE(Shows(form->WebBrowser1, "M42"));
+
+  // What the user types into the source is saved and shown at once.
+  form->Notebook1->SetActivePageIndex(1);
+  form->Memo1->GetLines()->Clear();
+  SetFocus(form->Memo1->Handle());
+  for (wchar_t ch : std::wstring(L"<p>Orion</p>"))
+    SendMessageW(form->Memo1->Handle(), WM_CHAR, ch, 1);
+  Application->ProcessMessages();
+  EXPECT_EQ(ReadFile(page), "<p>Orion</p>\r\n");
+  EXPECT_TRUE(Shows(form->WebBrowser1, "Orion"));
+  EXPECT_FALSE(Shows(form->WebBrowser1, "M42"));
+
+  Press(form->Button1);
+  EXPECT_EQ(ClipboardText(), "<p>Orion</p>");
+  Press(form->Button2);
+  EXPECT_FALSE(IsWindowVisible(form->Handle()));
 }
 
 }  // namespace
