@@ -116,6 +116,8 @@ class SmallWindows : public ::testing::Test {
     boxes.clear();
     errors.clear();
     folder_ = rootFolder / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);  // a repeated run starts afresh too
     fs::create_directories(folder_ / "DATABASE");
     WriteFile(folder_ / "DATABASE" / "messier.csv", kMessier);
     WriteFile(folder_ / "DATABASE" / "caldwell.csv", kCaldwell);
