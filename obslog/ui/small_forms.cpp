@@ -26,19 +26,6 @@ void Frame(TForm& form, const char* name, const char* caption, int width, int he
 }
 }  // namespace
 
-TAboutBox::TAboutBox(TComponent* owner) : TForm(owner) {
-  Frame(*this, "AboutBox", "A propos", 298, 242);
-  SetBorderStyle(bsDialog);
-  BuildForm(*this, {
-                       Row<TLabel>("ProductName", "", {16, 16, 250, 16}, "Pellary"),
-                       Row<TLabel>("Comments", "", {16, 40, 250, 32},
-                                   "\"Astronomical Observation Manager\""),
-                       Row<TButton>("OKButton", "", {111, 176, 75, 25}, "OK").Set([](TButton& b) {
-                         b.SetModalResult(mrOk);
-                       }),
-                   });
-}
-
 TForm4::TForm4(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form4", "CROA TXT", 520, 480);
   BuildForm(*this,
@@ -282,9 +269,6 @@ void TForm16::Button3Click(TObject*) {
   if (auto c =
           DriftField(ParseLocaleNumber(Text("t"), d), ParseLocaleNumber(Text("declinaison"), d)))
     SetText("champ", LocaleNumberText(Round2(*c), d));
-}
-TForm8::TForm8(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form8", "Echelle conditions d'observation", 480, 360);
 }
 
 }  // namespace obslog

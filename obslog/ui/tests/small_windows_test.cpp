@@ -161,6 +161,11 @@ class SmallWindows : public ::testing::Test {
                  reinterpret_cast<LPARAM>(box->Handle()));
     Application->ProcessMessages();
   }
+  static void Click(TControl* c) {
+    SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Application->ProcessMessages();
+  }
   static void Press(TButton* b) {
     SendMessageW(b->Handle(), BM_CLICK, 0, 0);
     Application->ProcessMessages();
@@ -429,6 +434,28 @@ TEST_F(SmallWindows, TheHtmlViewerShowsThePageAndSavesEveryChangeOfTheSource) {
   EXPECT_EQ(ClipboardText(), "<p>Orion</p>");
   Press(form->Button2);
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+TEST_F(SmallWindows, AScaleLinkAsksTheShellAndTheAboutBoxClosesOnAClick) {
+  auto* links = new TForm8(Application);
+  built_.push_back(links);
+  std::vector<std::string> opened;
+  links->OpenUrl = [&opened](const std::string& url) { opened.push_back(url); };
+  links->Show();
+  ASSERT_TRUE(PumpUntil([links] { return IsWindowVisible(links->Handle()) != 0; }));
+  for (TLabel* label : {links->Label2, links->Label1}) Click(label);
+  EXPECT_EQ(opened, (std::vector<std::string>{kPickeringScaleUrl, kCielExtremeScaleUrl}));
+
+  auto* about = new TAboutBox(Application);
+  built_.push_back(about);
+  about->Show();
+  ASSERT_TRUE(PumpUntil([about] { return IsWindowVisible(about->Handle()) != 0; }));
+  // The picture is drawn: not one plain colour.
+  TBitmap* picture = about->Image1->Picture();
+  ASSERT_GT(picture->GetWidth(), 0);
+  EXPECT_NE(picture->Canvas()->GetPixel(1, 1), picture->Canvas()->GetPixel(30, 125));
+  Click(about->Image1);
+  EXPECT_TRUE(PumpUntil([about] { return IsWindowVisible(about->Handle()) == 0; }));
 }
 
 }  // namespace
