@@ -26,19 +26,6 @@ void Frame(TForm& form, const char* name, const char* caption, int width, int he
 }
 }  // namespace
 
-TAboutBox::TAboutBox(TComponent* owner) : TForm(owner) {
-  Frame(*this, "AboutBox", "A propos", 298, 242);
-  SetBorderStyle(bsDialog);
-  BuildForm(*this, {
-                       Row<TLabel>("ProductName", "", {16, 16, 250, 16}, "Pellary"),
-                       Row<TLabel>("Comments", "", {16, 40, 250, 32},
-                                   "\"Astronomical Observation Manager\""),
-                       Row<TButton>("OKButton", "", {111, 176, 75, 25}, "OK").Set([](TButton& b) {
-                         b.SetModalResult(mrOk);
-                       }),
-                   });
-}
-
 TForm4::TForm4(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form4", "CROA TXT", 520, 480);
   BuildForm(*this,
@@ -154,24 +141,6 @@ void TForm7::Button1Click(TObject*) {
     ShowMessage(e.what());
   }
   Close();
-}
-TForm10::TForm10(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form10", "Objet Messier....", 560, 420);
-}
-TForm11::TForm11(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form11", "Catalogue de Caldwell...", 560, 420);
-}
-TForm2::TForm2(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form2", "Catalogue Autres....", 560, 420);
-}
-TForm12::TForm12(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form12", "Edition Catalogue Autres....", 480, 360);
-}
-TForm5::TForm5(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form5", "Créer un Modèle....", 640, 480);
-}
-TForm14::TForm14(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form14", "HTML Export.", 640, 480);
 }
 TForm16::TForm16(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form16", "Calculs pour instruments astronomique...", 520, 380);
@@ -300,9 +269,6 @@ void TForm16::Button3Click(TObject*) {
   if (auto c =
           DriftField(ParseLocaleNumber(Text("t"), d), ParseLocaleNumber(Text("declinaison"), d)))
     SetText("champ", LocaleNumberText(Round2(*c), d));
-}
-TForm8::TForm8(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form8", "Echelle conditions d'observation", 480, 360);
 }
 
 }  // namespace obslog

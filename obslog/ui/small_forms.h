@@ -1,27 +1,13 @@
 #pragma once
-// Pellary's small windows: each with its caption and size, so that the main window's menus and
-// popups open them.
+// Pellary's small windows that the main window's menus and popups open; the catalogues, the model
+// window, the HTML viewer, the scale links and the about box have files of their own.
+#include "obslog/ui/about_forms.h"
+#include "obslog/ui/catalogue_forms.h"
+#include "obslog/ui/html_export_form.h"
+#include "obslog/ui/model_form.h"
 #include "winui/form_builder.h"
 
 namespace obslog {
-
-#define PELLARY_SMALL_FORM(Name)             \
-  class Name : public winui::TForm {         \
-    WINUI_SIMPLE_CLASS(Name, winui::TForm)   \
-   public:                                   \
-    explicit Name(winui::TComponent* owner); \
-  };
-
-PELLARY_SMALL_FORM(TAboutBox)
-PELLARY_SMALL_FORM(TForm10)
-PELLARY_SMALL_FORM(TForm11)
-PELLARY_SMALL_FORM(TForm2)
-PELLARY_SMALL_FORM(TForm12)
-PELLARY_SMALL_FORM(TForm5)
-PELLARY_SMALL_FORM(TForm14)
-PELLARY_SMALL_FORM(TForm8)
-
-#undef PELLARY_SMALL_FORM
 
 // The text viewer: the exported plain and tagged texts, and what the print button prints.
 class TForm4 : public winui::TForm {

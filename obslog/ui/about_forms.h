@@ -1,0 +1,36 @@
+#pragma once
+// The observing-condition scale links and the about box.
+#include <functional>
+#include <string>
+
+#include "winui/form_builder.h"
+
+namespace obslog {
+
+// Public pages that define the two observing-condition scales.
+constexpr const char* kCielExtremeScaleUrl = "https://en.wikipedia.org/wiki/Astronomical_seeing";
+constexpr const char* kPickeringScaleUrl = "https://www.damianpeach.com/pickering.htm";
+
+class TForm8 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm8, winui::TForm)
+ public:
+  explicit TForm8(winui::TComponent* owner);
+  winui::TLabel* Label1 = nullptr;  // the Ciel-Extrême scale
+  winui::TLabel* Label2 = nullptr;  // the Pickering scale
+  void Label1Click(winui::TObject* sender);
+  void Label2Click(winui::TObject* sender);
+  // Hands an address to the user's browser; by default the shell's "open" (a failure says
+  // nothing). Replaceable, so that a test sees what would be opened.
+  std::function<void(const std::string& url)> OpenUrl;
+};
+
+// A picture of ours; a click closes the box.
+class TAboutBox : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TAboutBox, winui::TForm)
+ public:
+  explicit TAboutBox(winui::TComponent* owner);
+  winui::TImage* Image1 = nullptr;
+  void Image1Click(winui::TObject* sender);
+};
+
+}  // namespace obslog

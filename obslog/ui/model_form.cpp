@@ -1,0 +1,151 @@
+#include "obslog/ui/model_form.h"
+
+#include <windows.h>
+
+#include "core/city_list.h"
+#include "obslog/core/editor_lists.h"
+#include "obslog/core/report_models.h"
+#include "winui/application.h"
+
+namespace obslog {
+
+using namespace winui;
+
+namespace {
+char LocaleDecimal() {
+  wchar_t buffer[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
+    return static_cast<char>(buffer[0]);
+  return '.';
+}
+
+void Fill(TComboBox* box, const std::vector<std::string>& items) {
+  for (const std::string& item : items) box->GetItems()->Add(item);
+}
+}  // namespace
+
+TForm5::TForm5(TComponent* owner) : TForm(owner) {
+  SetName("Form5");
+  SetCaption("Créer un Modèle....");
+  SetPosition(poScreenCenter);
+  SetBorderStyle(bsToolWindow);
+  SetBounds(0, 0, 600, 430);
+  BuildForm(*this,
+            {
+                Row<TLabel>("Label1", "", {8, 12, 150, 16}, "Nom du CROA Modèle :"),
+                Row(&TForm5::Edit1, "Edit1", "", {160, 8, 200, 22}),
+                Row<TGroupBox>("GroupBox1", "", {8, 40, 280, 140}, "Date et Lieu "),
+                Row<TLabel>("Label2", "GroupBox1", {8, 24, 90, 16}, "Lieu : "),
+                Row(&TForm5::ComboBox1, "ComboBox1", "GroupBox1", {110, 20, 160, 22})
+                    .On(&TForm5::ComboBox1Change),
+                Row<TLabel>("Label3", "GroupBox1", {8, 52, 90, 16}, "Latitude :"),
+                Row(&TForm5::Edit2, "Edit2", "GroupBox1", {110, 48, 160, 22}),
+                Row<TLabel>("Label4", "GroupBox1", {8, 80, 90, 16}, "Longitude :"),
+                Row(&TForm5::Edit3, "Edit3", "GroupBox1", {110, 76, 160, 22}),
+                Row<TLabel>("Label5", "GroupBox1", {8, 108, 90, 16}, "Altitude :"),
+                Row(&TForm5::Edit4, "Edit4", "GroupBox1", {110, 104, 160, 22}),
+                Row<TGroupBox>("GroupBox2", "", {296, 40, 288, 200}, "Instrument utilisé"),
+                Row<TLabel>("Label6", "GroupBox2", {8, 24, 120, 16}, "Instrument :"),
+                Row(&TForm5::ComboBox2, "ComboBox2", "GroupBox2", {130, 20, 150, 22})
+                    .On(&TForm5::ComboBox2Change),
+                Row<TLabel>("Label7", "GroupBox2", {8, 52, 120, 16}, "Diamètre (mm):"),
+                Row(&TForm5::dbedit8, "dbedit8", "GroupBox2", {130, 48, 150, 22}),
+                Row<TLabel>("Label8", "GroupBox2", {8, 80, 120, 16}, "Focale (mm) :"),
+                Row(&TForm5::dbedit9, "dbedit9", "GroupBox2", {130, 76, 150, 22}),
+                Row<TLabel>("Label9", "GroupBox2", {8, 108, 120, 16}, "Rapport d'ouverture F/D :"),
+                Row(&TForm5::dbedit10, "dbedit10", "GroupBox2", {130, 104, 150, 22}),
+                Row<TLabel>("Label10", "GroupBox2", {8, 136, 120, 16}, "Oculaire/Barlow :"),
+                Row(&TForm5::Edit8, "Edit8", "GroupBox2", {130, 132, 150, 22}),
+                Row<TLabel>("Label11", "GroupBox2", {8, 164, 120, 16}, "Monture :"),
+                Row(&TForm5::ComboBox5, "ComboBox5", "GroupBox2", {130, 160, 150, 22}),
+                Row<TGroupBox>("GroupBox3", "", {8, 190, 280, 112}, "Astrophotographie"),
+                Row<TLabel>("Label12", "GroupBox3", {8, 24, 130, 16}, "Apareil d'acquisition :"),
+                Row(&TForm5::ComboBox3, "ComboBox3", "GroupBox3", {140, 20, 130, 22}),
+                Row<TLabel>("Label13", "GroupBox3", {8, 52, 130, 16}, "Modèle :"),
+                Row(&TForm5::ComboBox4, "ComboBox4", "GroupBox3", {140, 48, 130, 22}),
+                Row<TLabel>("Label14", "GroupBox3", {8, 80, 130, 16}, "Filtre :"),
+                Row(&TForm5::Edit10, "Edit10", "GroupBox3", {140, 76, 130, 22}),
+                Row(&TForm5::Button1, "Button1", "", {296, 260, 140, 28}, "Créer le Modèle...")
+                    .On(&TForm5::Button1Click),
+                Row(&TForm5::Button2, "Button2", "", {444, 260, 140, 28}, "Quitter")
+                    .On(&TForm5::Button2Click),
+            });
+  std::vector<std::string> instruments;
+  for (const TelescopePreset& p : TelescopePresets()) instruments.push_back(p.item);
+  Fill(ComboBox2, instruments);
+  Fill(ComboBox5, Mounts());
+  Fill(ComboBox3, {"APN", "WEBCAM", "CCD"});
+  Fill(ComboBox4, ModelCameraModels());
+  dbedit10->OnClick = [this](TObject* s) { dbedit10click(s); };
+  dbedit10->OnEnter = [this](TObject* s) { dbedit10click(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+void TForm5::FormShow(TObject*) {
+  ComboBox1->GetItems()->Clear();
+  try {
+    for (const std::string& name : core::CityNames(core::ReadCityLines(core::kCityListPath)))
+      ComboBox1->GetItems()->Add(name);
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());  // the place list stays empty
+  }
+}
+
+void TForm5::FormActivate(TObject*) {
+  for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, dbedit8, dbedit9, dbedit10, Edit8, Edit10})
+    e->SetText("");
+  for (TComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5}) c->SetText("");
+}
+
+void TForm5::ComboBox1Change(TObject*) {
+  const int index = ComboBox1->GetItemIndex();
+  std::string line;
+  if (index < 0 || !core::ReadCityLine(core::kCityListPath, index, line)) return;
+  if (const auto site = SiteFromCityLine(line)) {  // a malformed line changes nothing
+    Edit2->SetText(site->latitude);
+    Edit3->SetText(site->longitude);
+  }
+}
+
+void TForm5::ComboBox2Change(TObject*) {
+  if (const auto preset = PresetAt(ComboBox2->GetItemIndex())) {
+    dbedit8->SetText(preset->diameter);
+    dbedit9->SetText(preset->focal);
+  }
+  dbedit10click(dbedit10);
+}
+
+void TForm5::dbedit10click(TObject*) {
+  if (const auto ratio = FocalRatioText(dbedit9->GetText(), dbedit8->GetText(), LocaleDecimal()))
+    dbedit10->SetText(*ratio);
+}
+
+void TForm5::Button1Click(TObject*) {
+  if (Edit1->GetText().empty()) {
+    ShowMessage(">> ERROR : Missing Name");
+    return;
+  }
+  const ReportTexts values = {
+      {"lieu", ComboBox1->GetText()},          {"latitude", Edit2->GetText()},
+      {"longitude", Edit3->GetText()},         {"altitude", Edit4->GetText()},
+      {"instrument", ComboBox2->GetText()},    {"diametre", dbedit8->GetText()},
+      {"focale", dbedit9->GetText()},          {"rapportouv", dbedit10->GetText()},
+      {"oculaire", Edit8->GetText()},          {"monture", ComboBox5->GetText()},
+      {"apareil_acqui", ComboBox3->GetText()}, {"modele", ComboBox4->GetText()},
+      {"filtre", Edit10->GetText()},
+  };
+  std::string error;
+  if (!WriteReportModel("", Edit1->GetText(), values, &error)) {
+    // A name that is no plain file name, or a file that cannot be written: said, not hidden,
+    // and the window stays for another name.
+    ShowMessage(error);
+    return;
+  }
+  ShowMessage(">> Model created successfully !");
+  Close();
+}
+
+void TForm5::Button2Click(TObject*) { Close(); }
+
+}  // namespace obslog

@@ -1,0 +1,462 @@
+// Pellary's small windows in-process under Wine: the main window is created once over sample
+// reports; each test works in a program folder of its own and builds the small windows it drives
+// there, so that every window reads its files from that folder.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "obslog/core/editor_lists.h"
+#include "obslog/core/report_writers.h"
+#include "obslog/tools/sample_reports.h"
+#include "obslog/ui/forms.h"
+#include "obslog/ui/main_form.h"
+#include "obslog/ui/small_forms.h"
+#include "winui/application.h"
+
+namespace obslog {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace winui;
+
+std::vector<std::string> boxes;
+std::vector<std::string> errors;
+fs::path rootFolder;
+
+bool PumpUntil(const std::function<bool()>& done, int rounds = 500) {
+  for (int i = 0; i < rounds; ++i) {
+    Application->ProcessMessages();
+    if (done()) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return done();
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+class PellaryEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    rootFolder = fs::path(temp) / ("pellary-small-" + std::to_string(GetCurrentProcessId()));
+    std::error_code ec;
+    fs::remove_all(rootFolder, ec);  // left by an earlier run that was stopped
+    fs::create_directories(rootFolder / "DATABASE");
+    WriteFile(rootFolder / "DATABASE" / "pellary.xml", MakeSampleDatabase(4));
+    WriteFile(rootFolder / "DATABASE" / "city.csv", "Lyon;45;45;0;N;4;50;0;E\r\n");
+    WriteFile(rootFolder / "Noctilane.INI", "[OPTIONS]\r\nLANGUE=1\r\n");
+    SetCurrentDirectoryW(rootFolder.wstring().c_str());
+    SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
+      boxes.push_back(text);
+      return IDOK;
+    });
+    Application->OnException = [](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+    };
+    CreatePellaryForms();
+    Form1->Show();
+    PumpUntil([] { return IsWindowVisible(Form1->Handle()) != 0; });
+  }
+  void TearDown() override {
+    SetMessageBoxHook(nullptr);
+    SetCurrentDirectoryW(rootFolder.parent_path().wstring().c_str());
+    std::error_code ec;
+    fs::remove_all(rootFolder, ec);
+  }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PellaryEnvironment);
+
+// Windows-1252 bytes, as the catalogue files hold them.
+const char kMessier[] =
+    "M 1;N\xE9"
+    "buleuse du Crabe;NGC 1952;;Taureau;R\xE9manent de supernova;05h34m32s;+22\xB0"
+    "00'52\";8.4;6'x4'\r\n"
+    "\r\n"
+    "M 31;Galaxie d'Androm\xE8"
+    "de;NGC 224;;Androm\xE8"
+    "de;Galaxie spirale;00h42m44s;+41\xB0"
+    "16'09\";3.4;178'x63'\r\n";
+const char kCaldwell[] =
+    "1;C 1;C\xE9ph\xE9"
+    "e;AO;8.1;00h44m;+85\xB0"
+    "20';15';NGC 188\r\n"
+    "2;C 2;C\xE9ph\xE9"
+    "e;XX;11.6;00h13m;+72\xB0"
+    "31';0.6';NGC 40\r\n";
+const char kOwn[] =
+    "HR 7417;Cygne;Etoile double;3.1;19h30m43s;+27\xB0"
+    "57'35\";0.6;Albir\xE9o\r\n";
+
+class SmallWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    boxes.clear();
+    errors.clear();
+    folder_ = rootFolder / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);  // a repeated run starts afresh too
+    fs::create_directories(folder_ / "DATABASE");
+    WriteFile(folder_ / "DATABASE" / "messier.csv", kMessier);
+    WriteFile(folder_ / "DATABASE" / "caldwell.csv", kCaldwell);
+    WriteFile(folder_ / "DATABASE" / "city.csv",
+              "Cass\xE9"
+              "e;4x;0;0;N;1;0;0;E\r\nLyon;45;45;0;N;4;50;0;E\r\n");
+    SetCurrentDirectoryW(folder_.wstring().c_str());
+    saved_ = {Form10, Form11, Form2, Form12, Form5, Form14};
+  }
+  void TearDown() override {
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    if (Form1->DataSource1->Editing()) Form1->DataSource1->Cancel();
+    // The windows this test built go; the program's own come back.
+    for (TForm* f : built_) delete f;
+    Form10 = std::get<0>(saved_);
+    Form11 = std::get<1>(saved_);
+    Form2 = std::get<2>(saved_);
+    Form12 = std::get<3>(saved_);
+    Form5 = std::get<4>(saved_);
+    Form14 = std::get<5>(saved_);
+    SetCurrentDirectoryW(rootFolder.wstring().c_str());
+  }
+  // A window built in this test's folder; it replaces the program's one while the test runs.
+  template <class T>
+  T* Build(T*& global) {
+    global = new T(Application);
+    built_.push_back(global);
+    return global;
+  }
+  std::string Value(const char* field) { return Form1->cds1.FieldByName(field).AsString(); }
+  std::map<std::string, std::string> ObjectFields() {
+    std::map<std::string, std::string> v;
+    for (const char* f : {"objet_obs", "constell", "type", "AD", "DEC", "magnitude", "dimensions"})
+      v[f] = Value(f);
+    return v;
+  }
+  static void Choose(TComboBox* box, int index) {
+    SendMessageW(box->Handle(), CB_SETCURSEL, index, 0);
+    SendMessageW(GetParent(box->Handle()), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(box->Handle()));
+    Application->ProcessMessages();
+  }
+  static void Click(TControl* c) {
+    SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Application->ProcessMessages();
+  }
+  static void Press(TButton* b) {
+    SendMessageW(b->Handle(), BM_CLICK, 0, 0);
+    Application->ProcessMessages();
+  }
+  // The catalogue popup's own steps: the report (the table is not empty) into edit mode, then
+  // the window.
+  static void Open(TForm* form) {
+    Form1->DBNavigator1->BtnClick(nbEdit);
+    form->Show();
+    ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+  }
+
+  fs::path folder_;
+  std::tuple<TForm10*, TForm11*, TForm2*, TForm12*, TForm5*, TForm14*> saved_;
+  std::vector<TForm*> built_;
+};
+
+TEST_F(SmallWindows, APickWritesTheChosenLineIntoTheReport) {
+  WriteFile(folder_ / "DATABASE" / "autres.csv", kOwn);
+  struct Case {
+    std::function<TCatalogueForm*()> build;
+    std::vector<std::string> items;
+    int pick;
+    std::string objet, constell;
+    std::optional<std::string> type;  // none: the report's type stays
+    std::string ad, magnitude, dimensions;
+  };
+  const Case cases[] = {
+      // A blank line is an item too: the third item is the third line.
+      {[this] { return Build(Form10); },
+       {"M 1", "", "M 31"},
+       2,
+       "M 31, Galaxie d'Andromède",
+       "Andromède",
+       "Galaxie spirale",
+       "00h42m44s",
+       "3.4",
+       "178'x63'"},
+      {[this] { return Build(Form11); },
+       {"C 1  NGC 188", "C 2  NGC 40"},
+       0,
+       "C 1  NGC 188",
+       "Céphée",
+       "Amas ouvert",
+       "00h44m",
+       "8.1",
+       "15'"},
+      {[this] { return Build(Form11); },
+       {"C 1  NGC 188", "C 2  NGC 40"},
+       1,
+       "C 2  NGC 40",
+       "Céphée",
+       std::nullopt,
+       "00h13m",
+       "11.6",
+       "0.6'"},
+      {[this] { return Build(Form2); },
+       {"HR 7417  Albiréo"},
+       0,
+       "HR 7417  Albiréo",
+       "Cygne",
+       "Etoile double",
+       "19h30m43s",
+       "3.1",
+       "0.6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.objet);
+    TCatalogueForm* form = c.build();
+    std::vector<std::string> items;
+    for (int i = 0; i < form->ComboBox1->GetItems()->Count(); ++i)
+      items.push_back(form->ComboBox1->GetItems()->Get(i));
+    EXPECT_EQ(items, c.items);
+    Open(form);
+    const std::string typeBefore = Value("type");
+    Choose(form->ComboBox1, c.pick);
+    Press(form->Button1);
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+    EXPECT_EQ(Value("objet_obs"), c.objet);
+    EXPECT_EQ(Value("constell"), c.constell);
+    EXPECT_EQ(Value("type"), c.type.value_or(typeBefore));
+    EXPECT_EQ(Value("AD"), c.ad);
+    EXPECT_EQ(Value("magnitude"), c.magnitude);
+    EXPECT_EQ(Value("dimensions"), c.dimensions);
+    // The main window's editors show the report being edited.
+    EXPECT_EQ(Form1->Find<TDBComboBox>("DBComboBox7")->GetText(), Value("type"));
+    Form1->DataSource1->Cancel();
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SmallWindows, OkWithoutAChoiceOrOnAMissingFileChangesNothing) {
+  TForm10* messier = Build(Form10);
+  TForm2* own = Build(Form2);  // no autres.csv here
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(own->ComboBox1->GetItems()->Count(), 0);
+  for (TCatalogueForm* form :
+       {static_cast<TCatalogueForm*>(messier), static_cast<TCatalogueForm*>(own)}) {
+    const auto before = ObjectFields();
+    Open(form);
+    Press(form->Button1);
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+    EXPECT_EQ(ObjectFields(), before);
+    Form1->DataSource1->Cancel();
+  }
+}
+
+TEST_F(SmallWindows, AnOwnObjectIsAppendedAndListedAndASemicolonIsRefused) {
+  TForm2* own = Build(Form2);  // no autres.csv yet: the first object creates it
+  TForm12* editor = Build(Form12);
+  boxes.clear();
+  own->Show();
+  Press(own->Button2);
+  ASSERT_TRUE(PumpUntil([editor] { return IsWindowVisible(editor->Handle()) != 0; }));
+  const fs::path file = folder_ / "DATABASE" / "autres.csv";
+
+  // Without a number nothing is written and the window stays.
+  editor->Edit8->SetText("Albiréo");
+  Press(editor->Button1);
+  ASSERT_EQ(boxes, std::vector<std::string>{"Veuillez remplir tous les Champs"});
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(IsWindowVisible(editor->Handle()));
+
+  // A ";" would shift the fields of the line: refused with a message.
+  boxes.clear();
+  editor->Edit1->SetText("HR 7417");
+  editor->Edit3->SetText("Cygne;Lyre");
+  Press(editor->Button1);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(IsWindowVisible(editor->Handle()));
+
+  boxes.clear();
+  editor->Edit3->SetText("Cygne");
+  Press(editor->Button1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(ReadFile(file), "HR 7417;Cygne;?;?;?;?;?;Albir\xE9o\r\n");
+  EXPECT_EQ(editor->Edit2->GetText(), "?");
+  EXPECT_FALSE(IsWindowVisible(editor->Handle()));
+  ASSERT_EQ(own->ComboBox1->GetItems()->Count(), 1);
+  EXPECT_EQ(own->ComboBox1->GetItems()->Get(0), "HR 7417  Albiréo");
+
+  // The editors keep their texts: a second object after them is a second line.
+  editor->Show();
+  editor->Edit1->SetText("HD 1");
+  Press(editor->Button1);
+  EXPECT_EQ(ReadFile(file),
+            "HR 7417;Cygne;?;?;?;?;?;Albir\xE9o\r\nHD 1;Cygne;?;?;?;?;?;Albir\xE9o\r\n");
+  EXPECT_EQ(own->ComboBox1->GetItems()->Count(), 2);
+}
+
+TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
+  TForm5* form = Build(Form5);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+  ASSERT_EQ(form->ComboBox1->GetItems()->Count(), 2);
+
+  // A malformed city leaves the site; a good one fills it.
+  Choose(form->ComboBox1, 0);
+  EXPECT_EQ(form->Edit2->GetText(), "");
+  Choose(form->ComboBox1, 1);
+  EXPECT_EQ(form->Edit2->GetText(), "45°45'00\"N");
+  EXPECT_EQ(form->Edit3->GetText(), "04°50'00\"E");
+  int preset = 0;
+  while (TelescopePresets()[preset].diameter.empty()) ++preset;
+  Choose(form->ComboBox2, preset);
+  EXPECT_EQ(form->dbedit8->GetText(), TelescopePresets()[preset].diameter);
+  EXPECT_EQ(form->dbedit9->GetText(), TelescopePresets()[preset].focal);
+  EXPECT_FALSE(form->dbedit10->GetText().empty());
+  form->Edit10->SetText("UHC");
+
+  struct Refusal {
+    std::string name;
+    bool missing;  // the empty name has its own message
+  };
+  for (const Refusal& r :
+       {Refusal{"", true}, Refusal{"a/b", false}, Refusal{"CON", false}, Refusal{"x?", false}}) {
+    SCOPED_TRACE(r.name);
+    boxes.clear();
+    form->Edit1->SetText(r.name);
+    Press(form->Button1);
+    ASSERT_EQ(boxes.size(), 1u);
+    if (r.missing) EXPECT_EQ(boxes[0], ">> ERROR : Missing Name");
+    EXPECT_NE(boxes[0], ">> Model created successfully !");
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "DATABASE"), fs::directory_iterator()),
+            3);  // the three files the test wrote
+
+  boxes.clear();
+  form->Edit1->SetText("Newton200");
+  const std::string latitude = form->Edit2->GetText(), diameter = form->dbedit8->GetText(),
+                    ratio = form->dbedit10->GetText();
+  Press(form->Button1);
+  EXPECT_EQ(boxes, std::vector<std::string>{">> Model created successfully !"});
+  EXPECT_FALSE(IsWindowVisible(form->Handle()));
+  const fs::path model = folder_ / "DATABASE" / "Newton200.mymod";
+  ASSERT_TRUE(fs::exists(model));
+  EXPECT_NE(ReadFile(model).find("[MyMod Pellary]"), std::string::npos);
+
+  const int before = Form1->cds1.RecordCount();
+  Form1->LoadReportModel(model.string());
+  ASSERT_TRUE(Form1->DataSource1->Editing());
+  EXPECT_EQ(Value("lieu"), "Lyon");
+  EXPECT_EQ(Value("latitude"), latitude);
+  EXPECT_EQ(Value("diametre"), diameter);
+  EXPECT_EQ(Value("rapportouv"), ratio);
+  EXPECT_EQ(Value("filtre"), "UHC");
+  EXPECT_EQ(Value("monture"), "");
+  Form1->DataSource1->Cancel();
+  EXPECT_EQ(Form1->cds1.RecordCount(), before);
+}
+
+// Whether a laid-out page has a word.
+bool Shows(const THtmlView* view, const std::string& word) {
+  for (const auto& box : view->PageLayout().Boxes)
+    if (box.Text == word) return true;
+  return false;
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = core::WideToUtf8(wide);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(SmallWindows, TheHtmlViewerShowsThePageAndSavesEveryChangeOfTheSource) {
+  const ReportTexts report = {{"nom", "Nébuleuse"}, {"objet_obs", "M42"}, {"lieu", "Lyon"}};
+  const std::vector<std::string> lines = WriteReportHtml(report);
+  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines, nullptr));
+  TForm14* form = Build(Form14);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+
+  EXPECT_EQ(form->Memo1->GetLines()->ToVector(), lines);
+  const fs::path page = folder_ / "RESULT" / "CROA.html";
+  EXPECT_EQ(ReadFile(page), ReadFile(folder_ / "RESULT" / "CROA_html.txt"));
+  EXPECT_EQ(form->GetCaption(),
+            "HTML Export. " + core::WideToUtf8(folder_.wstring()) + "\\RESULT\\CROA_html.txt");
+  // The page view shows the saved page: a table with the report's values.
+  bool frame = false;
+  for (const auto& box : form->WebBrowser1->PageLayout().Boxes)
+    frame = frame || box.Kind == html::TBox::kFrame;
+  EXPECT_TRUE(frame);
+  EXPECT_TRUE(Shows(form->WebBrowser1, "M42"));
+
+  // What the user types into the source is saved and shown at once.
+  form->Notebook1->SetActivePageIndex(1);
+  form->Memo1->GetLines()->Clear();
+  SetFocus(form->Memo1->Handle());
+  for (wchar_t ch : std::wstring(L"<p>Orion</p>"))
+    SendMessageW(form->Memo1->Handle(), WM_CHAR, ch, 1);
+  Application->ProcessMessages();
+  EXPECT_EQ(ReadFile(page), "<p>Orion</p>\r\n");
+  EXPECT_TRUE(Shows(form->WebBrowser1, "Orion"));
+  EXPECT_FALSE(Shows(form->WebBrowser1, "M42"));
+
+  Press(form->Button1);
+  EXPECT_EQ(ClipboardText(), "<p>Orion</p>");
+  Press(form->Button2);
+  EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+TEST_F(SmallWindows, AScaleLinkAsksTheShellAndTheAboutBoxClosesOnAClick) {
+  auto* links = new TForm8(Application);
+  built_.push_back(links);
+  std::vector<std::string> opened;
+  links->OpenUrl = [&opened](const std::string& url) { opened.push_back(url); };
+  links->Show();
+  ASSERT_TRUE(PumpUntil([links] { return IsWindowVisible(links->Handle()) != 0; }));
+  for (TLabel* label : {links->Label2, links->Label1}) Click(label);
+  EXPECT_EQ(opened, (std::vector<std::string>{kPickeringScaleUrl, kCielExtremeScaleUrl}));
+
+  auto* about = new TAboutBox(Application);
+  built_.push_back(about);
+  about->Show();
+  ASSERT_TRUE(PumpUntil([about] { return IsWindowVisible(about->Handle()) != 0; }));
+  // The picture is drawn: not one plain colour.
+  TBitmap* picture = about->Image1->Picture();
+  ASSERT_GT(picture->GetWidth(), 0);
+  EXPECT_NE(picture->Canvas()->GetPixel(1, 1), picture->Canvas()->GetPixel(30, 125));
+  Click(about->Image1);
+  EXPECT_TRUE(PumpUntil([about] { return IsWindowVisible(about->Handle()) == 0; }));
+}
+
+}  // namespace
+}  // namespace obslog
