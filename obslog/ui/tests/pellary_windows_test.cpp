@@ -112,6 +112,10 @@ class PellaryWindows : public ::testing::Test {
     WriteFile(programFolder / "LANG" / "language_cr_fr.ini", "[francais]\r\n");
     fs::copy_file(SourceDir() / "data" / "LANG" / "language_cr_ru.ini",
                   programFolder / "LANG" / "language_cr_ru.ini");
+    // The catalogues come with the program: the catalogue windows read them when created.
+    for (const char* catalogue : {"messier.csv", "caldwell.csv", "autres.csv"})
+      fs::copy_file(SourceDir() / "data" / "DATABASE" / catalogue,
+                    programFolder / "DATABASE" / catalogue);
     WriteFile(programFolder / "Noctilane.INI", kSettings);
     SetCurrentDirectoryW(programFolder.wstring().c_str());
     sharedApplication_ = Application;
