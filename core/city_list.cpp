@@ -90,6 +90,13 @@ std::string ValidateCityEntry(const TCityEntry& c) {
   if (!Utf8ToCp1252(FormatCityLine(c), bytes))
     return "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
            "enregistrer.";
+  // A site off the globe would be read back by both programs as a wrong place.
+  auto inRange = [](int v, int max) { return v >= 0 && v <= max; };
+  if (!inRange(c.LatitudeDegrees, 90) || !inRange(c.LongitudeDegrees, 180) ||
+      !inRange(c.LatitudeMinutes, 59) || !inRange(c.LatitudeSeconds, 59) ||
+      !inRange(c.LongitudeMinutes, 59) || !inRange(c.LongitudeSeconds, 59))
+    return "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les secondes "
+           "(0 à 59) de la ville sont hors limites.";
   return std::string();
 }
 

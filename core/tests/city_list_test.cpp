@@ -102,6 +102,12 @@ TEST(CityList, AppendRefusesWhatWouldCorruptTheList) {
       {"Lyon\n", 45, 45, 0, "N", 4, 50, 0, "E"},
       {"Lyon", 45, 45, 0, "N;", 4, 50, 0, "E"},
       {"Москва", 55, 45, 0, "N", 37, 37, 0, "E"},
+      // Off the globe: each number outside its range.
+      {"Pôle+", 91, 0, 0, "N", 0, 0, 0, "E"},
+      {"Est+", 0, 0, 0, "N", 181, 0, 0, "E"},
+      {"Minute", 45, 60, 0, "N", 4, 50, 0, "E"},
+      {"Seconde", 45, 45, 0, "N", 4, 50, 60, "E"},
+      {"Négatif", -1, 0, 0, "N", 4, 50, 0, "E"},
   };
   for (const TCityEntry& city : refused) {
     EXPECT_FALSE(ValidateCityEntry(city).empty()) << city.Name;
@@ -109,6 +115,8 @@ TEST(CityList, AppendRefusesWhatWouldCorruptTheList) {
   }
   EXPECT_EQ(ValidateCityEntry(refused[0]), "Veuillez remplir tous les Champs");
   EXPECT_EQ(dir.Read("DATABASE/city.csv"), original);
+  // The limits themselves are places.
+  EXPECT_EQ(ValidateCityEntry({"Pôle", 90, 59, 59, "S", 180, 59, 59, "W"}), "");
 }
 
 TEST(CityList, AppendToAMissingListWritesNothing) {

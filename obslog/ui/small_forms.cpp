@@ -1,11 +1,13 @@
 #include "obslog/ui/small_forms.h"
 
 #include <windows.h>
+
 #include "core/city_list.h"
 
 #include <cmath>
 #include <map>
 
+#include "core/files.h"
 #include "core/ini_file.h"
 #include "obslog/core/instrument_calc.h"
 #include "obslog/core/report_models.h"
@@ -63,11 +65,19 @@ TForm6::TForm6(TComponent* owner) : TForm(owner) {
 void TForm6::CheckBox2Click(TObject*) { planimp->SetEnabled(CheckBox2->GetChecked()); }
 
 void TForm6::Button1Click(TObject*) {
+  // Without Noctilane's link file there is nothing to import: say so rather than make a report
+  // of empty values.
+  const std::string linkPath = Form1->Database.AppDir() + kLinkFilePath;
+  if (!core::FileExists(linkPath)) {
+    ShowMessage("Le fichier " + std::string(kLinkFilePath) +
+                " est introuvable : lancez Pellary depuis Noctilane pour l'écrire.");
+    return;
+  }
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
   Form1->DBNavigator1->BtnClick(nbInsert);
   if (Form1->DataSource1->Editing()) {
     try {
-      const core::IniFile link(Form1->Database.AppDir() + kLinkFilePath);
+      const core::IniFile link(linkPath);
       LinkImportChoice choice;
       choice.dateTime = CheckBox1->GetChecked();
       choice.site = CheckBox3->GetChecked();

@@ -432,6 +432,17 @@ TEST_F(PellaryWindows, ModelFillsANewReportWithoutItsName) {
   EXPECT_EQ(table().RecordCount(), count);
 }
 
+TEST_F(PellaryWindows, ImportWithoutALinkFileSaysSoAndMakesNoReport) {
+  const int count = Form1->DataSource1->RecordCount();
+  Form6->Show();
+  Form6->Button1Click(Form6->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes.front().text.find("linkpellary.INI"), std::string::npos) << boxes.front().text;
+  EXPECT_EQ(Form1->DataSource1->State(), dsBrowse);
+  EXPECT_EQ(Form1->DataSource1->RecordCount(), count);
+  boxes.clear();
+}
+
 TEST_F(PellaryWindows, ImportFillsANewReportFromTheLinkFile) {
   // Noctilane writes the link file in Windows-1252.
   WriteFile(programFolder / "DATABASE" / "linkpellary.INI",
