@@ -4,7 +4,7 @@ namespace scene {
 
 using calculator::TGlobeView;
 
-const std::array<TMaterialSpec, 21> kGlobeMaterials = {{
+const std::array<TGlobeMaterial, 21> kGlobeMaterials = {{
     {"Lune", "TEXTURES\\moon.jpg"},         {"Mercure", "TEXTURES\\mercury.jpg"},
     {"Venus", "TEXTURES\\venus.jpg"},       {"Mars", "TEXTURES\\mars.jpg"},
     {"Jupiter", "TEXTURES\\jupiter.jpg"},   {"Saturne", "TEXTURES\\saturn.jpg"},

@@ -13,11 +13,11 @@
 namespace scene {
 
 // The 21 materials, by index, and the maps they load.
-struct TMaterialSpec {
+struct TGlobeMaterial {
   const char* Name;
   const char* DefaultMap;  // relative to the program folder
 };
-extern const std::array<TMaterialSpec, 21> kGlobeMaterials;
+extern const std::array<TGlobeMaterial, 21> kGlobeMaterials;
 
 TScene MakeGlobeScene(calculator::TGlobeView view);
 std::array<TScene, calculator::kGlobeViewCount> MakeGlobeScenes();

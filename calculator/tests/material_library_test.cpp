@@ -17,8 +17,8 @@ using winui::imaging::PortableImageDecoder;
 // A program folder with every map, all the same small picture.
 void WriteAllMaps(const core::testing::TestFolder& folder) {
   const std::string jpeg = winui::imaging::MakeTestJpeg();
-  for (const TMaterialSpec& spec : kGlobeMaterials) {
-    std::string name = spec.DefaultMap;
+  for (const TGlobeMaterial& material : kGlobeMaterials) {
+    std::string name = material.DefaultMap;
     std::replace(name.begin(), name.end(), '\\', '/');
     folder.Write(name, jpeg);
   }

@@ -196,8 +196,8 @@ TEST_F(GlobeViewsTest, TitanIsPickedUnderTheMouseAndDrawnThere) {
 TEST_F(GlobeViewsTest, AMissingMapLeavesTheOtherGlobesTextured) {
   // Every map is the four-colour test picture, except the Moon's, which is missing.
   core::testing::TestFolder folder;
-  for (const scene::TMaterialSpec& spec : scene::kGlobeMaterials) {
-    std::string name = spec.DefaultMap;
+  for (const scene::TGlobeMaterial& material : scene::kGlobeMaterials) {
+    std::string name = material.DefaultMap;
     std::replace(name.begin(), name.end(), '\\', '/');
     if (name != "TEXTURES/moon.jpg") folder.Write(name, winui::imaging::MakeTestJpeg());
   }
