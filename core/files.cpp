@@ -245,18 +245,38 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
   return true;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error) {
-  std::string bytes;
+bool EncodeTextLines(const std::vector<std::string>& lines, std::string& bytes,
+                     std::string* error) {
+  std::string out;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string encoded;
     if (!Utf8ToCp1252(lines[i], encoded)) {
-      SetError(error, "Line " + std::to_string(i + 1) + " holds a character that " + path +
-                          " cannot store");
+      // Name the character, so that the user can find it in what was typed.
+      std::string shown = "?";
+      for (size_t pos = 0; pos < lines[i].size();) {
+        const size_t start = pos;
+        if (CodePointToCp1252(NextCodePoint(lines[i], pos)) < 0) {
+          shown = lines[i].substr(start, pos - start);
+          break;
+        }
+      }
+      SetError(error, "Line " + std::to_string(i + 1) + " holds a character that 8-bit text " +
+                          "cannot store: \"" + shown + "\"");
       return false;
     }
-    bytes += encoded;
-    bytes += "\r\n";
+    out += encoded;
+    out += "\r\n";
+  }
+  bytes = std::move(out);
+  return true;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error) {
+  std::string bytes;
+  if (!EncodeTextLines(lines, bytes, error)) {
+    if (error) *error = path + ": " + *error;
+    return false;
   }
   return ReplaceFileAtomically(path, bytes, error);
 }

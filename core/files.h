@@ -38,6 +38,10 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes,
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    std::string* error = nullptr);
 std::vector<std::string> SplitLines(const std::string& bytes);
+// Every line in Windows-1252 followed by CR LF. False (and `bytes` untouched) when a line holds a
+// character Windows-1252 cannot store; the error names the line and the character.
+bool EncodeTextLines(const std::vector<std::string>& lines, std::string& bytes,
+                     std::string* error = nullptr);
 // Writes every line followed by CR LF, atomically. Fails (writing nothing) when a line holds a
 // character Windows-1252 cannot store.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,

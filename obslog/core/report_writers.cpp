@@ -386,29 +386,10 @@ std::string ReportHtmlPath(const std::string& dir) {
 
 bool SaveReportLines(const std::string& path, const std::vector<std::string>& lines,
                      std::string* error) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    std::string encoded;
-    if (!core::Utf8ToCp1252(line, encoded)) {
-      // Name the character, so the user can find it in the report.
-      size_t pos = 0;
-      char32_t bad = 0;
-      while (pos < line.size()) {
-        const size_t start = pos;
-        const char32_t cp = core::NextCodePoint(line, pos);
-        if (core::CodePointToCp1252(cp) < 0) {
-          bad = cp;
-          if (error)
-            *error = "Le caractère « " + line.substr(start, pos - start) +
-                     " » ne peut pas être écrit dans " + path + " (texte 8 bits).";
-          break;
-        }
-      }
-      if (!bad && error) *error = "Texte invalide pour " + path + ".";
-      return false;
-    }
-    bytes += encoded;
-    bytes += "\r\n";
+  std::string bytes, why;
+  if (!core::EncodeTextLines(lines, bytes, &why)) {
+    if (error) *error = "Impossible d'écrire " + path + " en texte 8 bits : " + why;
+    return false;
   }
   const size_t slash = path.find_last_of("/\\");
   if (slash != std::string::npos) {

@@ -168,14 +168,10 @@ int Export(const std::string& kind, const std::string& file, const std::string& 
                                          : kind == "txt"
                                              ? obslog::WriteReportText(report, language)
                                              : obslog::WriteReportBBCode(report, language);
-  std::string out;
-  for (const std::string& line : lines) {
-    std::string encoded;
-    if (!core::Utf8ToCp1252(line, encoded)) {
-      std::fprintf(stderr, "error: a character of the report cannot be written as 8-bit text\n");
-      return 1;
-    }
-    out += encoded + "\r\n";
+  std::string out, why;
+  if (!core::EncodeTextLines(lines, out, &why)) {
+    std::fprintf(stderr, "error: %s\n", why.c_str());
+    return 1;
   }
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the file's own CR LF, not doubled
