@@ -1,5 +1,7 @@
 #include "winui/db_memo.h"
 
+#include "winui/db_text.h"
+
 namespace winui {
 
 const TClassInfo& TDBMemo::StaticClass() {
@@ -12,26 +14,10 @@ const TClassInfo& TDBMemo::StaticClass() {
   return info;
 }
 
-TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
-  link_.OnDataChange = [this](const std::string& text) {
-    SetText(text);
-    SetModified(false);
-  };
-  link_.OnUpdateData = [this] { return GetText(); };
-}
+TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) { BindTextToField(link_, *this); }
 
 void TDBMemo::Change() {
-  if (handle_) {
-    // The caret as the user left it: entering a mode may reload the field before the user's
-    // text is put back.
-    int start = GetSelStart(), length = GetSelLength();
-    link_.UserChanged([this] { return GetText(); },
-                      [this, start, length](const std::string& t) {
-                        SetText(t);
-                        SetSelStart(start);
-                        SetSelLength(length);
-                      });
-  }
+  TextChangedByUser(link_, *this);
   TCustomMemo::Change();
 }
 
