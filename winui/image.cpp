@@ -87,6 +87,12 @@ void TImage::LoadFromFile(const std::string& path) {
   AssignDecoded(*picture_, image, ColorToRGB(GetColor()));
 }
 
+void TImage::LoadFromMemory(std::string_view bytes, const std::string& source) {
+  imaging::TDecodedImage image = imaging::DefaultImageDecoder().Decode(bytes, source);
+  AssignDecoded(*picture_, image, ColorToRGB(GetColor()));
+  Invalidate();
+}
+
 void TImage::SetStretch(bool v) {
   stretch_ = v;
   Invalidate();

@@ -1,5 +1,7 @@
 #pragma once
 // Pictures and paint boxes.
+#include <string_view>
+
 #include "winui/control.h"
 
 namespace winui {
@@ -15,6 +17,8 @@ class TImage : public TGraphicControl {
   // Transparent pixels are blended over the image's colour as it is at loading. Throws
   // core::Error naming the file when it cannot be read; the picture shown stays as it was.
   void LoadFromFile(const std::string& path);
+  // The same for a JPEG, PNG or GIF held in memory (a download); `source` names it in the error.
+  void LoadFromMemory(std::string_view bytes, const std::string& source);
   bool GetStretch() const { return stretch_; }
   void SetStretch(bool v);
   bool GetCenter() const { return center_; }

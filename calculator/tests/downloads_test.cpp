@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "calculator/core/solar_pictures.h"
 #include "core/files.h"
 #include "core/tests/test_folder.h"
 
@@ -107,6 +108,37 @@ TEST_F(DownloadIntoFileTest, AMissingFileIsCreated) {
   std::string error;
   ASSERT_TRUE(DownloadIntoFile(Fetch(), {"http://h/a"}, Path(), &error)) << error;
   EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "new");
+}
+
+// A solar picture is shown only from a complete GIF of a sensible size; a failed transfer gives
+// the one text about the connection, a wrong reply says what was wrong.
+TEST(SolarPictureReplyTest, OnlyACompleteGifOfSensibleSize) {
+  const std::string gif = "GIF89a" + std::string(100, '\0');
+  const std::string small("GIF87a\x01\x00\x01\x00", 10);
+  const std::string huge = "GIF89a" + std::string(kMaxSolarPictureBytes, '\0');
+  struct Case {
+    HttpReply reply;
+    const char* problemStart;  // "" for a picture that may be shown
+  };
+  const Case cases[] = {
+      {{true, 200, -1, gif, ""}, ""},
+      {{true, 200, 10, small, ""}, ""},
+      {{false, 0, -1, "", "connexion refusée"}, kSolarPictureUnavailable},
+      {{true, 404, -1, "GIF89a", ""}, kSolarPictureUnavailable},
+      {{true, 200, 1000, gif, ""}, kSolarPictureUnavailable},  // cut short
+      {{true, 200, -1, "<html>maintenance</html>", ""}, "Image refusée : la réponse"},
+      {{true, 200, -1, "\x89PNG\r\n", ""}, "Image refusée : la réponse"},
+      {{true, 200, -1, "", ""}, "Image refusée : la réponse"},
+      {{true, 200, -1, huge, ""}, "Image refusée : 4194310 octets"},
+  };
+  for (const Case& c : cases) {
+    const std::string problem = SolarReplyProblem(c.reply);
+    EXPECT_EQ(problem.rfind(c.problemStart, 0), 0u) << problem;
+    EXPECT_EQ(problem.empty(), *c.problemStart == 0) << problem;
+  }
+  for (SolarPicture p : {SolarPicture::Eit304, SolarPicture::MdiContinuum})
+    EXPECT_TRUE(IsDownloadAddress(SolarPictureSource(p).Address));
+  EXPECT_STREQ(SolarPictureSource(SolarPicture::Eit304).Credit, "Credit : SOHO/EIT 304");
 }
 
 }  // namespace

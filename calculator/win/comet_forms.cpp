@@ -2,36 +2,18 @@
 
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
+#include "calculator/win/shell_open.h"
 #include "calculator/win/wininet_fetch.h"
 #include "core/files.h"
 #include "core/number_text.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
+#include "winui/memo_print.h"
 
 namespace calculator {
 
 using namespace winui;
 using F = DateTimeField;
-
-namespace {
-
-// The progress bar of a download window follows the transfer: its maximum is the announced
-// length (bytes in kilobytes when large), its position the bytes read so far. The transfer blocks
-// the message loop, so the bar is painted at once.
-std::function<void(long long, long long)> ProgressOf(TProgressBar* bar) {
-  return [bar](long long read, long long total) {
-    const int shift = total > 0x7FFFFFFF / 2 ? 10 : 0;
-    if (total >= 0 && read == 0) {
-      bar->SetMax(static_cast<int>(total >> shift));
-      bar->SetPosition(0);
-    } else if (read > 0) {
-      bar->SetPosition(static_cast<int>(read >> shift));
-    }
-    bar->Update();
-  };
-}
-
-}  // namespace
 
 // ---- TForm10
 
@@ -81,7 +63,21 @@ TForm10::TForm10(TComponent* owner) : TForm(owner) {
                     .On(&TForm10::Button2Click),
                 Row(&TForm10::LabelSkipped, "LabelSkipped", "", {218, 250, 408, 18}),
                 Row(&TForm10::ress, "ress", "", {8, 272, 618, 210}),
+                Row(&TForm10::Memo1, "Memo1", "", {8, 272, 200, 100}),
+                Row(&TForm10::Button4, "Button4", "", {218, 272, 100, 27}, "Button4")
+                    .On(&TForm10::Button4Click),
             });
+  Memo1->SetVisible(false);
+  Memo1->SetWordWrap(false);
+  Memo1->Font()->SetName("MS Sans Serif");
+  Memo1->Font()->SetSize(8);
+  Button4->SetVisible(false);
+  PrintDialog1 = new TPrintDialog(this);
+  PrintDialog1->SetName("PrintDialog1");
+  PrintLines = [this](const std::vector<std::string>& lines, const TFont& font) {
+    if (!PrintDialog1->Execute()) return;
+    PrintMemoTabbed(lines, font, *Printer());
+  };
   com_nom->SetReadOnly(true);
   com_ref->SetReadOnly(true);
   const std::pair<TSpinEdit*, std::pair<int, int>> ranges[] = {
@@ -213,6 +209,10 @@ void TForm10::Button1Click(TObject*) {
 }
 
 void TForm10::Button2Click(TObject*) {
+  if (computing_ || !Form1) return;
+  // The report is made after the main window's rise/transit/set table and calculation.
+  Form1->SpeedButton2Click(this);
+  Form1->SpeedButton4Click(this);
   CometReportBoxes boxes{com_nom->GetText(),  com_peri_t->GetText(), com_peri->GetText(),
                          com_node->GetText(), com_e->GetText(),      com_incl->GetText(),
                          com_q->GetText(),    com_magn_h->GetText(), com_ref->GetText()};
@@ -223,8 +223,22 @@ void TForm10::Button2Click(TObject*) {
     rows.push_back(cells);
   }
   std::string error;
-  if (!core::WriteTextLines(kCometReportPath, CometReportLines(boxes, rows), &error))
+  std::vector<std::string> lines;
+  if (!core::WriteTextLines(kCometReportPath, CometReportLines(boxes, rows), &error) ||
+      !core::ReadTextLines(kCometReportPath, lines, &error)) {
     ShowMessage("Le Fichier Est illisible !...");
+    return;
+  }
+  Memo1->Lines()->Assign(lines);
+  Button4->Click();
+}
+
+void TForm10::Button4Click(TObject*) {
+  try {
+    if (PrintLines) PrintLines(Memo1->Lines()->ToVector(), *Memo1->Font());
+  } catch (const std::exception&) {
+    ShowMessage("Le Fichier Est illisible !...");
+  }
 }
 
 void TForm10::Mettrejourlescomtes1Click(TObject*) {
@@ -256,6 +270,10 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
                    });
   Edit1->SetText(kCometElementsAddress);
   Edit2->SetText("DATABASE\\cometes.txt");
+  JvHotLink1->Font()->SetColor(clBlue);
+  JvHotLink1->Font()->SetStyle(fsUnderline);
+  JvHotLink1->SetCursor(-21);  // the hand
+  JvHotLink1->OnClick = [](TObject*) { OpenAddress(kCometElementsInfoAddress); };
   Edit2->SetReadOnly(true);
   Fetch = WinInetFetch(ProgressOf(ProgressBar));
   OnActivate = [this](TObject*) { ProgressBar->SetPosition(0); };

@@ -1,6 +1,7 @@
 #pragma once
 // The comet window (list of the comet file, elements, search, day-by-day table and report) and
 // the two element-download windows.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "calculator/core/downloads.h"
 #include "winui/bars.h"
 #include "winui/button.h"
+#include "winui/dialogs.h"
 #include "winui/edit.h"
 #include "winui/form.h"
 #include "winui/label.h"
@@ -40,6 +42,10 @@ class TForm10 : public winui::TForm {
   winui::TButton *Button1, *Button2;
   winui::TStringGrid* ress;
   winui::TLabel* LabelSkipped;  // the one message on unreadable lines of the file
+  // The report is printed from a hidden memo loaded from the file, by a hidden button.
+  winui::TMemo* Memo1;
+  winui::TButton* Button4;
+  winui::TPrintDialog* PrintDialog1;
 
   // Loads the list (also the reload after a download).
   void FormCreate(winui::TObject* sender = nullptr);
@@ -48,9 +54,14 @@ class TForm10 : public winui::TForm {
   void Button3Click(winui::TObject* sender = nullptr);  // the search, on each change of Edit1
   void Button1Click(winui::TObject* sender = nullptr);  // "Calculer "
   void Button2Click(winui::TObject* sender = nullptr);  // "Imprimer"
+  void Button4Click(winui::TObject* sender = nullptr);  // prints Memo1
   void Mettrejourlescomtes1Click(winui::TObject* sender = nullptr);
 
   const CometFile& Comets() const { return comets_; }
+
+  // Where Memo1's lines go: by default the print dialog, then the chosen printer. Tests lay the
+  // pages out on a memory page instead.
+  std::function<void(const std::vector<std::string>& lines, const winui::TFont& font)> PrintLines;
 
  private:
   void ShowComet(int index);

@@ -11,8 +11,10 @@
 #include "calculator/win/language_loader.h"
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/settings_form.h"
+#include "calculator/win/shell_open.h"
 #include "calculator/win/splash_form.h"
 #include "calculator/win/tool_forms.h"
+#include "calculator/win/wininet_fetch.h"
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -182,7 +184,10 @@ void TForm1::BuildLayout() {
           Row<TPanel>("Panel28", "TabSheet4", {232, 8, 313, 249}).Set([](TPanel& p) {
             p.SetBevelOuter(bvLowered);
           }),
+          Row(&TForm1::Image4, "Image4", "Panel28", {2, 2, 309, 226}),
           Row(&TForm1::Memo1, "Memo1", "Panel28", {40, 100, 233, 40}),
+          Row(&TForm1::ProgressBar, "ProgressBar", "Panel28", {20, 206, 273, 16}),
+          Row(&TForm1::Label30, "Label30", "Panel28", {4, 230, 305, 16}),
           Row<TLabel>("lbl_firstquart", "TabSheet5", {8, 9 * kLineHeight + 8, 200, 16},
                       "Premier quartier :"),
           Row<TLabel>("lbl_full", "TabSheet5", {8, 11 * kLineHeight + 8, 200, 16}, "Pleine Lune :"),
@@ -271,6 +276,14 @@ void TForm1::BuildLayout() {
   Memo1->SetParentColor(true);
   Memo1->Lines()->SetText("Cliquer droit pour télécharger\r\nl'apparence du soleil");
   Memo1->SetAlignment(taCenter);
+  Image4->SetProportional(true);
+  Image4->SetCenter(true);
+  ProgressBar->Hide();
+  Label30->Font()->SetColor(clBlue);
+  Label30->Font()->SetStyle(fsUnderline);
+  Label30->SetCursor(-21);  // the hand
+  Label30->OnClick = [](TObject*) { OpenAddress(kSolarPicturesPage); };
+  SolarFetch = WinInetFetch(ProgressOf(ProgressBar));
 
   Image1->SetStretch(true);
   AssignPicture(*Image1->Picture(), RenderDecorPicture(Image1->GetWidth(), Image1->GetHeight()));
@@ -331,8 +344,8 @@ void TForm1::BuildMenus() {
   Elmentsdastrodes1 = item(Ressourcesenligne1, "Elmentsdastrodes1", "Eléments des astéroïdes",
                            &TForm1::Elmentsdastrodes1Click);
   Elmentsdastrodes1->SetVisible(false);
-  SiteInternetNoctilane1 =
-      item(Programme1, "SiteInternetNoctilane1", "Site Internet \"Noctilane\"");
+  SiteInternetNoctilane1 = item(Programme1, "SiteInternetNoctilane1", "Site Internet \"Noctilane\"",
+                                &TForm1::SiteInternetNoctilane1Click);
   item(Programme1, "N3", "-");
   Quitter1 = item(Programme1, "Quitter1", "Quitter", &TForm1::Quitter1Click);
 
@@ -395,13 +408,15 @@ void TForm1::BuildMenus() {
   // The solar picture's menu.
   PopupMenu5 = new TPopupMenu(this);
   PopupMenu5->SetName("PopupMenu5");
-  popup(PopupMenu5, "EIT3041", "Soleil : SoHo EIT 304 ");
-  popup(PopupMenu5, "SoleilMDIContinuum1", "Soleil : SoHo MDI Continuum ");
+  popup(PopupMenu5, "EIT3041", "Soleil : SoHo EIT 304 ", &TForm1::EIT3041Click);
+  popup(PopupMenu5, "SoleilMDIContinuum1", "Soleil : SoHo MDI Continuum ",
+        &TForm1::SoleilMDIContinuum1Click);
   popup(PopupMenu5, "N9", "-");
   Configuration3 =
       popup(PopupMenu5, "Configuration3", "Configuration...", &TForm1::Configuration3Click);
   Find<TPanel>("Panel28")->SetPopupMenu(PopupMenu5);
   Memo1->SetPopupMenu(PopupMenu5);
+  Image4->SetPopupMenu(PopupMenu5);
 }
 
 void TForm1::BuildResultLabels() {

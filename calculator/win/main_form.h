@@ -7,9 +7,12 @@
 #include <string>
 
 #include "calculator/core/calculation.h"
+#include "calculator/core/downloads.h"
+#include "calculator/core/solar_pictures.h"
 #include "calculator/win/sky_views.h"
 #include "calculator/win/text_fit.h"
 #include "engine/engine.h"
+#include "winui/bars.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
 #include "winui/edit.h"
@@ -74,6 +77,13 @@ class TForm1 : public winui::TForm {
   void LoadPlanetTextures();
   winui::TImage* Image1;
   winui::TMemo* Memo1;
+  // The Sun tab's picture panel: the downloaded picture, the transfer's progress, the credits.
+  winui::TImage* Image4;
+  winui::TProgressBar* ProgressBar;
+  winui::TLabel* Label30;
+  // The solar pictures' fetch (the platform's client, feeding ProgressBar; tests may point it
+  // elsewhere).
+  HttpFetch SolarFetch;
   winui::TTimer* Timer1;
   TSkinDataStub SkinData1;
 
@@ -127,6 +137,9 @@ class TForm1 : public winui::TForm {
   void Quitter1Click(winui::TObject* sender);
   void LancerPellary1Click(winui::TObject* sender = nullptr);  // pellary_link.cpp
   void CopierMC1Click(winui::TObject* sender = nullptr);       // pellary_link.cpp
+  void EIT3041Click(winui::TObject* sender = nullptr);         // solar_page.cpp
+  void SoleilMDIContinuum1Click(winui::TObject* sender = nullptr);
+  void SiteInternetNoctilane1Click(winui::TObject* sender = nullptr);
   void StyleNoctilane1Click(winui::TObject* sender);
   void StyleWindowsClassique1Click(winui::TObject* sender);
   void Francais1Click(winui::TObject* sender);
@@ -160,6 +173,7 @@ class TForm1 : public winui::TForm {
   void ApplyResultTexts();
   void ChooseLanguage(winui::TMenuItem* item, const char* name);
   winui::TSpinEdit* FieldControl(DateTimeField field) const;
+  void LoadSolarPicture(SolarPicture picture);
 
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
   std::optional<TFlowLine> dateLine_, timesLine_;

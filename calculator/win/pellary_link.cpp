@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include "calculator/core/meridian_line.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
@@ -17,25 +15,6 @@ namespace calculator {
 using namespace winui;
 
 namespace {
-
-ShellOpen& ShellOpenHook() {
-  static ShellOpen hook;
-  return hook;
-}
-
-void StartProgram(const std::string& file) {
-  if (ShellOpenHook()) {
-    ShellOpenHook()(file);
-    return;
-  }
-  const std::wstring wide = core::Utf8ToWide(file);
-  SHELLEXECUTEINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_DOENVSUBST | SEE_MASK_FLAG_NO_UI;
-  info.lpFile = wide.c_str();
-  info.nShow = SW_SHOWNORMAL;
-  ShellExecuteExW(&info);  // a missing Pellary is not reported
-}
 
 void SetClipboardText(HWND owner, const std::string& utf8) {
   const std::wstring text = core::Utf8ToWide(utf8);
@@ -55,8 +34,6 @@ void SetClipboardText(HWND owner, const std::string& utf8) {
 }
 
 }  // namespace
-
-void SetShellOpenForTests(ShellOpen open) { ShellOpenHook() = std::move(open); }
 
 core::LinkFileData CurrentLinkFileData() {
   core::LinkFileData d;

@@ -4,6 +4,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,7 +14,8 @@ namespace calculator::testing {
 
 // Answers by path: /ok (the body with its length), /missing (404 with an error page), /cut
 // (announces 1000 bytes, sends 100 and closes), /stall (sends part of the body, then nothing until
-// the server stops), /redirect (302 to /ok), /nolength (the body, closed without a length).
+// the server stops), /redirect (302 to /ok), /nolength (the body, closed without a length), and
+// the files a test adds.
 class LoopbackServer {
  public:
   static constexpr const char* kBody =
@@ -47,6 +49,11 @@ class LoopbackServer {
 
   std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  // Serves `body` with its length at `path` from now on.
+  void Add(const std::string& path, const std::string& body, const std::string& contentType) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_[path] = {body, contentType};
   }
   std::string LastRequest() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -88,7 +95,20 @@ class LoopbackServer {
             ? ""
             : request.substr(space + 1, request.find(' ', space + 1) - space - 1);
     const std::string body = kBody;
-    if (path == "/ok") {
+    std::pair<std::string, std::string> file;
+    bool added = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (auto it = files_.find(path); it != files_.end()) {
+        file = it->second;
+        added = true;
+      }
+    }
+    if (added) {
+      SendAll(s, "HTTP/1.1 200 OK\r\nContent-Type: " + file.second +
+                     "\r\nConnection: close\r\nContent-Length: " +
+                     std::to_string(file.first.size()) + "\r\n\r\n" + file.first);
+    } else if (path == "/ok") {
       SendAll(s,
               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
               "Content-Length: " +
@@ -123,6 +143,7 @@ class LoopbackServer {
   std::vector<std::thread> handlers_;
   std::mutex mutex_;
   std::string lastRequest_;
+  std::map<std::string, std::pair<std::string, std::string>> files_;  // path: body, type
 };
 
 }  // namespace calculator::testing

@@ -27,6 +27,7 @@
 #include "calculator/win/splash_form.h"
 #include "calculator/win/tests/loopback_server.h"
 #include "calculator/win/text_fit.h"
+#include "core/error.h"
 #include "core/ini_file.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -34,6 +35,8 @@
 #include "engine/rise_transit_set.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
+#include "winui/imaging/tools/test_images.h"
+#include "winui/memo_print.h"
 
 namespace calculator {
 namespace {
@@ -114,6 +117,83 @@ engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
   engine::TEngineState state;
   calculator::Calculate(in, state, engine::EngineHooks{});
   return state;
+}
+
+// With NL_SHOT_DIR set, a window as the screen shows it, as a BMP for a person to look at;
+// nothing is checked on it.
+void SaveShot(TForm* form, const char* name) {
+  const char* dir = std::getenv("NL_SHOT_DIR");
+  if (!dir) return;
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump();
+  RECT r;
+  GetWindowRect(form->Handle(), &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(dc, old);
+  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
+  std::vector<char> pixels(static_cast<size_t>((w * 3 + 3) & ~3) * h);
+  GetDIBits(dc, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  BITMAPFILEHEADER file{0x4D42};
+  file.bfOffBits = sizeof(file) + sizeof(info);
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(fs::path(dir) / name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+  out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+// The pages of a print laid out on a white memory page of the given size: for each page, which
+// bands of one line height hold ink.
+struct MemoryPrint {
+  int lineHeight = 0;
+  std::vector<std::vector<bool>> pages;
+};
+MemoryPrint PrintOnMemoryPages(const std::vector<std::string>& lines, const TFont& font, int width,
+                               int height) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  const RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  TCanvas canvas;
+  canvas.SetHandle(dc);
+  canvas.Font()->Assign(font);
+  MemoryPrint print;
+  print.lineHeight = canvas.TextHeight("q/[]");
+  auto inkedBands = [&] {
+    std::vector<bool> bands(static_cast<size_t>(height / print.lineHeight));
+    for (size_t band = 0; band < bands.size(); ++band)
+      for (int y = static_cast<int>(band) * print.lineHeight;
+           y < static_cast<int>(band + 1) * print.lineHeight && !bands[band]; ++y)
+        for (int x = 0; x < width && !bands[band]; ++x)
+          bands[band] = GetPixel(dc, x, y) != RGB(255, 255, 255);
+    return bands;
+  };
+  TMemoPrintTarget target;
+  target.Canvas = &canvas;
+  target.PageWidth = width;
+  target.PageHeight = height;
+  target.NewPage = [&] {
+    print.pages.push_back(inkedBands());
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  };
+  DrawMemoTabbed(lines, font, target);
+  print.pages.push_back(inkedBands());
+  canvas.SetHandle(nullptr);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return print;
 }
 
 // What the windows show just before and just after the start-up sequence, taken once when the
@@ -701,12 +781,20 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
       Form10->Comets().Comets[8].PerihelionTime, 5);
   for (int r = 1; r <= 5; ++r)
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Form10->ress->Cells(c, r), rows[r - 1][c]) << r << c;
+  SaveShot(Form10, "comet_window.bmp");
   EXPECT_EQ(Form10->ress->Cells(0, 3), "1/4/1997");
   EXPECT_EQ(Form10->ress->Cells(0, 6), "");
   // The main window is left at the day after the last row.
   EXPECT_EQ(Form1->jour->GetValue(), 4);
   EXPECT_EQ(Form1->mois->GetValue(), 4);
 
+  std::vector<std::string> printed;
+  MemoryPrint print;
+  const int pageWidth = 900, pageHeight = 400;
+  Form10->PrintLines = [&](const std::vector<std::string>& memo, const TFont& font) {
+    printed = memo;
+    print = PrintOnMemoryPages(memo, font, pageWidth, pageHeight);
+  };
   Form10->Button2Click();
   const std::string report = ReadFile(programFolder / "RESULT" / "res_cometes.txt");
   std::vector<std::string> lines;
@@ -720,6 +808,33 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
   EXPECT_EQ(lines[5], "Nom de la Com\xE8tes : C/1995 O1 (Hale-Bopp)");
   EXPECT_EQ(lines[19].rfind("30/3/1997  ", 0), 0u) << lines[19];
   EXPECT_EQ(lines[49], std::string(14, ' '));
+
+  // The report is printed from the hidden memo: its 50 lines on pages of (height / line height -
+  // 2) lines, a band of ink for each line with text and none for a blank one.
+  ASSERT_EQ(printed.size(), 50u);
+  EXPECT_EQ(printed[5], "Nom de la Comètes : C/1995 O1 (Hale-Bopp)");
+  EXPECT_FALSE(Form10->Memo1->GetVisible());
+  ASSERT_GT(print.lineHeight, 0);
+  const size_t perPage = static_cast<size_t>(pageHeight / print.lineHeight - 2);
+  ASSERT_EQ(print.pages.size(), (50 + perPage - 1) / perPage);
+  for (size_t p = 0; p < print.pages.size(); ++p) {
+    for (size_t band = 0; band < print.pages[p].size(); ++band) {
+      const size_t line = p * perPage + band;
+      const bool text = band < perPage && line < printed.size() &&
+                        printed[line].find_first_not_of(' ') != std::string::npos;
+      EXPECT_EQ(print.pages[p][band], text) << "page " << p << " band " << band;
+    }
+  }
+  // A failed print says so; the report stays written.
+  boxes.clear();
+  Form10->PrintLines = [](const std::vector<std::string>&, const TFont&) {
+    throw core::Error("Printing could not start");
+  };
+  Form10->Button2Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Le Fichier Est illisible !...");
+  EXPECT_EQ(ReadFile(programFolder / "RESULT" / "res_cometes.txt"), report);
+  boxes.clear();
 
   // A q typed into its box is used as typed.
   const std::string before = Form10->ress->Cells(3, 1);
@@ -841,6 +956,110 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
   EXPECT_EQ(ReadFile(target),
             std::string(testing::LoopbackServer::kBody) + testing::LoopbackServer::kBody);
   boxes.clear();
+}
+
+// The Sun tab's pictures from a server of the test serving a small GIF: the picture decoded into
+// the tab with its credits line; a refused address, an error page, a reply cut short or a reply
+// that is not a GIF says so and leaves the tab as it was.
+TEST_F(NoctilaneWindows, SolarPicturesFromAServer) {
+  testing::LoopbackServer server;
+  const int size = 200;
+  const std::string gif = winui::imaging::MakeTestDiscGif(size);
+  server.Add("/sun.gif", gif, "image/gif");
+  server.Add("/page.html", "<html>maintenance</html>", "text/html");
+  ClickTab(Form1->PageControl2, Form1->TabSheet4);
+  auto item = [](const char* name) {
+    for (TMenuItem* i : Form1->PopupMenu5->AllItems())
+      if (i->GetName() == name) return i;
+    return static_cast<TMenuItem*>(nullptr);
+  };
+  TMenuItem* const eit = item("EIT3041");
+  TMenuItem* const mdi = item("SoleilMDIContinuum1");
+  ASSERT_TRUE(eit && mdi);
+  const HttpFetch platform = Form1->SolarFetch;
+  std::vector<std::string> asked;
+  std::string served;
+  std::vector<int> barMaxima;
+  Form1->SolarFetch = [&](const std::string& address) {
+    asked.push_back(address);
+    EXPECT_TRUE(Form1->ProgressBar->GetVisible());
+    EXPECT_FALSE(Form1->Memo1->GetVisible());
+    HttpReply reply = platform(served);
+    barMaxima.push_back(Form1->ProgressBar->GetMax());
+    return reply;
+  };
+  TBitmap* picture = Form1->Image4->Picture();
+  auto pixel = [&](int x, int y) { return GetPixel(picture->Canvas()->GetHandle(), x, y); };
+  struct Case {
+    std::string url;
+    TMenuItem* item;
+    const char* message;  // "" when the picture is shown
+  };
+  const Case cases[] = {
+      {server.Url("/missing"), eit, kSolarPictureUnavailable},
+      {"ftp://127.0.0.1/sun.gif", eit, kSolarPictureUnavailable},
+      {server.Url("/sun.gif"), eit, ""},
+      {server.Url("/page.html"), mdi,
+       "Image refusée : la réponse du serveur n'est pas une image GIF"},
+      {server.Url("/cut"), mdi, kSolarPictureUnavailable},
+      {server.Url("/sun.gif"), mdi, ""},
+  };
+  bool shown = false;
+  std::string credit = Form1->Label30->GetCaption();
+  for (const Case& c : cases) {
+    boxes.clear();
+    served = c.url;
+    c.item->Click();
+    EXPECT_EQ(asked.back(),
+              SolarPictureSource(c.item == eit ? SolarPicture::Eit304 : SolarPicture::MdiContinuum)
+                  .Address);
+    EXPECT_FALSE(Form1->ProgressBar->GetVisible()) << c.url;
+    EXPECT_EQ(Form1->ProgressBar->GetPosition(), 0);
+    if (*c.message) {
+      ASSERT_EQ(boxes.size(), 1u) << c.url;
+      EXPECT_EQ(boxes[0].text, c.message);
+    } else {
+      EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+      shown = true;
+      credit = c.item == eit ? "Credit : SOHO/EIT 304" : "Credit : SOHO/MDI Continuum";
+      EXPECT_EQ(barMaxima.back(), static_cast<int>(gif.size()));
+    }
+    // The hint stands until a picture is shown; the picture and credits stay until another
+    // one is.
+    EXPECT_EQ(Form1->Memo1->GetVisible(), !shown) << c.url;
+    EXPECT_EQ(Form1->Label30->GetCaption(), credit) << c.url;
+    if (!shown) {
+      EXPECT_TRUE(picture->Empty()) << c.url;
+      continue;
+    }
+    ASSERT_EQ(picture->GetWidth(), size) << c.url;
+    ASSERT_EQ(picture->GetHeight(), size) << c.url;
+    // The corner, the orange ring and the yellow core.
+    const std::pair<int, int> places[] = {
+        {3, 3}, {size / 2 + size * 33 / 100, size / 2}, {size / 2, size / 2}};
+    const int colours[] = {0, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+      const COLORREF p = pixel(places[i].first, places[i].second);
+      const uint8_t* rgb = imaging::kDiscColours[colours[i]];
+      EXPECT_EQ(p, RGB(rgb[0], rgb[1], rgb[2])) << c.url << " " << i;
+    }
+  }
+  SaveShot(Form1, "sun_page.bmp");
+  Form1->SolarFetch = platform;
+  boxes.clear();
+}
+
+// The web-page item and the links of the Sun tab and of the comet download window open their
+// addresses through the shell.
+TEST_F(NoctilaneWindows, WebPagesOpenThroughTheShell) {
+  std::vector<std::string> opened;
+  SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
+  Choose(Form1->SiteInternetNoctilane1);
+  Form1->Label30->Click();
+  Form12->JvHotLink1->Click();
+  SetShellOpenForTests(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{kProgramWebPage, kSolarPicturesPage,
+                                              kCometElementsInfoAddress}));
 }
 
 // Last: closing ends the program's loop. A site the settings cannot hold keeps the window open

@@ -1,5 +1,6 @@
 #include "winui/imaging/tools/test_images.h"
 
+#include <cmath>
 #include <vector>
 
 #define STBI_WRITE_NO_STDIO
@@ -80,33 +81,34 @@ std::string MakeTestJpeg() {
   return out;
 }
 
-std::string MakeTestGif() {
+namespace {
+
+// A GIF of 2-bit pixels: four colours, `index(x, y)` from 0 to 3 for each pixel.
+template <typename Index>
+std::string MakeGif(int width, int height, const uint8_t (&palette)[4][3], Index index) {
   std::string out = "GIF89a";
-  PutWord(out, kTestImageSize);
-  PutWord(out, kTestImageSize);
+  PutWord(out, width);
+  PutWord(out, height);
   out.push_back(static_cast<char>(0x81));  // global colour table of 4 entries
   out.push_back(0);                        // background colour index
   out.push_back(0);                        // no aspect ratio
-  for (const TTestQuarter& q : kTestQuarters) {
-    out.push_back(static_cast<char>(q.R));
-    out.push_back(static_cast<char>(q.G));
-    out.push_back(static_cast<char>(q.B));
-  }
+  for (const auto& rgb : palette)
+    for (uint8_t c : rgb) out.push_back(static_cast<char>(c));
   out.push_back(',');  // image descriptor
   PutWord(out, 0);
   PutWord(out, 0);
-  PutWord(out, kTestImageSize);
-  PutWord(out, kTestImageSize);
+  PutWord(out, width);
+  PutWord(out, height);
   out.push_back(0);  // no local colour table, not interlaced
   // LZW with 2-bit pixels: codes are 3 bits wide; a clear code before each pixel keeps the
   // code table (and so the width) from growing, which every decoder reads.
   const unsigned kClear = 4, kEnd = 5;
   out.push_back(2);
   TBitWriter bits;
-  for (int y = 0; y < kTestImageSize; ++y) {
-    for (int x = 0; x < kTestImageSize; ++x) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       bits.Put(kClear, 3);
-      bits.Put(static_cast<unsigned>(QuarterOf(x, y)), 3);
+      bits.Put(static_cast<unsigned>(index(x, y)), 3);
     }
   }
   bits.Put(kEnd, 3);
@@ -119,6 +121,26 @@ std::string MakeTestGif() {
   out.push_back(0);    // end of the image data
   out.push_back(';');  // trailer
   return out;
+}
+
+}  // namespace
+
+std::string MakeTestGif() {
+  uint8_t palette[4][3];
+  for (int i = 0; i < 4; ++i) {
+    palette[i][0] = kTestQuarters[i].R;
+    palette[i][1] = kTestQuarters[i].G;
+    palette[i][2] = kTestQuarters[i].B;
+  }
+  return MakeGif(kTestImageSize, kTestImageSize, palette, QuarterOf);
+}
+
+std::string MakeTestDiscGif(int size) {
+  const double centre = (size - 1) / 2.0;
+  return MakeGif(size, size, kDiscColours, [&](int x, int y) {
+    const double r = std::hypot(x - centre, y - centre) / size;
+    return r > 0.45 ? 0 : r > 0.40 ? 1 : r > 0.25 ? 2 : 3;
+  });
 }
 
 }  // namespace winui::imaging

@@ -27,4 +27,9 @@ std::string MakeTestPng();
 std::string MakeTestJpeg();
 std::string MakeTestGif();
 
+// A GIF of size x size: black around a disc of radius 0.45 size (an orange-red rim of 0.05 size,
+// orange, then a yellow core of radius 0.25 size), the colours of kDiscColours.
+constexpr uint8_t kDiscColours[4][3] = {{0, 0, 0}, {200, 60, 10}, {240, 140, 20}, {255, 220, 80}};
+std::string MakeTestDiscGif(int size);
+
 }  // namespace winui::imaging

@@ -1,0 +1,49 @@
+// The main window's solar pictures and its web-page item.
+#include <exception>
+
+#include "calculator/win/main_form.h"
+#include "calculator/win/shell_open.h"
+#include "winui/application.h"
+
+namespace calculator {
+
+using namespace winui;
+
+void TForm1::EIT3041Click(TObject*) { LoadSolarPicture(SolarPicture::Eit304); }
+
+void TForm1::SoleilMDIContinuum1Click(TObject*) { LoadSolarPicture(SolarPicture::MdiContinuum); }
+
+// The picture arrives whole in memory and is decoded before anything changes: any failure leaves
+// the tab as it was (the picture and the hint as before, the bar hidden) and says why.
+void TForm1::LoadSolarPicture(SolarPicture picture) {
+  const TSolarPictureSource& source = SolarPictureSource(picture);
+  const bool hintShown = Memo1->GetVisible();
+  Memo1->Hide();
+  ProgressBar->SetPosition(0);
+  ProgressBar->Show();
+  ProgressBar->Update();
+  std::string problem;
+  {
+    HttpReply reply = SolarFetch(source.Address);
+    problem = SolarReplyProblem(reply);
+    if (problem.empty()) {
+      try {
+        Image4->LoadFromMemory(reply.Body, source.Address);
+      } catch (const std::exception& e) {
+        problem = e.what();
+      }
+    }
+  }
+  ProgressBar->SetPosition(0);
+  ProgressBar->Hide();
+  if (!problem.empty()) {
+    Memo1->SetVisible(hintShown);
+    ShowMessage(problem);
+    return;
+  }
+  Label30->SetCaption(source.Credit);
+}
+
+void TForm1::SiteInternetNoctilane1Click(TObject*) { OpenAddress(kProgramWebPage); }
+
+}  // namespace calculator
