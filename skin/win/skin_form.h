@@ -53,6 +53,16 @@ class TWinSkinForm {
   const std::vector<TDataSkinSysButton>& Buttons() const { return buttons_; }
   void PaintFrame();
 
+  // Shows the window's system menu at a screen point for a request from the icon, a right click
+  // on the caption or the keyboard (SystemMenuGesture decides: a second request within the
+  // double-click time never closes, but for a second click on the icon, which posts one close).
+  void ShowSystemMenu(int x, int y, MenuRequest source);
+  // Tracks the system menu and returns the command chosen (0 none); TrackPopupMenu unless
+  // replaced.
+  std::function<UINT(HMENU menu, int x, int y)> TrackSystemMenu;
+  // Milliseconds for the system menu's gestures; GetTickCount unless replaced.
+  std::function<uint32_t()> Clock;
+
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
@@ -70,6 +80,9 @@ class TWinSkinForm {
   POINT ScreenToWindow(POINT screen) const;
   void ButtonClicked(int index);
   void EndPress();
+  bool SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
+  Image SmallIcon() const;
+  void DrawTextBack(HDC dc, const Rect& caption, const Rect& text);
 
   HWND window_;
   std::shared_ptr<const SkinElements> skin_;
@@ -88,6 +101,8 @@ class TWinSkinForm {
   std::vector<std::unique_ptr<DibBitmap>> buttonPictures_;
   std::unique_ptr<DibBitmap> top_, bottom_, left_, right_;
   HBRUSH faceBrush_ = nullptr;
+  SystemMenuGesture gesture_{::GetDoubleClickTime()};
+  std::unique_ptr<DibBitmap> textBack_;
 };
 
 }  // namespace skin::win

@@ -21,6 +21,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
+#include "skin/win/skin_form.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -569,6 +570,36 @@ TEST_F(PellaryWindows, SaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
   EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_EQ(ReadFile(programFolder / "Noctilane.INI"), kSettings);
   EXPECT_EQ(ShownNames(), names);
+}
+
+TEST_F(PellaryWindows, StyleItemsSwitchTheSkinAndKeepTheClientSize) {
+  const HWND main = Form1->Handle();
+  auto client = [&] {
+    RECT r;
+    GetClientRect(main, &r);
+    return std::pair{r.right, r.bottom};
+  };
+  auto skinned = [&] { return skin::win::TWinSkinForm::FromWindow(main) != nullptr; };
+  // No APP_PELLARY: the program starts in the system's look.
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_FALSE(skinned());
+  const auto plain = client();
+
+  Form1->StyleNoctilane1->Click();
+  EXPECT_TRUE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleNoctilane1->GetChecked());
+  ASSERT_TRUE(PumpUntil(skinned));
+  EXPECT_EQ(client(), plain);
+  RECT outer;
+  GetWindowRect(main, &outer);
+  EXPECT_GT(outer.bottom - outer.top - plain.second, 0);
+
+  Form1->StyleWindowsClassique1->Click();
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  ASSERT_TRUE(PumpUntil([&] { return !skinned(); }));
+  EXPECT_EQ(client(), plain);
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PellaryWindows, CloseWritesTheReportsAndTheSettings) {
