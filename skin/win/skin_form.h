@@ -81,6 +81,7 @@ class TWinSkinForm {
   void ButtonClicked(int index);
   void EndPress();
   bool SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
+  uint32_t Now() const;
   Image SmallIcon() const;
   void DrawTextBack(HDC dc, const Rect& caption, const Rect& text);
 

@@ -31,8 +31,9 @@ constexpr int kSide = 4, kCaption = 18, kBase = 5;
 
 // Both frames of every border alike, so the window looks the same active or not, unless
 // `inactiveLeft`: then the left border's inactive frame is kLeftInactive and uncut. The outer top
-// corners of the side borders are magenta: the region leaves them out.
-std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false) {
+// corners of the side borders are magenta: the region leaves them out. `withIcon`: the window
+// icon at the left of the caption, which opens the system menu.
+std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false, bool withIcon = false) {
   auto s = std::make_shared<SkinElements>();
   s->BorderLeft.Bitmap = Image(2 * kSide, 20, kLeft);
   s->BorderRight.Bitmap = Image(2 * kSide, 20, kRight);
@@ -66,6 +67,14 @@ std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false) {
     b.Bitmap = Image(12, 12, colour);
     s->CaptionButtons.push_back(b);
     x += 16;
+  }
+  if (withIcon) {
+    TDataSkinSysButton icon;
+    icon.Action = 3;
+    icon.Align = 0;
+    icon.Xcoord = 4;
+    icon.Ycoord = 1;
+    s->CaptionButtons.push_back(icon);
   }
   return s;
 }
@@ -305,6 +314,75 @@ TEST(WinSkinFormTest, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
   DestroyWindow(w.h);
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(form.Attached());
+}
+
+TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboard) {
+  TestWindow w;
+  TestWindow::closeDestroys = false;  // a window that asks first, as Pellary saves on close
+  TWinSkinForm form(w.h, FlatSkin(false, true));
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  uint32_t now = 100000;
+  form.Clock = [&] { return now; };
+  std::vector<POINT> shown;
+  UINT choice = 0;
+  form.TrackSystemMenu = [&](HMENU menu, int x, int y) {
+    EXPECT_EQ(menu, GetSystemMenu(w.h, FALSE));
+    shown.push_back({x, y});
+    return choice;
+  };
+  // The icon is drawn from the window's icon and laid out at the left.
+  const Rect icon = ButtonRect(form, 3);
+  ASSERT_FALSE(icon.IsEmpty());
+  EXPECT_LT(icon.Left, kCaption);
+  auto closesAfterPump = [] {
+    Pump();
+    Pump();
+    return TestWindow::closes;
+  };
+
+  // Alt+Space twice, quickly: one menu at the client's origin, never a close.
+  SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  now += 100;
+  SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  ASSERT_EQ(shown.size(), 1u);
+  POINT origin{0, 0};
+  ClientToScreen(w.h, &origin);
+  EXPECT_EQ(shown[0].x, origin.x);
+  EXPECT_EQ(shown[0].y, origin.y);
+  EXPECT_EQ(closesAfterPump(), 0);
+  // Alt alone on a window without a menu bar is answered and opens nothing.
+  EXPECT_EQ(SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 0), 1);
+
+  // A double click on the icon: the first click shows the menu, the double click closes, and
+  // the second click of the same gesture asks for nothing more.
+  now += 5000;
+  ClickButton(form, 3);
+  EXPECT_EQ(shown.size(), 2u);
+  RECT r;
+  GetWindowRect(w.h, &r);
+  const LPARAM at = MAKELPARAM(r.left + (icon.Left + icon.Right) / 2, r.top + icon.Top + 2);
+  now += 100;
+  SendMessageW(w.h, WM_NCLBUTTONDBLCLK, HTCAPTION, at);
+  now += 50;
+  ClickButton(form, 3);
+  EXPECT_EQ(closesAfterPump(), 1);
+  EXPECT_EQ(shown.size(), 2u);
+
+  // Two single clicks on the icon within the double-click time close once too.
+  now += 5000;
+  ClickButton(form, 3);
+  now += 100;
+  ClickButton(form, 3);
+  EXPECT_EQ(closesAfterPump(), 2);
+  EXPECT_EQ(shown.size(), 3u);
+
+  // A right click on the caption shows the menu; its Close item asks once.
+  now += 5000;
+  choice = SC_CLOSE;
+  SendMessageW(w.h, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 60, r.top + 5));
+  EXPECT_EQ(shown.size(), 4u);
+  EXPECT_EQ(closesAfterPump(), 3);
 }
 
 TEST(WinSkinManagerTest, SkinsThroughTheHookAndTheDeferredActions) {
