@@ -464,7 +464,10 @@ void TWinSkinForm::PaintFrame() {
   const Rect w = WindowRectAtOrigin(window_);
   if (w.Width() <= 0 || w.Height() <= 0) return;
   Layout(w.Width(), w.Height());
-  DibBitmap canvas(w.Width(), w.Height());
+  // One picture of the window's size, kept while the size stays: repaints are frequent.
+  if (!canvas_ || canvas_->Width() != w.Width() || canvas_->Height() != w.Height())
+    canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
+  const DibBitmap& canvas = *canvas_;
   DrawFrame(canvas.Dc(), w.Width(), w.Height());
   HDC dc = GetWindowDC(window_);
   if (!dc) return;

@@ -104,6 +104,7 @@ class TWinSkinForm {
   HBRUSH faceBrush_ = nullptr;
   SystemMenuGesture gesture_{::GetDoubleClickTime()};
   std::unique_ptr<DibBitmap> textBack_;
+  std::unique_ptr<DibBitmap> canvas_;
 };
 
 }  // namespace skin::win
