@@ -86,6 +86,8 @@ bool TWinSkinForm::Attach() {
   SetPropW(window_, kPropName, this);
   attached_ = true;
   state_ = 0;
+  lastShowState_ = CurrentShowState();
+  HookMdiClient();
   SendMessageW(window_, kWmSkinStart, 0, 0);
   active_ = GetActiveWindow() == window_;
   if (CurrentShowState() == ShowState::Normal) {
@@ -107,6 +109,7 @@ void TWinSkinForm::Detach() {
   EndPress();
   RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
+  UnhookMdiClient();
   if (!IsWindow(window_)) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
@@ -208,6 +211,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         attached_ = false;
         EndPress();
         RemovePropW(window_, kPropName);
+        UnhookMdiClient();
         result = DefSubclassProc(window_, msg, wParam, lParam);
         RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
         state_ = 6;
@@ -267,9 +271,12 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         if (!SysCommand(wParam, lParam, result)) callOld();
         oldCalled = true;
         break;
+      case SkinStep::ReadShowState:
+        callOld();
+        ShowStateChanged();
+        break;
       case SkinStep::NotePopupContext:
       case SkinStep::MinMaxHandler:
-      case SkinStep::ReadShowState:
       case SkinStep::MenuChanged:
       case SkinStep::DrawItem:
       case SkinStep::MeasureItem:
@@ -406,6 +413,15 @@ void TWinSkinForm::ButtonClicked(int index) {
       ShowSystemMenu(p.x + 1, p.y + 1, MenuRequest::IconClick);
       break;
     }
+    case ButtonEffect::MdiMinimize:
+      SendToActiveMdiChild(SC_MINIMIZE);
+      break;
+    case ButtonEffect::MdiRestore:
+      SendToActiveMdiChild(SC_RESTORE);
+      break;
+    case ButtonEffect::MdiClose:
+      SendToActiveMdiChild(SC_CLOSE);
+      break;
     case ButtonEffect::PostAction:
       PostMessageW(window_, kWmSkinButtonAction, WPARAM(action), 0);
       break;
@@ -620,6 +636,91 @@ bool TWinSkinForm::SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result) {
       return false;
   }
   return false;
+}
+
+// ---- multiple-document windows
+
+namespace {
+constexpr UINT_PTR kMdiClientSubclassId = 0x4E4C4D43;
+}  // namespace
+
+void TWinSkinForm::HookMdiClient() {
+  // The frame's MDI client: the first child of that class, in z-order.
+  for (HWND child = GetTopWindow(window_); child; child = GetNextWindow(child, GW_HWNDNEXT)) {
+    wchar_t cls[16] = {};
+    GetClassNameW(child, cls, 16);
+    if (_wcsicmp(cls, L"MDIClient") != 0) continue;
+    if (SetWindowSubclass(child, MdiClientProc, kMdiClientSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this)))
+      mdiClient_ = child;
+    break;
+  }
+  if (mdiClient_ && !KeepMdiScrollBars)
+    SetWindowPos(mdiClient_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinSkinForm::UnhookMdiClient() {
+  if (!mdiClient_) return;
+  RemoveWindowSubclass(mdiClient_, MdiClientProc, kMdiClientSubclassId);
+  mdiClient_ = nullptr;
+}
+
+LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<TWinSkinForm*>(data);
+  switch (msg) {
+    case WM_NCCALCSIZE:
+      // The skinned frame shows no system scroll bars in its client unless asked to.
+      if (!self->KeepMdiScrollBars)
+        SetWindowLongW(client, GWL_STYLE,
+                       GetWindowLongW(client, GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL));
+      return DefSubclassProc(client, msg, wParam, lParam);
+    case WM_MDICREATE: {
+      const LRESULT child = DefSubclassProc(client, msg, wParam, lParam);
+      if (child && self->OnMdiChildCreated) self->OnMdiChildCreated(reinterpret_cast<HWND>(child));
+      return child;
+    }
+    case kWmSkinMdiRedraw:
+      // The whole frame: a maximized child's caption and buttons live in it.
+      RedrawWindow(self->window_, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(client, MdiClientProc, kMdiClientSubclassId);
+      self->mdiClient_ = nullptr;
+      return DefSubclassProc(client, msg, wParam, lParam);
+    default:
+      return DefSubclassProc(client, msg, wParam, lParam);
+  }
+}
+
+void TWinSkinForm::ShowStateChanged() {
+  if (!attached_ || !frame_.MdiChild) return;
+  const ShowState now = CurrentShowState();
+  if (now == lastShowState_) return;
+  lastShowState_ = now;
+  switch (now) {
+    case ShowState::Maximized:
+      // The maximized child shows through the frame: no region, the frame repaints.
+      SetWindowRgn(window_, nullptr, TRUE);
+      if (HWND client = GetParent(window_)) PostMessageW(client, kWmSkinMdiRedraw, 0, 0);
+      break;
+    case ShowState::Normal:
+      UpdateRegion();
+      SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case ShowState::Minimized:
+      SetWindowRgn(window_, nullptr, TRUE);
+      break;
+  }
+}
+
+void TWinSkinForm::SendToActiveMdiChild(UINT command) {
+  if (!mdiClient_) return;
+  if (HWND child = reinterpret_cast<HWND>(SendMessageW(mdiClient_, WM_MDIGETACTIVE, 0, 0)))
+    SendMessageW(child, WM_SYSCOMMAND, command, 0);
 }
 
 }  // namespace skin::win

@@ -63,6 +63,13 @@ class TWinSkinForm {
   // Milliseconds for the system menu's gestures; GetTickCount unless replaced.
   std::function<uint32_t()> Clock;
 
+  // Multiple-document windows. A frame's MDI client (found at attach) is followed: a child it
+  // creates is announced here (the host skins it), its scroll bars are taken away unless kept,
+  // and a maximized child's skin asks it to repaint the whole frame.
+  HWND MdiClient() const { return mdiClient_; }
+  std::function<void(HWND child)> OnMdiChildCreated;
+  bool KeepMdiScrollBars = false;
+
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
@@ -81,6 +88,12 @@ class TWinSkinForm {
   void ButtonClicked(int index);
   void EndPress();
   bool SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
+  static LRESULT CALLBACK MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data);
+  void HookMdiClient();
+  void UnhookMdiClient();
+  void ShowStateChanged();
+  void SendToActiveMdiChild(UINT command);
   uint32_t Now() const;
   Image SmallIcon() const;
   void DrawTextBack(HDC dc, const Rect& caption, const Rect& text);
@@ -105,6 +118,8 @@ class TWinSkinForm {
   SystemMenuGesture gesture_{::GetDoubleClickTime()};
   std::unique_ptr<DibBitmap> textBack_;
   std::unique_ptr<DibBitmap> canvas_;
+  HWND mdiClient_ = nullptr;
+  ShowState lastShowState_ = ShowState::Normal;
 };
 
 }  // namespace skin::win
