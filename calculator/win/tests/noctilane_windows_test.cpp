@@ -32,6 +32,7 @@
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
+#include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
@@ -420,6 +421,41 @@ TEST_F(NoctilaneWindows, StyleItemsSwitchTheSkinAndWriteTheSettingsAtOnce) {
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), "-1");
   EXPECT_TRUE(PumpUntil([&] { return LookOf(main) == skinned; }));
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramRunsUnskinned) {
+  const HWND main = Form1->Handle();
+  if (!Form1->SkinData1.Active()) Choose(Form1->StyleNoctilane1);
+  ASSERT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
+  boxes.clear();
+  const fs::path file = programFolder / "broken.skn";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "no skin in here";
+  }
+  const skin::SkinLoadStatus status =
+      skin::win::ProgramSkinManager().LoadSkinFile(Form1->SkinData1, file.string());
+  EXPECT_FALSE(status);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("broken.skn"), std::string::npos) << boxes[0].text;
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(PumpUntil([&] { return !LookOf(main).skinned; }));
+  // The program goes on: a calculation, and the style item cannot switch on what is not there.
+  SetDate(1, 1, 2001, 0, 0, 0);
+  Form1->SpeedButton4Click();
+  EXPECT_FALSE(ResultText(ResultLabel::alt_sun).empty());
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  EXPECT_FALSE(Form1->Image1->GetVisible());
+  EXPECT_EQ(boxes.size(), 1u);
+
+  // Our own skin back for the tests that follow.
+  Form1->SkinData1.SkinBytes = skin::win::EmbeddedSkin();
+  ASSERT_TRUE(Form1->SkinData1.LoadSkin());
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
+  fs::remove(file);
 }
 
 TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
