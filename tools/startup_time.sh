@@ -4,10 +4,19 @@
 # window (the splash sequence included; out/, laid out by ./run.sh or tools/layout.sh). Polls the
 # X display every 20 ms with the Wine server already running (a warm start), and prints both
 # figures and Noctilane's extra time. Ends only the processes it started, by their id.
-#   tools/startup_time.sh [RUNS]
+# With --skin, Noctilane alone, alternately with the skin off ([TEXTURES] APP=0) and on (APP=-1)
+# in a scratch program folder that links to the files of out/, and the ratio of the medians.
+#   tools/startup_time.sh [RUNS] [--skin]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-runs="${1:-3}"
+runs=3
+skin_mode=false
+for arg in "$@"; do
+  case "$arg" in
+    --skin) skin_mode=true ;;
+    *) runs="$arg" ;;
+  esac
+done
 program_dir="${NL_PROGRAM_DIR:-$root/out}"
 minimal="${NL_BUILD_DIR:-$root/build/win64}/tools/minimal-window.exe"
 source "$root/tools/wine-env.sh"
@@ -53,6 +62,37 @@ time_to_window() {
 }
 
 wine cmd /c exit >/dev/null 2>&1 || true  # the Wine server is running: a warm start
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+if $skin_mode; then
+  scratch="$(mktemp -d)"
+  trap 'end_started; rm -rf "$scratch"' EXIT
+  for entry in "$program_dir"/*; do
+    [ "$(basename "$entry")" = Noctilane.INI ] || ln -s "$entry" "$scratch/$(basename "$entry")"
+  done
+  off=""
+  on=""
+  for i in $(seq 1 "$runs"); do
+    printf '[TEXTURES]\r\nAPP=0\r\n' >"$scratch/Noctilane.INI"
+    time_to_window "$scratch" Noctilane.exe '^Noctilane ?$'
+    off="$off $shown_ms"
+    printf '[TEXTURES]\r\nAPP=-1\r\n' >"$scratch/Noctilane.INI"
+    time_to_window "$scratch" Noctilane.exe '^Noctilane ?$'
+    on="$on $shown_ms"
+    echo "run $i: Noctilane main window, skin off ${off##* } ms, skin on ${on##* } ms"
+  done
+  if [[ "$off $on" == *none* ]]; then
+    echo "a window did not come within 30 s: no ratio"
+    exit 1
+  fi
+  off_ms=$(median <<<"$off")
+  on_ms=$(median <<<"$on")
+  echo "median: skin off $off_ms ms, skin on $on_ms ms, ratio" \
+    "$(awk -v a="$on_ms" -v b="$off_ms" 'BEGIN {printf "%.3f", a / b}')"
+  exit 0
+fi
+
 for i in $(seq 1 "$runs"); do
   time_to_window "$(dirname "$minimal")" "$(basename "$minimal")" '^Minimal window$'
   wine_ms="$shown_ms"

@@ -18,6 +18,7 @@
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
 
@@ -110,7 +111,11 @@ const ResultLabel kPlanetAltitudes[] = {ResultLabel::alt_mercure, ResultLabel::a
 
 }  // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) {
+TForm1::TForm1(TComponent* owner)
+    : TForm(owner), SkinData1(&skin::win::ProgramSkinManager().Manage()) {
+  // The component is read with the window, before any of it exists: its skin is loaded and the
+  // program's windows are skinned from the first one activated (when the settings allow it).
+  skin::win::LoadMainSkinData(SkinData1, skin::win::SkinHostProgram::Noctilane);
   SetName("Form1");
   SetCaption("Noctilane ");
   SetBorderStyle(bsSingle);
@@ -733,7 +738,7 @@ void TForm1::Aide1Click(TObject*) {
 // ---- style
 
 void TForm1::StyleWindowsClassique1Click(TObject*) {
-  SkinData1.Active = false;
+  SkinData1.SetActive(false);
   StyleWindowsClassique1->SetChecked(true);
   StyleNoctilane1->SetChecked(false);
   Image1->Hide();
@@ -742,10 +747,12 @@ void TForm1::StyleWindowsClassique1Click(TObject*) {
 }
 
 void TForm1::StyleNoctilane1Click(TObject*) {
-  StyleWindowsClassique1->SetChecked(false);
-  StyleNoctilane1->SetChecked(true);
-  SkinData1.Active = true;
-  Image1->Show();
+  SkinData1.SetActive(true);
+  // Without a skin the switch stays off, and the marks and the picture say so.
+  const bool skinned = SkinData1.Active();
+  StyleWindowsClassique1->SetChecked(!skinned);
+  StyleNoctilane1->SetChecked(skinned);
+  Image1->SetVisible(skinned);
   Form2->Button3Click(this);
 }
 

@@ -12,6 +12,7 @@
 #include "calculator/win/sky_views.h"
 #include "calculator/win/text_fit.h"
 #include "engine/engine.h"
+#include "skin/core/skin_data.h"
 #include "winui/bars.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
@@ -29,12 +30,6 @@
 #include "winui/timer.h"
 
 namespace calculator {
-
-// Stands for the skin data component until the skin engine arrives: the switch is kept, saved
-// and followed by the style items and `Image1`; nothing is skinned yet.
-struct TSkinDataStub {
-  bool Active = true;
-};
 
 class TForm1 : public winui::TForm {
   WINUI_SIMPLE_CLASS(TForm1, winui::TForm)
@@ -85,7 +80,9 @@ class TForm1 : public winui::TForm {
   // elsewhere).
   HttpFetch SolarFetch;
   winui::TTimer* Timer1;
-  TSkinDataStub SkinData1;
+  // The skin of the program's windows: our embedded skin, switched by the style items and the
+  // settings ([TEXTURES] APP).
+  skin::TSkinData SkinData1;
 
   // ---- menus
   winui::TMainMenu* MainMenu1;

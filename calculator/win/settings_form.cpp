@@ -324,7 +324,7 @@ TNoctilaneSettings TForm2::SettingsFromControls() const {
   s.ShowJupiterMoons = CheckBox1->GetChecked();
   s.ShowJupiterMoonShadows = CheckBox2->GetChecked();
   s.ShowRingShadow = CheckBox3->GetChecked();
-  s.SkinActive = Form1->SkinData1.Active;
+  s.SkinActive = Form1->SkinData1.Active();
   s.DoubleBuffer = CheckBox4->GetChecked();
   s.StencilBuffer = CheckBox5->GetChecked();
   s.SouthUp = RadioButton1->GetChecked();
@@ -366,10 +366,11 @@ void TForm2::ApplySettingsFile(bool reload) {
     CheckBox2->SetChecked(s.ShowJupiterMoonShadows);
     CheckBox3->SetChecked(s.ShowRingShadow);
     // The skin switch (a value that is no truth value has taken the default).
-    Form1->SkinData1.Active = s.SkinActive;
-    Form1->StyleWindowsClassique1->SetChecked(!s.SkinActive);
-    Form1->StyleNoctilane1->SetChecked(s.SkinActive);
-    Form1->Image1->SetVisible(s.SkinActive);
+    Form1->SkinData1.SetActive(s.SkinActive);
+    const bool skinned = Form1->SkinData1.Active();
+    Form1->StyleWindowsClassique1->SetChecked(!skinned);
+    Form1->StyleNoctilane1->SetChecked(skinned);
+    Form1->Image1->SetVisible(skinned);
     if (reload) ComputeSite();
     CheckBox4->SetChecked(s.DoubleBuffer);
     CheckBox5->SetChecked(s.StencilBuffer);

@@ -289,13 +289,12 @@ void TForm3::SpeedButton5Click(TObject*) {
 }
 
 void TForm3::Button2Click(TObject*) {
-  if (GetHeight() == kAnimationShort) {
-    SetHeight(kAnimationTall);
-    Button2->SetCaption(kHideRecording);
-  } else if (GetHeight() == kAnimationTall) {
-    SetHeight(kAnimationShort);
-    Button2->SetCaption(kShowRecording);
-  }
+  // The panel's own height is added or taken away: under the skin's frame the window's height is
+  // not the system frame's 146 or 255, and the button must still work.
+  const int panel = kAnimationTall - kAnimationShort;
+  recordingShown_ = !recordingShown_;
+  SetHeight(GetHeight() + (recordingShown_ ? panel : -panel));
+  Button2->SetCaption(recordingShown_ ? kHideRecording : kShowRecording);
 }
 
 void TForm3::ComboBox1Change(TObject*) {

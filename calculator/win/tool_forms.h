@@ -77,6 +77,7 @@ class TForm3 : public winui::TForm {
   TAviRecorder& Recorder() { return recorder_; }
 
  private:
+  bool recordingShown_ = false;  // the recording panel below the buttons
   void Step();
   bool StartRecording();
   void AddFrame();

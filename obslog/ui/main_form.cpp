@@ -17,6 +17,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
+#include "skin/win/skin_component.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -64,7 +65,10 @@ const std::vector<std::string> kDeviceSheetNames = {"APN", "WEBCAM", "CCD"};
 
 }  // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner), cds1(Database.cds1) {
+TForm1::TForm1(TComponent* owner)
+    : TForm(owner), cds1(Database.cds1), SkinData1(&skin::win::ProgramSkinManager().Manage()) {
+  // The component is read with the window: the skin is on until the settings decide.
+  skin::win::LoadMainSkinData(SkinData1, skin::win::SkinHostProgram::Pellary);
   SetName("Form1");
   SetCaption("Pellary \"Astronomical Observation Manager\"");
   SetPosition(poScreenCenter);
@@ -664,6 +668,9 @@ void TForm1::Quitter1Click(TObject*) { Close(); }
 // ------------------------------------------------------------------ styles and scales
 
 void TForm1::ApplyStyle(bool skinned) {
+  SkinData1.SetActive(skinned);
+  // Without a skin the switch stays off, and the marks say so.
+  skinned = SkinData1.Active();
   StyleNoctilane1->SetChecked(skinned);
   StyleWindowsClassique1->SetChecked(!skinned);
   if (!skinned) {

@@ -11,6 +11,7 @@
 #include "obslog/core/report_database.h"
 #include "obslog/core/report_writers.h"
 #include "obslog/ui/report_source.h"
+#include "skin/core/skin_data.h"
 #include "winui/db_check_box.h"
 #include "winui/db_combo_box.h"
 #include "winui/db_edit.h"
@@ -78,6 +79,9 @@ class TForm1 : public winui::TForm {
   winui::TPageControl* PageControl2 = nullptr;
   winui::TPanel* Panel2 = nullptr;
   winui::TImage* Image1 = nullptr;
+  // The skin of the program's windows: our embedded skin, switched by the style items and the
+  // settings ([TEXTURES] APP_PELLARY).
+  skin::TSkinData SkinData1;
 
   // Menus.
   winui::TMainMenu* MainMenu1 = nullptr;

@@ -75,7 +75,7 @@ bool TWinSkinForm::Attach() {
   if (attached_ || !IsWindow(window_) || FromWindow(window_)) return false;
   ReadFrame();
   plainWindow_ = !HasControlObject(window_);
-  buttons_ = WindowCaptionButtons(*skin_, Image());
+  buttons_ = WindowCaptionButtons(*skin_, SmallIcon());
   buttonPictures_.clear();
   for (const TDataSkinSysButton& b : buttons_) buttonPictures_.push_back(Picture(b.Bitmap));
   hot_.Reset(int(buttons_.size()));
@@ -86,6 +86,8 @@ bool TWinSkinForm::Attach() {
   SetPropW(window_, kPropName, this);
   attached_ = true;
   state_ = 0;
+  lastShowState_ = CurrentShowState();
+  HookMdiClient();
   SendMessageW(window_, kWmSkinStart, 0, 0);
   active_ = GetActiveWindow() == window_;
   if (CurrentShowState() == ShowState::Normal) {
@@ -107,6 +109,7 @@ void TWinSkinForm::Detach() {
   EndPress();
   RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
+  UnhookMdiClient();
   if (!IsWindow(window_)) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
@@ -208,6 +211,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         attached_ = false;
         EndPress();
         RemovePropW(window_, kPropName);
+        UnhookMdiClient();
         result = DefSubclassProc(window_, msg, wParam, lParam);
         RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
         state_ = 6;
@@ -263,10 +267,16 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         PaintFrame();
         break;
       // Not needed by a window without a skinned menu bar: the window's own handling.
+      case SkinStep::SysCommandHandler:
+        if (!SysCommand(wParam, lParam, result)) callOld();
+        oldCalled = true;
+        break;
+      case SkinStep::ReadShowState:
+        callOld();
+        ShowStateChanged();
+        break;
       case SkinStep::NotePopupContext:
       case SkinStep::MinMaxHandler:
-      case SkinStep::ReadShowState:
-      case SkinStep::SysCommandHandler:
       case SkinStep::MenuChanged:
       case SkinStep::DrawItem:
       case SkinStep::MeasureItem:
@@ -349,7 +359,7 @@ bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
       const bool maxBox = (GetWindowLongW(window_, GWL_STYLE) & WS_MAXIMIZEBOX) != 0;
       switch (CaptionDoubleClick(over >= 0, action, CurrentShowState(), maxBox)) {
         case DoubleClickEffect::Close:
-          PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+          if (gesture_.IconDoubleClick(Now())) PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
           return true;
         case DoubleClickEffect::Restore:
           PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
@@ -364,6 +374,10 @@ bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
       }
       return false;
     }
+    case WM_NCRBUTTONDOWN:
+      if (!RightClickShowsSystemMenu(int(wParam), frame_.MdiChild)) return false;
+      ShowSystemMenu(short(LOWORD(lParam)), short(HIWORD(lParam)), MenuRequest::CaptionRightClick);
+      return true;
     default:
       return false;
   }
@@ -392,6 +406,21 @@ void TWinSkinForm::ButtonClicked(int index) {
       break;
     case ButtonEffect::ToggleMinimize:
       PostMessageW(window_, WM_SYSCOMMAND, ToggleMinimize(CurrentShowState()).Command, 0);
+      break;
+    case ButtonEffect::SystemMenu: {
+      POINT p;
+      GetCursorPos(&p);
+      ShowSystemMenu(p.x + 1, p.y + 1, MenuRequest::IconClick);
+      break;
+    }
+    case ButtonEffect::MdiMinimize:
+      SendToActiveMdiChild(SC_MINIMIZE);
+      break;
+    case ButtonEffect::MdiRestore:
+      SendToActiveMdiChild(SC_RESTORE);
+      break;
+    case ButtonEffect::MdiClose:
+      SendToActiveMdiChild(SC_CLOSE);
       break;
     case ButtonEffect::PostAction:
       PostMessageW(window_, kWmSkinButtonAction, WPARAM(action), 0);
@@ -451,7 +480,10 @@ void TWinSkinForm::PaintFrame() {
   const Rect w = WindowRectAtOrigin(window_);
   if (w.Width() <= 0 || w.Height() <= 0) return;
   Layout(w.Width(), w.Height());
-  DibBitmap canvas(w.Width(), w.Height());
+  // One picture of the window's size, kept while the size stays: repaints are frequent.
+  if (!canvas_ || canvas_->Width() != w.Width() || canvas_->Height() != w.Height())
+    canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
+  const DibBitmap& canvas = *canvas_;
   DrawFrame(canvas.Dc(), w.Width(), w.Height());
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
@@ -517,12 +549,178 @@ void TWinSkinForm::DrawCaptionText(HDC dc, int width) {
     colour = active_ ? skin_->Colours.TitleTextActive : skin_->Colours.TitleTextNoActive;
   SetTextColor(dc, ResolveColour(colour));
   SetBkMode(dc, TRANSPARENT);
+  DrawTextBack(dc, in.Caption, place.TextRect);
   RECT r{place.DrawRect.Left, place.DrawRect.Top, place.DrawRect.Right, place.DrawRect.Bottom};
   DrawTextW(dc, shown.c_str(), int(shown.size()), &r,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                 (place.AlignRight ? DT_RIGHT : DT_LEFT));
   SelectObject(dc, oldFont);
   DeleteObject(font);
+}
+
+// ---- the caption's icon, its TextBack picture and the system menu
+
+uint32_t TWinSkinForm::Now() const { return Clock ? Clock() : uint32_t(GetTickCount()); }
+
+Image TWinSkinForm::SmallIcon() const {
+  // The icon the system's caption would show: the window's, its class's, or the default one.
+  HICON icon = reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_SMALL, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
+  if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  if (!icon) return {};
+  const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+  DibBitmap canvas(cx, cy, kMagenta);
+  if (canvas.Empty()) return {};
+  DrawIconEx(canvas.Dc(), 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
+  return canvas.ToImage();
+}
+
+void TWinSkinForm::DrawTextBack(HDC dc, const Rect& caption, const Rect& text) {
+  const TDataSkinTitle& title = skin_->Title;
+  if (title.Bitmap.Empty()) return;
+  if (!textBack_) textBack_ = std::make_unique<DibBitmap>(title.Bitmap);
+  const Rect area{text.Left, caption.Top, text.Right, caption.Bottom};
+  win::DrawThreePart(dc, area, *textBack_, true, true, 2, active_ ? 1 : 2,
+                     Margins{title.TXTBackleft, 0, title.TXTBackRight, 0});
+}
+
+void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
+  switch (gesture_.Request(source, Now())) {
+    case MenuRequestAnswer::Ignore:
+      return;
+    case MenuRequestAnswer::Close:
+      PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return;
+    case MenuRequestAnswer::ShowMenu:
+      break;
+  }
+  const HMENU menu = GetSystemMenu(window_, FALSE);
+  if (!menu) return;
+  // The items as the window's state allows them: Move and Size not while maximized, Restore
+  // only when not normal, the boxes by the window's style.
+  const ShowState state = CurrentShowState();
+  for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
+    const UINT command = GetMenuItemID(menu, i);
+    if (command == UINT(-1) || command == 0) continue;
+    const UINT itemState = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    const bool enabled = !(itemState & (MF_GRAYED | MF_DISABLED));
+    const SystemMenuItem item = SkinnedSystemMenuItem(command, enabled, state, frame_.StyleFlags);
+    EnableMenuItem(menu, UINT(i), MF_BYPOSITION | (item.Enabled ? MF_ENABLED : MF_GRAYED));
+  }
+  const UINT chosen =
+      TrackSystemMenu ? TrackSystemMenu(menu, x, y)
+                      : UINT(TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x,
+                                            y, 0, window_, nullptr));
+  if (chosen != 0 && IsWindow(window_)) PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
+}
+
+bool TWinSkinForm::SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // Until a skinned menu bar opens its items, Alt alone opens nothing: the system's bar is not
+  // shown under the skinned frame.
+  switch (KeyMenuCommand(uint32_t(wParam), uint32_t(lParam), GetMenu(window_) != nullptr, false,
+                         GetCapture() != nullptr)) {
+    case KeyMenuEffect::ShowSystemMenu: {
+      POINT origin{0, 0};
+      ClientToScreen(window_, &origin);
+      ShowSystemMenu(origin.x, origin.y, MenuRequest::Keyboard);
+      result = 0;
+      return true;
+    }
+    case KeyMenuEffect::AnswerOnly:
+    case KeyMenuEffect::OpenMenuItem:
+      result = 1;
+      return true;
+    case KeyMenuEffect::PassOn:
+      return false;
+  }
+  return false;
+}
+
+// ---- multiple-document windows
+
+namespace {
+constexpr UINT_PTR kMdiClientSubclassId = 0x4E4C4D43;
+}  // namespace
+
+void TWinSkinForm::HookMdiClient() {
+  // The frame's MDI client: the first child of that class, in z-order.
+  for (HWND child = GetTopWindow(window_); child; child = GetNextWindow(child, GW_HWNDNEXT)) {
+    wchar_t cls[16] = {};
+    GetClassNameW(child, cls, 16);
+    if (_wcsicmp(cls, L"MDIClient") != 0) continue;
+    if (SetWindowSubclass(child, MdiClientProc, kMdiClientSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this)))
+      mdiClient_ = child;
+    break;
+  }
+  if (mdiClient_ && !KeepMdiScrollBars)
+    SetWindowPos(mdiClient_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinSkinForm::UnhookMdiClient() {
+  if (!mdiClient_) return;
+  RemoveWindowSubclass(mdiClient_, MdiClientProc, kMdiClientSubclassId);
+  mdiClient_ = nullptr;
+}
+
+LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<TWinSkinForm*>(data);
+  switch (msg) {
+    case WM_NCCALCSIZE:
+      // The skinned frame shows no system scroll bars in its client unless asked to.
+      if (!self->KeepMdiScrollBars)
+        SetWindowLongW(client, GWL_STYLE,
+                       GetWindowLongW(client, GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL));
+      return DefSubclassProc(client, msg, wParam, lParam);
+    case WM_MDICREATE: {
+      const LRESULT child = DefSubclassProc(client, msg, wParam, lParam);
+      if (child && self->OnMdiChildCreated) self->OnMdiChildCreated(reinterpret_cast<HWND>(child));
+      return child;
+    }
+    case kWmSkinMdiRedraw:
+      // The whole frame: a maximized child's caption and buttons live in it.
+      RedrawWindow(self->window_, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(client, MdiClientProc, kMdiClientSubclassId);
+      self->mdiClient_ = nullptr;
+      return DefSubclassProc(client, msg, wParam, lParam);
+    default:
+      return DefSubclassProc(client, msg, wParam, lParam);
+  }
+}
+
+void TWinSkinForm::ShowStateChanged() {
+  if (!attached_ || !frame_.MdiChild) return;
+  const ShowState now = CurrentShowState();
+  if (now == lastShowState_) return;
+  lastShowState_ = now;
+  switch (now) {
+    case ShowState::Maximized:
+      // The maximized child shows through the frame: no region, the frame repaints.
+      SetWindowRgn(window_, nullptr, TRUE);
+      if (HWND client = GetParent(window_)) PostMessageW(client, kWmSkinMdiRedraw, 0, 0);
+      break;
+    case ShowState::Normal:
+      UpdateRegion();
+      SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case ShowState::Minimized:
+      SetWindowRgn(window_, nullptr, TRUE);
+      break;
+  }
+}
+
+void TWinSkinForm::SendToActiveMdiChild(UINT command) {
+  if (!mdiClient_) return;
+  if (HWND child = reinterpret_cast<HWND>(SendMessageW(mdiClient_, WM_MDIGETACTIVE, 0, 0)))
+    SendMessageW(child, WM_SYSCOMMAND, command, 0);
 }
 
 }  // namespace skin::win

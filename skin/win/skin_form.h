@@ -53,6 +53,23 @@ class TWinSkinForm {
   const std::vector<TDataSkinSysButton>& Buttons() const { return buttons_; }
   void PaintFrame();
 
+  // Shows the window's system menu at a screen point for a request from the icon, a right click
+  // on the caption or the keyboard (SystemMenuGesture decides: a second request within the
+  // double-click time never closes, but for a second click on the icon, which posts one close).
+  void ShowSystemMenu(int x, int y, MenuRequest source);
+  // Tracks the system menu and returns the command chosen (0 none); TrackPopupMenu unless
+  // replaced.
+  std::function<UINT(HMENU menu, int x, int y)> TrackSystemMenu;
+  // Milliseconds for the system menu's gestures; GetTickCount unless replaced.
+  std::function<uint32_t()> Clock;
+
+  // Multiple-document windows. A frame's MDI client (found at attach) is followed: a child it
+  // creates is announced here (the host skins it), its scroll bars are taken away unless kept,
+  // and a maximized child's skin asks it to repaint the whole frame.
+  HWND MdiClient() const { return mdiClient_; }
+  std::function<void(HWND child)> OnMdiChildCreated;
+  bool KeepMdiScrollBars = false;
+
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
@@ -70,6 +87,16 @@ class TWinSkinForm {
   POINT ScreenToWindow(POINT screen) const;
   void ButtonClicked(int index);
   void EndPress();
+  bool SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
+  static LRESULT CALLBACK MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data);
+  void HookMdiClient();
+  void UnhookMdiClient();
+  void ShowStateChanged();
+  void SendToActiveMdiChild(UINT command);
+  uint32_t Now() const;
+  Image SmallIcon() const;
+  void DrawTextBack(HDC dc, const Rect& caption, const Rect& text);
 
   HWND window_;
   std::shared_ptr<const SkinElements> skin_;
@@ -88,6 +115,11 @@ class TWinSkinForm {
   std::vector<std::unique_ptr<DibBitmap>> buttonPictures_;
   std::unique_ptr<DibBitmap> top_, bottom_, left_, right_;
   HBRUSH faceBrush_ = nullptr;
+  SystemMenuGesture gesture_{::GetDoubleClickTime()};
+  std::unique_ptr<DibBitmap> textBack_;
+  std::unique_ptr<DibBitmap> canvas_;
+  HWND mdiClient_ = nullptr;
+  ShowState lastShowState_ = ShowState::Normal;
 };
 
 }  // namespace skin::win

@@ -111,10 +111,31 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   const SkinWindowDecision d = manage_.CheckSkinWindow(ReadFacts(window));
   if (!d) return d.Verdict;
   auto form = std::make_unique<TWinSkinForm>(window, d.Data->Skin(), platform_);
+  FollowMdiChildren(*form, *d.Data);
   if (!form->Attach()) return SkinWindowVerdict::AlreadySkinned;
   form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
+  TWinSkinForm& attached = *form;
   forms_[window] = Entry{std::move(form), d.Data};
+  SkinMdiChildren(attached);
   return SkinWindowVerdict::Skin;
+}
+
+void TWinSkinManager::FollowMdiChildren(TWinSkinForm& form, const TSkinData& data) {
+  form.KeepMdiScrollBars = data.Options.Has(xoMDIScrollbar);
+  // The children of an MDI frame are not activated through the hook: they are skinned as their
+  // client creates them.
+  form.OnMdiChildCreated = [this](HWND child) {
+    if (manage_.SkinOn) SkinWindow(child);
+  };
+}
+
+void TWinSkinManager::SkinMdiChildren(TWinSkinForm& form) {
+  if (!form.MdiClient()) return;
+  std::vector<HWND> children;
+  for (HWND c = GetTopWindow(form.MdiClient()); c; c = GetNextWindow(c, GW_HWNDNEXT))
+    children.push_back(c);
+  for (HWND c : children)
+    if (!forms_.count(c)) SkinWindow(c);
 }
 
 void TWinSkinManager::Forget(HWND window) {

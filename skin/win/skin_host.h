@@ -55,6 +55,8 @@ class TWinSkinManager : public SkinManagerHost {
   static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
   static void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD);
   WindowFacts ReadFacts(HWND window) const;
+  void FollowMdiChildren(TWinSkinForm& form, const TSkinData& data);
+  void SkinMdiChildren(TWinSkinForm& form);
   void Forget(HWND window);
 
   TSkinManage manage_;

@@ -33,6 +33,8 @@
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
+#include "skin/win/skin_component.h"
+#include "skin/win/skin_form.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/imaging/tools/test_images.h"
@@ -301,8 +303,15 @@ TEST_F(NoctilaneWindows, StartUpSequence) {
   EXPECT_EQ(created, order);
   EXPECT_EQ(Application->MainForm(), Form1);
   EXPECT_EQ(Form1->GetCaption(), "Noctilane ");
-  EXPECT_EQ(Form1->GetWidth(), 733);
-  EXPECT_EQ(Form1->GetHeight(), 480);
+  // 733 x 480 with the system's frame; the skin's frame keeps that client size.
+  const HWND main = Form1->Handle();
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, DWORD(GetWindowLongW(main, GWL_STYLE)), TRUE,
+                     DWORD(GetWindowLongW(main, GWL_EXSTYLE)));
+  RECT client;
+  GetClientRect(main, &client);
+  EXPECT_EQ(client.right, 733 - (frame.right - frame.left));
+  EXPECT_EQ(client.bottom, 480 - (frame.bottom - frame.top));
   EXPECT_TRUE(Form1->Anglais1->GetEnabled());
   // Before the sequence: no language loaded, the bare date, no site.
   EXPECT_EQ(beforeStart.dateText, "");
@@ -454,20 +463,79 @@ TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
 }
 
-TEST_F(NoctilaneWindows, ClassicStyleWritesTheSettingsAtOnce) {
+// The window's client size, and whether our skin frames it.
+struct Look {
+  bool skinned;
+  int clientWidth, clientHeight;
+  bool operator==(const Look&) const = default;
+};
+Look LookOf(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  return {skin::win::TWinSkinForm::FromWindow(window) != nullptr, r.right, r.bottom};
+}
+
+TEST_F(NoctilaneWindows, StyleItemsSwitchTheSkinAndWriteTheSettingsAtOnce) {
   std::error_code ec;
   fs::remove(programFolder / "Noctilane.INI", ec);
+  boxes.clear();
+  const HWND main = Form1->Handle();
+  // The program starts skinned: no settings say otherwise.
+  ASSERT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
+  const Look skinned = LookOf(main);
+  const Look plain{false, skinned.clientWidth, skinned.clientHeight};
+
   Choose(Form1->StyleWindowsClassique1);
-  EXPECT_FALSE(Form1->SkinData1.Active);
+  EXPECT_FALSE(Form1->SkinData1.Active());
   EXPECT_FALSE(Form1->Image1->GetVisible());
   EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
   EXPECT_FALSE(Form1->StyleNoctilane1->GetChecked());
   core::IniFile ini("Noctilane.INI");
   EXPECT_EQ(ini.ReadString("TEXTURES", "APP", "missing"), "0");
   EXPECT_EQ(ini.ReadString("OBSERVATOIRE", "VILLE", ""), "France: Paris");
+  EXPECT_TRUE(PumpUntil([&] { return LookOf(main) == plain; }));
+
   Choose(Form1->StyleNoctilane1);
+  EXPECT_TRUE(Form1->SkinData1.Active());
   EXPECT_TRUE(Form1->Image1->GetVisible());
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), "-1");
+  EXPECT_TRUE(PumpUntil([&] { return LookOf(main) == skinned; }));
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramRunsUnskinned) {
+  const HWND main = Form1->Handle();
+  if (!Form1->SkinData1.Active()) Choose(Form1->StyleNoctilane1);
+  ASSERT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
+  boxes.clear();
+  const fs::path file = programFolder / "broken.skn";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "no skin in here";
+  }
+  const skin::SkinLoadStatus status =
+      skin::win::ProgramSkinManager().LoadSkinFile(Form1->SkinData1, file.string());
+  EXPECT_FALSE(status);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("broken.skn"), std::string::npos) << boxes[0].text;
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(PumpUntil([&] { return !LookOf(main).skinned; }));
+  // The program goes on: a calculation, and the style item cannot switch on what is not there.
+  SetDate(1, 1, 2001, 0, 0, 0);
+  Form1->SpeedButton4Click();
+  EXPECT_FALSE(ResultText(ResultLabel::alt_sun).empty());
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  EXPECT_FALSE(Form1->Image1->GetVisible());
+  EXPECT_EQ(boxes.size(), 1u);
+
+  // Our own skin back for the tests that follow.
+  Form1->SkinData1.SkinBytes = skin::win::EmbeddedSkin();
+  ASSERT_TRUE(Form1->SkinData1.LoadSkin());
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
+  fs::remove(file);
 }
 
 TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
@@ -730,7 +798,7 @@ TEST_F(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
   EXPECT_NEAR(Form1->Inputs.Observer.Longitude, -(4 + 50 / 60.0), 1e-9);
   EXPECT_EQ(Form2->AltitudeValue(), 35.5);
   EXPECT_EQ(Form2->tu_min->GetValue(), 30);  // clamped to its range
-  EXPECT_TRUE(Form1->SkinData1.Active);      // the default of a bad value
+  EXPECT_TRUE(Form1->SkinData1.Active());    // the default of a bad value
   EXPECT_TRUE(Form1->Espagnol1->GetChecked());
   EXPECT_FALSE(Form1->Francais1->GetChecked());
   EXPECT_EQ(Form2->map_moon->GetText(), "C:\\cartes\\lune.jpg");

@@ -453,9 +453,20 @@ TEST_F(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
 
 TEST_F(ToolWindows, RecordingPanelAndViewChoice) {
   Form3->Show();
-  EXPECT_EQ(Form3->GetHeight(), 146);
+  // 146 high with the system's frame, 255 with the recording panel; the skin's frame keeps the
+  // client of each.
+  auto clientHeight = [] {
+    RECT r;
+    GetClientRect(Form3->Handle(), &r);
+    return int(r.bottom);
+  };
+  const int shortClient = clientHeight();
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, DWORD(GetWindowLongW(Form3->Handle(), GWL_STYLE)), FALSE,
+                     DWORD(GetWindowLongW(Form3->Handle(), GWL_EXSTYLE)));
+  EXPECT_EQ(shortClient, 146 - (frame.bottom - frame.top));
   Form3->Button2Click();
-  EXPECT_EQ(Form3->GetHeight(), 255);
+  EXPECT_EQ(clientHeight(), shortClient + 255 - 146);
   EXPECT_EQ(Form3->Button2->GetCaption(), "Cacher le module d'enregistrement....");
   // No view chosen: the box cannot be ticked.
   boxes.clear();
@@ -470,7 +481,8 @@ TEST_F(ToolWindows, RecordingPanelAndViewChoice) {
   EXPECT_EQ(Form1->PageControl2->GetActivePage(), Form1->TabSheet9);
   SaveShot(Form3, "animation.bmp");
   Form3->Button2Click();
-  EXPECT_EQ(Form3->GetHeight(), 146);
+  EXPECT_EQ(clientHeight(), shortClient);
+  EXPECT_EQ(Form3->Button2->GetCaption(), "Afficher le module d'enregistrement....");
 }
 
 // The little-endian 32-bit value at `at`.

@@ -2,6 +2,7 @@
 // folder of its own, holding sample reports, a city list and a settings file that Noctilane
 // shares; the tests drive the main window with messages and its own handlers.
 #include <windows.h>
+#include <windowsx.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
+#include "skin/win/skin_form.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -569,6 +571,95 @@ TEST_F(PellaryWindows, SaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
   EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_EQ(ReadFile(programFolder / "Noctilane.INI"), kSettings);
   EXPECT_EQ(ShownNames(), names);
+}
+
+TEST_F(PellaryWindows, StyleItemsSwitchTheSkinAndKeepTheClientSize) {
+  const HWND main = Form1->Handle();
+  auto client = [&] {
+    RECT r;
+    GetClientRect(main, &r);
+    return std::pair{r.right, r.bottom};
+  };
+  auto skinned = [&] { return skin::win::TWinSkinForm::FromWindow(main) != nullptr; };
+  // No APP_PELLARY: the program starts in the system's look.
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_FALSE(skinned());
+  const auto plain = client();
+
+  Form1->StyleNoctilane1->Click();
+  EXPECT_TRUE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleNoctilane1->GetChecked());
+  ASSERT_TRUE(PumpUntil(skinned));
+  EXPECT_EQ(client(), plain);
+  RECT outer;
+  GetWindowRect(main, &outer);
+  EXPECT_GT(outer.bottom - outer.top - plain.second, 0);
+
+  Form1->StyleWindowsClassique1->Click();
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  ASSERT_TRUE(PumpUntil([&] { return !skinned(); }));
+  EXPECT_EQ(client(), plain);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PellaryWindows, SkinnedSystemMenuClosesOnceAndNeverFromTheKeyboard) {
+  Form1->StyleNoctilane1->Click();
+  const HWND main = Form1->Handle();
+  ASSERT_TRUE(PumpUntil([&] { return skin::win::TWinSkinForm::FromWindow(main) != nullptr; }));
+  skin::win::TWinSkinForm& skin = *skin::win::TWinSkinForm::FromWindow(main);
+  uint32_t now = 100000;
+  skin.Clock = [&] { return now; };
+  int menus = 0;
+  skin.TrackSystemMenu = [&](HMENU, int, int) {
+    ++menus;
+    return 0u;
+  };
+  // Each close runs the window's close handling, which saves the reports and the settings.
+  int closes = 0;
+  const auto close = Form1->OnClose;
+  Form1->OnClose = [&](TObject* sender, TCloseAction& action) {
+    ++closes;
+    close(sender, action);
+  };
+  size_t icon = 0;
+  while (icon < skin.Buttons().size() && skin.Buttons()[icon].Action != 3) ++icon;
+  ASSERT_LT(icon, skin.Buttons().size()) << "our skin has the icon button";
+  RECT w;
+  GetWindowRect(main, &w);
+  const skin::Rect r = skin.ButtonRects()[icon];
+  ASSERT_FALSE(r.IsEmpty());
+  const LPARAM at = MAKELPARAM(w.left + (r.Left + r.Right) / 2, w.top + (r.Top + r.Bottom) / 2);
+  POINT inClient{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  ScreenToClient(main, &inClient);
+  auto click = [&] {
+    SendMessageW(main, WM_NCLBUTTONDOWN, SendMessageW(main, WM_NCHITTEST, 0, at), at);
+    // Captured: the release comes to the client, over the icon.
+    SendMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(inClient.x, inClient.y));
+    Application->ProcessMessages();
+  };
+
+  // Alt+Space, then again at once: one menu, no close.
+  SendMessageW(main, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  now += 100;
+  SendMessageW(main, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  Application->ProcessMessages();
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(closes, 0);
+
+  // A double click on the icon: the menu, then one close, whatever the clicks of the gesture.
+  now += 5000;
+  click();
+  EXPECT_EQ(menus, 2);
+  now += 100;
+  SendMessageW(main, WM_NCLBUTTONDBLCLK, HTCAPTION, at);
+  now += 50;
+  click();
+  EXPECT_TRUE(PumpUntil([&] { return closes > 0; }));
+  Application->ProcessMessages();
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_NE(ReadFile(programFolder / "Noctilane.INI").find("APP_PELLARY=1"), std::string::npos);
 }
 
 TEST_F(PellaryWindows, CloseWritesTheReportsAndTheSettings) {

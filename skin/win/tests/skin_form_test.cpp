@@ -3,6 +3,8 @@
 // window itself.
 #include "skin/win/skin_form.h"
 
+#include <commdlg.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,8 +33,11 @@ constexpr int kSide = 4, kCaption = 18, kBase = 5;
 
 // Both frames of every border alike, so the window looks the same active or not, unless
 // `inactiveLeft`: then the left border's inactive frame is kLeftInactive and uncut. The outer top
-// corners of the side borders are magenta: the region leaves them out.
-std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false) {
+// corners of the side borders are magenta: the region leaves them out. `leftActions`: more
+// buttons from the caption's left, 16 pixels apart; action 3 is the window icon, which opens the
+// system menu, the others are 12 x 12 and grey.
+std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false,
+                                             const std::vector<int>& leftActions = {}) {
   auto s = std::make_shared<SkinElements>();
   s->BorderLeft.Bitmap = Image(2 * kSide, 20, kLeft);
   s->BorderRight.Bitmap = Image(2 * kSide, 20, kRight);
@@ -66,6 +71,15 @@ std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false) {
     b.Bitmap = Image(12, 12, colour);
     s->CaptionButtons.push_back(b);
     x += 16;
+  }
+  for (size_t i = 0; i < leftActions.size(); ++i) {
+    TDataSkinSysButton b;
+    b.Action = leftActions[i];
+    b.Align = 0;
+    b.Xcoord = 4 + 16 * int(i);
+    b.Ycoord = 1;
+    if (b.Action != 3) b.Bitmap = Image(12, 12, Rgb(128, 128, 128));
+    s->CaptionButtons.push_back(b);
   }
   return s;
 }
@@ -307,6 +321,231 @@ TEST(WinSkinFormTest, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
   EXPECT_FALSE(form.Attached());
 }
 
+TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboard) {
+  TestWindow w;
+  TestWindow::closeDestroys = false;  // a window that asks first, as Pellary saves on close
+  TWinSkinForm form(w.h, FlatSkin(false, {3}));
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  uint32_t now = 100000;
+  form.Clock = [&] { return now; };
+  std::vector<POINT> shown;
+  UINT choice = 0;
+  form.TrackSystemMenu = [&](HMENU menu, int x, int y) {
+    EXPECT_EQ(menu, GetSystemMenu(w.h, FALSE));
+    shown.push_back({x, y});
+    return choice;
+  };
+  // The icon is drawn from the window's icon and laid out at the left.
+  const Rect icon = ButtonRect(form, 3);
+  ASSERT_FALSE(icon.IsEmpty());
+  EXPECT_LT(icon.Left, kCaption);
+  auto closesAfterPump = [] {
+    Pump();
+    Pump();
+    return TestWindow::closes;
+  };
+
+  // Alt+Space twice, quickly: one menu at the client's origin, never a close.
+  SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  now += 100;
+  SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  ASSERT_EQ(shown.size(), 1u);
+  POINT origin{0, 0};
+  ClientToScreen(w.h, &origin);
+  EXPECT_EQ(shown[0].x, origin.x);
+  EXPECT_EQ(shown[0].y, origin.y);
+  EXPECT_EQ(closesAfterPump(), 0);
+  // Alt alone on a window without a menu bar is answered and opens nothing.
+  EXPECT_EQ(SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 0), 1);
+
+  // A double click on the icon: the first click shows the menu, the double click closes, and
+  // the second click of the same gesture asks for nothing more.
+  now += 5000;
+  ClickButton(form, 3);
+  EXPECT_EQ(shown.size(), 2u);
+  RECT r;
+  GetWindowRect(w.h, &r);
+  const LPARAM at = MAKELPARAM(r.left + (icon.Left + icon.Right) / 2, r.top + icon.Top + 2);
+  now += 100;
+  SendMessageW(w.h, WM_NCLBUTTONDBLCLK, HTCAPTION, at);
+  now += 50;
+  ClickButton(form, 3);
+  EXPECT_EQ(closesAfterPump(), 1);
+  EXPECT_EQ(shown.size(), 2u);
+
+  // Two single clicks on the icon within the double-click time close once too.
+  now += 5000;
+  ClickButton(form, 3);
+  now += 100;
+  ClickButton(form, 3);
+  EXPECT_EQ(closesAfterPump(), 2);
+  EXPECT_EQ(shown.size(), 3u);
+
+  // A right click on the caption shows the menu; its Close item asks once.
+  now += 5000;
+  choice = SC_CLOSE;
+  SendMessageW(w.h, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 60, r.top + 5));
+  EXPECT_EQ(shown.size(), 4u);
+  EXPECT_EQ(closesAfterPump(), 3);
+}
+
+// The close button on a window whose system menu has no Close: the old platforms cannot be
+// asked and close anyway; the others do nothing.
+TEST(WinSkinFormTest, CloseWithoutACloseItemFollowsThePlatform) {
+  PlatformInfo nt4;
+  nt4.Nt4OrEarlier = true;
+  PlatformInfo win95;
+  win95.Windows95Family = true;
+  const struct {
+    const char* name;
+    PlatformInfo platform;
+    int closes;
+  } cases[] = {{"today", PlatformInfo{}, 0}, {"NT 4", nt4, 1}, {"Windows 95", win95, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWindow w;
+    TestWindow::closeDestroys = false;
+    DeleteMenu(GetSystemMenu(w.h, FALSE), SC_CLOSE, MF_BYCOMMAND);
+    TWinSkinForm form(w.h, FlatSkin(), c.platform);
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    ClickButton(form, 0);
+    Pump();
+    EXPECT_EQ(TestWindow::closes, c.closes);
+    GetSystemMenu(w.h, TRUE);  // the system menu back as it was
+  }
+}
+
+// An MDI frame of the test: its client and children, made with the system's MDI classes.
+struct MdiFrame {
+  static inline HWND client = nullptr;
+  static constexpr SIZE kChildClient{160, 90};
+  HWND h = nullptr;
+  static LRESULT CALLBACK FrameProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefFrameProcW(h, client, msg, wParam, lParam);
+  }
+  static LRESULT CALLBACK ChildProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefMDIChildProcW(h, msg, wParam, lParam);
+  }
+  MdiFrame() {
+    static const bool registered = [] {
+      WNDCLASSW wc{};
+      wc.hInstance = GetModuleHandleW(nullptr);
+      wc.lpfnWndProc = FrameProc;
+      wc.lpszClassName = L"SkinMdiTestFrame";
+      wc.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
+      RegisterClassW(&wc);
+      wc.lpfnWndProc = ChildProc;
+      wc.lpszClassName = L"SkinMdiTestChild";
+      wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+      return RegisterClassW(&wc) != 0;
+    }();
+    (void)registered;
+    h = CreateWindowExW(0, L"SkinMdiTestFrame", L"Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40,
+                        40, 520, 400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    CLIENTCREATESTRUCT ccs{nullptr, 1000};
+    client = CreateWindowExW(0, L"MDICLIENT", nullptr,
+                             WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0,
+                             0, 500, 340, h, nullptr, GetModuleHandleW(nullptr), &ccs);
+    ShowWindow(h, SW_SHOWNORMAL);
+    SetForegroundWindow(h);
+    Pump();
+  }
+  ~MdiFrame() {
+    if (IsWindow(h)) DestroyWindow(h);
+    client = nullptr;
+  }
+  HWND NewChild() const {
+    RECT r{0, 0, kChildClient.cx, kChildClient.cy};
+    AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_MDICHILD);
+    MDICREATESTRUCTW mcs{L"SkinMdiTestChild", L"Child",         GetModuleHandleW(nullptr), 10, 10,
+                         r.right - r.left,    r.bottom - r.top, WS_OVERLAPPEDWINDOW,       0};
+    return reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, LPARAM(&mcs)));
+  }
+  HWND Active() const {
+    return reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0));
+  }
+};
+
+bool HasRegion(HWND h) {
+  HRGN r = CreateRectRgn(0, 0, 0, 0);
+  const bool has = GetWindowRgn(h, r) != ERROR;
+  DeleteObject(r);
+  return has;
+}
+
+TEST(WinSkinManagerTest, MdiChildrenAreSkinnedAsTheirClientMakesThem) {
+  TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  MdiFrame frame;
+  const HWND first = frame.NewChild();  // made before the frame is skinned
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(frame.h) != nullptr; }));
+  TWinSkinForm& frameSkin = *manager.FormOf(frame.h);
+  EXPECT_EQ(frameSkin.MdiClient(), MdiFrame::client);
+  EXPECT_NE(manager.FormOf(first), nullptr) << "a child there at attach";
+
+  const HWND second = frame.NewChild();
+  ASSERT_NE(manager.FormOf(second), nullptr) << "a child made later";
+  RECT c;
+  GetClientRect(second, &c);
+  EXPECT_EQ(c.right, MdiFrame::kChildClient.cx);
+  EXPECT_EQ(c.bottom, MdiFrame::kChildClient.cy);
+
+  // The skinned frame's client shows no system scroll bars, even with a child out of view.
+  SetWindowPos(second, nullptr, 900, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Pump();
+  EXPECT_EQ(GetWindowLongW(MdiFrame::client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+  SetWindowPos(second, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+  // Skinning off takes every frame away, the children's too.
+  data.SetActive(false);
+  ASSERT_TRUE(PumpUntil([&] { return manager.SkinnedCount() == 0; }));
+  EXPECT_EQ(TWinSkinForm::FromWindow(first), nullptr);
+  EXPECT_EQ(TWinSkinForm::FromWindow(second), nullptr);
+}
+
+TEST(WinSkinFormTest, MdiChildMaximizedDropsItsRegionAndTheFrameButtonsDriveTheActiveChild) {
+  MdiFrame frame;
+  TWinSkinForm frameSkin(frame.h, FlatSkin(false, {7, 8, 9}));
+  std::vector<HWND> announced;
+  frameSkin.OnMdiChildCreated = [&](HWND child) { announced.push_back(child); };
+  ASSERT_TRUE(frameSkin.Attach());
+  const HWND child = frame.NewChild();
+  EXPECT_EQ(announced, std::vector<HWND>{child});
+  TWinSkinForm childSkin(child, FlatSkin());
+  ASSERT_TRUE(childSkin.Attach());
+  Pump();
+  EXPECT_TRUE(HasRegion(child)) << "cut at its magenta corners";
+
+  SendMessageW(MdiFrame::client, WM_MDIMAXIMIZE, WPARAM(child), 0);
+  ASSERT_TRUE(PumpUntil([&] { return IsZoomed(child) != FALSE; }));
+  EXPECT_FALSE(HasRegion(child)) << "a maximized child shows through the frame";
+  SendMessageW(MdiFrame::client, WM_MDIRESTORE, WPARAM(child), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(child); }));
+  EXPECT_TRUE(HasRegion(child)) << "restored";
+  RECT c;
+  GetClientRect(child, &c);
+  EXPECT_EQ(c.right, MdiFrame::kChildClient.cx);
+  EXPECT_EQ(c.bottom, MdiFrame::kChildClient.cy);
+
+  // The frame's MDI buttons: minimize, restore and close the active child.
+  ASSERT_EQ(frame.Active(), child);
+  ClickButton(frameSkin, 7);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(child) != FALSE; })) << "minimized";
+  ClickButton(frameSkin, 8);
+  EXPECT_TRUE(PumpUntil([&] { return !IsIconic(child); })) << "restored";
+  ClickButton(frameSkin, 9);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(child); })) << "closed";
+  EXPECT_FALSE(childSkin.Attached());
+}
+
 TEST(WinSkinManagerTest, SkinsThroughTheHookAndTheDeferredActions) {
   TWinSkinManager manager;
   manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
@@ -403,6 +642,37 @@ TEST(WinSkinManagerTest, MessageBoxIsSkinnedThroughTheHook) {
   ExpectSize(MessageBoxWatch::client, plainClient, "skinned message box");
   // Closed, the box's skin went with it.
   EXPECT_EQ(manager.SkinnedCount(), 1);
+}
+
+TEST(WinSkinManagerTest, CommonColourDialogIsSkinnedThroughTheHook) {
+  TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  TestWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+
+  // The system's colour dialog: a window of the system's dialog class from another module.
+  MessageBoxWatch::manager = &manager;
+  MessageBoxWatch::seen = false;
+  MessageBoxWatch::ticks = 0;
+  SetTimer(nullptr, 0, 20, MessageBoxWatch::Tick);
+  COLORREF custom[16] = {};
+  CHOOSECOLORW cc{};
+  cc.lStructSize = sizeof cc;
+  cc.hwndOwner = w.h;
+  cc.rgbResult = RGB(10, 20, 30);
+  cc.lpCustColors = custom;
+  cc.Flags = CC_RGBINIT;
+  EXPECT_TRUE(ChooseColorW(&cc));
+  ASSERT_TRUE(MessageBoxWatch::seen);
+  EXPECT_TRUE(MessageBoxWatch::skinned);
+  EXPECT_EQ(cc.rgbResult, RGB(10, 20, 30)) << "the choice as it was";
+  EXPECT_EQ(manager.SkinnedCount(), 1) << "the dialog's skin went with it";
 }
 
 TEST(WinSkinManagerTest, CorruptSkinFileLeavesWindowsUnskinnedWithOneMessage) {
