@@ -249,6 +249,36 @@ TEST(SkinScrollTest, PressesOnTheOverlayWorkTheRealBar) {
   }
 }
 
+TEST(SkinScrollTest, HoveredPartsShowTheirHotFrame) {
+  Form form;
+  const HWND lb = form.ListBox(100);
+  ASSERT_TRUE(win::AttachScrollSkin(lb, FlatScrollSkin()));
+  TWScrollbar& bar = *TSkinScrollbar::FromWindow(lb)->VerticalBar();
+  ASSERT_TRUE(PumpUntil([&] { return bar.Shown(); }));
+  const int length = bar.BarRect().Height();
+  const POINT down = OnBar(bar, length - kArrow / 2), up = OnBar(bar, kArrow / 2);
+  SendMessageW(bar.Handle(), WM_MOUSEMOVE, 0, OverlayPoint(bar, down));
+  EXPECT_EQ(bar.HotPart(), ScrollPart::SecondArrow);
+  EXPECT_EQ(ScreenPixel(form.h, down), ArrowColour(13 + 3));
+  EXPECT_EQ(ScreenPixel(form.h, up), ArrowColour(9));
+  SendMessageW(bar.Handle(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(bar.HotPart(), ScrollPart::None);
+  EXPECT_EQ(ScreenPixel(form.h, down), ArrowColour(13));
+}
+
+TEST(SkinScrollTest, PressesWorkOnABarLeftOfTheScreen) {
+  Form form;
+  // The bar ends up at negative screen coordinates, as on a monitor left of the primary one.
+  SetWindowPos(form.h, nullptr, -320, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const HWND lb = form.ListBox(100);
+  ASSERT_TRUE(win::AttachScrollSkin(lb, FlatScrollSkin()));
+  TWScrollbar& bar = *TSkinScrollbar::FromWindow(lb)->VerticalBar();
+  ASSERT_TRUE(PumpUntil([&] { return bar.Shown(); }));
+  ASSERT_LT(OnBar(bar, 0).x, 0);
+  PressOverlay(bar, lb, bar.BarRect().Height() - kArrow / 2);
+  EXPECT_EQ(Info(lb, SB_VERT).nPos, 1);
+}
+
 TEST(SkinScrollTest, DraggingTheOverlayThumbMovesTheRealPosition) {
   Form form;
   const HWND lb = form.ListBox(100);
