@@ -51,6 +51,7 @@ ScrollSkin ScrollSkin::FromElements(const SkinElements& skin) {
   s.HorzThumb = ElementOrEmpty(skin, "HorzScrollThumb");
   s.VertThumb = ElementOrEmpty(skin, "VertScrollThumb");
   s.Face = skin.Colours.ButtonFace;
+  s.Shadow = skin.Colours.ButtonShadow;
   return s;
 }
 
@@ -368,8 +369,8 @@ LRESULT TWScrollbar::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 // ---------------------------------------------------------------------------------------------
 // The owner of a window's overlays
 
-TSkinScrollbar::TSkinScrollbar(HWND window, std::shared_ptr<const ScrollSkin> skin)
-    : window_(window), skin_(std::move(skin)) {}
+TSkinScrollbar::TSkinScrollbar(HWND window, std::shared_ptr<const ScrollSkin> skin, bool border)
+    : window_(window), skin_(std::move(skin)), border_(border) {}
 
 TSkinScrollbar::~TSkinScrollbar() { Detach(); }
 
@@ -401,6 +402,7 @@ bool TSkinScrollbar::Attach() {
     addedClipSiblings_ = true;
   }
   PlaceBars();
+  if (border_) RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   return true;
 }
 
@@ -440,6 +442,21 @@ void TSkinScrollbar::PaintCorner() {
   const RECT r{c.Left, c.Top, c.Right, c.Bottom};
   FillRect(dc, &r, brush);
   DeleteObject(brush);
+  ReleaseDC(window_, dc);
+}
+
+void TSkinScrollbar::PaintBorder() {
+  RECT r;
+  GetWindowRect(window_, &r);
+  OffsetRect(&r, -r.left, -r.top);
+  HDC dc = GetWindowDC(window_);
+  HBRUSH shadow = CreateSolidBrush(ResolveColour(skin_->Shadow));
+  HBRUSH face = CreateSolidBrush(ResolveColour(skin_->Face));
+  FrameRect(dc, &r, shadow);
+  InflateRect(&r, -1, -1);
+  FrameRect(dc, &r, face);
+  DeleteObject(shadow);
+  DeleteObject(face);
   ReleaseDC(window_, dc);
 }
 
@@ -487,16 +504,20 @@ LRESULT TSkinScrollbar::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& d
   }
   // Any message may have moved, shown, hidden or scrolled a bar: read them back.
   PlaceBars();
-  if (msg == WM_NCPAINT || msg == WM_PAINT || msg == WM_WINDOWPOSCHANGED) PaintCorner();
+  if (msg == WM_NCPAINT || msg == WM_PAINT || msg == WM_WINDOWPOSCHANGED) {
+    PaintCorner();
+    if (border_) PaintBorder();
+  }
   return result;
 }
 
-bool AttachScrollSkin(HWND window, const SkinElements& skin) {
-  return AttachScrollSkin(window, ScrollSkin::FromElements(skin));
+bool AttachScrollSkin(HWND window, const SkinElements& skin, bool border) {
+  return AttachScrollSkin(window, ScrollSkin::FromElements(skin), border);
 }
 
-bool AttachScrollSkin(HWND window, const ScrollSkin& skin) {
-  auto object = std::make_unique<TSkinScrollbar>(window, std::make_shared<const ScrollSkin>(skin));
+bool AttachScrollSkin(HWND window, const ScrollSkin& skin, bool border) {
+  auto object =
+      std::make_unique<TSkinScrollbar>(window, std::make_shared<const ScrollSkin>(skin), border);
   if (!object->Attach()) return false;
   object.release();  // owned by the window from here
   return true;

@@ -20,6 +20,7 @@ struct ScrollSkin {
   TDataSkinObject HorzTrack, VertTrack;  // "HorzScroll", "VertScroll": 4 frames
   TDataSkinObject HorzThumb, VertThumb;  // "HorzScrollThumb", "VertScrollThumb"
   uint32_t Face = SysColour(15);         // "ButtonFace"
+  uint32_t Shadow = SysColour(16);       // "ButtonShadow"
 
   static ScrollSkin FromElements(const SkinElements& skin);
 };
@@ -95,7 +96,8 @@ class TSkinScrollbar {
   // The window property that marks a window whose bars are skinned (its value is this object).
   static constexpr const wchar_t* kPropName = L"NlScrollSkin";
 
-  TSkinScrollbar(HWND window, std::shared_ptr<const ScrollSkin> skin);
+  // `border`: the window's edge is drawn over too (a control with a border of its own).
+  TSkinScrollbar(HWND window, std::shared_ptr<const ScrollSkin> skin, bool border = false);
   ~TSkinScrollbar();
   TSkinScrollbar(const TSkinScrollbar&) = delete;
   TSkinScrollbar& operator=(const TSkinScrollbar&) = delete;
@@ -121,19 +123,22 @@ class TSkinScrollbar {
                                        UINT_PTR id, DWORD_PTR data);
   LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroyed);
   void PaintCorner();
+  void PaintBorder();
 
   HWND window_;
   std::shared_ptr<const ScrollSkin> skin_;
   bool attached_ = false;
+  bool border_ = false;
   bool addedClipSiblings_ = false;
   bool placing_ = false;
   std::unique_ptr<TWScrollbar> horizontal_, vertical_, control_;
 };
 
 // The uniform entry points: skin the bars of a window (the object lives with the window) and
-// take the skin off again.
-bool AttachScrollSkin(HWND window, const SkinElements& skin);
-bool AttachScrollSkin(HWND window, const ScrollSkin& skin);
+// take the skin off again. `border`: a control with a border of its own gets the skin's (a
+// shadow line and a face line inside it).
+bool AttachScrollSkin(HWND window, const SkinElements& skin, bool border = false);
+bool AttachScrollSkin(HWND window, const ScrollSkin& skin, bool border = false);
 void DetachScrollSkin(HWND window);
 
 }  // namespace skin::win

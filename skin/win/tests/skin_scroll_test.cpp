@@ -20,7 +20,7 @@ using win::TWScrollbar;
 
 constexpr int kArrowFrame = 17;
 constexpr Colour kTrack = Rgb(40, 40, 160), kTrackDisabled = Rgb(90, 90, 90),
-                 kThumb = Rgb(230, 200, 20), kFace = Rgb(20, 180, 60);
+                 kThumb = Rgb(230, 200, 20), kFace = Rgb(20, 180, 60), kShadow = Rgb(120, 20, 20);
 // Arrow frame f of the 23-frame strip.
 constexpr Colour ArrowColour(int f) { return Rgb(200, 10 * f, 100); }
 
@@ -43,6 +43,7 @@ ScrollSkin FlatScrollSkin() {
     thumb->FrameCount = 3;
   }
   s.Face = kFace;
+  s.Shadow = kShadow;
   return s;
 }
 
@@ -355,6 +356,43 @@ TEST(SkinScrollTest, BothOverlaysHideWithTheirWindowAndTheCornerIsTheFace) {
   EXPECT_FALSE(IsWindowVisible(v.Handle())) << "vertical overlay";
   ShowWindow(lb, SW_SHOW);
   EXPECT_TRUE(PumpUntil(bothShown)) << "both back with the window";
+}
+
+TEST(SkinScrollTest, ABarThatComesAndGoesGetsAndLosesItsOverlay) {
+  Form form;
+  const HWND lb = form.ListBox(2);
+  ASSERT_TRUE(win::AttachScrollSkin(lb, FlatScrollSkin()));
+  TWScrollbar& bar = *TSkinScrollbar::FromWindow(lb)->VerticalBar();
+  Pump();
+  EXPECT_FALSE(bar.Shown()) << "two lines need no bar";
+  EXPECT_FALSE(IsWindowVisible(bar.Handle()));
+
+  for (int i = 0; i < 60; ++i) SendMessageW(lb, LB_ADDSTRING, 0, LPARAM(L"more"));
+  ASSERT_TRUE(PumpUntil([&] { return bar.Shown() && IsWindowVisible(bar.Handle()); }));
+  RECT overlay;
+  GetWindowRect(bar.Handle(), &overlay);
+  const RECT real = BarInfo(lb, OBJID_VSCROLL).rcScrollBar;
+  EXPECT_TRUE(EqualRect(&overlay, &real)) << "the overlay lies on the bar that appeared";
+
+  SendMessageW(lb, LB_RESETCONTENT, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.Handle()); }))
+      << "the bar went, so does the overlay";
+}
+
+TEST(SkinScrollTest, AControlWithABorderGetsTheSkinsEdge) {
+  Form form;
+  for (bool border : {false, true}) {
+    const HWND lb = form.ListBox(100);
+    ASSERT_TRUE(win::AttachScrollSkin(lb, FlatScrollSkin(), border));
+    RedrawWindow(lb, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+    HDC dc = GetWindowDC(lb);
+    const Colour outer = GetPixel(dc, 0, 40), inner = GetPixel(dc, 1, 40);
+    ReleaseDC(lb, dc);
+    EXPECT_EQ(outer == kShadow, border);
+    EXPECT_EQ(inner == kFace, border);
+    DestroyWindow(lb);
+  }
 }
 
 TEST(SkinScrollTest, DetachAndTheWindowsEndTakeTheOverlaysAway) {
