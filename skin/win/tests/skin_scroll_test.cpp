@@ -47,16 +47,18 @@ ScrollSkin FlatScrollSkin() {
   return s;
 }
 
-// A top-level window that answers scroll-bar controls' scroll requests as a form would.
+// A top-level window that answers scroll requests as a form would.
 struct Form {
   HWND h = nullptr;
   static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if ((msg == WM_HSCROLL || msg == WM_VSCROLL) && lParam) {
-      const HWND bar = HWND(lParam);
+    if (msg == WM_HSCROLL || msg == WM_VSCROLL) {
+      // A scroll-bar control's request, or one of the form's own bars.
+      const HWND bar = lParam ? HWND(lParam) : h;
+      const int which = lParam ? SB_CTL : (msg == WM_HSCROLL ? SB_HORZ : SB_VERT);
       SCROLLINFO si{};
       si.cbSize = sizeof(si);
       si.fMask = SIF_ALL;
-      GetScrollInfo(bar, SB_CTL, &si);
+      GetScrollInfo(bar, which, &si);
       int pos = si.nPos;
       switch (LOWORD(wParam)) {
         case SB_LINEUP:
@@ -78,7 +80,7 @@ struct Form {
         default:
           break;
       }
-      SetScrollPos(bar, SB_CTL, pos, TRUE);
+      SetScrollPos(bar, which, pos, TRUE);
       return 0;
     }
     return DefWindowProcW(h, msg, wParam, lParam);
@@ -393,6 +395,30 @@ TEST(SkinScrollTest, AControlWithABorderGetsTheSkinsEdge) {
     EXPECT_EQ(inner == kFace, border);
     DestroyWindow(lb);
   }
+}
+
+TEST(SkinScrollTest, TopLevelWindowsBarsGetOverlaysOfTheirOwn) {
+  Form form;
+  SetWindowLongW(form.h, GWL_STYLE, GetWindowLongW(form.h, GWL_STYLE) | WS_VSCROLL);
+  SetWindowPos(form.h, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  SetScrollRange(form.h, SB_VERT, 0, 50, TRUE);
+  ASSERT_TRUE(win::AttachScrollSkin(form.h, FlatScrollSkin()));
+  TWScrollbar& bar = *TSkinScrollbar::FromWindow(form.h)->VerticalBar();
+  ASSERT_TRUE(PumpUntil([&] { return bar.Shown() && IsWindowVisible(bar.Handle()); }));
+  EXPECT_EQ(GetWindow(bar.Handle(), GW_OWNER), form.h) << "a tool window the form owns";
+  RECT overlay;
+  GetWindowRect(bar.Handle(), &overlay);
+  const RECT real = BarInfo(form.h, OBJID_VSCROLL).rcScrollBar;
+  EXPECT_TRUE(EqualRect(&overlay, &real));
+
+  PressOverlay(bar, form.h, bar.BarRect().Height() - kArrow / 2);
+  EXPECT_EQ(Info(form.h, SB_VERT).nPos, 1);
+  EXPECT_EQ(GetActiveWindow(), form.h) << "the press leaves the form active";
+
+  ShowWindow(form.h, SW_HIDE);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(bar.Handle()));
 }
 
 TEST(SkinScrollTest, DetachAndTheWindowsEndTakeTheOverlaysAway) {
