@@ -19,6 +19,7 @@
 namespace skin::win {
 
 class DibBitmap;
+class TWinSkinMenu;
 
 class TWinSkinForm {
  public:
@@ -52,6 +53,8 @@ class TWinSkinForm {
   const std::vector<Rect>& ButtonRects() const { return layout_.Rects; }
   const std::vector<TDataSkinSysButton>& Buttons() const { return buttons_; }
   void PaintFrame();
+  // The skinned menu bar, null when the window has none.
+  TWinSkinMenu* MenuBar() const { return menuBar_.get(); }
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
@@ -88,6 +91,7 @@ class TWinSkinForm {
   std::vector<std::unique_ptr<DibBitmap>> buttonPictures_;
   std::unique_ptr<DibBitmap> top_, bottom_, left_, right_;
   HBRUSH faceBrush_ = nullptr;
+  std::unique_ptr<TWinSkinMenu> menuBar_;
 };
 
 }  // namespace skin::win
