@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "skin/core/caption_interaction.h"
+#include "skin/core/primitives.h"
 #include "skin/core/resources.h"
 #include "skin/win/skin_blit.h"
+#include "skin/win/skin_popup.h"
 
 namespace skin::win {
 
@@ -489,6 +491,17 @@ void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
   const bool selected = (dis.itemState & ODS_SELECTED) != 0 && !o->Separator;
   const bool enabled = !(dis.itemState & (ODS_GRAYED | ODS_DISABLED));
   Image picture(w, h, ResolveColour(colours.Menu));
+  // Over a skinned popup the item shows the popup's picture behind it.
+  if (const HWND popupWindow = WindowFromDC(dis.hDC))
+    if (TWinSkinPopMenu* popup = TWinSkinPopMenu::FromWindow(popupWindow)) {
+      RECT wr{};
+      GetWindowRect(popupWindow, &wr);
+      POINT client{0, 0};
+      ClientToScreen(popupWindow, &client);
+      const int x = dis.rcItem.left + client.x - wr.left, y = dis.rcItem.top + client.y - wr.top;
+      const Image& back = popup->Background();
+      if (back.Contains(x, y)) Blit(picture, 0, 0, back.Crop({x, y, x + w, y + h}));
+    }
   if (element)
     picture = ComposeMenuItem(*element, picture, selected, o->Separator);
   else if (selected)

@@ -33,13 +33,15 @@ using win::TWinSkinMenu;
 constexpr Colour kBorder = Rgb(60, 60, 60), kBarActive = Rgb(20, 120, 60),
                  kBarInactive = Rgb(120, 20, 60), kHot = Rgb(250, 250, 0), kItem = Rgb(30, 60, 200),
                  kItemSeparator = Rgb(200, 60, 30), kItemSelected = Rgb(0, 200, 200),
-                 kItemOther = Rgb(90, 90, 90);
+                 kItemOther = Rgb(90, 90, 90), kPopupFrame = Rgb(140, 0, 140),
+                 kPopupInside = Rgb(240, 240, 200);
 constexpr int kSide = 4, kCaption = 18, kBarMargin = 3;
 
 // A skin loaded as the programs load theirs, from a description and flat pictures: grey borders,
 // a bar of two frames one above the other (active, inactive) with ends of kBarMargin, and menu
-// items of five frames side by side (1 normal, 2 the separator, 4 selected).
-std::shared_ptr<const SkinElements> MenuSkin() {
+// items of five frames side by side (1 normal, 2 the separator, 4 selected), and a popup
+// background framed in kPopupFrame.
+std::vector<SkinEntry> MenuSkinEntries() {
   auto bmp = [](int w, int h, std::vector<Colour> frames, bool stacked) {
     const int n = int(frames.size());
     Image image(stacked ? w : w * n, stacked ? h * n : h);
@@ -70,10 +72,20 @@ LeftWidth=2
 RightWidth=2
 TopHeight=2
 BottomHeight=2
+
+[MenuBackground]
+Image=menuback.bmp
+LeftWidth=4
+RightWidth=4
+TopHeight=4
+BottomHeight=4
 )";
+  Image back(12, 12, kPopupFrame);
+  back.FillRect({4, 4, 8, 8}, kPopupInside);
   std::vector<SkinEntry> entries = {
       {"bottom.bmp", bmp(20, kSide, {kBorder}, true)},
       {"left.bmp", bmp(kSide, 20, {kBorder}, false)},
+      {"menuback.bmp", WriteBmp24(back)},
       {"menubar.bmp", bmp(20, 20, {kBarActive, kBarInactive}, true)},
       {"menuitem.bmp",
        bmp(10, 10, {kItem, kItemSeparator, kItemOther, kItemSelected, kItemOther}, false)},
@@ -81,10 +93,14 @@ BottomHeight=2
       {"skin.ini", std::vector<uint8_t>(ini.begin(), ini.end())},
       {"top.bmp", bmp(20, kCaption, {kBorder}, true)},
   };
+  return entries;
+}
+
+std::shared_ptr<const SkinElements> MenuSkin() {
   win::TWinSkinManager manager;
   TSkinData data(&manager.Manage());
   data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(entries));
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
   if (!data.LoadSkin()) return nullptr;
   return data.Skin();
 }
@@ -485,20 +501,65 @@ TEST(WinSkinMenuTest, PopupOfTheWindowIsOwnerDrawnFromTheSkinAndTidied) {
   DestroyMenu(popup);
 }
 
+TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
+  win::TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  MenuWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+  ASSERT_NE(manager.FormOf(w.h)->MenuBar(), nullptr);
+  TWinSkinMenu& bar = *manager.FormOf(w.h)->MenuBar();
+
+  HWND popup = nullptr;
+  bool skinned = false;
+  COLORREF corner = 0, edge = 0;
+  MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(w.edit, 0); },
+                     [&] {
+                       popup = OpenPopup();
+                       skinned = manager.PopupOf(popup) != nullptr;
+                       RECT r{};
+                       GetWindowRect(popup, &r);
+                       HDC dc = GetWindowDC(popup);
+                       corner = GetPixel(dc, 0, 0);
+                       edge = GetPixel(dc, 1, (r.bottom - r.top) / 2);
+                       ReleaseDC(popup, dc);
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_TRUE(skinned);
+  EXPECT_EQ(corner, kPopupFrame);
+  EXPECT_EQ(edge, kPopupFrame);
+  EXPECT_EQ(manager.PopupOf(popup), nullptr) << "released with its window";
+}
+
 // The programs' own skin on the bar and an open drop-down; NL_MENU_SHOT names a picture file
 // of the screen with the menu open.
 TEST(WinSkinMenuTest, OwnSkinDrawsTheBarAndAnOpenDropDown) {
   win::TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
   TSkinData data(&manager.Manage());
   data.BeginReading();
   data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
   ASSERT_TRUE(data.LoadSkin());
-  SkinnedMenuWindow s(data.Skin());
-  ASSERT_TRUE(s.Attach());
-  TWinSkinMenu& bar = s.Bar();
+  data.SetActive(true);
+  data.Loaded();
+  MenuWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+  ASSERT_NE(manager.FormOf(w.h)->MenuBar(), nullptr);
+  TWinSkinMenu& bar = *manager.FormOf(w.h)->MenuBar();
+  bool popupSkinned = false;
   const char* shot = std::getenv("NL_MENU_SHOT");
-  MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(s.w.edit, 0); },
+  MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(w.edit, 0); },
                      [&] {
+                       popupSkinned = manager.PopupOf(OpenPopup()) != nullptr;
                        if (shot && *shot) {
                          const int cx = GetSystemMetrics(SM_CXSCREEN) / 2;
                          const int cy = GetSystemMetrics(SM_CYSCREEN) / 2;
@@ -514,9 +575,10 @@ TEST(WinSkinMenuTest, OwnSkinDrawsTheBarAndAnOpenDropDown) {
                        PostKey(VK_ESCAPE);
                        return true;
                      }});
-  PostMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+  PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
   ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
       << "stopped at step " << script.At();
+  EXPECT_TRUE(popupSkinned);
   EXPECT_TRUE(MenuWindow::commands.empty());
 }
 
