@@ -87,9 +87,10 @@ bool TWinSkinForm::Attach() {
   SetPropW(window_, kPropName, this);
   attached_ = true;
   state_ = 0;
-  // The menu bar comes off the window and into the frame.
+  // The menu bar comes off the window and into the frame (a frame without a caption has no
+  // band for it: the system keeps drawing it).
   menuBar_ = std::make_unique<TWinSkinMenu>(window_, skin_, !plainWindow_);
-  if (menuBar_->Build()) {
+  if (frame_.Kind != FrameKind::NoCaption && menuBar_->Build()) {
     menuBar_->Repaint = [this] { PaintFrame(); };
     ReadFrame();
   } else {
