@@ -21,6 +21,8 @@
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_host.h"
 #include "test_support/wine_test_support.h"
+#include "winui/form.h"
+#include "winui/menu.h"
 
 namespace skin {
 namespace {
@@ -538,6 +540,75 @@ TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
   EXPECT_EQ(corner, kPopupFrame);
   EXPECT_EQ(edge, kPopupFrame);
   EXPECT_EQ(manager.PopupOf(popup), nullptr) << "released with its window";
+}
+
+TEST(WinSkinMenuTest, ClassLibraryMenusRunTheirItemsAndFollowChanges) {
+  auto* form = new winui::TForm(nullptr);
+  form->SetBounds(100, 100, 360, 240);
+  auto* menu = new winui::TMainMenu(form);
+  std::vector<std::string> ran;
+  auto record = [&](const char* what) {
+    return [&ran, what](winui::TObject*) { ran.push_back(what); };
+  };
+  winui::TMenuItem* file = menu->AddItem(nullptr, "File1", "&File");
+  menu->AddItem(file, "Open1", "&Open", record("open"));
+  winui::TMenuItem* edit = menu->AddItem(nullptr, "Edit1", "&Edit");
+  menu->AddItem(edit, "Copy1", "&Copy", record("copy"));
+  form->SetMenu(menu);
+  auto* popup = new winui::TPopupMenu(form);
+  popup->AddItem(nullptr, "Cut1", "Cu&t", record("cut"));
+  form->Show();
+  Pump();
+  {
+    TWinSkinForm skin(form->Handle(), MenuSkin());
+    ASSERT_TRUE(skin.Attach());
+    Pump();
+    ASSERT_NE(skin.MenuBar(), nullptr);
+    TWinSkinMenu& bar = *skin.MenuBar();
+
+    // Copy chosen from the skinned bar runs its click.
+    MenuScript choose({[&] { return bar.TrackedIndex() == 1 && Highlighted(edit->Handle(), 0); },
+                       [] {
+                         PostKey(VK_RETURN);
+                         return true;
+                       }});
+    PostMessageW(form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'e');
+    ASSERT_TRUE(PumpUntil([&] { return choose.Done() && bar.TrackedIndex() < 0 && !ran.empty(); }))
+        << "stopped at step " << choose.At();
+    Pump();
+    EXPECT_EQ(ran, std::vector<std::string>{"copy"});
+
+    // A change rebuilds the class layer's menu and puts it on the window: the bar takes it.
+    const HMENU before = bar.MenuHandle();
+    edit->SetEnabled(false);
+    ASSERT_TRUE(PumpUntil([&] { return bar.MenuHandle() != before; }));
+    EXPECT_EQ(GetMenu(form->Handle()), nullptr);
+    ASSERT_EQ(bar.Buttons().size(), 2u);
+    EXPECT_FALSE(bar.Buttons()[1].Enabled);
+
+    // The form's popup menu is drawn by the skin while it is shown.
+    bool ownerDrawn = false;
+    MenuScript context({[&] {
+                          if (!OpenPopup()) return false;
+                          ownerDrawn =
+                              (GetMenuState(popup->Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+                          PostKey(VK_DOWN);
+                          return true;
+                        },
+                        [&] { return Highlighted(popup->Handle(), 0); },
+                        [] {
+                          PostKey(VK_RETURN);
+                          return true;
+                        }});
+    popup->Popup(150, 150);
+    EXPECT_TRUE(context.Done()) << "stopped at step " << context.At();
+    EXPECT_TRUE(ownerDrawn);
+    EXPECT_EQ(ran, (std::vector<std::string>{"copy", "cut"}));
+    EXPECT_FALSE(GetMenuState(popup->Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW);
+  }
+  EXPECT_EQ(GetMenu(form->Handle()), menu->Handle()) << "the class layer's menu is back";
+  delete form;
+  Pump();
 }
 
 // The programs' own skin on the bar and an open drop-down; NL_MENU_SHOT names a picture file
