@@ -127,7 +127,8 @@ struct MenuWindow {
     if (msg == WM_COMMAND && lParam == 0) commands.push_back(LOWORD(wParam));
     return DefWindowProcW(h, msg, wParam, lParam);
   }
-  MenuWindow() {
+  // rightToLeft: the bar's items are right-to-left items.
+  explicit MenuWindow(bool rightToLeft = false) {
     static const ATOM cls = [] {
       WNDCLASSW wc{};
       wc.lpfnWndProc = Proc;
@@ -154,6 +155,14 @@ struct MenuWindow {
     AppendMenuW(bar, MF_POPUP, UINT_PTR(edit), L"&Edit");
     AppendMenuW(bar, MF_POPUP | MF_GRAYED, UINT_PTR(view), L"&View");
     AppendMenuW(bar, MF_POPUP, UINT_PTR(help), L"&Help");
+    for (UINT i = 0; rightToLeft && i < 4; ++i) {
+      MENUITEMINFOW mi{};
+      mi.cbSize = sizeof mi;
+      mi.fMask = MIIM_FTYPE;
+      GetMenuItemInfoW(bar, i, TRUE, &mi);
+      mi.fType |= MFT_RIGHTORDER;
+      SetMenuItemInfoW(bar, i, TRUE, &mi);
+    }
     RECT r{0, 0, kClient.cx, kClient.cy};
     AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, TRUE, 0);
     h = CreateWindowExW(0, L"SkinMenuTestWindow", L"", WS_OVERLAPPEDWINDOW, 80, 80,
@@ -238,8 +247,9 @@ LPARAM ScreenPointOf(HWND h, const Rect& cell) {
 struct SkinnedMenuWindow {
   MenuWindow w;
   TWinSkinForm form;
-  explicit SkinnedMenuWindow(std::shared_ptr<const SkinElements> skin = MenuSkin())
-      : form(w.h, std::move(skin)) {}
+  explicit SkinnedMenuWindow(std::shared_ptr<const SkinElements> skin = MenuSkin(),
+                             bool rightToLeft = false)
+      : w(rightToLeft), form(w.h, std::move(skin)) {}
   bool Attach() {
     if (!form.Attach()) return false;
     Pump();
@@ -339,6 +349,41 @@ TEST(WinSkinMenuTest, MouseMovedOverAnotherBarItemOpensItsDropDown) {
   ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
       << "stopped at step " << script.At();
   EXPECT_TRUE(MenuWindow::commands.empty());
+}
+
+TEST(WinSkinMenuTest, RightToLeftBarRunsFromTheRightAndLeftArrowGoesToTheNextItem) {
+  SkinnedMenuWindow s(MenuSkin(), true);
+  ASSERT_TRUE(s.Attach());
+  TWinSkinMenu& bar = s.Bar();
+  const FrameMetrics& m = s.form.Metrics();
+  RECT wr;
+  GetWindowRect(s.w.h, &wr);
+  const auto& buttons = bar.Buttons();
+  ASSERT_EQ(buttons.size(), 4u);
+  EXPECT_EQ(buttons[0].Cell.Right, (wr.right - wr.left) - m.Right - (kBarMargin + 8));
+  for (size_t i = 1; i < buttons.size(); ++i)
+    EXPECT_EQ(buttons[i].Cell.Right, buttons[i - 1].Cell.Left) << i;
+
+  std::vector<int> opened;
+  auto at = [&](int index, HMENU menu) {
+    return [&, index, menu] {
+      if (bar.TrackedIndex() != index || !OpenPopup() || !Highlighted(menu, 0)) return false;
+      opened.push_back(index);
+      return true;
+    };
+  };
+  auto key = [](UINT k) {
+    return [k] {
+      PostKey(k);
+      return true;
+    };
+  };
+  MenuScript script({at(0, s.w.file), key(VK_LEFT), at(1, s.w.edit), key(VK_RIGHT), at(0, s.w.file),
+                     key(VK_ESCAPE)});
+  PostMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_EQ(opened, (std::vector<int>{0, 1, 0}));
 }
 
 TEST(WinSkinMenuTest, DisabledItemsDoNothing) {
