@@ -260,6 +260,10 @@ struct SkinnedMenuWindow {
 
 TEST(WinSkinMenuTest, BarIsPaintedInTheMenuBandWithItsHotItemFramed) {
   SkinnedMenuWindow s;
+  // A caption longer than 80 characters and outside any 8-bit code page is read whole.
+  std::wstring longCaption = L"&Help";
+  for (int i = 0; i < 30; ++i) longCaption += L" \u03A9\u6F22";
+  ModifyMenuW(s.w.bar, 3, MF_BYPOSITION | MF_POPUP, UINT_PTR(s.w.help), longCaption.c_str());
   ASSERT_TRUE(s.Attach());
   EXPECT_EQ(GetMenu(s.w.h), nullptr) << "the system draws no bar of its own";
   const FrameMetrics& m = s.form.Metrics();
@@ -271,6 +275,7 @@ TEST(WinSkinMenuTest, BarIsPaintedInTheMenuBandWithItsHotItemFramed) {
   const auto& buttons = s.Bar().Buttons();
   ASSERT_EQ(buttons.size(), 4u);
   EXPECT_EQ(buttons[0].Caption, L"&File");
+  EXPECT_EQ(buttons[3].Caption, longCaption);
   EXPECT_FALSE(buttons[2].Enabled);
   // The first item starts past the element's end, the next where the previous ends.
   EXPECT_EQ(buttons[0].Cell.Left, m.Left + kBarMargin + 4);
