@@ -126,6 +126,8 @@ class MenuTracker {
                        bool rightToLeft);
   // Alt pressed.
   HookAction OnAltKey();
+  // Any other message of the menu loop (a timer's, say).
+  HookAction OnOtherMessage() { return Begin(); }
   // A menu selection message; closing: the menu loop ends.
   HookAction OnMenuSelect(bool closing);
   // The mouse moved to a screen point; itemUnder is the bar item there (or -1).

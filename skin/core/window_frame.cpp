@@ -162,7 +162,7 @@ FittedSize FitToFrame(int clientWidth, int clientHeight, const FrameMetrics& m,
 FittedSize UnskinnedSize(int width, int height, int systemExtraWidth, int systemExtraHeight,
                          const FrameMetrics& m) {
   return {width + systemExtraWidth - m.Left - m.Right,
-          height + systemExtraHeight - m.Top - m.Bottom, 0};
+          height + systemExtraHeight - m.Top - m.Bottom - m.MenuHeight, 0};
 }
 
 CaptionTextPlacement PlaceCaptionText(const CaptionTextInput& in, const TDataSkinTitle& title) {

@@ -8,6 +8,7 @@
 
 #include "skin/core/skin_manager.h"
 #include "skin/win/skin_blit.h"
+#include "skin/win/skin_menu.h"
 
 namespace skin::win {
 
@@ -68,7 +69,7 @@ void TWinSkinForm::ReadFrame() {
   GetClassNameA(window_, cls, sizeof cls);
   frame_ = ReadWindowFrameFacts(uint32_t(GetWindowLongW(window_, GWL_STYLE)),
                                 uint32_t(GetWindowLongW(window_, GWL_EXSTYLE)), cls, platform_);
-  metrics_ = LoadFrameMetrics(*skin_, frame_.Kind, 0);
+  metrics_ = LoadFrameMetrics(*skin_, frame_.Kind, menuBar_ ? menuBar_->Height() : 0);
 }
 
 bool TWinSkinForm::Attach() {
@@ -88,6 +89,15 @@ bool TWinSkinForm::Attach() {
   state_ = 0;
   lastShowState_ = CurrentShowState();
   HookMdiClient();
+  // The menu bar comes off the window and into the frame (a frame without a caption has no
+  // band for it: the system keeps drawing it).
+  menuBar_ = std::make_unique<TWinSkinMenu>(window_, skin_, !plainWindow_);
+  if (frame_.Kind != FrameKind::NoCaption && menuBar_->Build()) {
+    menuBar_->Repaint = [this] { PaintFrame(); };
+    ReadFrame();
+  } else {
+    menuBar_.reset();
+  }
   SendMessageW(window_, kWmSkinStart, 0, 0);
   active_ = GetActiveWindow() == window_;
   if (CurrentShowState() == ShowState::Normal) {
@@ -110,9 +120,11 @@ void TWinSkinForm::Detach() {
   RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
   UnhookMdiClient();
+  const std::unique_ptr<TWinSkinMenu> menuBar = std::move(menuBar_);
   if (!IsWindow(window_)) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
+  if (menuBar) menuBar->GiveBack();
   if (CurrentShowState() == ShowState::Normal) {
     RECT w;
     GetWindowRect(window_, &w);
@@ -174,6 +186,10 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
       return 0;
     }
     if (msg == WM_CAPTURECHANGED && HWND(lParam) != window_) EndPress();
+  }
+  if (menuBar_ && state_ != 0) {
+    LRESULT answer = 0;
+    if (menuBar_->OnMessage(msg, wParam, lParam, answer)) return answer;
   }
 
   LRESULT result = 0;
@@ -485,6 +501,11 @@ void TWinSkinForm::PaintFrame() {
     canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
   const DibBitmap& canvas = *canvas_;
   DrawFrame(canvas.Dc(), w.Width(), w.Height());
+  if (menuBar_ && metrics_.MenuHeight > 0)
+    menuBar_->Paint(canvas.Dc(),
+                    {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
+                     metrics_.Top + metrics_.MenuHeight},
+                    active_);
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
   ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,

@@ -19,6 +19,7 @@
 namespace skin::win {
 
 class DibBitmap;
+class TWinSkinMenu;
 
 class TWinSkinForm {
  public:
@@ -52,6 +53,8 @@ class TWinSkinForm {
   const std::vector<Rect>& ButtonRects() const { return layout_.Rects; }
   const std::vector<TDataSkinSysButton>& Buttons() const { return buttons_; }
   void PaintFrame();
+  // The skinned menu bar, null when the window has none.
+  TWinSkinMenu* MenuBar() const { return menuBar_.get(); }
 
   // Shows the window's system menu at a screen point for a request from the icon, a right click
   // on the caption or the keyboard (SystemMenuGesture decides: a second request within the
@@ -120,6 +123,7 @@ class TWinSkinForm {
   std::unique_ptr<DibBitmap> canvas_;
   HWND mdiClient_ = nullptr;
   ShowState lastShowState_ = ShowState::Normal;
+  std::unique_ptr<TWinSkinMenu> menuBar_;
 };
 
 }  // namespace skin::win

@@ -76,6 +76,8 @@ LRESULT CALLBACK TWinSkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam
     const HWND window = reinterpret_cast<HWND>(wParam);
     if (self->manage_.SkinOn && !TWinSkinForm::FromWindow(window)) self->SkinWindow(window);
   }
+  if (self && code == HCBT_CREATEWND) self->SkinPopup(reinterpret_cast<HWND>(wParam));
+  if (self && code == HCBT_DESTROYWND) self->popups_.erase(reinterpret_cast<HWND>(wParam));
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -136,6 +138,21 @@ void TWinSkinManager::SkinMdiChildren(TWinSkinForm& form) {
     children.push_back(c);
   for (HWND c : children)
     if (!forms_.count(c)) SkinWindow(c);
+}
+
+void TWinSkinManager::SkinPopup(HWND window) {
+  if (!manage_.SkinOn || (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) ||
+      ClassNameOf(window) != "#32768" || TWinSkinPopMenu::FromWindow(window))
+    return;
+  TSkinData* data = manage_.ChooseSkinData(reinterpret_cast<uintptr_t>(window), "#32768");
+  if (!data || data->NoSkin()) return;
+  auto popup = std::make_unique<TWinSkinPopMenu>(window, data->Skin());
+  if (popup->Attach()) popups_[window] = std::move(popup);
+}
+
+TWinSkinPopMenu* TWinSkinManager::PopupOf(HWND window) const {
+  auto it = popups_.find(window);
+  return it == popups_.end() ? nullptr : it->second.get();
 }
 
 void TWinSkinManager::Forget(HWND window) {

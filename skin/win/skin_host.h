@@ -13,6 +13,7 @@
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_manager.h"
 #include "skin/win/skin_form.h"
+#include "skin/win/skin_popup.h"
 
 namespace skin::win {
 
@@ -36,6 +37,10 @@ class TWinSkinManager : public SkinManagerHost {
   void UnskinWindow(HWND window);
   TWinSkinForm* FormOf(HWND window) const;
   int SkinnedCount() const { return int(forms_.size()); }
+  // A popup menu being created is skinned while skinning is on (its frame from the skin's
+  // MenuBackground); it is released when the window goes.
+  void SkinPopup(HWND window);
+  TWinSkinPopMenu* PopupOf(HWND window) const;
 
   // Loads a skin file into `data`. A file that cannot be loaded shows one message and leaves
   // the windows unskinned.
@@ -64,6 +69,7 @@ class TWinSkinManager : public SkinManagerHost {
   HHOOK hook_ = nullptr;
   UINT_PTR timer_ = 0;
   std::map<HWND, Entry> forms_;
+  std::map<HWND, std::unique_ptr<TWinSkinPopMenu>> popups_;
 };
 
 }  // namespace skin::win

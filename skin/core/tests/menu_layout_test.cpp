@@ -231,6 +231,9 @@ TEST(MenuTrackerTest, FirstMessageSelectsTheFirstItemOnce) {
   EXPECT_FALSE(t.OnKeyDown(MenuKey::Other, MenuSelection::None, false, false).PostDown);
   MenuTracker m(FourItems(), 0, 10, 10);
   EXPECT_TRUE(m.OnMenuSelect(false).PostDown);
+  MenuTracker o(FourItems(), 0, 10, 10);
+  EXPECT_TRUE(o.OnOtherMessage().PostDown);
+  EXPECT_FALSE(o.OnKeyDown(MenuKey::Other, MenuSelection::None, false, false).PostDown);
 }
 
 TEST(MenuTrackerTest, ArrowKeysSwitchDropDowns) {

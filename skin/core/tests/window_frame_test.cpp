@@ -184,7 +184,8 @@ TEST(WindowFrameTest, FittingTheWindowAndGivingTheSystemFrameBack) {
   EXPECT_EQ(FitToFrame(200, 100, m, title, 100), (FittedSize{208, 146, 0}));
   EXPECT_EQ(FitToFrame(200, 100, m, title, 250), (FittedSize{290, 146, 41}));
   EXPECT_EQ(FitToFrame(200, 100, m, title, 251), (FittedSize{291, 146, 41}));
-  EXPECT_EQ(UnskinnedSize(208, 146, 16, 39, m), (FittedSize{216, 157, 0}));
+  // The system's frame (with its menu bar) round the same 200 x 100 client.
+  EXPECT_EQ(UnskinnedSize(208, 146, 16, 39, m), (FittedSize{216, 139, 0}));
 }
 
 TEST(WindowFrameTest, CaptionTextPlacement) {

@@ -1,0 +1,673 @@
+#include "skin/win/skin_menu.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "skin/core/caption_interaction.h"
+#include "skin/core/primitives.h"
+#include "skin/core/resources.h"
+#include "skin/win/skin_blit.h"
+#include "skin/win/skin_popup.h"
+
+namespace skin::win {
+
+namespace {
+
+// The tracking hook serves one drop-down at a time on the thread that shows it.
+thread_local TWinSkinMenu* gTracking = nullptr;
+thread_local HHOOK gHook = nullptr;
+
+// Asks the bar to take a menu the program has just put on the window.
+const UINT kWmAdoptMenu = RegisterWindowMessageW(L"NlSkinMenuAdopt");
+
+COLORREF ResolveColour(uint32_t colour) {
+  return IsSysColour(colour) ? GetSysColor(int(colour & 0xFF)) : COLORREF(colour & 0xFFFFFF);
+}
+
+HFONT CreateMenuFont(bool bold) {
+  NONCLIENTMETRICSW ncm{};
+  ncm.cbSize = sizeof ncm;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
+  if (bold) ncm.lfMenuFont.lfWeight = FW_BOLD;
+  return CreateFontIndirectW(&ncm.lfMenuFont);
+}
+
+// A font selected into a device context for the lifetime of the object.
+class SelectedFont {
+ public:
+  SelectedFont(HDC dc, bool bold) : dc_(dc), font_(CreateMenuFont(bold)) {
+    old_ = SelectObject(dc_, font_);
+  }
+  ~SelectedFont() {
+    SelectObject(dc_, old_);
+    DeleteObject(font_);
+  }
+  SelectedFont(const SelectedFont&) = delete;
+  SelectedFont& operator=(const SelectedFont&) = delete;
+
+ private:
+  HDC dc_;
+  HFONT font_;
+  HGDIOBJ old_;
+};
+
+SIZE TextSize(HDC dc, const std::wstring& text, UINT flags = 0) {
+  if (text.empty()) return {0, 0};
+  RECT r{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | flags);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+// An item's text with its length, however long.
+std::wstring ItemText(HMENU menu, UINT position) {
+  MENUITEMINFOW mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_STRING;
+  if (!GetMenuItemInfoW(menu, position, TRUE, &mi) || mi.cch == 0) return {};
+  std::wstring text(size_t(mi.cch) + 1, L'\0');
+  mi.dwTypeData = text.data();
+  ++mi.cch;
+  if (!GetMenuItemInfoW(menu, position, TRUE, &mi)) return {};
+  text.resize(mi.cch);
+  return text;
+}
+
+// A menu item's text is its caption, then after a tab its shortcut.
+std::pair<std::wstring, std::wstring> SplitShortcut(const std::wstring& text) {
+  const size_t tab = text.find(L'\t');
+  if (tab == std::wstring::npos) return {text, {}};
+  return {text.substr(0, tab), text.substr(tab + 1)};
+}
+
+// Marks a monochrome picture's black pixels on `image` at (x, y) in `colour`: check marks and
+// the system-menu glyphs are drawn in the text's colour, their white is transparent.
+void StampMask(Image& image, const Image& mask, Rect source, int x, int y, Colour colour) {
+  for (int sy = source.Top; sy < source.Bottom; ++sy)
+    for (int sx = source.Left; sx < source.Right; ++sx) {
+      if (!mask.Contains(sx, sy) || (mask.Pixel(sx, sy) & 0xFFFFFF) != 0) continue;
+      const int dx = x + sx - source.Left, dy = y + sy - source.Top;
+      if (image.Contains(dx, dy)) image.SetPixel(dx, dy, colour);
+    }
+}
+
+// The system's check mark as a picture (black on white).
+const Image& CheckMark() {
+  static const Image mark = [] {
+    HBITMAP bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(32760));  // OBM_CHECK
+    BITMAP info{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof info, &info)) return Image();
+    Image out(info.bmWidth, info.bmHeight, Rgb(255, 255, 255));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    for (int y = 0; y < out.Height(); ++y)
+      for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, GetPixel(dc, x, y) & 0xFFFFFF);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return out;
+  }();
+  return mark;
+}
+
+const Image& MenuGlyphs() {
+  static const Image glyphs = MakeMenuGlyphs();
+  return glyphs;
+}
+
+}  // namespace
+
+// An item of a shown popup made owner-drawn by the skin, with what it had before.
+struct TWinSkinMenu::OwnerDrawn {
+  HMENU Menu = nullptr;
+  UINT Position = 0;
+  UINT Id = 0;
+  UINT OldType = 0;
+  ULONG_PTR OldData = 0;
+  std::wstring Text;
+  bool Separator = false;
+  bool Shown = true;  // a separator tidied away measures and draws nothing
+  bool RightToLeft = false;
+};
+
+TWinSkinMenu::TWinSkinMenu(HWND window, std::shared_ptr<const SkinElements> skin, bool classWindow)
+    : window_(window), skin_(std::move(skin)), classWindow_(classWindow) {}
+
+TWinSkinMenu::~TWinSkinMenu() {
+  if (gTracking == this) gTracking = nullptr;
+  RestoreOwnerDraw();
+  GiveBack();
+}
+
+int TWinSkinMenu::Height() const { return GetSystemMetrics(SM_CYMENU); }
+
+bool TWinSkinMenu::Build() {
+  const HMENU menu = GetMenu(window_);
+  if ((GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) || !menu || !IsMenu(menu)) return false;
+  menu_ = menu;
+  buttons_.clear();
+  items_.clear();
+  rightToLeft_ = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE;
+    if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
+    TMenuBtn b;
+    b.Caption = (mi.fType & (MFT_SEPARATOR | MFT_BITMAP)) ? L"" : ItemText(menu, UINT(i));
+    b.Enabled = !(mi.fState & (MFS_GRAYED | MFS_DISABLED));
+    b.SubMenu = mi.hSubMenu;
+    b.Command = mi.wID;
+    if (mi.fType & MFT_RIGHTORDER) rightToLeft_ = true;
+    buttons_.push_back(std::move(b));
+    MenuBarItem item;
+    item.Enabled = buttons_.back().Enabled;
+    item.HasCaption = !buttons_.back().Caption.empty();
+    items_.push_back(item);
+  }
+  // The system no longer draws the bar; the frame does.
+  SetMenu(window_, nullptr);
+  given_ = true;
+  return true;
+}
+
+void TWinSkinMenu::GiveBack() {
+  if (!given_) return;
+  given_ = false;
+  if (IsWindow(window_) && IsMenu(menu_) && !GetMenu(window_)) SetMenu(window_, menu_);
+}
+
+std::vector<MenuBarItem> TWinSkinMenu::LayoutItems(HDC dc) const {
+  std::vector<MenuBarItem> items = items_;
+  for (size_t i = 0; i < items.size(); ++i)
+    items[i].CaptionWidth = TextSize(dc, buttons_[i].Caption).cx;
+  return items;
+}
+
+void TWinSkinMenu::Paint(HDC dc, Rect band, bool active) {
+  band_ = band;
+  active_ = active;
+  const int w = band.Width(), h = band.Height();
+  if (w <= 0 || h <= 0) return;
+  const TSkinColours& colours = skin_->Colours;
+  const TDataSkinObject* element =
+      skin_->MenuBar && !skin_->MenuBar->Bitmap.Empty() ? skin_->MenuBar.get() : nullptr;
+  Image back = ComposeMenuBar(element, w, h, active, ResolveColour(colours.Menubar));
+  // A scratch picture of this paint's own: the captions are measured and drawn on it.
+  DibBitmap scratch(back);
+  std::vector<Rect> cells;
+  {
+    SelectedFont font(scratch.Dc(), false);
+    items_ = LayoutItems(scratch.Dc());
+    MenuBarMetrics bar;
+    bar.Width = w;
+    bar.Height = h;
+    bar.HasElement = element != nullptr;
+    if (element) {
+      bar.LeftMargin = element->LeftWidth;
+      bar.RightMargin = element->RightWidth;
+    }
+    bar.RightToLeft = rightToLeft_;
+    cells = LayoutMenuBar(bar, items_);
+  }
+  const int framed = tracked_ >= 0 ? tracked_ : hot_;
+  if (framed >= 0 && size_t(framed) < cells.size()) {
+    back = scratch.ToImage();
+    FrameItemCell(back, cells[size_t(framed)], ResolveColour(colours.ButtonHilight));
+    scratch = DibBitmap(back);
+  }
+  SelectedFont font(scratch.Dc(), false);
+  SetBkMode(scratch.Dc(), TRANSPARENT);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    TMenuBtn& b = buttons_[i];
+    const Rect& c = cells[i];
+    b.Cell = c.IsEmpty() ? Rect{}
+                         : Rect{c.Left + band.Left, c.Top + band.Top, c.Right + band.Left,
+                                c.Bottom + band.Top};
+    if (c.IsEmpty() || b.Caption.empty()) continue;
+    SetTextColor(scratch.Dc(),
+                 ResolveColour(b.Enabled ? colours.MenuBarText : colours.ButtonShadow));
+    RECT r{c.Left, c.Top, c.Right, c.Bottom};
+    DrawTextW(scratch.Dc(), b.Caption.c_str(), int(b.Caption.size()), &r,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  BitBlt(dc, band.Left, band.Top, w, h, scratch.Dc(), 0, 0, SRCCOPY);
+}
+
+int TWinSkinMenu::ButtonAt(int x, int y) const {
+  std::vector<Rect> cells;
+  for (const TMenuBtn& b : buttons_) cells.push_back(b.Cell);
+  return MenuBarItemAt(cells, items_, x, y);
+}
+
+int TWinSkinMenu::FindAccelerator(wchar_t key) const {
+  std::vector<std::u16string> captions;
+  for (const TMenuBtn& b : buttons_) captions.emplace_back(b.Caption.begin(), b.Caption.end());
+  return FindMenuAccelerator(items_, captions, char16_t(key));
+}
+
+POINT TWinSkinMenu::WindowOrigin() const {
+  RECT r;
+  GetWindowRect(window_, &r);
+  return {r.left, r.top};
+}
+
+void TWinSkinMenu::SetHot(int index) {
+  if (index == hot_) return;
+  hot_ = index;
+  if (Repaint) Repaint();
+}
+
+bool TWinSkinMenu::Open(int index) {
+  bool opened = false;
+  while (index >= 0 && size_t(index) < buttons_.size()) {
+    const TMenuBtn b = buttons_[size_t(index)];
+    const OpenDecision decision = DecideOpen(items_[size_t(index)], b.SubMenu != nullptr);
+    // A disabled item does nothing at all.
+    if (!decision.PostCommand) return opened;
+    // A bar item without a drop-down is a command of its own. A form of the class library also
+    // hears of a drop-down's item, to update it; a plain window's drop-down item has no command.
+    if (!b.SubMenu || classWindow_) PostMessageW(window_, WM_COMMAND, WPARAM(LOWORD(b.Command)), 0);
+    if (!decision.Track) return opened;
+
+    tracked_ = index;
+    trackedMenu_ = b.SubMenu;
+    pending_ = -1;
+    selectedMenu_ = nullptr;
+    selectedFlags_ = 0;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    tracker_.emplace(items_, index, cursor.x, cursor.y);
+    if (Repaint) Repaint();
+    const POINT origin = WindowOrigin();
+    const int x = origin.x + (rightToLeft_ ? b.Cell.Right : b.Cell.Left);
+    const int y = origin.y + b.Cell.Bottom;
+    TWinSkinMenu* const outer = gTracking;
+    const HHOOK outerHook = gHook;
+    gTracking = this;
+    gHook = SetWindowsHookExW(WH_MSGFILTER, FilterProc, nullptr, GetCurrentThreadId());
+    TrackPopupMenuEx(b.SubMenu, TPM_RIGHTBUTTON | (rightToLeft_ ? TPM_RIGHTALIGN : TPM_LEFTALIGN),
+                     x, y, window_, nullptr);
+    if (gHook) UnhookWindowsHookEx(gHook);
+    gHook = outerHook;
+    const bool gone = gTracking != this;  // the window and its skin went while the menu was open
+    gTracking = outer;
+    if (gone) return true;
+    opened = true;
+    RestoreOwnerDraw();
+    tracked_ = -1;
+    trackedMenu_ = nullptr;
+    tracker_.reset();
+    index = pending_;
+    pending_ = -1;
+    hot_ = -1;
+    if (Repaint) Repaint();
+  }
+  return opened;
+}
+
+LRESULT CALLBACK TWinSkinMenu::FilterProc(int code, WPARAM wParam, LPARAM lParam) {
+  const LRESULT next = CallNextHookEx(gHook, code, wParam, lParam);
+  if (next != 0 || code != MSGF_MENU || !gTracking || !lParam) return next;
+  TWinSkinMenu* menu = gTracking;
+  const MSG& m = *reinterpret_cast<const MSG*>(lParam);
+  menu->Filter(m);
+  // A switch to another bar item ends this menu: the key that asked for it is used up.
+  return menu->pending_ >= 0 && (m.message == WM_KEYDOWN) ? 1 : 0;
+}
+
+void TWinSkinMenu::Filter(const MSG& m) {
+  if (!tracker_ || pending_ >= 0) return;
+  HookAction action;
+  switch (m.message) {
+    case WM_KEYDOWN: {
+      MenuKey key = MenuKey::Other;
+      switch (m.wParam) {
+        case VK_LEFT:
+          key = MenuKey::Left;
+          break;
+        case VK_RIGHT:
+          key = MenuKey::Right;
+          break;
+        case VK_RETURN:
+          key = MenuKey::Enter;
+          break;
+        case VK_ESCAPE:
+          key = MenuKey::Escape;
+          break;
+        default:
+          break;
+      }
+      const MenuSelection selection = !selectedMenu_ ? MenuSelection::None
+                                      : selectedMenu_ == trackedMenu_
+                                          ? MenuSelection::InOpenDropDown
+                                          : MenuSelection::Deeper;
+      const bool hasSubItems = selectedMenu_ && (selectedFlags_ & MF_POPUP);
+      action = tracker_->OnKeyDown(key, selection, hasSubItems, rightToLeft_);
+      break;
+    }
+    case WM_SYSKEYDOWN:
+      action = m.wParam == VK_MENU ? tracker_->OnAltKey() : tracker_->OnOtherMessage();
+      break;
+    case WM_MOUSEMOVE: {
+      POINT p = m.pt;
+      const POINT origin = WindowOrigin();
+      action = tracker_->OnMouseMove(p.x, p.y, ButtonAt(p.x - origin.x, p.y - origin.y));
+      break;
+    }
+    default:
+      action = tracker_->OnOtherMessage();
+      break;
+  }
+  Apply(action, m.hwnd);
+}
+
+void TWinSkinMenu::Apply(const HookAction& action, HWND menuWindow) {
+  if (action.SwitchTo >= 0) {
+    pending_ = action.SwitchTo;
+    EndMenu();
+    return;
+  }
+  // The first item of a drop-down opened from the bar is selected, as the system's bar does.
+  if (action.PostDown) PostMessageW(menuWindow ? menuWindow : window_, WM_KEYDOWN, VK_DOWN, 0);
+}
+
+void TWinSkinMenu::MarkOwnerDraw(HMENU menu) {
+  if (!menu || !IsMenu(menu)) return;
+  for (const auto& o : ownerDrawn_)
+    if (o->Menu == menu) return;
+  const int count = GetMenuItemCount(menu);
+  std::vector<MenuEntry> entries;
+  std::vector<OwnerDrawn*> marked;
+  for (int i = 0; i < count; ++i) {
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_FTYPE | MIIM_DATA | MIIM_ID;
+    if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
+    entries.push_back({(mi.fType & MFT_SEPARATOR) != 0, true});
+    // The program's own owner-drawn items and pictures stay its own.
+    if (mi.fType & (MFT_OWNERDRAW | MFT_BITMAP)) {
+      marked.push_back(nullptr);
+      continue;
+    }
+    auto o = std::make_unique<OwnerDrawn>();
+    o->Menu = menu;
+    o->Position = UINT(i);
+    o->Id = mi.wID;
+    o->OldType = mi.fType;
+    o->OldData = mi.dwItemData;
+    o->Separator = (mi.fType & MFT_SEPARATOR) != 0;
+    o->RightToLeft = (mi.fType & MFT_RIGHTORDER) != 0;
+    if (!o->Separator) o->Text = ItemText(menu, UINT(i));
+    MENUITEMINFOW set{};
+    set.cbSize = sizeof set;
+    set.fMask = MIIM_FTYPE | MIIM_DATA;
+    set.fType = mi.fType | MFT_OWNERDRAW;
+    set.dwItemData = reinterpret_cast<ULONG_PTR>(o.get());
+    if (!SetMenuItemInfoW(menu, UINT(i), TRUE, &set)) {
+      marked.push_back(nullptr);
+      continue;
+    }
+    marked.push_back(o.get());
+    ownerDrawn_.push_back(std::move(o));
+  }
+  const std::vector<bool> shown = TidySeparators(entries);
+  for (size_t i = 0; i < marked.size(); ++i)
+    if (marked[i]) marked[i]->Shown = shown[i];
+}
+
+void TWinSkinMenu::RestoreOwnerDraw() {
+  for (const auto& o : ownerDrawn_) {
+    if (!IsMenu(o->Menu)) continue;
+    // The program may have inserted items since: the item is found by what the skin gave it.
+    const int count = GetMenuItemCount(o->Menu);
+    for (int i = 0; i < count; ++i) {
+      const UINT position = (o->Position + UINT(i)) % UINT(count);
+      MENUITEMINFOW mi{};
+      mi.cbSize = sizeof mi;
+      mi.fMask = MIIM_FTYPE | MIIM_DATA;
+      if (!GetMenuItemInfoW(o->Menu, position, TRUE, &mi) ||
+          mi.dwItemData != reinterpret_cast<ULONG_PTR>(o.get()))
+        continue;
+      MENUITEMINFOW set{};
+      set.cbSize = sizeof set;
+      set.fMask = MIIM_FTYPE | MIIM_DATA;
+      // What the program changed meanwhile (a radio check, say) stays; only owner-drawing goes.
+      set.fType = (mi.fType & ~UINT(MFT_OWNERDRAW)) | (o->OldType & MFT_OWNERDRAW);
+      set.dwItemData = o->OldData;
+      SetMenuItemInfoW(o->Menu, position, TRUE, &set);
+      break;
+    }
+  }
+  ownerDrawn_.clear();
+}
+
+TWinSkinMenu::OwnerDrawn* TWinSkinMenu::FindOwnerDrawn(ULONG_PTR data) const {
+  for (const auto& o : ownerDrawn_)
+    if (reinterpret_cast<ULONG_PTR>(o.get()) == data) return o.get();
+  return nullptr;
+}
+
+void TWinSkinMenu::Measure(MEASUREITEMSTRUCT& mis) const {
+  const OwnerDrawn* o = FindOwnerDrawn(mis.itemData);
+  if (!o->Shown) {
+    mis.itemWidth = 0;
+    mis.itemHeight = 0;
+    return;
+  }
+  const TDataSkinObject* element = skin_->Element("MenuItem");
+  const int margin = element && !element->Bitmap.Empty() ? element->LeftWidth : 0;
+  if (o->Separator) {
+    const ItemSize s = MeasureTextItem(0, 0, true, margin);
+    mis.itemWidth = UINT(s.Width);
+    mis.itemHeight = UINT(s.Height);
+    return;
+  }
+  HDC dc = GetDC(window_);
+  const auto [caption, shortcut] = SplitShortcut(o->Text);
+  SIZE c{}, k{};
+  {
+    SelectedFont font(dc, false);
+    c = TextSize(dc, caption.empty() ? L" " : caption);
+    k = TextSize(dc, shortcut);
+  }
+  ReleaseDC(window_, dc);
+  // The shortcut sits right of the caption with room on both sides.
+  const int textWidth = c.cx + (shortcut.empty() ? 0 : k.cx + 24);
+  const ItemSize s = MeasureTextItem(textWidth, std::max<int>(c.cy, 16 - 2), false, margin);
+  mis.itemWidth = UINT(s.Width);
+  mis.itemHeight = UINT(s.Height);
+}
+
+void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
+  const OwnerDrawn* o = FindOwnerDrawn(dis.itemData);
+  const int w = dis.rcItem.right - dis.rcItem.left, h = dis.rcItem.bottom - dis.rcItem.top;
+  if (!o->Shown || w <= 0 || h <= 0) return;
+  const TSkinColours& colours = skin_->Colours;
+  const TDataSkinObject* element = skin_->Element("MenuItem");
+  if (element && element->Bitmap.Empty()) element = nullptr;
+  const int margin = element ? element->LeftWidth : 0;
+  const bool selected = (dis.itemState & ODS_SELECTED) != 0 && !o->Separator;
+  const bool enabled = !(dis.itemState & (ODS_GRAYED | ODS_DISABLED));
+  Image picture(w, h, ResolveColour(colours.Menu));
+  // Over a skinned popup the item shows the popup's picture behind it.
+  if (const HWND popupWindow = WindowFromDC(dis.hDC))
+    if (TWinSkinPopMenu* popup = TWinSkinPopMenu::FromWindow(popupWindow)) {
+      RECT wr{};
+      GetWindowRect(popupWindow, &wr);
+      POINT client{0, 0};
+      ClientToScreen(popupWindow, &client);
+      const int x = dis.rcItem.left + client.x - wr.left, y = dis.rcItem.top + client.y - wr.top;
+      const Image& back = popup->Background();
+      if (back.Contains(x, y)) Blit(picture, 0, 0, back.Crop({x, y, x + w, y + h}));
+    }
+  if (element)
+    picture = ComposeMenuItem(*element, picture, selected, o->Separator);
+  else if (selected)
+    picture.Fill(ResolveColour(colours.Hilight));
+
+  COLORREF text = ResolveColour(colours.MenuText);
+  if (!enabled) {
+    text = ResolveColour(colours.ButtonShadow);
+    if (text == ResolveColour(colours.MenuText)) text = GetSysColor(COLOR_BTNSHADOW);
+  } else if (selected) {
+    text = ResolveColour(colours.HilightText);
+  }
+  const auto [caption, shortcut] = SplitShortcut(o->Text);
+  MenuItemContent content;
+  {
+    HDC screen = GetDC(window_);
+    SelectedFont font(screen, (dis.itemState & ODS_DEFAULT) != 0);
+    const SIZE c = TextSize(screen, caption.empty() ? L" " : caption);
+    ReleaseDC(window_, screen);
+    content = LayoutMenuItem({0, 0, w, h}, 16, margin, o->RightToLeft, o->Separator, c.cx, c.cy);
+  }
+  if (!o->Separator) {
+    // The system menu's commands carry their glyph; a checked item its check mark.
+    const Rect& g = content.Glyph;
+    const SystemMenuItem sys = SkinnedSystemMenuItem(o->Id & 0xFFF0, true, ShowState::Normal, 0);
+    if ((o->Id & 0xFFF0) >= 0xF000 && sys.Image >= 0) {
+      StampMask(picture, MenuGlyphs(), {sys.Image * 16, 0, sys.Image * 16 + 16, 16}, g.Left, g.Top,
+                text);
+    } else if (dis.itemState & ODS_CHECKED) {
+      const Image& mark = CheckMark();
+      StampMask(picture, mark, {0, 0, mark.Width(), mark.Height()},
+                g.Left + (g.Width() - mark.Width()) / 2 + 1,
+                g.Top + (g.Height() - mark.Height()) / 2 + 1, text);
+    }
+  }
+  DibBitmap bitmap(picture);
+  HDC dc = bitmap.Dc();
+  if (o->Separator) {
+    if (!element) {
+      RECT line{0, content.SeparatorY, w, h};
+      DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
+    }
+  } else {
+    SelectedFont font(dc, (dis.itemState & ODS_DEFAULT) != 0);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, text);
+    const UINT align = o->RightToLeft ? DT_RIGHT : DT_LEFT;
+    RECT r{content.Caption.Left, content.Caption.Top, content.Caption.Right,
+           content.Caption.Bottom};
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &r, DT_SINGLELINE | DT_EXPANDTABS | align);
+    if (!shortcut.empty()) {
+      RECT s{content.Shortcut.Left, content.Shortcut.Top, content.Shortcut.Right,
+             content.Shortcut.Bottom};
+      DrawTextW(dc, shortcut.c_str(), int(shortcut.size()), &s,
+                DT_SINGLELINE | DT_VCENTER | (o->RightToLeft ? DT_LEFT : DT_RIGHT));
+    }
+  }
+  BitBlt(dis.hDC, dis.rcItem.left, dis.rcItem.top, w, h, dc, 0, 0, SRCCOPY);
+}
+
+bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  result = 0;
+  auto windowPoint = [&] {
+    const POINT origin = WindowOrigin();
+    return POINT{short(LOWORD(lParam)) - origin.x, short(HIWORD(lParam)) - origin.y};
+  };
+  auto inBand = [&](POINT p) {
+    return p.x >= band_.Left && p.x < band_.Right && p.y >= band_.Top && p.y < band_.Bottom;
+  };
+  switch (msg) {
+    case WM_NCMOUSEMOVE: {
+      if (tracked_ >= 0 || GetActiveWindow() != window_) return false;
+      const POINT p = windowPoint();
+      const int over = ButtonAt(p.x, p.y);
+      if (over < 0) {
+        SetHot(-1);
+        return false;
+      }
+      SetHot(over);
+      TRACKMOUSEEVENT t{sizeof t, TME_LEAVE | TME_NONCLIENT, window_, 0};
+      TrackMouseEvent(&t);
+      return true;
+    }
+    case WM_NCMOUSELEAVE:
+      if (tracked_ < 0) SetHot(-1);
+      return false;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
+      const POINT p = windowPoint();
+      const int over = ButtonAt(p.x, p.y);
+      if (over < 0) return inBand(p);  // the band between items does nothing
+      if (GetActiveWindow() != window_) SetForegroundWindow(window_);
+      Open(over);
+      return true;
+    }
+    case WM_SYSCOMMAND: {
+      if (tracked_ >= 0 || (wParam & 0xFFF0) != SC_KEYMENU) return false;
+      const uint32_t key = uint32_t(lParam);
+      int index = -1;
+      if (key == 0) {
+        for (size_t i = 0; i < items_.size() && index < 0; ++i)
+          if (items_[i].Enabled && items_[i].HasCaption) index = int(i);
+      } else {
+        index = FindAccelerator(wchar_t(key));
+      }
+      switch (KeyMenuCommand(uint32_t(wParam), key, true, index >= 0, GetCapture() != nullptr)) {
+        case KeyMenuEffect::OpenMenuItem:
+          Open(index);
+          return true;
+        case KeyMenuEffect::AnswerOnly:
+          return true;
+        default:
+          return false;
+      }
+    }
+    case WM_INITMENUPOPUP:
+      // The program updates its items first; what it then shows is drawn by the skin.
+      if (HIWORD(lParam)) return false;  // the system menu
+      result = DefSubclassProc(window_, msg, wParam, lParam);
+      MarkOwnerDraw(reinterpret_cast<HMENU>(wParam));
+      return true;
+    case WM_MENUSELECT:
+      if (tracker_) {
+        if (HIWORD(wParam) == 0xFFFF && lParam == 0) {
+          selectedMenu_ = nullptr;
+          tracker_->OnMenuSelect(true);
+        } else {
+          selectedMenu_ = reinterpret_cast<HMENU>(lParam);
+          selectedFlags_ = HIWORD(wParam);
+          tracker_->OnMenuSelect(false);
+        }
+      }
+      return false;
+    case WM_EXITMENULOOP:
+      RestoreOwnerDraw();
+      return false;
+    case WM_MEASUREITEM: {
+      auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!mis || mis->CtlType != ODT_MENU || !FindOwnerDrawn(mis->itemData)) return false;
+      Measure(*mis);
+      result = TRUE;
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!dis || dis->CtlType != ODT_MENU || !FindOwnerDrawn(dis->itemData)) return false;
+      Draw(*dis);
+      result = TRUE;
+      return true;
+    }
+    case WM_NCCALCSIZE:
+      // The program put a (rebuilt) menu on the window: the bar takes it once this is done.
+      if (given_ && GetMenu(window_)) PostMessageW(window_, kWmAdoptMenu, 0, 0);
+      return false;
+    case WM_DESTROY:
+      // The window's menu goes with the window, as it would unskinned.
+      RestoreOwnerDraw();
+      GiveBack();
+      return false;
+    default:
+      if (msg == kWmAdoptMenu && kWmAdoptMenu != 0) {
+        if (given_ && GetMenu(window_) && Build() && Repaint) Repaint();
+        return true;
+      }
+      return false;
+  }
+}
+
+}  // namespace skin::win

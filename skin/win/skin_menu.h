@@ -1,0 +1,110 @@
+#pragma once
+// The skinned menu bar of a skinned window and the skinned items of the popup menus it owns.
+// The window's menu is taken off the window while skinned (the system draws no bar) and drawn
+// in the frame's menu band; a click, Alt or F10 opens an item's drop-down with TrackPopupMenuEx
+// under a WH_MSGFILTER hook that moves to the neighbouring bar item with the arrow keys and the
+// mouse. While a popup owned by the window is shown, its items are owner-drawn from the skin's
+// MenuItem element; their types and data are given back when the menu closes, and the menu
+// itself when the skin detaches. Layout and tracking decisions come from skin/core/menu_layout.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "skin/core/menu_layout.h"
+#include "skin/core/skin_elements.h"
+
+namespace skin::win {
+
+class TWinSkinMenu {
+ public:
+  // One top-level item as read from the menu.
+  struct TMenuBtn {
+    std::wstring Caption;
+    bool Enabled = true;
+    HMENU SubMenu = nullptr;
+    UINT Command = 0;
+    Rect Cell;  // window coordinates, as last painted (empty: not shown)
+  };
+
+  // classWindow: the window belongs to the class library, whose forms update a drop-down's
+  // items when its bar item's command arrives.
+  TWinSkinMenu(HWND window, std::shared_ptr<const SkinElements> skin, bool classWindow);
+  // Gives the menu back when it still has it.
+  ~TWinSkinMenu();
+  TWinSkinMenu(const TWinSkinMenu&) = delete;
+  TWinSkinMenu& operator=(const TWinSkinMenu&) = delete;
+
+  // Reads the window's menu and takes it off the window; false when it has none.
+  bool Build();
+  // Puts the menu back on the window (before the skin's frame goes).
+  void GiveBack();
+  HMENU MenuHandle() const { return menu_; }
+  const std::vector<TMenuBtn>& Buttons() const { return buttons_; }
+  // The height of the menu band.
+  int Height() const;
+
+  // Draws the bar into `dc` (a picture of the whole window) at `band`, window coordinates.
+  void Paint(HDC dc, Rect band, bool active);
+  // The item at a point in window coordinates (never one with an empty caption); -1 when none.
+  int ButtonAt(int x, int y) const;
+  // The bar item whose accelerator is `key`; -1 when none.
+  int FindAccelerator(wchar_t key) const;
+
+  // Opens an item's drop-down and tracks until the menu closes, moving on to the neighbouring
+  // items as the user asks. False when the item opens nothing (disabled, or no drop-down).
+  bool Open(int index);
+  // The bar item whose drop-down is open, -1 when none.
+  int TrackedIndex() const { return tracked_; }
+  int HotIndex() const { return hot_; }
+
+  // The window's messages that concern the bar or its menus, seen before the window skin's own
+  // handling; true when answered here (result in `result`).
+  bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  // Repaints the frame (the bar's hot and pressed states).
+  std::function<void()> Repaint;
+
+ private:
+  struct OwnerDrawn;
+  static LRESULT CALLBACK FilterProc(int code, WPARAM wParam, LPARAM lParam);
+  void Filter(const MSG& m);
+  void Apply(const HookAction& action, HWND menuWindow);
+  POINT WindowOrigin() const;
+  std::vector<MenuBarItem> LayoutItems(HDC dc) const;
+  void SetHot(int index);
+  void MarkOwnerDraw(HMENU menu);
+  void RestoreOwnerDraw();
+  OwnerDrawn* FindOwnerDrawn(ULONG_PTR data) const;
+  void Measure(MEASUREITEMSTRUCT& mis) const;
+  void Draw(const DRAWITEMSTRUCT& dis) const;
+
+  HWND window_;
+  std::shared_ptr<const SkinElements> skin_;
+  bool classWindow_;
+  HMENU menu_ = nullptr;
+  bool given_ = false;  // the menu is off the window
+  bool rightToLeft_ = false;
+  std::vector<TMenuBtn> buttons_;
+  std::vector<MenuBarItem> items_;
+  Rect band_;
+  bool active_ = true;
+  int hot_ = -1;
+  bool pressed_ = false;
+
+  // Tracking.
+  int tracked_ = -1;
+  HMENU trackedMenu_ = nullptr;
+  int pending_ = -1;  // the bar item to open when the current drop-down has closed
+  std::optional<MenuTracker> tracker_;
+  HMENU selectedMenu_ = nullptr;  // the menu of the item last selected, null when none
+  UINT selectedFlags_ = 0;
+  HHOOK hook_ = nullptr;
+
+  std::vector<std::unique_ptr<OwnerDrawn>> ownerDrawn_;
+};
+
+}  // namespace skin::win

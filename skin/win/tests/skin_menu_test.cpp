@@ -1,0 +1,707 @@
+// The skinned menu bar under Wine: a window with a menu gets a small skin whose menu pieces are
+// each one flat colour; the bar is read back through the window, its drop-downs are opened by
+// the mouse and the keyboard and driven with keys a thread timer posts while the menu loop runs.
+#include "skin/win/skin_menu.h"
+
+#include <gtest/gtest.h>
+#include <windowsx.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skin/core/bmp.h"
+#include "skin/core/skin_data.h"
+#include "skin/core/skin_reader.h"
+#include "skin/tools/skin_art.h"
+#include "skin/win/skin_blit.h"
+#include "skin/win/skin_form.h"
+#include "skin/win/skin_host.h"
+#include "test_support/wine_test_support.h"
+#include "winui/form.h"
+#include "winui/menu.h"
+
+namespace skin {
+namespace {
+
+using nltest::Pump;
+using nltest::PumpUntil;
+using win::TWinSkinForm;
+using win::TWinSkinMenu;
+
+constexpr Colour kBorder = Rgb(60, 60, 60), kBarActive = Rgb(20, 120, 60),
+                 kBarInactive = Rgb(120, 20, 60), kHot = Rgb(250, 250, 0), kItem = Rgb(30, 60, 200),
+                 kItemSeparator = Rgb(200, 60, 30), kItemSelected = Rgb(0, 200, 200),
+                 kItemOther = Rgb(90, 90, 90), kPopupFrame = Rgb(140, 0, 140),
+                 kPopupInside = Rgb(240, 240, 200);
+constexpr int kSide = 4, kCaption = 18, kBarMargin = 3;
+
+// A skin loaded as the programs load theirs, from a description and flat pictures: grey borders,
+// a bar of two frames one above the other (active, inactive) with ends of kBarMargin, and menu
+// items of five frames side by side (1 normal, 2 the separator, 4 selected), and a popup
+// background framed in kPopupFrame.
+std::vector<SkinEntry> MenuSkinEntries() {
+  auto bmp = [](int w, int h, std::vector<Colour> frames, bool stacked) {
+    const int n = int(frames.size());
+    Image image(stacked ? w : w * n, stacked ? h * n : h);
+    for (int f = 0; f < n; ++f)
+      image.FillRect(stacked ? RectOfSize(0, f * h, w, h) : RectOfSize(f * w, 0, w, h), frames[f]);
+    return WriteBmp24(image);
+  };
+  const std::string ini = R"([Personality]
+Left=left.bmp
+LeftFrame=1
+Right=right.bmp
+RightFrame=1
+Top=top.bmp
+TopFrame=1
+Bottom=bottom.bmp
+BottomFrame=1
+menuBar=menubar.bmp
+TileMenu=1
+TileLeftMenu=3
+TileRightMenu=3
+
+[Colours]
+ButtonHilight=250 250 0
+
+[MenuItem]
+Image=menuitem.bmp
+LeftWidth=2
+RightWidth=2
+TopHeight=2
+BottomHeight=2
+
+[MenuBackground]
+Image=menuback.bmp
+LeftWidth=4
+RightWidth=4
+TopHeight=4
+BottomHeight=4
+)";
+  Image back(12, 12, kPopupFrame);
+  back.FillRect({4, 4, 8, 8}, kPopupInside);
+  std::vector<SkinEntry> entries = {
+      {"bottom.bmp", bmp(20, kSide, {kBorder}, true)},
+      {"left.bmp", bmp(kSide, 20, {kBorder}, false)},
+      {"menuback.bmp", WriteBmp24(back)},
+      {"menubar.bmp", bmp(20, 20, {kBarActive, kBarInactive}, true)},
+      {"menuitem.bmp",
+       bmp(10, 10, {kItem, kItemSeparator, kItemOther, kItemSelected, kItemOther}, false)},
+      {"right.bmp", bmp(kSide, 20, {kBorder}, false)},
+      {"skin.ini", std::vector<uint8_t>(ini.begin(), ini.end())},
+      {"top.bmp", bmp(20, kCaption, {kBorder}, true)},
+  };
+  return entries;
+}
+
+std::shared_ptr<const SkinElements> MenuSkin() {
+  win::TWinSkinManager manager;
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
+  if (!data.LoadSkin()) return nullptr;
+  return data.Skin();
+}
+
+enum : UINT {
+  kOpen = 101,
+  kExit = 102,
+  kCopy = 201,
+  kPaste = 202,
+  kView = 301,
+  kAbout = 401,
+};
+
+// A top-level window with a four-item menu bar; "View" is disabled, and so is "Paste".
+struct MenuWindow {
+  static constexpr SIZE kClient{320, 160};
+  static inline std::vector<UINT> commands;
+  HWND h = nullptr;
+  HMENU bar = nullptr, file = nullptr, edit = nullptr, view = nullptr, help = nullptr;
+
+  static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_COMMAND && lParam == 0) commands.push_back(LOWORD(wParam));
+    return DefWindowProcW(h, msg, wParam, lParam);
+  }
+  // rightToLeft: the bar's items are right-to-left items.
+  explicit MenuWindow(bool rightToLeft = false) {
+    static const ATOM cls = [] {
+      WNDCLASSW wc{};
+      wc.lpfnWndProc = Proc;
+      wc.hInstance = GetModuleHandleW(nullptr);
+      wc.lpszClassName = L"SkinMenuTestWindow";
+      wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+      return RegisterClassW(&wc);
+    }();
+    (void)cls;
+    commands.clear();
+    file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, kOpen, L"&Open");
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(file, MF_STRING, kExit, L"E&xit");
+    edit = CreatePopupMenu();
+    AppendMenuW(edit, MF_STRING, kCopy, L"&Copy\tCtrl+C");
+    AppendMenuW(edit, MF_STRING | MF_GRAYED, kPaste, L"&Paste\tCtrl+V");
+    view = CreatePopupMenu();
+    AppendMenuW(view, MF_STRING, kView, L"&Toolbar");
+    help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING | MF_CHECKED, kAbout, L"&About");
+    bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, UINT_PTR(file), L"&File");
+    AppendMenuW(bar, MF_POPUP, UINT_PTR(edit), L"&Edit");
+    AppendMenuW(bar, MF_POPUP | MF_GRAYED, UINT_PTR(view), L"&View");
+    AppendMenuW(bar, MF_POPUP, UINT_PTR(help), L"&Help");
+    for (UINT i = 0; rightToLeft && i < 4; ++i) {
+      MENUITEMINFOW mi{};
+      mi.cbSize = sizeof mi;
+      mi.fMask = MIIM_FTYPE;
+      GetMenuItemInfoW(bar, i, TRUE, &mi);
+      mi.fType |= MFT_RIGHTORDER;
+      SetMenuItemInfoW(bar, i, TRUE, &mi);
+    }
+    RECT r{0, 0, kClient.cx, kClient.cy};
+    AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, TRUE, 0);
+    h = CreateWindowExW(0, L"SkinMenuTestWindow", L"", WS_OVERLAPPEDWINDOW, 80, 80,
+                        r.right - r.left, r.bottom - r.top, nullptr, bar, GetModuleHandleW(nullptr),
+                        nullptr);
+    ShowWindow(h, SW_SHOWNORMAL);
+    SetForegroundWindow(h);
+    Pump();
+  }
+  ~MenuWindow() {
+    if (IsWindow(h)) DestroyWindow(h);
+  }
+  SIZE Client() const {
+    RECT r;
+    GetClientRect(h, &r);
+    return {r.right, r.bottom};
+  }
+};
+
+COLORREF WindowPixel(HWND h, int x, int y) {
+  HDC dc = GetWindowDC(h);
+  const COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(h, dc);
+  return c;
+}
+
+HWND OpenPopup() {
+  HWND popup = FindWindowW(L"#32768", nullptr);
+  return popup && IsWindowVisible(popup) ? popup : nullptr;
+}
+
+bool Highlighted(HMENU menu, UINT position) {
+  return (GetMenuState(menu, position, MF_BYPOSITION) & MF_HILITE) != 0;
+}
+
+void PostKey(UINT key) {
+  if (HWND popup = OpenPopup()) PostMessageW(popup, WM_KEYDOWN, key, 0);
+}
+
+// Steps carried out from a thread timer, so they also run inside the menu loop: each step is
+// retried on every tick until it reports done. A script that runs too long closes the menu.
+class MenuScript {
+ public:
+  using Step = std::function<bool()>;
+  explicit MenuScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+    current_ = this;
+    timer_ = SetTimer(nullptr, 0, 15, Tick);
+  }
+  ~MenuScript() {
+    KillTimer(nullptr, timer_);
+    current_ = nullptr;
+  }
+  bool Done() const { return at_ == steps_.size(); }
+  size_t At() const { return at_; }
+  bool TimedOut() const { return timedOut_; }
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    MenuScript* s = current_;
+    if (!s) return;
+    if (++s->ticks_ > 600) {
+      s->timedOut_ = true;
+      EndMenu();
+      return;
+    }
+    while (s->at_ < s->steps_.size() && s->steps_[s->at_]()) ++s->at_;
+  }
+  static inline MenuScript* current_ = nullptr;
+  std::vector<Step> steps_;
+  size_t at_ = 0;
+  int ticks_ = 0;
+  bool timedOut_ = false;
+  UINT_PTR timer_ = 0;
+};
+
+LPARAM ScreenPointOf(HWND h, const Rect& cell) {
+  RECT w;
+  GetWindowRect(h, &w);
+  return MAKELPARAM(w.left + (cell.Left + cell.Right) / 2, w.top + (cell.Top + cell.Bottom) / 2);
+}
+
+struct SkinnedMenuWindow {
+  MenuWindow w;
+  TWinSkinForm form;
+  explicit SkinnedMenuWindow(std::shared_ptr<const SkinElements> skin = MenuSkin(),
+                             bool rightToLeft = false)
+      : w(rightToLeft), form(w.h, std::move(skin)) {}
+  bool Attach() {
+    if (!form.Attach()) return false;
+    Pump();
+    return form.MenuBar() != nullptr;
+  }
+  TWinSkinMenu& Bar() { return *form.MenuBar(); }
+};
+
+TEST(WinSkinMenuTest, BarIsPaintedInTheMenuBandWithItsHotItemFramed) {
+  SkinnedMenuWindow s;
+  // A caption longer than 80 characters and outside any 8-bit code page is read whole.
+  std::wstring longCaption = L"&Help";
+  for (int i = 0; i < 30; ++i) longCaption += L" \u03A9\u6F22";
+  ModifyMenuW(s.w.bar, 3, MF_BYPOSITION | MF_POPUP, UINT_PTR(s.w.help), longCaption.c_str());
+  ASSERT_TRUE(s.Attach());
+  EXPECT_EQ(GetMenu(s.w.h), nullptr) << "the system draws no bar of its own";
+  const FrameMetrics& m = s.form.Metrics();
+  EXPECT_EQ(m.MenuHeight, GetSystemMetrics(SM_CYMENU));
+  const SIZE client = s.w.Client();
+  EXPECT_EQ(client.cx, MenuWindow::kClient.cx);
+  EXPECT_EQ(client.cy, MenuWindow::kClient.cy) << "the client keeps its size under the bar";
+
+  const auto& buttons = s.Bar().Buttons();
+  ASSERT_EQ(buttons.size(), 4u);
+  EXPECT_EQ(buttons[0].Caption, L"&File");
+  EXPECT_EQ(buttons[3].Caption, longCaption);
+  EXPECT_FALSE(buttons[2].Enabled);
+  // The first item starts past the element's end, the next where the previous ends.
+  EXPECT_EQ(buttons[0].Cell.Left, m.Left + kBarMargin + 4);
+  EXPECT_EQ(buttons[0].Cell.Top, m.Top);
+  for (size_t i = 1; i < buttons.size(); ++i)
+    EXPECT_EQ(buttons[i].Cell.Left, buttons[i - 1].Cell.Right) << i;
+  for (const auto& b : buttons) EXPECT_GT(b.Cell.Width(), 10) << "caption width + 10";
+
+  const int barY = m.Top + m.MenuHeight / 2;
+  RECT wr;
+  GetWindowRect(s.w.h, &wr);
+  EXPECT_EQ(WindowPixel(s.w.h, m.Left + 1, barY), kBarActive) << "the bar's active frame";
+  EXPECT_EQ(WindowPixel(s.w.h, (wr.right - wr.left) - m.Right - 2, barY), kBarActive);
+  EXPECT_EQ(WindowPixel(s.w.h, m.Left + 1, m.Top + m.MenuHeight + 1), GetSysColor(COLOR_WINDOW))
+      << "the client starts below the bar";
+
+  // The mouse over an item frames it.
+  const Rect edit = buttons[1].Cell;
+  EXPECT_NE(WindowPixel(s.w.h, edit.Left, edit.Top + 1), kHot);
+  SendMessageW(s.w.h, WM_NCMOUSEMOVE, HTMENU, ScreenPointOf(s.w.h, edit));
+  Pump();
+  EXPECT_EQ(s.Bar().HotIndex(), 1);
+  EXPECT_EQ(WindowPixel(s.w.h, edit.Left, edit.Top + 1), kHot);
+  EXPECT_EQ(WindowPixel(s.w.h, edit.Right - 1, edit.Top + 1), kHot);
+  EXPECT_EQ(WindowPixel(s.w.h, edit.Left - 1, edit.Top + 1), kBarActive);
+  EXPECT_EQ(SendMessageW(s.w.h, WM_NCHITTEST, 0, ScreenPointOf(s.w.h, edit)), HTMENU);
+}
+
+TEST(WinSkinMenuTest, ClickOpensAndArrowsSwitchBetweenBarItemsUntilAnItemIsChosen) {
+  SkinnedMenuWindow s;
+  ASSERT_TRUE(s.Attach());
+  TWinSkinMenu& bar = s.Bar();
+  std::vector<int> opened;
+  auto at = [&](int index, HMENU menu) {
+    return [&, index, menu] {
+      if (bar.TrackedIndex() != index || !OpenPopup() || !Highlighted(menu, 0)) return false;
+      opened.push_back(index);
+      return true;
+    };
+  };
+  auto key = [](UINT k) {
+    return [k] {
+      PostKey(k);
+      return true;
+    };
+  };
+  // File; Left wraps to Help past the disabled View; Right wraps to File, then Edit; Enter.
+  MenuScript script({at(0, s.w.file), key(VK_LEFT), at(3, s.w.help), key(VK_RIGHT), at(0, s.w.file),
+                     key(VK_RIGHT), at(1, s.w.edit), key(VK_RETURN)});
+  PostMessageW(s.w.h, WM_NCLBUTTONDOWN, HTMENU, ScreenPointOf(s.w.h, bar.Buttons()[0].Cell));
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_FALSE(script.TimedOut());
+  EXPECT_EQ(opened, (std::vector<int>{0, 3, 0, 1}));
+  ASSERT_TRUE(PumpUntil([&] { return !MenuWindow::commands.empty(); }));
+  Pump();
+  EXPECT_EQ(MenuWindow::commands, std::vector<UINT>{kCopy}) << "the chosen item, once";
+}
+
+TEST(WinSkinMenuTest, MouseMovedOverAnotherBarItemOpensItsDropDown) {
+  SkinnedMenuWindow s;
+  ASSERT_TRUE(s.Attach());
+  TWinSkinMenu& bar = s.Bar();
+  const LPARAM help = ScreenPointOf(s.w.h, bar.Buttons()[3].Cell);
+  MenuScript script({[&] { return bar.TrackedIndex() == 0 && OpenPopup() != nullptr; },
+                     [&] {
+                       SetCursorPos(GET_X_LPARAM(help), GET_Y_LPARAM(help));
+                       return true;
+                     },
+                     [&] { return bar.TrackedIndex() == 3 && OpenPopup() != nullptr; },
+                     [] {
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  PostMessageW(s.w.h, WM_NCLBUTTONDOWN, HTMENU, ScreenPointOf(s.w.h, bar.Buttons()[0].Cell));
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_TRUE(MenuWindow::commands.empty());
+}
+
+TEST(WinSkinMenuTest, RightToLeftBarRunsFromTheRightAndLeftArrowGoesToTheNextItem) {
+  SkinnedMenuWindow s(MenuSkin(), true);
+  ASSERT_TRUE(s.Attach());
+  TWinSkinMenu& bar = s.Bar();
+  const FrameMetrics& m = s.form.Metrics();
+  RECT wr;
+  GetWindowRect(s.w.h, &wr);
+  const auto& buttons = bar.Buttons();
+  ASSERT_EQ(buttons.size(), 4u);
+  EXPECT_EQ(buttons[0].Cell.Right, (wr.right - wr.left) - m.Right - (kBarMargin + 8));
+  for (size_t i = 1; i < buttons.size(); ++i)
+    EXPECT_EQ(buttons[i].Cell.Right, buttons[i - 1].Cell.Left) << i;
+
+  std::vector<int> opened;
+  auto at = [&](int index, HMENU menu) {
+    return [&, index, menu] {
+      if (bar.TrackedIndex() != index || !OpenPopup() || !Highlighted(menu, 0)) return false;
+      opened.push_back(index);
+      return true;
+    };
+  };
+  auto key = [](UINT k) {
+    return [k] {
+      PostKey(k);
+      return true;
+    };
+  };
+  MenuScript script({at(0, s.w.file), key(VK_LEFT), at(1, s.w.edit), key(VK_RIGHT), at(0, s.w.file),
+                     key(VK_ESCAPE)});
+  PostMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_EQ(opened, (std::vector<int>{0, 1, 0}));
+}
+
+TEST(WinSkinMenuTest, DisabledItemsDoNothing) {
+  SkinnedMenuWindow s;
+  ASSERT_TRUE(s.Attach());
+  TWinSkinMenu& bar = s.Bar();
+  // Whatever opens is closed again; it should not open.
+  bool menuShown = false;
+  {
+    MenuScript closer({[&] {
+      if (OpenPopup()) {
+        menuShown = true;
+        EndMenu();
+      }
+      return false;
+    }});
+    SendMessageW(s.w.h, WM_NCLBUTTONDOWN, HTMENU, ScreenPointOf(s.w.h, bar.Buttons()[2].Cell));
+    SendMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 'v');
+    Pump();
+  }
+  EXPECT_FALSE(menuShown) << "the disabled View item opened its drop-down";
+  EXPECT_TRUE(MenuWindow::commands.empty());
+
+  // Alt+E opens Edit; its disabled Paste chosen with Enter does nothing, Escape closes.
+  MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(s.w.edit, 0); },
+                     [] {
+                       PostKey(VK_DOWN);
+                       return true;
+                     },
+                     [&] { return Highlighted(s.w.edit, 1); },
+                     [] {
+                       PostKey(VK_RETURN);
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  PostMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  Pump();
+  EXPECT_TRUE(MenuWindow::commands.empty());
+}
+
+// Everything a menu holds, recursively, as text to compare.
+std::wstring Describe(HMENU menu) {
+  std::wstring out;
+  const int n = GetMenuItemCount(menu);
+  for (int i = 0; i < n; ++i) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA | MIIM_STRING;
+    mi.dwTypeData = text;
+    mi.cch = 255;
+    GetMenuItemInfoW(menu, UINT(i), TRUE, &mi);
+    out += L"[" + std::to_wstring(mi.fType) + L"," + std::to_wstring(mi.fState & ~MFS_HILITE) +
+           L"," + std::to_wstring(mi.wID) + L"," + std::to_wstring(mi.dwItemData) + L"," + text;
+    if (mi.hSubMenu) out += L"{" + Describe(mi.hSubMenu) + L"}";
+    out += L"]";
+  }
+  return out;
+}
+
+TEST(WinSkinMenuTest, DetachGivesTheMenuBackAsItWas) {
+  MenuWindow w;
+  const HMENU menu = GetMenu(w.h);
+  const std::wstring before = Describe(menu);
+  const SIZE client = w.Client();
+  {
+    TWinSkinForm form(w.h, MenuSkin());
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    ASSERT_NE(form.MenuBar(), nullptr);
+    TWinSkinMenu& bar = *form.MenuBar();
+    // Open two drop-downs (their items owner-drawn meanwhile) and close them.
+    MenuScript script({[&] { return bar.TrackedIndex() == 0 && Highlighted(w.file, 0); },
+                       [] {
+                         PostKey(VK_RIGHT);
+                         return true;
+                       },
+                       [&] { return bar.TrackedIndex() == 1 && Highlighted(w.edit, 0); },
+                       [] {
+                         PostKey(VK_ESCAPE);
+                         return true;
+                       }});
+    PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+        << "stopped at step " << script.At();
+    Pump();
+    form.Detach();
+  }
+  EXPECT_EQ(GetMenu(w.h), menu);
+  EXPECT_EQ(Describe(menu), before);
+  const SIZE after = w.Client();
+  EXPECT_EQ(after.cx, client.cx);
+  EXPECT_EQ(after.cy, client.cy);
+}
+
+TEST(WinSkinMenuTest, PopupOfTheWindowIsOwnerDrawnFromTheSkinAndTidied) {
+  SkinnedMenuWindow s;
+  ASSERT_TRUE(s.Attach());
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 501, L"One");
+  AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(popup, MF_STRING, 502, L"Two");
+  AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  const std::wstring before = Describe(popup);
+
+  struct Row {
+    int height = -1;
+    COLORREF normal = 0, separator = 0, selected = 0;
+    UINT type = 0;
+  } rows[5];
+  auto rowRect = [&](UINT i) {
+    RECT r{};
+    GetMenuItemRect(nullptr, popup, i, &r);
+    return r;
+  };
+  auto pixelAt = [&](UINT i, int fromRight) {
+    const RECT r = rowRect(i);
+    const HWND window = OpenPopup();
+    RECT w{};
+    GetWindowRect(window, &w);
+    HDC dc = GetWindowDC(window);
+    const COLORREF c = GetPixel(dc, r.right - fromRight - w.left, (r.top + r.bottom) / 2 - w.top);
+    ReleaseDC(window, dc);
+    return c;
+  };
+  MenuScript script({[&] { return OpenPopup() != nullptr; },
+                     [&] {
+                       for (UINT i = 0; i < 5; ++i) {
+                         const RECT r = rowRect(i);
+                         rows[i].height = r.bottom - r.top;
+                         rows[i].type = GetMenuState(popup, i, MF_BYPOSITION);
+                       }
+                       rows[0].normal = pixelAt(0, 4);
+                       rows[2].separator = pixelAt(2, 6);
+                       PostKey(VK_DOWN);
+                       return true;
+                     },
+                     [&] { return Highlighted(popup, 0); },
+                     [&] {
+                       rows[0].selected = pixelAt(0, 4);
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  RECT wr;
+  GetWindowRect(s.w.h, &wr);
+  TrackPopupMenuEx(popup, TPM_RIGHTBUTTON, wr.left + 40, wr.top + 60, s.w.h, nullptr);
+  EXPECT_TRUE(script.Done()) << "stopped at step " << script.At();
+  EXPECT_TRUE(rows[0].type & MF_OWNERDRAW) << "owner-drawn while shown";
+  EXPECT_GT(rows[0].height, 8);
+  EXPECT_EQ(rows[1].height, 0) << "the first of two separators is tidied away";
+  EXPECT_EQ(rows[2].height, 8) << "one separator between the groups";
+  EXPECT_GT(rows[3].height, 8);
+  EXPECT_EQ(rows[4].height, 0) << "a trailing separator is tidied away";
+  EXPECT_EQ(rows[0].normal, kItem);
+  EXPECT_EQ(rows[2].separator, kItemSeparator);
+  EXPECT_EQ(rows[0].selected, kItemSelected);
+  Pump();
+  EXPECT_EQ(Describe(popup), before) << "the items are given back when the menu closes";
+  DestroyMenu(popup);
+}
+
+TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
+  win::TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  MenuWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+  ASSERT_NE(manager.FormOf(w.h)->MenuBar(), nullptr);
+  TWinSkinMenu& bar = *manager.FormOf(w.h)->MenuBar();
+
+  HWND popup = nullptr;
+  bool skinned = false;
+  COLORREF corner = 0, edge = 0;
+  MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(w.edit, 0); },
+                     [&] {
+                       popup = OpenPopup();
+                       skinned = manager.PopupOf(popup) != nullptr;
+                       RECT r{};
+                       GetWindowRect(popup, &r);
+                       HDC dc = GetWindowDC(popup);
+                       corner = GetPixel(dc, 0, 0);
+                       edge = GetPixel(dc, 1, (r.bottom - r.top) / 2);
+                       ReleaseDC(popup, dc);
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_TRUE(skinned);
+  EXPECT_EQ(corner, kPopupFrame);
+  EXPECT_EQ(edge, kPopupFrame);
+  EXPECT_EQ(manager.PopupOf(popup), nullptr) << "released with its window";
+}
+
+TEST(WinSkinMenuTest, ClassLibraryMenusRunTheirItemsAndFollowChanges) {
+  auto* form = new winui::TForm(nullptr);
+  form->SetBounds(100, 100, 360, 240);
+  auto* menu = new winui::TMainMenu(form);
+  std::vector<std::string> ran;
+  auto record = [&](const char* what) {
+    return [&ran, what](winui::TObject*) { ran.push_back(what); };
+  };
+  winui::TMenuItem* file = menu->AddItem(nullptr, "File1", "&File");
+  menu->AddItem(file, "Open1", "&Open", record("open"));
+  winui::TMenuItem* edit = menu->AddItem(nullptr, "Edit1", "&Edit");
+  menu->AddItem(edit, "Copy1", "&Copy", record("copy"));
+  form->SetMenu(menu);
+  auto* popup = new winui::TPopupMenu(form);
+  popup->AddItem(nullptr, "Cut1", "Cu&t", record("cut"));
+  form->Show();
+  Pump();
+  {
+    TWinSkinForm skin(form->Handle(), MenuSkin());
+    ASSERT_TRUE(skin.Attach());
+    Pump();
+    ASSERT_NE(skin.MenuBar(), nullptr);
+    TWinSkinMenu& bar = *skin.MenuBar();
+
+    // Copy chosen from the skinned bar runs its click.
+    MenuScript choose({[&] { return bar.TrackedIndex() == 1 && Highlighted(edit->Handle(), 0); },
+                       [] {
+                         PostKey(VK_RETURN);
+                         return true;
+                       }});
+    PostMessageW(form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'e');
+    ASSERT_TRUE(PumpUntil([&] { return choose.Done() && bar.TrackedIndex() < 0 && !ran.empty(); }))
+        << "stopped at step " << choose.At();
+    Pump();
+    EXPECT_EQ(ran, std::vector<std::string>{"copy"});
+
+    // A change rebuilds the class layer's menu and puts it on the window: the bar takes it.
+    const HMENU before = bar.MenuHandle();
+    edit->SetEnabled(false);
+    ASSERT_TRUE(PumpUntil([&] { return bar.MenuHandle() != before; }));
+    EXPECT_EQ(GetMenu(form->Handle()), nullptr);
+    ASSERT_EQ(bar.Buttons().size(), 2u);
+    EXPECT_FALSE(bar.Buttons()[1].Enabled);
+
+    // The form's popup menu is drawn by the skin while it is shown.
+    bool ownerDrawn = false;
+    MenuScript context({[&] {
+                          if (!OpenPopup()) return false;
+                          ownerDrawn =
+                              (GetMenuState(popup->Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+                          PostKey(VK_DOWN);
+                          return true;
+                        },
+                        [&] { return Highlighted(popup->Handle(), 0); },
+                        [] {
+                          PostKey(VK_RETURN);
+                          return true;
+                        }});
+    popup->Popup(150, 150);
+    EXPECT_TRUE(context.Done()) << "stopped at step " << context.At();
+    EXPECT_TRUE(ownerDrawn);
+    EXPECT_EQ(ran, (std::vector<std::string>{"copy", "cut"}));
+    EXPECT_FALSE(GetMenuState(popup->Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW);
+  }
+  EXPECT_EQ(GetMenu(form->Handle()), menu->Handle()) << "the class layer's menu is back";
+  delete form;
+  Pump();
+}
+
+// The programs' own skin on the bar and an open drop-down; NL_MENU_SHOT names a picture file
+// of the screen with the menu open.
+TEST(WinSkinMenuTest, OwnSkinDrawsTheBarAndAnOpenDropDown) {
+  win::TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  MenuWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+  ASSERT_NE(manager.FormOf(w.h)->MenuBar(), nullptr);
+  TWinSkinMenu& bar = *manager.FormOf(w.h)->MenuBar();
+  bool popupSkinned = false;
+  const char* shot = std::getenv("NL_MENU_SHOT");
+  MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(w.edit, 0); },
+                     [&] {
+                       popupSkinned = manager.PopupOf(OpenPopup()) != nullptr;
+                       if (shot && *shot) {
+                         const int cx = GetSystemMetrics(SM_CXSCREEN) / 2;
+                         const int cy = GetSystemMetrics(SM_CYSCREEN) / 2;
+                         win::DibBitmap screen(cx, cy);
+                         HDC dc = GetDC(nullptr);
+                         BitBlt(screen.Dc(), 0, 0, cx, cy, dc, 0, 0, SRCCOPY);
+                         ReleaseDC(nullptr, dc);
+                         const std::vector<uint8_t> bmp = WriteBmp24(screen.ToImage());
+                         std::ofstream(shot, std::ios::binary)
+                             .write(reinterpret_cast<const char*>(bmp.data()),
+                                    std::streamsize(bmp.size()));
+                       }
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_TRUE(popupSkinned);
+  EXPECT_TRUE(MenuWindow::commands.empty());
+}
+
+}  // namespace
+}  // namespace skin
