@@ -14,6 +14,7 @@
 #include "obslog/core/language_table.h"
 #include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
+#include "obslog/core/window_magnet.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
@@ -162,11 +163,13 @@ void TForm1::BuildMenus() {
   // Export of the current report (the writers fill the viewers).
   PopupMenu3 = new TPopupMenu(this);
   PopupMenu3->SetName("PopupMenu3");
+  // Each item writes its export of the current report and shows it in its viewer.
   PopupMenu3->AddItem(nullptr, "ExporterenFichiertxtnonformat1", "fichier .txt",
-                      [](TObject*) { Form4->Show(); });
-  PopupMenu3->AddItem(nullptr, "FichierHTML1", "fichier .html", [](TObject*) { Form14->Show(); });
+                      [this](TObject*) { ExportReport(ExportKind::Text); });
+  PopupMenu3->AddItem(nullptr, "FichierHTML1", "fichier .html",
+                      [this](TObject*) { ExportReport(ExportKind::Html); });
   PopupMenu3->AddItem(nullptr, "Exporterenfichiertxtformat1", "fichier *.txt (txt formaté BBCODE)",
-                      [](TObject*) { Form4->Show(); });
+                      [this](TObject*) { ExportReport(ExportKind::BBCode); });
 }
 
 void TForm1::BuildPages() {
@@ -523,6 +526,23 @@ void TForm1::FormShow(TObject*) {
       LanguageItems[i]->SetChecked(core::SharedLanguages()[i].Name == language->Name);
   }
   ShowCount(TotalCountPrefix);
+}
+
+void TForm1::WndProc(TMessage& m) {
+  if (m.Msg == WM_MOVING && m.LParam) {
+    RECT* r = reinterpret_cast<RECT*>(m.LParam);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromRect(r, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const RECT& work = monitor.rcWork;
+      const EdgeRect snapped = SnapToEdges({r->left, r->top, r->right, r->bottom},
+                                           {work.left, work.top, work.right, work.bottom});
+      *r = RECT{snapped.left, snapped.top, snapped.right, snapped.bottom};
+    }
+    m.Result = TRUE;
+    return;
+  }
+  TForm::WndProc(m);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {

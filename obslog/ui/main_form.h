@@ -142,6 +142,10 @@ class TForm1 : public winui::TForm {
   // Scale currently checked, if any.
   bool PickeringChecked() const;
 
+ protected:
+  // The window magnet: a drag brings the window to the work area's edges when near them.
+  void WndProc(winui::TMessage& m) override;
+
  private:
   void BuildPages();
   void BuildEditorPage();
