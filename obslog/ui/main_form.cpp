@@ -370,8 +370,10 @@ void TForm1::BuildEditorPage() {
     const int labelWidth = sheet ? 150 : 118;
     const int left = labelWidth + 8;
     const int width = sheet ? 120 : 252 - left - 8;
+    TLabel* label = nullptr;
     if (*r.label)
-      BuildForm(*this, Row<TLabel>(r.labelName, group, {8, top + 3, labelWidth, 16}, r.label));
+      label = static_cast<TLabel*>(
+          BuildForm(*this, Row<TLabel>(r.labelName, group, {8, top + 3, labelWidth, 16}, r.label)));
     TWinControl* editor = nullptr;
     if (r.kind == EditorKind::Edit) {
       auto* e = static_cast<TDBEdit*>(
@@ -388,8 +390,9 @@ void TForm1::BuildEditorPage() {
       c->SetDataField(r.field);
       editor = c;
     }
-    (void)editor;
+    if (label) labelledEditors_.push_back({label, editor, editor->Parent(), left, left + width});
   }
+  FitEditorLabels();
   // The CCD sheet: unit durations beside the counts, and the filters.
   const char* const ccdRows[][3] = {{"ccd_luminance_duree", "DBEdit37", "ccd_filter_lum"},
                                     {"ccd_rouge_duree", "DBEdit39", "ccd_filter_1"},
@@ -763,10 +766,25 @@ void TForm1::ApplyLanguage(const std::string& name) {
   // The device box's first item names the camera as the language does.
   DBComboBox10->GetItems()->Put(0, texts.DeviceItem);
   DBComboBox10->DataLink()->Reset();
+  FitEditorLabels();
   ShowCount(countShownFound_ ? FoundCountPrefix : TotalCountPrefix);
 }
 
 // ------------------------------------------------------------------ editor page
+
+void TForm1::FitEditorLabels() {
+  constexpr int kGap = 4, kMinimumWidth = 40;
+  std::map<TControl*, int> columns;  // each group's editor column
+  for (const LabelledEditor& e : labelledEditors_) {
+    int& left = columns[e.group];
+    left = std::max({left, e.left, e.label->GetLeft() + e.label->GetWidth() + kGap});
+  }
+  for (const LabelledEditor& e : labelledEditors_) {
+    const int left = columns[e.group];
+    e.editor->SetBounds(left, e.editor->GetTop(), std::max(e.right - left, kMinimumWidth),
+                        e.editor->GetHeight());
+  }
+}
 
 void TForm1::SelectDeviceSheet() {
   if (const auto sheet = DeviceSheetFor(DBComboBox10->GetText()))

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -248,6 +249,74 @@ TEST_F(PellaryWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
   r = drag(work.left + 40, work.top + 30);
   EXPECT_EQ(r.left, work.left + 40);
   EXPECT_EQ(r.top, work.top + 30);
+}
+
+// The width `text` takes in `font`.
+int TextWidth(const std::string& text, TFont* font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font->Handle());
+  const std::wstring w = core::Utf8ToWide(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
+TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
+  // The editors' places with the French texts.
+  std::map<TControl*, std::pair<int, int>> french;
+  for (int i = 0; i < Form1->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TWinControl*>(Form1->Components(i));
+        dynamic_cast<TDBEdit*>(c) || dynamic_cast<TDBComboBox*>(c))
+      french[c] = {c->GetLeft(), c->GetLeft() + c->GetWidth()};
+  Form1->LanguageItems[6]->Click();
+  int moved = 0;
+  for (const auto& [c, place] : french) {
+    if (c->GetLeft() != place.first) ++moved;
+    EXPECT_EQ(c->GetLeft() + c->GetWidth(), place.second) << c->GetName();  // right edge kept
+  }
+  EXPECT_GT(moved, 0);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Application->ProcessMessages();
+  // Every label of the editor page is as wide as its text and no editor covers any of it.
+  int labels = 0, longLabels = 0;
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    auto* label = dynamic_cast<TLabel*>(Form1->Components(i));
+    if (!label || !label->Parent() || label->GetCaption().empty()) continue;
+    const std::string parent = label->Parent()->GetName();
+    if (parent.rfind("GroupBox", 0) != 0 && parent != "TabSheet3" && parent != "TabSheet4")
+      continue;
+    ++labels;
+    const int width = TextWidth(label->GetCaption(), label->GetFont());
+    if (width > 118) ++longLabels;
+    EXPECT_GE(label->GetWidth(), width) << label->GetName();
+    const RECT text{label->GetLeft(), label->GetTop(), label->GetLeft() + width,
+                    label->GetTop() + label->GetHeight()};
+    label->Parent()->ForEachChild([&](TControl* c) {
+      if (!dynamic_cast<TWinControl*>(c) || !c->GetVisible()) return;
+      const RECT r{c->GetLeft(), c->GetTop(), c->GetLeft() + c->GetWidth(),
+                   c->GetTop() + c->GetHeight()};
+      RECT overlap{};
+      EXPECT_FALSE(IntersectRect(&overlap, &text, &r))
+          << label->GetName() << " \"" << label->GetCaption() << "\" under " << c->GetName();
+    });
+  }
+  EXPECT_GT(labels, 40);
+  EXPECT_GT(longLabels, 0);  // the case that matters is there
+  // The notebook's tabs are as wide as their captions.
+  for (TPageControl* notebook : {Form1->PageControl1, Form1->PageControl2}) {
+    for (int i = 0; i < notebook->PageCount(); ++i) {
+      RECT tab{};
+      SendMessageW(notebook->Handle(), TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&tab));
+      EXPECT_GE(tab.right - tab.left,
+                TextWidth(notebook->Pages(i)->GetCaption(), notebook->GetFont()))
+          << notebook->Pages(i)->GetCaption();
+    }
+  }
+  Form1->LanguageItems[0]->Click();
+  for (const auto& [c, place] : french)  // the French places again
+    EXPECT_EQ(c->GetLeft(), place.first) << c->GetName();
 }
 
 TEST_F(PellaryWindows, BrowsingMovesTheEditorsAndTheCount) {
