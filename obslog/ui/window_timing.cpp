@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ini_file.h"
+#include "core/shared_settings.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
@@ -101,7 +103,12 @@ int Once(size_t count) {
   obslog::Form1->Close();
   const double close = Ms(c0, Clock::now());
   const auto [cycle, cycleSave] = CycleCopy(folder / "DATABASE" / "pellary.xml");
-  std::printf("%.3f %.3f %.3f %.3f\n", start, close, cycle, cycleSave);
+  // The close writes the settings too: the same write again, alone.
+  const auto w0 = Clock::now();
+  core::IniFile settings(core::kSettingsFileName);
+  settings.Save(nullptr, true);
+  const double settingsWrite = Ms(w0, Clock::now());
+  std::printf("%.3f %.3f %.3f %.3f %.3f\n", start, close, cycle, cycleSave, settingsWrite);
   std::fflush(stdout);
   RemoveProgramFolder(folder);
   return 0;
@@ -113,7 +120,7 @@ double Median(std::vector<double> v) {
 }
 
 // Runs this program with --once COUNT; false when it gave no figures.
-bool RunOnce(size_t count, double figures[4]) {
+bool RunOnce(size_t count, double figures[5]) {
   char self[MAX_PATH];
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   const std::string command =
@@ -123,8 +130,8 @@ bool RunOnce(size_t count, double figures[4]) {
   char line[512];
   bool found = false;
   while (std::fgets(line, sizeof line, child))
-    if (std::sscanf(line, "%lf %lf %lf %lf", &figures[0], &figures[1], &figures[2], &figures[3]) ==
-        4)
+    if (std::sscanf(line, "%lf %lf %lf %lf %lf", &figures[0], &figures[1], &figures[2], &figures[3],
+                    &figures[4]) == 5)
       found = true;
   return _pclose(child) == 0 && found;
 }
@@ -132,9 +139,9 @@ bool RunOnce(size_t count, double figures[4]) {
 // Fresh processes in turns: the start with COUNT reports against an empty database, and the
 // close against the cycle on the same file.
 void CompareInFreshProcesses(size_t count, int runs) {
-  std::vector<double> startEmpty, startFull, close, cycle, cycleSave;
+  std::vector<double> startEmpty, startFull, close, cycle, cycleSave, settings;
   for (int run = 0; run < runs; ++run) {
-    double empty[4], full[4];
+    double empty[5], full[5];
     if (!RunOnce(0, empty) || !RunOnce(count, full)) {
       std::printf("a timing process failed\n");
       return;
@@ -144,6 +151,7 @@ void CompareInFreshProcesses(size_t count, int runs) {
     close.push_back(full[1]);
     cycle.push_back(full[2]);
     cycleSave.push_back(full[3]);
+    settings.push_back(full[4]);
   }
   std::printf("fresh processes, %d runs each, medians:\n", runs);
   std::printf("  start with %zu reports: %.1f ms, with an empty database: %.1f ms, ratio %.2f\n",
@@ -152,6 +160,7 @@ void CompareInFreshProcesses(size_t count, int runs) {
       "  close (save): %.1f ms; pellary-db cycle on the same file: %.1f ms, its save %.1f ms; "
       "close / cycle's save %.2f\n",
       Median(close), Median(cycle), Median(cycleSave), Median(close) / Median(cycleSave));
+  std::printf("  the settings' write alone (part of the close): %.1f ms\n", Median(settings));
 }
 
 }  // namespace
