@@ -153,6 +153,9 @@ void TCustomComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= items_->Count()) index = -1;
   savedIndex_ = index;
   if (handle_) {
+    // Selecting the item already selected would only repaint the box (data-aware boxes are set
+    // again on every record).
+    if (ListOnly() && SendMessageW(handle_, CB_GETCURSEL, 0, 0) == index) return;
     SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   } else {
     text_ = index >= 0 ? items_->Get(index) : std::string();

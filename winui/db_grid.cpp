@@ -50,6 +50,12 @@ TDBGrid::TDBGrid(TComponent* owner) : TCustomGrid(owner) {
   link_.OnDataEvent = [this](TDataEvent e, const std::string&) {
     switch (e) {
       case TDataEvent::RecordMoved:
+        // The rows are the same: only the current one changes (the grid repaints what moved).
+        if (RowCountMatches()) {
+          SyncRow();
+          break;
+        }
+        [[fallthrough]];
       case TDataEvent::DataChanged:
       case TDataEvent::StateChanged:
         LayoutChanged();
@@ -101,9 +107,12 @@ void TDBGrid::LayoutChanged() {
       SetRowCount(fixedRows + std::max(1, records));
     if (GetFixedCols() != fixedCols) SetFixedCols(fixedCols);
     if (GetFixedRows() != fixedRows) SetFixedRows(fixedRows);
-    if (fixedCols) SetColWidths(0, kIndicatorWidth);
-    for (int i = 0; i < ColumnCount(); ++i)
-      SetColWidths(fixedCols + i, columns_[static_cast<size_t>(i)]->GetWidth());
+    // Each width set recomputes the scroll range and repaints: only the ones that differ.
+    if (fixedCols && ColWidths(0) != kIndicatorWidth) SetColWidths(0, kIndicatorWidth);
+    for (int i = 0; i < ColumnCount(); ++i) {
+      const int width = columns_[static_cast<size_t>(i)]->GetWidth();
+      if (ColWidths(fixedCols + i) != width) SetColWidths(fixedCols + i, width);
+    }
     unsigned o =
         GetOptions() & ~(goVertLine | goHorzLine | goRangeSelect | goRowSelect | goEditing);
     if (dbOptions_ & dgColLines) o |= goVertLine;
@@ -116,6 +125,12 @@ void TDBGrid::LayoutChanged() {
   }
   --syncing_;
   SyncRow();
+}
+
+bool TDBGrid::RowCountMatches() const {
+  TDataSource* s = link_.DataSource();
+  const int records = s && s->Active() ? s->RecordCount() : 0;
+  return GetRowCount() == ((dbOptions_ & dgTitles) ? 1 : 0) + std::max(1, records);
 }
 
 void TDBGrid::SyncRow() {

@@ -60,6 +60,7 @@ class TDBGrid : public TCustomGrid {
 
  private:
   void SyncRow();
+  bool RowCountMatches() const;
   TDataLink link_;
   std::vector<std::unique_ptr<TColumn>> columns_;
   unsigned dbOptions_ = dgTitles | dgIndicator | dgColLines | dgRowLines;

@@ -18,7 +18,7 @@ inline void BindTextToField(TFieldDataLink& link, TCustomEdit& edit) {
 // The user changed `edit`'s text: entering a mode may reload the field before the typed text is
 // put back, so the caret is kept as the user left it.
 inline void TextChangedByUser(TFieldDataLink& link, TCustomEdit& edit) {
-  if (!edit.HandleAllocated()) return;
+  if (!edit.HandleAllocated() || link.Loading()) return;
   const int start = edit.GetSelStart(), length = edit.GetSelLength();
   link.UserChanged([&edit] { return edit.GetText(); },
                    [&edit, start, length](const std::string& t) {

@@ -301,7 +301,38 @@ void TCustomMemo::SetAlignment(TAlignment a) {
   Recreate();
 }
 
+namespace {
+bool SameScrollInfo(HWND handle, int bar, const SCROLLINFO& before) {
+  SCROLLINFO after{sizeof(after), SIF_ALL};
+  GetScrollInfo(handle, bar, &after);
+  return after.nMin == before.nMin && after.nMax == before.nMax && after.nPage == before.nPage &&
+         after.nPos == before.nPos;
+}
+}  // namespace
+
 void TCustomMemo::WndProc(TMessage& m) {
+  if (m.Msg == WM_SETTEXT && scrollBars_ != ssNone && handle_ && IsWindowVisible(handle_)) {
+    // Wine's edit control redraws its scroll bars whenever the text changes, even when they
+    // stay as they were: about a millisecond each, the bulk of following a record. The text is
+    // set with the control marked hidden; the bars are drawn again only when they changed.
+    SCROLLINFO vert{sizeof(vert), SIF_ALL}, horz{sizeof(horz), SIF_ALL};
+    GetScrollInfo(handle_, SB_VERT, &vert);
+    GetScrollInfo(handle_, SB_HORZ, &horz);
+    const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+    SetWindowLongPtrW(handle_, GWL_STYLE, style & ~WS_VISIBLE);
+    try {
+      TCustomEdit::WndProc(m);
+    } catch (...) {
+      SetWindowLongPtrW(handle_, GWL_STYLE, style);
+      throw;
+    }
+    SetWindowLongPtrW(handle_, GWL_STYLE, style);
+    const bool barsChanged =
+        !SameScrollInfo(handle_, SB_VERT, vert) || !SameScrollInfo(handle_, SB_HORZ, horz);
+    RedrawWindow(handle_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | (barsChanged ? RDW_FRAME : 0));
+    return;
+  }
   if (m.Msg == WM_GETDLGCODE) {
     TCustomEdit::WndProc(m);
     if (!wantTabs_) m.Result &= ~DLGC_WANTTAB;

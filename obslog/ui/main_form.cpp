@@ -14,6 +14,7 @@
 #include "obslog/core/language_table.h"
 #include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
+#include "obslog/core/window_magnet.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
@@ -166,11 +167,13 @@ void TForm1::BuildMenus() {
   // Export of the current report (the writers fill the viewers).
   PopupMenu3 = new TPopupMenu(this);
   PopupMenu3->SetName("PopupMenu3");
+  // Each item writes its export of the current report and shows it in its viewer.
   PopupMenu3->AddItem(nullptr, "ExporterenFichiertxtnonformat1", "fichier .txt",
-                      [](TObject*) { Form4->Show(); });
-  PopupMenu3->AddItem(nullptr, "FichierHTML1", "fichier .html", [](TObject*) { Form14->Show(); });
+                      [this](TObject*) { ExportReport(ExportKind::Text); });
+  PopupMenu3->AddItem(nullptr, "FichierHTML1", "fichier .html",
+                      [this](TObject*) { ExportReport(ExportKind::Html); });
   PopupMenu3->AddItem(nullptr, "Exporterenfichiertxtformat1", "fichier *.txt (txt formaté BBCODE)",
-                      [](TObject*) { Form4->Show(); });
+                      [this](TObject*) { ExportReport(ExportKind::BBCode); });
 }
 
 void TForm1::BuildPages() {
@@ -371,8 +374,10 @@ void TForm1::BuildEditorPage() {
     const int labelWidth = sheet ? 150 : 118;
     const int left = labelWidth + 8;
     const int width = sheet ? 120 : 252 - left - 8;
+    TLabel* label = nullptr;
     if (*r.label)
-      BuildForm(*this, Row<TLabel>(r.labelName, group, {8, top + 3, labelWidth, 16}, r.label));
+      label = static_cast<TLabel*>(
+          BuildForm(*this, Row<TLabel>(r.labelName, group, {8, top + 3, labelWidth, 16}, r.label)));
     TWinControl* editor = nullptr;
     if (r.kind == EditorKind::Edit) {
       auto* e = static_cast<TDBEdit*>(
@@ -389,8 +394,9 @@ void TForm1::BuildEditorPage() {
       c->SetDataField(r.field);
       editor = c;
     }
-    (void)editor;
+    if (label) labelledEditors_.push_back({label, editor, editor->Parent(), left, left + width});
   }
+  FitEditorLabels();
   // The CCD sheet: unit durations beside the counts, and the filters.
   const char* const ccdRows[][3] = {{"ccd_luminance_duree", "DBEdit37", "ccd_filter_lum"},
                                     {"ccd_rouge_duree", "DBEdit39", "ccd_filter_1"},
@@ -527,6 +533,23 @@ void TForm1::FormShow(TObject*) {
       LanguageItems[i]->SetChecked(core::SharedLanguages()[i].Name == language->Name);
   }
   ShowCount(TotalCountPrefix);
+}
+
+void TForm1::WndProc(TMessage& m) {
+  if (m.Msg == WM_MOVING && m.LParam) {
+    RECT* r = reinterpret_cast<RECT*>(m.LParam);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromRect(r, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const RECT& work = monitor.rcWork;
+      const EdgeRect snapped = SnapToEdges({r->left, r->top, r->right, r->bottom},
+                                           {work.left, work.top, work.right, work.bottom});
+      *r = RECT{snapped.left, snapped.top, snapped.right, snapped.bottom};
+    }
+    m.Result = TRUE;
+    return;
+  }
+  TForm::WndProc(m);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {
@@ -750,10 +773,25 @@ void TForm1::ApplyLanguage(const std::string& name) {
   // The device box's first item names the camera as the language does.
   DBComboBox10->GetItems()->Put(0, texts.DeviceItem);
   DBComboBox10->DataLink()->Reset();
+  FitEditorLabels();
   ShowCount(countShownFound_ ? FoundCountPrefix : TotalCountPrefix);
 }
 
 // ------------------------------------------------------------------ editor page
+
+void TForm1::FitEditorLabels() {
+  constexpr int kGap = 4, kMinimumWidth = 40;
+  std::map<TControl*, int> columns;  // each group's editor column
+  for (const LabelledEditor& e : labelledEditors_) {
+    int& left = columns[e.group];
+    left = std::max({left, e.left, e.label->GetLeft() + e.label->GetWidth() + kGap});
+  }
+  for (const LabelledEditor& e : labelledEditors_) {
+    const int left = columns[e.group];
+    e.editor->SetBounds(left, e.editor->GetTop(), std::max(e.right - left, kMinimumWidth),
+                        e.editor->GetHeight());
+  }
+}
 
 void TForm1::SelectDeviceSheet() {
   if (const auto sheet = DeviceSheetFor(DBComboBox10->GetText()))

@@ -146,6 +146,10 @@ class TForm1 : public winui::TForm {
   // Scale currently checked, if any.
   bool PickeringChecked() const;
 
+ protected:
+  // The window magnet: a drag brings the window to the work area's edges when near them.
+  void WndProc(winui::TMessage& m) override;
+
  private:
   void BuildPages();
   void BuildEditorPage();
@@ -158,6 +162,17 @@ class TForm1 : public winui::TForm {
   void ChooseLanguage(int index);
   void NavigatorEdit();
   void UpdateClock();
+  // Moves the editors of each group right of their longest label (the language's texts), or
+  // back to their place; an editor keeps its right edge.
+  void FitEditorLabels();
+
+  struct LabelledEditor {
+    winui::TLabel* label;
+    winui::TControl* editor;
+    winui::TControl* group;
+    int left, right;  // the editor's place with the French texts
+  };
+  std::vector<LabelledEditor> labelledEditors_;
 
   std::string currentLanguage_;
   std::string reportedMissing_;  // the link text whose missing file was reported last

@@ -1,15 +1,23 @@
 // Times Pellary's main window on a large database: start (windows created and shown), a search
 // applied with the grid repainted, next/prior with the editor page shown, and the close (save).
-//   pellary-window-timing [COUNT]   (default 10000; a program folder of its own under %TEMP%)
+// Then, in fresh processes taken in turns, the start with COUNT reports against the start with
+// an empty database, and the close against the cycle of pellary-db (open, merge, save) on a
+// copy of the file the close wrote.
+//   pellary-window-timing [COUNT] [RUNS]   (defaults 10000 and 5; program folders under %TEMP%)
+//   pellary-window-timing --once COUNT     one start and close, with the cycle (as above)
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/ini_file.h"
+#include "core/shared_settings.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
@@ -22,39 +30,149 @@ double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-}  // namespace
+// This thread's processor time (user and kernel): steadier than the clock on a busy machine,
+// though it leaves out the time the Wine server spends for the thread.
+double ThreadCpuMs() {
+  FILETIME creation, exit, kernel, user;
+  GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
+  auto ms = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime) /
+           1e4;
+  };
+  return ms(kernel) + ms(user);
+}
 
-int main(int argc, char** argv) {
+// A program folder of its own holding COUNT sample reports and a city list; made current.
+std::filesystem::path MakeProgramFolder(const std::string& tag, size_t count) {
   namespace fs = std::filesystem;
-  using namespace obslog;
-  const size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10000;
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   const fs::path folder =
-      fs::path(temp) / ("pellary-timing-" + std::to_string(GetCurrentProcessId()));
+      fs::path(temp) / ("pellary-timing-" + tag + "-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(folder / "DATABASE");
-  {
-    std::ofstream out(folder / "DATABASE" / "pellary.xml", std::ios::binary);
-    out << MakeSampleDatabase(count);
-    std::ofstream cities(folder / "DATABASE" / "city.csv", std::ios::binary);
-    cities << "Paris;48;51;24;N;2;21;3;E\r\n";
-  }
+  std::ofstream out(folder / "DATABASE" / "pellary.xml", std::ios::binary);
+  out << obslog::MakeSampleDatabase(count);
+  std::ofstream cities(folder / "DATABASE" / "city.csv", std::ios::binary);
+  cities << "Paris;48;51;24;N;2;21;3;E\r\n";
   SetCurrentDirectoryW(folder.wstring().c_str());
-  winui::SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
-    std::printf("message: %s\n", text.c_str());
+  return folder;
+}
+
+void RemoveProgramFolder(const std::filesystem::path& folder) {
+  SetCurrentDirectoryW(folder.parent_path().wstring().c_str());
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
+// Pellary's windows created and the main window shown; the time taken.
+double StartPellary(bool quiet) {
+  winui::SetMessageBoxHook([quiet](const std::string& text, const std::string&, UINT) {
+    if (!quiet) std::printf("message: %s\n", text.c_str());
     return IDOK;
   });
   winui::Application->SetTitle("Pellary");
-
   const auto t0 = Clock::now();
-  CreatePellaryForms();
-  Form1->Show();
-  UpdateWindow(Form1->Handle());
+  obslog::CreatePellaryForms();
+  obslog::Form1->Show();
+  UpdateWindow(obslog::Form1->Handle());
   winui::Application->ProcessMessages();
-  const auto t1 = Clock::now();
-  std::printf("reports: %zu\nstart (windows created, main window shown): %.1f ms\n", count,
-              Ms(t0, t1));
+  return Ms(t0, Clock::now());
+}
 
+// The cycle of pellary-db on a copy of `file`: the whole cycle and its save, in ms.
+std::pair<double, double> CycleCopy(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  const fs::path folder = file.parent_path().parent_path() / "cycle";
+  fs::create_directories(folder / "DATABASE");
+  fs::copy_file(file, folder / "DATABASE" / "pellary.xml", fs::copy_options::overwrite_existing);
+  const auto a = Clock::now();
+  obslog::ReportDatabase db(folder.string());
+  db.OpenReportDatabase();
+  const auto b = Clock::now();
+  const obslog::SaveResult saved = db.SaveReportDatabase();
+  const auto c = Clock::now();
+  if (!saved.written) std::printf("the cycle saved nothing\n");
+  return {Ms(a, c), Ms(b, c)};
+}
+
+// One start and close in this process, for the comparison in fresh processes.
+int Once(size_t count) {
+  const std::filesystem::path folder = MakeProgramFolder("once", count);
+  const double start = StartPellary(true);
+  const auto c0 = Clock::now();
+  obslog::Form1->Close();
+  const double close = Ms(c0, Clock::now());
+  const auto [cycle, cycleSave] = CycleCopy(folder / "DATABASE" / "pellary.xml");
+  // The close writes the settings too: the same write again, alone.
+  const auto w0 = Clock::now();
+  core::IniFile settings(core::kSettingsFileName);
+  settings.Save(nullptr, true);
+  const double settingsWrite = Ms(w0, Clock::now());
+  std::printf("%.3f %.3f %.3f %.3f %.3f\n", start, close, cycle, cycleSave, settingsWrite);
+  std::fflush(stdout);
+  RemoveProgramFolder(folder);
+  return 0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs this program with --once COUNT; false when it gave no figures.
+bool RunOnce(size_t count, double figures[5]) {
+  char self[MAX_PATH];
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  const std::string command =
+      "\"\"" + std::string(self) + "\" --once " + std::to_string(count) + "\"";
+  FILE* child = _popen(command.c_str(), "r");
+  if (!child) return false;
+  char line[512];
+  bool found = false;
+  while (std::fgets(line, sizeof line, child))
+    if (std::sscanf(line, "%lf %lf %lf %lf %lf", &figures[0], &figures[1], &figures[2], &figures[3],
+                    &figures[4]) == 5)
+      found = true;
+  return _pclose(child) == 0 && found;
+}
+
+// Fresh processes in turns: the start with COUNT reports against an empty database, and the
+// close against the cycle on the same file.
+void CompareInFreshProcesses(size_t count, int runs) {
+  std::vector<double> startEmpty, startFull, close, cycle, cycleSave, settings;
+  for (int run = 0; run < runs; ++run) {
+    double empty[5], full[5];
+    if (!RunOnce(0, empty) || !RunOnce(count, full)) {
+      std::printf("a timing process failed\n");
+      return;
+    }
+    startEmpty.push_back(empty[0]);
+    startFull.push_back(full[0]);
+    close.push_back(full[1]);
+    cycle.push_back(full[2]);
+    cycleSave.push_back(full[3]);
+    settings.push_back(full[4]);
+  }
+  std::printf("fresh processes, %d runs each, medians:\n", runs);
+  std::printf("  start with %zu reports: %.1f ms, with an empty database: %.1f ms, ratio %.2f\n",
+              count, Median(startFull), Median(startEmpty), Median(startFull) / Median(startEmpty));
+  std::printf(
+      "  close (save): %.1f ms; pellary-db cycle on the same file: %.1f ms, its save %.1f ms; "
+      "close / cycle's save %.2f\n",
+      Median(close), Median(cycle), Median(cycleSave), Median(close) / Median(cycleSave));
+  std::printf("  the settings' write alone (part of the close): %.1f ms\n", Median(settings));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace obslog;
+  if (argc > 2 && std::string(argv[1]) == "--once") return Once(std::strtoul(argv[2], nullptr, 10));
+  const size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  const std::filesystem::path folder = MakeProgramFolder("main", count);
+  const double start = StartPellary(false);
+  std::printf("reports: %zu\nstart (windows created, main window shown): %.1f ms\n", count, start);
   Form1->ComboBox1->SetItemIndex(0);
   Form1->Edit1->SetText("Orion");
   const auto s0 = Clock::now();
@@ -65,47 +183,60 @@ int main(int argc, char** argv) {
               Form1->cds1.RecordCount());
   Form1->Button3Click(nullptr);
 
+  // Next/prior in rounds of 20 steps (10 forward, 10 back): the machine is shared, so the best
+  // round and the median round are given, both per step.
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
   Form1->DataSource1->First();
-  const int steps = 200;
-  const auto n0 = Clock::now();
-  for (int i = 0; i < steps; ++i) {
-    Form1->DBNavigator1->BtnClick(i < steps / 2 ? winui::nbNext : winui::nbPrior);
+  UpdateWindow(Form1->Handle());
+  auto steps = [](const char* what, auto&& step) {
+    std::vector<double> rounds;
+    const double cpu0 = ThreadCpuMs();
+    for (int round = 0; round < 15; ++round) {
+      const auto a = Clock::now();
+      for (int i = 0; i < 20; ++i) step(i < 10);
+      rounds.push_back(Ms(a, Clock::now()) / 20);
+    }
+    const double cpu = (ThreadCpuMs() - cpu0) / 300;
+    std::sort(rounds.begin(), rounds.end());
+    std::printf("%s: %.3f ms per step (best round), %.3f ms (median round), %.3f ms CPU\n", what,
+                rounds[0], rounds[rounds.size() / 2], cpu);
+  };
+  auto navigate = [](bool forward) {
+    Form1->DBNavigator1->BtnClick(forward ? winui::nbNext : winui::nbPrior);
+  };
+  steps("next/prior with the editor page shown, repainted", [&](bool forward) {
+    navigate(forward);
     UpdateWindow(Form1->Handle());
-  }
-  const auto n1 = Clock::now();
-  std::printf("next/prior with the editor page shown: %.3f ms per step\n", Ms(n0, n1) / steps);
+  });
+  steps("  the controls following the row, not repainted", [&](bool forward) {
+    navigate(forward);
+    // What was invalidated is dropped unpainted (the window is painted whole afterwards).
+    RedrawWindow(Form1->Handle(), nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+  });
+  UpdateWindow(Form1->Handle());
   // Without the grid (hidden on the archive page, but it follows the current row).
   Form1->DBGrid1->SetDataSource(nullptr);
-  const auto g0 = Clock::now();
-  for (int i = 0; i < steps; ++i) {
-    Form1->DBNavigator1->BtnClick(i < steps / 2 ? winui::nbNext : winui::nbPrior);
+  steps("  the same without the grid attached, repainted", [&](bool forward) {
+    navigate(forward);
     UpdateWindow(Form1->Handle());
-  }
-  const auto g1 = Clock::now();
+  });
   Form1->DBGrid1->SetDataSource(Form1->DataSource1);
-  std::printf("the same without the grid attached: %.3f ms per step\n", Ms(g0, g1) / steps);
   // The same moves on the table alone: what the controls add is the difference.
-  const auto m0 = Clock::now();
   Form1->cds1.DisableControls();
-  for (int i = 0; i < steps; ++i) {
-    if (i < steps / 2)
+  steps("  the table alone, without the controls", [&](bool forward) {
+    if (forward)
       Form1->cds1.Next();
     else
       Form1->cds1.Prior();
-  }
-  const auto m1 = Clock::now();
+  });
   Form1->cds1.EnableControls();
-  std::printf("next/prior of the table without the controls: %.3f ms per step\n",
-              Ms(m0, m1) / steps);
 
   const auto c0 = Clock::now();
   Form1->Close();
   const auto c1 = Clock::now();
   std::printf("close (save): %.1f ms\n", Ms(c0, c1));
 
-  SetCurrentDirectoryW(folder.parent_path().wstring().c_str());
-  std::error_code ec;
-  fs::remove_all(folder, ec);
+  RemoveProgramFolder(folder);
+  CompareInFreshProcesses(count, runs);
   return 0;
 }

@@ -109,6 +109,46 @@ TEST_F(DataControlsTest, EditorsShowTheCurrentRowAndFollowMoves) {
   EXPECT_EQ(form->source->State(), dsBrowse);
 }
 
+TEST_F(DataControlsTest, AMemoWithAScrollBarShowsEachRowAndItsBar) {
+  form->comment->SetScrollBars(ssVertical);
+  std::string longText;
+  for (int i = 1; i <= 30; ++i) longText += "ligne " + std::to_string(i) + "\r\n";
+  form->source->Open({{{"nom", "M42"}, {"commentaires", "Belle nuit"}},
+                      {{"nom", "M31"}, {"commentaires", longText}},
+                      {{"nom", "M13"}, {"commentaires", "Seeing 2/5"}}});
+  Pump();
+  const HWND memo = form->comment->Handle();
+  auto bar = [memo] {
+    SCROLLINFO si{sizeof(si), SIF_ALL};
+    GetScrollInfo(memo, SB_VERT, &si);
+    return si;
+  };
+  const SCROLLINFO shortBar = bar();
+  struct Step {
+    bool forward;
+    std::string text;
+  };
+  for (const Step& step : {Step{true, longText}, Step{true, "Seeing 2/5"}, Step{false, longText},
+                           Step{false, "Belle nuit"}}) {
+    if (step.forward)
+      form->source->Next();
+    else
+      form->source->Prior();
+    EXPECT_EQ(form->comment->GetText(), step.text);
+    // Shown and due for a repaint with the new text.
+    EXPECT_TRUE(IsWindowVisible(memo));
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(memo, &update, FALSE));
+    Pump();
+    // The bar follows the length of the text.
+    const SCROLLINFO now = bar();
+    if (step.text == longText)
+      EXPECT_GT(now.nMax - now.nMin + 1, static_cast<int>(now.nPage));
+    else
+      EXPECT_EQ(now.nMax, shortBar.nMax);
+  }
+}
+
 TEST_F(DataControlsTest, EachEditorPutsTheRowInEditModeAndPostWritesItBack) {
   struct Case {
     const char* what;

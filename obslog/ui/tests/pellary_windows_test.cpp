@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
+#include "obslog/ui/html_export_form.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
 #include "skin/win/skin_form.h"
@@ -222,6 +224,101 @@ TEST_F(PellaryWindows, LanguageSwitchRelabelsTheWindowAndKeepsTheCount) {
   EXPECT_EQ(Form1->MainMenu1->Items()->Items(0)->GetCaption(), "Programme");
   EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(), "Lieu : ");
   EXPECT_EQ(Form1->DBComboBox10->GetItems()->Get(0), "APN");
+}
+
+TEST_F(PellaryWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = Form1->GetWidth(), height = Form1->GetHeight();
+  // What the system asks while the user drags the window: the rectangle it is about to take.
+  auto drag = [&](int left, int top) {
+    RECT r{left, top, left + width, top + height};
+    SendMessageW(Form1->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+    return r;
+  };
+  RECT r = drag(work.left + 6, work.top + 40);
+  EXPECT_EQ(r.left, work.left);
+  EXPECT_EQ(r.top, work.top + 40);
+  EXPECT_EQ(r.right - r.left, width);
+  r = drag(work.left + 40, work.top - 5);
+  EXPECT_EQ(r.left, work.left + 40);
+  EXPECT_EQ(r.top, work.top);
+  r = drag(work.right - width + 8, work.bottom - height - 3);
+  EXPECT_EQ(r.right, work.right);
+  EXPECT_EQ(r.bottom, work.bottom);
+  EXPECT_EQ(r.bottom - r.top, height);
+  // Away from the edges the window goes where it is dragged.
+  r = drag(work.left + 40, work.top + 30);
+  EXPECT_EQ(r.left, work.left + 40);
+  EXPECT_EQ(r.top, work.top + 30);
+}
+
+// The width `text` takes in `font`.
+int TextWidth(const std::string& text, TFont* font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font->Handle());
+  const std::wstring w = core::Utf8ToWide(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
+TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
+  // The editors' places with the French texts.
+  std::map<TControl*, std::pair<int, int>> french;
+  for (int i = 0; i < Form1->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TWinControl*>(Form1->Components(i));
+        dynamic_cast<TDBEdit*>(c) || dynamic_cast<TDBComboBox*>(c))
+      french[c] = {c->GetLeft(), c->GetLeft() + c->GetWidth()};
+  Form1->LanguageItems[6]->Click();
+  int moved = 0;
+  for (const auto& [c, place] : french) {
+    if (c->GetLeft() != place.first) ++moved;
+    EXPECT_EQ(c->GetLeft() + c->GetWidth(), place.second) << c->GetName();  // right edge kept
+  }
+  EXPECT_GT(moved, 0);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Application->ProcessMessages();
+  // Every label of the editor page is as wide as its text and no editor covers any of it.
+  int labels = 0, longLabels = 0;
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    auto* label = dynamic_cast<TLabel*>(Form1->Components(i));
+    if (!label || !label->Parent() || label->GetCaption().empty()) continue;
+    const std::string parent = label->Parent()->GetName();
+    if (parent.rfind("GroupBox", 0) != 0 && parent != "TabSheet3" && parent != "TabSheet4")
+      continue;
+    ++labels;
+    const int width = TextWidth(label->GetCaption(), label->GetFont());
+    if (width > 118) ++longLabels;
+    EXPECT_GE(label->GetWidth(), width) << label->GetName();
+    const RECT text{label->GetLeft(), label->GetTop(), label->GetLeft() + width,
+                    label->GetTop() + label->GetHeight()};
+    label->Parent()->ForEachChild([&](TControl* c) {
+      if (!dynamic_cast<TWinControl*>(c) || !c->GetVisible()) return;
+      const RECT r{c->GetLeft(), c->GetTop(), c->GetLeft() + c->GetWidth(),
+                   c->GetTop() + c->GetHeight()};
+      RECT overlap{};
+      EXPECT_FALSE(IntersectRect(&overlap, &text, &r))
+          << label->GetName() << " \"" << label->GetCaption() << "\" under " << c->GetName();
+    });
+  }
+  EXPECT_GT(labels, 40);
+  EXPECT_GT(longLabels, 0);  // the case that matters is there
+  // The notebook's tabs are as wide as their captions.
+  for (TPageControl* notebook : {Form1->PageControl1, Form1->PageControl2}) {
+    for (int i = 0; i < notebook->PageCount(); ++i) {
+      RECT tab{};
+      SendMessageW(notebook->Handle(), TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&tab));
+      EXPECT_GE(tab.right - tab.left,
+                TextWidth(notebook->Pages(i)->GetCaption(), notebook->GetFont()))
+          << notebook->Pages(i)->GetCaption();
+    }
+  }
+  Form1->LanguageItems[0]->Click();
+  for (const auto& [c, place] : french)  // the French places again
+    EXPECT_EQ(c->GetLeft(), place.first) << c->GetName();
 }
 
 TEST_F(PellaryWindows, BrowsingMovesTheEditorsAndTheCount) {
@@ -554,6 +651,47 @@ TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
   Form4->Hide();
   Form14->Hide();
   Navigate(nbCancel);
+}
+
+TEST_F(PellaryWindows, ExportMenuHtmlItemShowsTheReportInTheHtmlViewer) {
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  const std::string name = Value("nom");
+  const std::string comment = Value("commentaires");
+  ASSERT_FALSE(IsWindowVisible(Form14->Handle()));
+  // The user opens the export menu and takes its second item with the keyboard.
+  int ticks = 0;
+  auto* timer = new TTimer(Form1);
+  timer->SetInterval(20);
+  timer->OnTimer = [&](TObject*) {
+    if (++ticks != 2) return;
+    for (WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+      PostMessageW(Form1->Handle(), WM_KEYDOWN, key, 1);
+      PostMessageW(Form1->Handle(), WM_KEYUP, key, 0xC0000001);
+    }
+  };
+  Form1->SpeedButton2->Click();
+  delete timer;
+  EXPECT_EQ(Form1->LastExport(), TForm1::ExportKind::Html);
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form14->Handle()) != 0; }));
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  // The source, the page saved from it and the page view all hold the report (the files with
+  // the name's accents as character references: its "CROA nnnnn" is taken there).
+  const std::string number = name.substr(0, 10);
+  const std::string source = Form14->Memo1->GetText();
+  EXPECT_NE(source.find(number), std::string::npos);
+  EXPECT_NE(source.find("<table"), std::string::npos);
+  const std::string page = ReadFile(programFolder / "RESULT" / "CROA.html");
+  EXPECT_NE(page.find(number), std::string::npos);
+  EXPECT_EQ(page, ReadFile(programFolder / "RESULT" / "CROA_html.txt"));
+  EXPECT_NE(Form14->WebBrowser1->GetFileName().find("CROA.html"), std::string::npos);
+  Form14->WebBrowser1->SelectAll();
+  const std::string shown = Form14->WebBrowser1->GetSelText();
+  EXPECT_NE(shown.find(name), std::string::npos);
+  EXPECT_NE(shown.find(comment.substr(0, comment.find('\r'))), std::string::npos);
+  EXPECT_EQ(shown.find("<td"), std::string::npos);  // shown as a page, not as its source
+  Form14->Hide();
 }
 
 TEST_F(PellaryWindows, SaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
