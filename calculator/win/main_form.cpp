@@ -608,6 +608,7 @@ void TForm1::SpeedButton4Click(TObject*) {
   ApplyResultTexts();
   // The scenes are oriented after the satellites are placed, then the plots are drawn.
   SkyViews->Update(Form2->DisplayOptions());
+  if (Form6) Form6->SetPoints(EclipticChartPoints(State));
 }
 
 void TForm1::ApplyResultTexts() {

@@ -2,33 +2,13 @@
 
 #include <windows.h>
 
+#include "calculator/win/plot_canvas.h"
+
 namespace calculator {
 namespace {
 
 constexpr int kViewLeft = 232, kViewTop = 8, kViewWidth = 313, kViewHeight = 249;
 constexpr int kZoomBarHeight = 16;
-
-// Plot drawing on a GDI canvas.
-class TGdiPlotCanvas : public TPlotCanvas {
- public:
-  explicit TGdiPlotCanvas(winui::TCanvas& canvas) : canvas_(canvas) {}
-  void SetPen(TPlotColour c) override { canvas_.Pen()->SetColor(ToColor(c)); }
-  void SetBrush(TPlotColour c) override { canvas_.Brush()->SetColor(ToColor(c)); }
-  void SetFontColour(TPlotColour c) override { canvas_.Font()->SetColor(ToColor(c)); }
-  void Rectangle(int x1, int y1, int x2, int y2) override { canvas_.Rectangle(x1, y1, x2, y2); }
-  void Ellipse(int x1, int y1, int x2, int y2) override { canvas_.Ellipse(x1, y1, x2, y2); }
-  void Line(int x1, int y1, int x2, int y2) override {
-    canvas_.MoveTo(x1, y1);
-    canvas_.LineTo(x2, y2);
-  }
-  void Text(int x, int y, const std::string& text) override { canvas_.TextOut(x, y, text); }
-
- private:
-  static winui::TColor ToColor(TPlotColour c) {
-    return static_cast<winui::TColor>(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
-  }
-  winui::TCanvas& canvas_;
-};
 
 TOrientationOptions OrientationOptions(const TDisplayOptions& d) {
   TOrientationOptions o;

@@ -660,3 +660,99 @@ TEST_F(ToolWindows, MemoPrintsOnPagesOfItsSize) {
 
 }  // namespace
 }  // namespace calculator
+
+namespace calculator {
+namespace {
+
+// The chart's background as the build drew it (tools/star_chart_maker), as Wine sees the path.
+fs::path BuiltStarChart() {
+  std::string path = NL_ECLIPTIC_CHART;
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  return fs::path(path);
+}
+
+bool Near(COLORREF c, int r, int g, int b, int tolerance = 40) {
+  return std::abs(GetRValue(c) - r) <= tolerance && std::abs(GetGValue(c) - g) <= tolerance &&
+         std::abs(GetBValue(c) - b) <= tolerance;
+}
+
+TEST_F(ToolWindows, EclipticChartShowsTheBodiesOverTheStars) {
+  SetDate(Form1->jour, Form1->mois, Form1->annee, 5, 3, 2007);
+  Form1->SpeedButton4Click();  // "&Calculer"
+  const TEclipticPoints expected = EclipticChartPoints(Form1->State);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Form6->Points()[i].RaHours, expected[i].RaHours);
+    EXPECT_EQ(Form6->Points()[i].DecDegrees, expected[i].DecDegrees);
+  }
+
+  ASSERT_TRUE(fs::exists(BuiltStarChart())) << BuiltStarChart();
+  ASSERT_TRUE(Form6->LoadBackground(BuiltStarChart().string())) << Form6->BackgroundError();
+  TBitmap chart;
+  Form6->DrawChart(chart);
+  ASSERT_EQ(chart.GetWidth(), kEclipticChartWidth);
+  ASSERT_EQ(chart.GetHeight(), kEclipticChartHeight);
+  auto pixel = [&](double ra, double dec) {
+    const TChartPosition p = StarChartPoint(ra, dec, kEclipticChartWidth, kEclipticChartHeight);
+    return chart.Canvas()->GetPixel(static_cast<int>(std::lround(p.X)),
+                                    static_cast<int>(std::lround(p.Y)));
+  };
+  // Each body's point in its series' colour (Mercury and Venus may cover the Sun's edge, so
+  // only its centre is looked at).
+  for (int i = 0; i < 6; ++i) {
+    const TPlotColour c = kEclipticSeries[i].Colour;
+    EXPECT_TRUE(Near(pixel(expected[i].RaHours, expected[i].DecDegrees), (c >> 16) & 0xFF,
+                     (c >> 8) & 0xFF, c & 0xFF, 8))
+        << kEclipticSeries[i].Label;
+  }
+  // The picture is stretched over the whole chart on the points' own scale: bright stars
+  // stand where their right ascension and declination say (Regulus, Spica, Aldebaran, Sirius),
+  // and the sky between them is dark.
+  struct Star {
+    const char* name;
+    double ra, dec;
+  } const stars[] = {{"Regulus", 10.1395, 11.9672},
+                     {"Spica", 13.4199, -11.1614},
+                     {"Aldebaran", 4.5987, 16.5092},
+                     {"Sirius", 6.7525, -16.7161}};
+  for (const Star& s : stars) {
+    const COLORREF c = pixel(s.ra, s.dec);
+    EXPECT_GT(GetRValue(c) + GetGValue(c) + GetBValue(c), 450) << s.name;
+  }
+  const COLORREF sky = chart.Canvas()->GetPixel(2, 60);
+  EXPECT_LT(GetRValue(sky) + GetGValue(sky) + GetBValue(sky), 150);
+
+  // Shown, then "Quitter": the window hides and keeps its points.
+  Form6->Show();
+  Application->ProcessMessages();
+  SaveShot(Form6, "ecliptic_chart.bmp");
+  Click(Form6->SpeedButton1);
+  Application->ProcessMessages();
+  EXPECT_FALSE(Form6->GetVisible());
+  EXPECT_EQ(Form6->Points()[0].RaHours, expected[0].RaHours);
+}
+
+TEST_F(ToolWindows, EclipticChartWithoutItsPictureSaysSoAndStillShowsThePoints) {
+  Form1->SpeedButton4Click();
+  const fs::path missing = programFolder / "TEXTURES" / "ecliptic_chart.jpg";
+  EXPECT_FALSE(Form6->LoadBackground(missing.string()));
+  EXPECT_NE(Form6->BackgroundError().find("ecliptic_chart.jpg"), std::string::npos)
+      << Form6->BackgroundError();
+  TBitmap chart;
+  Form6->DrawChart(chart);
+  const TSkyPlace sun = Form6->Points()[0];
+  const TChartPosition p =
+      StarChartPoint(sun.RaHours, sun.DecDegrees, kEclipticChartWidth, kEclipticChartHeight);
+  EXPECT_TRUE(Near(chart.Canvas()->GetPixel(static_cast<int>(std::lround(p.X)),
+                                            static_cast<int>(std::lround(p.Y))),
+                   255, 255, 0, 8));
+  // The reason is written on the chart (white text on black at its top left).
+  int white = 0;
+  for (int y = 8; y < 24; ++y)
+    for (int x = 8; x < 200; ++x)
+      if (Near(chart.Canvas()->GetPixel(x, y), 255, 255, 255, 20)) ++white;
+  EXPECT_GT(white, 20);
+  ASSERT_TRUE(Form6->LoadBackground(BuiltStarChart().string()));
+}
+
+}  // namespace
+}  // namespace calculator
