@@ -157,6 +157,29 @@ void TGLView::InitWnd() {
   if (!context_) throw core::Error("No OpenGL context for \"" + GetName() + "\"");
 }
 
+// Under Wine the buffers of a hidden window keep the size they were made with, whatever the
+// window's size becomes: a view that changes size gets a new surface and context of its size.
+void TGLView::ResizeSurface(int width, int height) {
+  RECT r;
+  GetClientRect(surface_, &r);
+  if (RectWidth(r) == width && RectHeight(r) == height) return;
+  if (context_) {
+    if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(context_);
+    context_ = nullptr;
+  }
+  ReleaseDC(surface_, dc_);
+  DestroyWindow(surface_);
+  dc_ = nullptr;
+  surface_ = CreateSurfaceWindow(width, height);
+  if (!surface_) throw core::Error("No OpenGL surface for \"" + GetName() + "\"");
+  dc_ = GetDC(surface_);
+  if (!SetFormat(dc_, Format(PFD_DRAW_TO_WINDOW, doubleBuffer_, stencilBuffer_)))
+    throw core::Error("No OpenGL pixel format for \"" + GetName() + "\"");
+  context_ = wglCreateContext(dc_);
+  if (!context_) throw core::Error("No OpenGL context for \"" + GetName() + "\"");
+}
+
 void TGLView::ReleaseContext() {
   if (context_) {
     if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
@@ -244,9 +267,7 @@ void TGLView::WndProc(TMessage& m) {
     case WM_SIZE:
       // The hidden surface follows the view's size (its back buffer is the picture's size).
       if (surface_)
-        SetWindowPos(surface_, nullptr, 0, 0, std::max<int>(LOWORD(m.LParam), 1),
-                     std::max<int>(HIWORD(m.LParam), 1),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ResizeSurface(std::max<int>(LOWORD(m.LParam), 1), std::max<int>(HIWORD(m.LParam), 1));
       TWinControl::WndProc(m);
       return;
     case WM_DESTROY:

@@ -53,6 +53,7 @@ class TGLView : public TWinControl {
 
  private:
   void ReleaseContext();
+  void ResizeSurface(int width, int height);
   void RenderTo(HDC dc, int width, int height, bool swap);
   bool RenderHidden(TBitmap& out, int width, int height);
   bool RenderToDib(TBitmap& out, int width, int height);

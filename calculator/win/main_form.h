@@ -127,6 +127,8 @@ class TForm1 : public winui::TForm {
   void Quitter1Click(winui::TObject* sender);
   void LancerPellary1Click(winui::TObject* sender = nullptr);  // pellary_link.cpp
   void CopierMC1Click(winui::TObject* sender = nullptr);       // pellary_link.cpp
+  // "Copier l'apparence de la planète...": the shown globe as a bitmap on the clipboard.
+  void CopierdanslePressepapierlappdelaPlante1Click(winui::TObject* sender = nullptr);
   void StyleNoctilane1Click(winui::TObject* sender);
   void StyleWindowsClassique1Click(winui::TObject* sender);
   void Francais1Click(winui::TObject* sender);

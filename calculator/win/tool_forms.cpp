@@ -252,6 +252,13 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     return true;
   };
   DrawFrame = [this](HDC dc, int width, int height) {
+    if (boundView_ >= 0 && Form1 && Form1->SkyViews) {
+      TBitmap picture;
+      Form1->SkyViews->RenderToBitmap(static_cast<TGlobeView>(boundView_), picture);
+      StretchBlt(dc, 0, 0, width, height, picture.Canvas()->GetHandle(), 0, 0, picture.GetWidth(),
+                 picture.GetHeight(), SRCCOPY);
+      return;
+    }
     RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetBkMode(dc, TRANSPARENT);
@@ -279,7 +286,7 @@ bool TForm3::StartRecording() {
   Panel3->SetCaption("Save/Compressor....");
   std::string path, error;
   if (!ChooseVideoFile || !ChooseVideoFile(path) ||
-      !recorder_.Create(path, kFrameWidth, kFrameHeight, 25, AskCompressor ? Handle() : nullptr,
+      !recorder_.Create(path, frameWidth_, frameHeight_, 25, AskCompressor ? Handle() : nullptr,
                         error)) {
     // A cancelled dialog records nothing; the animation runs all the same.
     if (!error.empty()) ShowMessage(error);
@@ -294,10 +301,10 @@ bool TForm3::StartRecording() {
 void TForm3::AddFrame() {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kFrameWidth, kFrameHeight);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, frameWidth_, frameHeight_);
   ReleaseDC(nullptr, screen);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  if (DrawFrame) DrawFrame(dc, kFrameWidth, kFrameHeight);
+  if (DrawFrame) DrawFrame(dc, frameWidth_, frameHeight_);
   SelectObject(dc, old);
   DeleteDC(dc);
   try {
@@ -395,7 +402,20 @@ void TForm3::SpeedButton3Click(TObject*) {
       ShowMessage("ERROR : Choose a planet....");
       CheckBox1->SetChecked(false);
     }
+    return;
   }
+  // The chosen view's off-screen pictures, at the size of the view as it is shown (wide or not).
+  const int index = ComboBox1->Items()->IndexOf(ComboBox1->GetText());
+  if (index < 0 || !Form1 || !Form1->SkyViews) {
+    boundView_ = -1;
+    frameWidth_ = kFrameWidth;
+    frameHeight_ = kFrameHeight;
+    return;
+  }
+  boundView_ = index;
+  winui::TGLView* view = Form1->SkyViews->View(static_cast<TGlobeView>(index));
+  frameWidth_ = view->GetWidth();
+  frameHeight_ = view->GetHeight();
 }
 
 // ---- Great Red Spot transits

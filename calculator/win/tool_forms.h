@@ -88,10 +88,15 @@ class TForm3 : public winui::TForm {
   std::function<bool(std::string& path)> ChooseVideoFile;
   // Whether the platform's compression dialog is shown before recording.
   bool AskCompressor = true;
-  // Draws one frame. Until the globe views exist, frames show the chosen body's name and the
-  // main window's date and time.
+  // Draws one frame: the bound view drawn off screen; with no view bound (a typed text), the
+  // chosen text and the main window's date and time.
   std::function<void(HDC dc, int width, int height)> DrawFrame;
+  // The frame size with no view bound; a bound view sets its own size.
   static constexpr int kFrameWidth = 320, kFrameHeight = 200;
+  // The view "Enregistrer" bound (0 Moon .. 5 Saturn), or -1.
+  int BoundView() const { return boundView_; }
+  int FrameWidth() const { return frameWidth_; }
+  int FrameHeight() const { return frameHeight_; }
   TAviRecorder& Recorder() { return recorder_; }
 
  private:
@@ -99,6 +104,8 @@ class TForm3 : public winui::TForm {
   bool StartRecording();
   void AddFrame();
   bool running_ = false;
+  int boundView_ = -1;
+  int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;
   TAviRecorder recorder_;
 };
 

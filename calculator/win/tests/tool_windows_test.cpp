@@ -522,7 +522,8 @@ TEST_F(ToolWindows, RecordsTenFramesIntoAnAviFile) {
   Form3->SpeedButton1Click();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("recording 10 frames of 320 x 200 with their steps: %.1f frames/s\n", 10 / seconds);
+  std::printf("recording 10 frames of the Jupiter view with their steps: %.1f frames/s\n",
+              10 / seconds);
   Form3->DrawFrame = draw;
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_FALSE(Form3->CheckBox1->GetChecked());
@@ -547,21 +548,33 @@ TEST_F(ToolWindows, RecordsTenFramesIntoAnAviFile) {
   };
   find("LIST hdrl");
   const Chunk avih = find("avih");
-  EXPECT_EQ(U32(b, avih.data + 16), 10u);   // total frames
-  EXPECT_EQ(U32(b, avih.data + 32), 320u);  // width
-  EXPECT_EQ(U32(b, avih.data + 36), 200u);  // height
+  // Frames of the bound view's size (the Jupiter view, 313 x 249 while narrow).
+  EXPECT_EQ(Form3->BoundView(), 4);
+  const uint32_t w = 313, h = 249;
+  EXPECT_EQ(U32(b, avih.data + 16), 10u);  // total frames
+  EXPECT_EQ(U32(b, avih.data + 32), w);    // width
+  EXPECT_EQ(U32(b, avih.data + 36), h);    // height
   const Chunk strh = find("strh");
   EXPECT_EQ(b.substr(strh.data, 4), "vids");
   EXPECT_EQ(U32(b, strh.data + 32), 10u);  // stream length in frames
   const Chunk strf = find("strf");
-  EXPECT_EQ(U32(b, strf.data + 4), 320u);
-  EXPECT_EQ(U32(b, strf.data + 8), 200u);
+  EXPECT_EQ(U32(b, strf.data + 4), w);
+  EXPECT_EQ(U32(b, strf.data + 8), h);
   find("LIST movi");
   int frameChunks = 0;
+  const uint32_t stride = (w * 3 + 3) & ~3u;
   for (const Chunk& c : chunks) {
     if (c.id == "00db" || c.id == "00dc") {
       ++frameChunks;
-      EXPECT_EQ(c.size, 320u * 3 * 200);
+      ASSERT_EQ(c.size, stride * h);
+      // The globe, lit near the full phase, fills the frame's centre; the corner is sky.
+      auto brightness = [&](uint32_t x, uint32_t y) {  // rows bottom up, blue-green-red
+        const size_t at = c.data + (h - 1 - y) * stride + x * 3;
+        return static_cast<unsigned char>(b[at]) + static_cast<unsigned char>(b[at + 1]) +
+               static_cast<unsigned char>(b[at + 2]);
+      };
+      EXPECT_GT(brightness(w / 2, h / 2), 60);
+      EXPECT_EQ(brightness(2, 2), 0);
     }
   }
   EXPECT_EQ(frameChunks, 10);
