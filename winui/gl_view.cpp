@@ -181,6 +181,7 @@ void TGLView::ResizeSurface(int width, int height) {
 }
 
 void TGLView::ReleaseContext() {
+  ReleaseOffscreen();
   if (context_) {
     if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(context_);
@@ -214,6 +215,7 @@ void TGLView::SetPresentByCopy(bool v) {
 void TGLView::SetStencilBuffer(bool v) {
   if (v == stencilBuffer_) return;
   stencilBuffer_ = v;
+  ReleaseOffscreen();  // its pixel format has the old buffers
   Recreate();
 }
 
@@ -288,35 +290,54 @@ void TGLView::RenderToBitmap(TBitmap& out, int width, int height) {
   throw core::Error("Cannot render off screen: no OpenGL context");
 }
 
+// The hidden window of the off-screen pictures is kept while their size stays: its context keeps
+// the textures the scene made in it, so the frames of a film do not upload the maps again.
 bool TGLView::RenderHidden(TBitmap& out, int width, int height) {
-  HWND h = CreateSurfaceWindow(width, height);
-  if (!h) return false;
-  HDC dc = GetDC(h);
-  HGLRC rc = nullptr;
-  auto cleanup = [&] {
-    wglMakeCurrent(nullptr, nullptr);
-    if (rc) wglDeleteContext(rc);
-    ReleaseDC(h, dc);
-    DestroyWindow(h);
-  };
-  if (!SetFormat(dc, Format(PFD_DRAW_TO_WINDOW, true, stencilBuffer_)) ||
-      !(rc = wglCreateContext(dc)) || !wglMakeCurrent(dc, rc)) {
-    cleanup();
+  if (!offContext_ || offWidth_ != width || offHeight_ != height) {
+    ReleaseOffscreen();
+    HWND h = CreateSurfaceWindow(width, height);
+    if (!h) return false;
+    HDC dc = GetDC(h);
+    HGLRC rc = nullptr;
+    if (!SetFormat(dc, Format(PFD_DRAW_TO_WINDOW, true, stencilBuffer_)) ||
+        !(rc = wglCreateContext(dc))) {
+      ReleaseDC(h, dc);
+      DestroyWindow(h);
+      return false;
+    }
+    offSurface_ = h;
+    offDc_ = dc;
+    offContext_ = rc;
+    offWidth_ = width;
+    offHeight_ = height;
+  }
+  if (!wglMakeCurrent(offDc_, offContext_)) {
+    ReleaseOffscreen();
     return false;
   }
   TDibTarget dib(width, height);
-  bool read = false;
-  try {
-    RenderTo(dc, width, height, false);
-    read = ReadBackBuffer(dib, width, height);
-  } catch (...) {
-    cleanup();
-    throw;
+  RenderTo(offDc_, width, height, false);
+  if (!ReadBackBuffer(dib, width, height)) {
+    ReleaseOffscreen();
+    return false;
   }
-  cleanup();
-  if (!read) return false;
   out.LoadFromHandle(dib.Detach());
   return true;
+}
+
+void TGLView::ReleaseOffscreen() {
+  if (offContext_) {
+    if (wglGetCurrentContext() == offContext_) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(offContext_);
+  }
+  if (offSurface_) {
+    ReleaseDC(offSurface_, offDc_);
+    DestroyWindow(offSurface_);
+  }
+  offContext_ = nullptr;
+  offSurface_ = nullptr;
+  offDc_ = nullptr;
+  offWidth_ = offHeight_ = 0;
 }
 
 bool TGLView::RenderToDib(TBitmap& out, int width, int height) {
