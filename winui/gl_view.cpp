@@ -157,7 +157,31 @@ void TGLView::InitWnd() {
   if (!context_) throw core::Error("No OpenGL context for \"" + GetName() + "\"");
 }
 
+// Under Wine the buffers of a hidden window keep the size they were made with, whatever the
+// window's size becomes: a view that changes size gets a new surface and context of its size.
+void TGLView::ResizeSurface(int width, int height) {
+  RECT r;
+  GetClientRect(surface_, &r);
+  if (RectWidth(r) == width && RectHeight(r) == height) return;
+  if (context_) {
+    if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(context_);
+    context_ = nullptr;
+  }
+  ReleaseDC(surface_, dc_);
+  DestroyWindow(surface_);
+  dc_ = nullptr;
+  surface_ = CreateSurfaceWindow(width, height);
+  if (!surface_) throw core::Error("No OpenGL surface for \"" + GetName() + "\"");
+  dc_ = GetDC(surface_);
+  if (!SetFormat(dc_, Format(PFD_DRAW_TO_WINDOW, doubleBuffer_, stencilBuffer_)))
+    throw core::Error("No OpenGL pixel format for \"" + GetName() + "\"");
+  context_ = wglCreateContext(dc_);
+  if (!context_) throw core::Error("No OpenGL context for \"" + GetName() + "\"");
+}
+
 void TGLView::ReleaseContext() {
+  ReleaseOffscreen();
   if (context_) {
     if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(context_);
@@ -191,6 +215,7 @@ void TGLView::SetPresentByCopy(bool v) {
 void TGLView::SetStencilBuffer(bool v) {
   if (v == stencilBuffer_) return;
   stencilBuffer_ = v;
+  ReleaseOffscreen();  // its pixel format has the old buffers
   Recreate();
 }
 
@@ -244,9 +269,7 @@ void TGLView::WndProc(TMessage& m) {
     case WM_SIZE:
       // The hidden surface follows the view's size (its back buffer is the picture's size).
       if (surface_)
-        SetWindowPos(surface_, nullptr, 0, 0, std::max<int>(LOWORD(m.LParam), 1),
-                     std::max<int>(HIWORD(m.LParam), 1),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ResizeSurface(std::max<int>(LOWORD(m.LParam), 1), std::max<int>(HIWORD(m.LParam), 1));
       TWinControl::WndProc(m);
       return;
     case WM_DESTROY:
@@ -267,35 +290,54 @@ void TGLView::RenderToBitmap(TBitmap& out, int width, int height) {
   throw core::Error("Cannot render off screen: no OpenGL context");
 }
 
+// The hidden window of the off-screen pictures is kept while their size stays: its context keeps
+// the textures the scene made in it, so the frames of a film do not upload the maps again.
 bool TGLView::RenderHidden(TBitmap& out, int width, int height) {
-  HWND h = CreateSurfaceWindow(width, height);
-  if (!h) return false;
-  HDC dc = GetDC(h);
-  HGLRC rc = nullptr;
-  auto cleanup = [&] {
-    wglMakeCurrent(nullptr, nullptr);
-    if (rc) wglDeleteContext(rc);
-    ReleaseDC(h, dc);
-    DestroyWindow(h);
-  };
-  if (!SetFormat(dc, Format(PFD_DRAW_TO_WINDOW, true, stencilBuffer_)) ||
-      !(rc = wglCreateContext(dc)) || !wglMakeCurrent(dc, rc)) {
-    cleanup();
+  if (!offContext_ || offWidth_ != width || offHeight_ != height) {
+    ReleaseOffscreen();
+    HWND h = CreateSurfaceWindow(width, height);
+    if (!h) return false;
+    HDC dc = GetDC(h);
+    HGLRC rc = nullptr;
+    if (!SetFormat(dc, Format(PFD_DRAW_TO_WINDOW, true, stencilBuffer_)) ||
+        !(rc = wglCreateContext(dc))) {
+      ReleaseDC(h, dc);
+      DestroyWindow(h);
+      return false;
+    }
+    offSurface_ = h;
+    offDc_ = dc;
+    offContext_ = rc;
+    offWidth_ = width;
+    offHeight_ = height;
+  }
+  if (!wglMakeCurrent(offDc_, offContext_)) {
+    ReleaseOffscreen();
     return false;
   }
   TDibTarget dib(width, height);
-  bool read = false;
-  try {
-    RenderTo(dc, width, height, false);
-    read = ReadBackBuffer(dib, width, height);
-  } catch (...) {
-    cleanup();
-    throw;
+  RenderTo(offDc_, width, height, false);
+  if (!ReadBackBuffer(dib, width, height)) {
+    ReleaseOffscreen();
+    return false;
   }
-  cleanup();
-  if (!read) return false;
   out.LoadFromHandle(dib.Detach());
   return true;
+}
+
+void TGLView::ReleaseOffscreen() {
+  if (offContext_) {
+    if (wglGetCurrentContext() == offContext_) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(offContext_);
+  }
+  if (offSurface_) {
+    ReleaseDC(offSurface_, offDc_);
+    DestroyWindow(offSurface_);
+  }
+  offContext_ = nullptr;
+  offSurface_ = nullptr;
+  offDc_ = nullptr;
+  offWidth_ = offHeight_ = 0;
 }
 
 bool TGLView::RenderToDib(TBitmap& out, int width, int height) {

@@ -53,6 +53,8 @@ class TGLView : public TWinControl {
 
  private:
   void ReleaseContext();
+  void ResizeSurface(int width, int height);
+  void ReleaseOffscreen();
   void RenderTo(HDC dc, int width, int height, bool swap);
   bool RenderHidden(TBitmap& out, int width, int height);
   bool RenderToDib(TBitmap& out, int width, int height);
@@ -62,6 +64,11 @@ class TGLView : public TWinControl {
   HWND surface_ = nullptr;  // the hidden window drawn into when presenting by copy
   HDC dc_ = nullptr;
   HGLRC context_ = nullptr;
+  // The off-screen pictures' hidden window and context, kept for pictures of one size.
+  HWND offSurface_ = nullptr;
+  HDC offDc_ = nullptr;
+  HGLRC offContext_ = nullptr;
+  int offWidth_ = 0, offHeight_ = 0;
 };
 
 }  // namespace winui

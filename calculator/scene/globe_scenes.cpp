@@ -1,5 +1,10 @@
 #include "calculator/scene/globe_scenes.h"
 
+#include <cmath>
+#include <optional>
+
+#include "engine/routines.h"
+
 namespace scene {
 
 using calculator::TGlobeView;
@@ -187,6 +192,54 @@ void PlaceSatellites(std::array<TScene, calculator::kGlobeViewCount>& scenes,
 
 void ApplyZoom(TScene& scene, TGlobeView view, int position) {
   scene.Camera.FocalLength = calculator::FocalLengthForZoom(view, position);
+}
+
+std::vector<TSatelliteShadow> GalileanShadowsOnGlobe(const TScene& jupiter) {
+  std::vector<TSatelliteShadow> shadows;
+  const int globe = jupiter.Find("GLSphere2");
+  if (globe < 0) return shadows;
+  const TMat4 globeModel = WorldMatrix(jupiter, globe);
+  const double globeRadius = jupiter.Nodes[globe].Radius;
+  const TVec3 viewDirection = Normalize(jupiter.Camera.Target - jupiter.Camera.Position);
+  for (const char* name : {"GLSphere7", "GLSphere8", "GLSphere9", "GLSphere10"}) {
+    const int node = jupiter.Find(name);
+    if (node < 0 || !IsShown(jupiter, node)) continue;
+    const TVec3 centre = TransformPoint(WorldMatrix(jupiter, node), {0, 0, 0});
+    const TRay shadowRay{centre, Normalize(centre - jupiter.Light.Position)};
+    const std::optional<double> hit = HitSphere(shadowRay, globeModel, globeRadius);
+    if (!hit) continue;
+    const TVec3 onGlobe = shadowRay.Origin + shadowRay.Direction * *hit;
+    // Seen when the camera's ray through that point meets the globe there first.
+    const TRay sight{onGlobe - viewDirection * 100, viewDirection};
+    const std::optional<double> seen = HitSphere(sight, globeModel, globeRadius);
+    if (seen && std::abs(*seen - 100) < 1e-6) shadows.push_back({name, onGlobe});
+  }
+  return shadows;
+}
+
+bool FindGalileanShadow(calculator::TCalculatorInputs& inputs,
+                        const calculator::TAnimationStep& step, int maxSteps,
+                        std::string& satellite) {
+  std::array<TScene, calculator::kGlobeViewCount> scenes = MakeGlobeScenes();
+  inputs.JupiterPageActive = true;  // the satellites are placed only for the Jupiter page
+  // The engine's own routines: the Galilean satellites need no satellite library.
+  engine::EngineRoutines routines;
+  for (int i = 0; i <= maxSteps; ++i) {
+    if (i > 0) calculator::ApplyAnimationStep(inputs.Fields, step);
+    engine::TEngineState state;
+    calculator::Calculate(inputs, state, routines.Hooks());
+    calculator::TViewOrientation orientation;
+    calculator::OrientJupiterScene(state, calculator::TOrientationOptions{}, orientation);
+    ApplyOrientation(scenes[calculator::gvJupiter], calculator::gvJupiter, orientation);
+    PlaceSatellites(scenes, state.Satellites);
+    const std::vector<TSatelliteShadow> shadows =
+        GalileanShadowsOnGlobe(scenes[calculator::gvJupiter]);
+    if (!shadows.empty()) {
+      satellite = shadows.front().Satellite;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace scene

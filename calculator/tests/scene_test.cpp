@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/scene/scene_graph.h"
 #include "calculator/scene/scene_math.h"
+#include "engine/routines.h"
 
 namespace scene {
 namespace {
@@ -155,6 +157,69 @@ TEST(GlobeScenesTest, FiguresAndOrientation) {
   PlaceSatellites(scenes, sats);
   ExpectNear(scenes[calculator::gvSaturn].Node("sat_Titan_6").Position, {1.2, -0.1, 0.4});
   ExpectNear(scenes[calculator::gvJupiter].Node("GLSphere10").Position, {-20, 1, 3});
+}
+
+// The shadow's centre: on the globe when the satellite stands between the light and the globe's
+// visible side; nothing when it is behind the globe, hidden, or off to the side.
+TEST(GalileanShadowTest, WhereTheSceneCastsIt) {
+  struct Case {
+    const char* what;
+    TVec3 io;
+    bool shown;
+    bool shadow;
+  } const cases[] = {
+      {"in front of the globe", {0.2, 0.1, 3}, true, true},
+      {"behind the globe", {0.2, 0.1, -3}, true, false},
+      {"hidden", {0.2, 0.1, 3}, false, false},
+      {"off to the side", {4, 0, 0.5}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScene jupiter = MakeGlobeScene(calculator::gvJupiter);
+    jupiter.Light.Position = {100, 0, 2000};  // a small phase, lit from the right
+    jupiter.Node("GLSphere7").Position = c.io;
+    jupiter.Node("GLSphere7").Visible = c.shown;
+    for (const char* distant : {"GLSphere8", "GLSphere9", "GLSphere10"})
+      jupiter.Node(distant).Position = {-20, 0, 0};
+    const std::vector<TSatelliteShadow> shadows = GalileanShadowsOnGlobe(jupiter);
+    ASSERT_EQ(shadows.size(), c.shadow ? 1u : 0u);
+    if (!c.shadow) continue;
+    EXPECT_EQ(shadows[0].Satellite, "GLSphere7");
+    // Cast away from the light: a little left of the satellite, on the globe's front.
+    EXPECT_LT(shadows[0].OnGlobe.X, c.io.X);
+    EXPECT_NEAR(shadows[0].OnGlobe.Y, c.io.Y, 0.01);
+    EXPECT_GT(shadows[0].OnGlobe.Z, 0.5);
+  }
+}
+
+// The engine's satellites bring a shadow onto the globe within a few days (Io alone every 1.8
+// days); at the instant found the satellite is near the globe's line of sight.
+TEST(GalileanShadowTest, FoundWithTheEngine) {
+  calculator::TCalculatorInputs inputs;
+  inputs.Fields.SetValue(calculator::DateTimeField::annee, 2007);
+  inputs.Fields.SetValue(calculator::DateTimeField::mois, 3);
+  inputs.Fields.SetValue(calculator::DateTimeField::jour, 5);
+  std::string satellite;
+  ASSERT_TRUE(
+      FindGalileanShadow(inputs, calculator::TAnimationStep{0, 0, 15, 0}, 4 * 96, satellite));
+  using F = calculator::DateTimeField;
+  std::printf("Galilean shadow: %s at %02d/%02d/%04d %02d:%02d UT\n", satellite.c_str(),
+              inputs.Fields.Value(F::jour), inputs.Fields.Value(F::mois),
+              inputs.Fields.Value(F::annee), inputs.Fields.Value(F::HH),
+              inputs.Fields.Value(F::MM));
+  // The same instant again finds it at once, with the same satellite.
+  std::string again;
+  ASSERT_TRUE(FindGalileanShadow(inputs, calculator::TAnimationStep{0, 0, 15, 0}, 0, again));
+  EXPECT_EQ(again, satellite);
+  // The satellite lies less than two radii from Jupiter's centre on the sky then.
+  EXPECT_TRUE(inputs.JupiterPageActive);
+  engine::TEngineState state;
+  engine::EngineRoutines routines;
+  calculator::Calculate(inputs, state, routines.Hooks());
+  std::array<TScene, calculator::kGlobeViewCount> scenes = MakeGlobeScenes();
+  PlaceSatellites(scenes, state.Satellites);
+  const TVec3 p = scenes[calculator::gvJupiter].Node(satellite).Position;
+  EXPECT_LT(std::hypot(p.X, p.Y), 2.0) << satellite;
 }
 
 }  // namespace

@@ -215,6 +215,10 @@ void TGlobeRenderer::DrawHud(const scene::TScene& scene, int width, int height) 
   const bool made = wglUseFontBitmapsA(dc, kFirst, kCount, base);
   SelectObject(dc, old);
   DeleteObject(font);
+  // Wine's glyph lists leave GL_OUT_OF_MEMORY behind for glyphs without pixels (the blank);
+  // the lists are usable, and a stale error would fail the read-back of an off-screen picture.
+  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+  }
   if (made) {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);

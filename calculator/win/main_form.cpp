@@ -304,6 +304,7 @@ void TForm1::BuildLayout() {
   places.ShowAxes = CheckBox1;
   places.ShowOrbits = CheckBox3;
   for (int i = 0; i < 5; ++i) places.BubbleCharts[i] = Find<TPanel>(kBubbleCharts[i].Chart);
+  places.Texts = &Inputs.LanguageTexts;
   SkyViews = std::make_unique<TSkyViews>(this, places, State, [this] { SpeedButton4Click(); });
 }
 
@@ -400,7 +401,8 @@ void TForm1::BuildMenus() {
     return menu->AddItem(nullptr, name, caption, click);
   };
   CopierdanslePressepapierlappdelaPlante1 = popup(
-      PopupMenu4, "CopierdanslePressepapierlappdelaPlante1", "Copier l'apparence de la planète...");
+      PopupMenu4, "CopierdanslePressepapierlappdelaPlante1", "Copier l'apparence de la planète...",
+      &TForm1::CopierdanslePressepapierlappdelaPlante1Click);
   CopierMC1 = popup(PopupMenu4, "CopierMC1", "Copier MC + Date/Heure UT de la planète...",
                     &TForm1::CopierMC1Click);
   popup(PopupMenu4, "N8", "-");
@@ -628,6 +630,7 @@ void TForm1::SpeedButton4Click(TObject*) {
   ApplyResultTexts();
   // The scenes are oriented after the satellites are placed, then the plots are drawn.
   SkyViews->Update(Form2->DisplayOptions());
+  if (Form6) Form6->SetPoints(EclipticChartPoints(State));
 }
 
 void TForm1::ApplyResultTexts() {
@@ -774,5 +777,14 @@ void TForm1::Espagnol1Click(TObject*) { ChooseLanguage(Espagnol1, "espanol"); }
 void TForm1::Italien1Click(TObject*) { ChooseLanguage(Italien1, "italien"); }
 void TForm1::AUUkrainien1Click(TObject*) { ChooseLanguage(AUUkrainien1, "ukrainien"); }
 void TForm1::RURusse1Click(TObject*) { ChooseLanguage(RURusse1, "russe"); }
+
+void TForm1::CopierdanslePressepapierlappdelaPlante1Click(TObject*) {
+  TTabSheet* const pages[] = {TabSheet5, TabSheet6, TabSheet7, TabSheet8, TabSheet9, TabSheet10};
+  for (int v = 0; v < kGlobeViewCount; ++v)
+    if (PageControl2->GetActivePage() == pages[v])
+      SkyViews->CopyToClipboard(static_cast<TGlobeView>(v), Handle());
+  // The maps are read again after a copy, whatever the page.
+  LoadPlanetTextures();
+}
 
 }  // namespace calculator

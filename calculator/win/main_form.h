@@ -137,6 +137,8 @@ class TForm1 : public winui::TForm {
   void EIT3041Click(winui::TObject* sender = nullptr);         // solar_page.cpp
   void SoleilMDIContinuum1Click(winui::TObject* sender = nullptr);
   void SiteInternetNoctilane1Click(winui::TObject* sender = nullptr);
+  // "Copier l'apparence de la planète...": the shown globe as a bitmap on the clipboard.
+  void CopierdanslePressepapierlappdelaPlante1Click(winui::TObject* sender = nullptr);
   void StyleNoctilane1Click(winui::TObject* sender);
   void StyleWindowsClassique1Click(winui::TObject* sender);
   void Francais1Click(winui::TObject* sender);

@@ -4,21 +4,34 @@
 
 namespace calculator {
 
-void AssignPicture(winui::TBitmap& bitmap, const TPixelPicture& picture) {
+namespace {
+
+// Rows from the top in blue-green-red-x bytes, the layout of a top-down 32-bit DIB.
+void AssignTopDown32(winui::TBitmap& bitmap, int width, int height, const void* pixels) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.Width;
-  info.bmiHeader.biHeight = -picture.Height;  // rows from the top, as the picture holds them
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!dib) return;
-  // 0x00RRGGBB is the BGRA byte order of a 32-bit DIB.
-  std::memcpy(bits, picture.Pixels.data(), picture.Pixels.size() * sizeof(picture.Pixels[0]));
+  std::memcpy(bits, pixels, static_cast<std::size_t>(width) * height * 4);
   bitmap.LoadFromHandle(dib);
   DeleteObject(dib);
+}
+
+}  // namespace
+
+void AssignPicture(winui::TBitmap& bitmap, const TPixelPicture& picture) {
+  // 0x00RRGGBB is the BGRA byte order of a 32-bit DIB.
+  AssignTopDown32(bitmap, picture.Width, picture.Height, picture.Pixels.data());
+}
+
+void AssignDecodedImage(winui::TBitmap& bitmap, const winui::imaging::TDecodedImage& image) {
+  AssignTopDown32(bitmap, image.Width, image.Height, image.Pixels.data());
 }
 
 }  // namespace calculator

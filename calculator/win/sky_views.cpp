@@ -2,33 +2,33 @@
 
 #include <windows.h>
 
+#include <cstring>
+
+#include "calculator/win/plot_canvas.h"
+
 namespace calculator {
 namespace {
 
 constexpr int kViewLeft = 232, kViewTop = 8, kViewWidth = 313, kViewHeight = 249;
 constexpr int kZoomBarHeight = 16;
+constexpr int kWideLeft = 8, kWideWidth = 537;
+// The width button sits left of the zoom bar, under the view's left edge; a wide view takes it
+// along to its new left edge.
+constexpr int kWidthButtonWidth = 22, kWidthButtonGap = 2;
+constexpr const char* kEnlargeHint = "Agrandir la fenêtre graphique...";
 
-// Plot drawing on a GDI canvas.
-class TGdiPlotCanvas : public TPlotCanvas {
- public:
-  explicit TGdiPlotCanvas(winui::TCanvas& canvas) : canvas_(canvas) {}
-  void SetPen(TPlotColour c) override { canvas_.Pen()->SetColor(ToColor(c)); }
-  void SetBrush(TPlotColour c) override { canvas_.Brush()->SetColor(ToColor(c)); }
-  void SetFontColour(TPlotColour c) override { canvas_.Font()->SetColor(ToColor(c)); }
-  void Rectangle(int x1, int y1, int x2, int y2) override { canvas_.Rectangle(x1, y1, x2, y2); }
-  void Ellipse(int x1, int y1, int x2, int y2) override { canvas_.Ellipse(x1, y1, x2, y2); }
-  void Line(int x1, int y1, int x2, int y2) override {
-    canvas_.MoveTo(x1, y1);
-    canvas_.LineTo(x2, y2);
+const char* WidthButtonName(TGlobeView v) {
+  switch (v) {
+    case gvMars:
+      return "BitBtn3";
+    case gvJupiter:
+      return "BitBtn2";
+    case gvSaturn:
+      return "BitBtn1";
+    default:
+      return nullptr;
   }
-  void Text(int x, int y, const std::string& text) override { canvas_.TextOut(x, y, text); }
-
- private:
-  static winui::TColor ToColor(TPlotColour c) {
-    return static_cast<winui::TColor>(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
-  }
-  winui::TCanvas& canvas_;
-};
+}
 
 TOrientationOptions OrientationOptions(const TDisplayOptions& d) {
   TOrientationOptions o;
@@ -81,6 +81,19 @@ TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
       views_[v]->Invalidate();
     };
     zoomBars_[i] = bar;
+
+    if (const char* name = WidthButtonName(v)) {
+      auto* button = new winui::TBitBtn(owner);
+      button->SetName(name);
+      button->SetCaption("<");
+      button->SetHint(kEnlargeHint);
+      button->SetShowHint(true);
+      button->SetBounds(kViewLeft - kWidthButtonWidth - kWidthButtonGap, bar->GetTop(),
+                        kWidthButtonWidth, kZoomBarHeight + 2);
+      button->SetParent(sheet);
+      button->OnClick = [this, v](winui::TObject*) { ToggleWidth(v); };
+      widthButtons_[i] = button;
+    }
   }
   for (winui::TPaintBox* box : {places.InnerPlot, places.OuterPlot}) {
     if (box != nullptr) box->OnPaint = [this, box](winui::TObject*) { PaintPlot(box); };
@@ -163,7 +176,65 @@ void TSkyViews::PaintPlot(winui::TPaintBox* box) {
 }
 
 void TSkyViews::RenderToBitmap(TGlobeView v, winui::TBitmap& out) {
-  views_[v]->RenderToBitmap(out, kViewWidth, kViewHeight);
+  views_[v]->RenderToBitmap(out, views_[v]->GetWidth(), views_[v]->GetHeight());
+}
+
+bool TSkyViews::CopyToClipboard(TGlobeView v, HWND owner) {
+  winui::TBitmap picture;
+  try {
+    RenderToBitmap(v, picture);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // A packed 24-bit DIB: the clipboard offers it as a bitmap to every reader.
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof(header);
+  header.biWidth = picture.GetWidth();
+  header.biHeight = picture.GetHeight();
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  const DWORD stride = (static_cast<DWORD>(header.biWidth) * 3 + 3) & ~3u;
+  header.biSizeImage = stride * static_cast<DWORD>(header.biHeight);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof(header) + header.biSizeImage);
+  if (memory == nullptr) return false;
+  auto* bytes = static_cast<unsigned char*>(GlobalLock(memory));
+  std::memcpy(bytes, &header, sizeof(header));
+  HDC screen = GetDC(nullptr);
+  const int rows =
+      GetDIBits(screen, picture.Handle(), 0, static_cast<UINT>(header.biHeight),
+                bytes + sizeof(header), reinterpret_cast<BITMAPINFO*>(bytes), DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  GlobalUnlock(memory);
+  if (rows != header.biHeight || !OpenClipboard(owner)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  const bool placed = SetClipboardData(CF_DIB, memory) != nullptr;
+  CloseClipboard();
+  if (!placed) GlobalFree(memory);  // the clipboard owns it only once placed
+  return placed;
+}
+
+void TSkyViews::ToggleWidth(TGlobeView v) {
+  winui::TGLView* view = views_[v];
+  winui::TBitBtn* button = widthButtons_[v];
+  if (view == nullptr || button == nullptr) return;
+  const bool widen = view->GetWidth() == kViewWidth;
+  const int left = widen ? kWideLeft : kViewLeft;
+  view->SetBounds(left, kViewTop, widen ? kWideWidth : kViewWidth, kViewHeight);
+  // The wide view lies over the page's left column: it is drawn above it.
+  if (widen) view->BringToFront();
+  button->SetLeft(widen ? kWideLeft : kViewLeft - kWidthButtonWidth - kWidthButtonGap);
+  button->SetCaption(widen ? ">" : "<");
+  const TLanguageTexts* texts = places_.Texts;
+  if (texts != nullptr) {
+    button->SetHint(widen ? texts->ReduceHint : texts->EnlargeHint);
+  } else {
+    button->SetHint(widen ? "Réduire la fenêtre graphique..." : kEnlargeHint);
+  }
+  view->Invalidate();
 }
 
 void TSkyViews::MouseMove(TGlobeView v, int x, int y) {

@@ -11,6 +11,7 @@
 #include "calculator/core/bubble_chart.h"
 #include "calculator/core/globe_orientation.h"
 #include "calculator/core/heliocentric_plots.h"
+#include "calculator/core/language_texts.h"
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/scene/material_library.h"
 #include "calculator/win/globe_renderer.h"
@@ -22,6 +23,7 @@
 #include "winui/image.h"
 #include "winui/page_control.h"
 #include "winui/panel.h"
+#include "winui/speed_button.h"
 
 namespace calculator {
 
@@ -34,6 +36,8 @@ class TSkyViews {
     winui::TCheckBox* ShowAxes = nullptr;                     // CheckBox1
     winui::TCheckBox* ShowOrbits = nullptr;                   // CheckBox3
     std::array<winui::TPanel*, 5> BubbleCharts{};             // Chart4, 3, 2, 5, 7
+    // The width buttons' hints ("Réduire..." / "Agrandir..."), as the language file set them.
+    const TLanguageTexts* Texts = nullptr;
   };
   // `recalculate` runs "&Calculer" (a zoom change recalculates).
   TSkyViews(winui::TComponent* owner, const TPlaces& places, const engine::TEngineState& state,
@@ -48,10 +52,18 @@ class TSkyViews {
 
   winui::TGLView* View(TGlobeView v) { return views_[v]; }
   winui::TScrollBar* ZoomBar(TGlobeView v) { return zoomBars_[v]; }
+  // BitBtn3 (Mars), BitBtn2 (Jupiter), BitBtn1 (Saturn); null for the other views.
+  winui::TBitBtn* WidthButton(TGlobeView v) { return widthButtons_[v]; }
+  // A width button's click: 313 wide at left 232 <-> 537 wide at left 8.
+  void ToggleWidth(TGlobeView v);
   scene::TScene& Scene(TGlobeView v) { return scenes_[v]; }
   const scene::TMaterialLibrary& Library() const { return library_; }
-  // Draws one view off screen at the viewer's size (the clipboard copy and the tests).
+  // Draws one view off screen at the viewer's size, narrow or wide (the clipboard copy, the
+  // recording and the tests).
   void RenderToBitmap(TGlobeView v, winui::TBitmap& out);
+  // The view drawn off screen at its size onto the clipboard as a 24-bit bitmap; false when the
+  // drawing or the clipboard failed (nothing is reported to the user).
+  bool CopyToClipboard(TGlobeView v, HWND owner);
 
  private:
   void MouseMove(TGlobeView v, int x, int y);
@@ -64,6 +76,7 @@ class TSkyViews {
   std::array<TViewOrientation, kGlobeViewCount> orientations_{};
   std::array<winui::TGLView*, kGlobeViewCount> views_{};
   std::array<winui::TScrollBar*, kGlobeViewCount> zoomBars_{};
+  std::array<winui::TBitBtn*, kGlobeViewCount> widthButtons_{};
   std::array<winui::TPaintBox*, 5> bubbles_{};
   scene::TMaterialLibrary library_;
   TGlobeRenderer renderer_;

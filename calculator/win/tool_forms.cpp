@@ -9,11 +9,15 @@
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
+#include "calculator/win/picture_bitmap.h"
+#include "calculator/win/plot_canvas.h"
 #include "calculator/win/settings_form.h"
+#include "core/error.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
+#include "winui/imaging/image_decoder.h"
 #include "winui/memo_print.h"
 
 namespace calculator {
@@ -93,20 +97,98 @@ bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& me
 
 }  // namespace
 
-TToolShell::TToolShell(TComponent* owner, const char* name, const char* caption, int width,
-                       int height, TBorderStyle border)
-    : TForm(owner) {
-  SetName(name);
-  SetCaption(caption);
-  SetBorderStyle(border);
+// ---- ecliptic chart
+
+namespace {
+constexpr int kChartMargin = 4, kLegendWidth = 110;
+}  // namespace
+
+TForm6::TForm6(TComponent* o) : TForm(o) {
+  SetName("Form6");
+  SetCaption("Position des planètes sur l'écliptique");
+  SetBorderStyle(bsSingle);
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, width, height);
-  BuildForm(*this, {Row<TLabel>("ShellNote", "", {16, 16, width - 40, 16},
-                                "Cette fenêtre arrive avec une prochaine version de Noctilane.")});
+  SetClientWidth(kEclipticChartWidth + 3 * kChartMargin + kLegendWidth);
+  SetClientHeight(kEclipticChartHeight + 2 * kChartMargin);
+  const int panelLeft = kEclipticChartWidth + 2 * kChartMargin;
+  auto legend = [](TLabel* TForm6::*member, const char* name, int row, const char* caption) {
+    return Row(member, name, "Panel1", {30, 12 + row * 26, 76, 16}, caption);
+  };
+  BuildForm(*this, {
+                       Row(&TForm6::Chart1, "Chart1", "",
+                           {kChartMargin, kChartMargin, kEclipticChartWidth, kEclipticChartHeight}),
+                       Row(&TForm6::Panel1, "Panel1", "",
+                           {panelLeft, kChartMargin, kLegendWidth, kEclipticChartHeight}, ""),
+                       Row(&TForm6::Legend, "Legend", "Panel1", {6, 8, 20, 6 * 26}),
+                       legend(&TForm6::Label71, "Label71", 0, "Soleil"),
+                       legend(&TForm6::Label72, "Label72", 1, "Mercure"),
+                       legend(&TForm6::Label73, "Label73", 2, "Vénus"),
+                       legend(&TForm6::Label75, "Label75", 3, "Mars"),
+                       legend(&TForm6::Label76, "Label76", 4, "Jupiter"),
+                       legend(&TForm6::Label77, "Label77", 5, "Saturne"),
+                       Row(&TForm6::SpeedButton1, "SpeedButton1", "Panel1",
+                           {8, kEclipticChartHeight - 34, kLegendWidth - 16, 26}, "Quitter")
+                           .On(&TForm6::SpeedButton1Click),
+                   });
+  Chart1->OnPaint = [this](TObject* sender) { PaintChart(sender); };
+  Legend->OnPaint = [this](TObject* sender) { PaintLegend(sender); };
 }
 
-TForm6::TForm6(TComponent* o)
-    : TToolShell(o, "Form6", "Position des planètes sur l'écliptique", 1009, 440) {}
+void TForm6::SpeedButton1Click(TObject*) { Close(); }
+
+void TForm6::SetPoints(const TEclipticPoints& points) {
+  points_ = points;
+  Chart1->Invalidate();
+}
+
+bool TForm6::LoadBackground(const std::string& path) {
+  backgroundTried_ = true;
+  try {
+    const imaging::TDecodedImage image = imaging::DefaultImageDecoder().DecodeFile(path);
+    AssignDecodedImage(background_, image);
+    backgroundError_.clear();
+    return true;
+  } catch (const core::Error& e) {
+    background_.Clear();
+    backgroundError_ = e.what();
+    return false;
+  }
+}
+
+void TForm6::DrawChart(TBitmap& out) {
+  if (!backgroundTried_) LoadBackground(std::string("TEXTURES\\") + kEclipticChartPicture);
+  out.SetSize(kEclipticChartWidth, kEclipticChartHeight);
+  TCanvas& canvas = *out.Canvas();
+  const RECT all{0, 0, kEclipticChartWidth, kEclipticChartHeight};
+  if (!background_.Empty()) {
+    canvas.StretchDraw(all, background_);
+  } else {
+    canvas.Brush()->SetColor(clBlack);
+    canvas.FillRect(all);
+    canvas.Font()->SetColor(clWhite);
+    canvas.TextOut(8, 8, backgroundError_);
+  }
+  TGdiPlotCanvas plot(canvas);
+  DrawEclipticPoints(points_, kEclipticChartWidth, kEclipticChartHeight, plot);
+}
+
+void TForm6::PaintChart(TObject*) {
+  TBitmap bitmap;
+  DrawChart(bitmap);
+  Chart1->Canvas()->Draw(0, 0, bitmap);
+}
+
+void TForm6::PaintLegend(TObject*) {
+  TCanvas& canvas = *Legend->Canvas();
+  for (int i = 0; i < 6; ++i) {
+    const TEclipticSeries& series = kEclipticSeries[i];
+    canvas.Pen()->SetColor(clBlack);
+    canvas.Brush()->SetColor(TGdiPlotCanvas::ToColor(series.Colour));
+    const int y = 4 + i * 26 + 8;
+    canvas.Ellipse(4, y - 6, 17, y + 7);
+  }
+}
+
 // ---- animation
 
 namespace {
@@ -170,6 +252,13 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     return true;
   };
   DrawFrame = [this](HDC dc, int width, int height) {
+    if (boundView_ >= 0 && Form1 && Form1->SkyViews) {
+      TBitmap picture;
+      Form1->SkyViews->RenderToBitmap(static_cast<TGlobeView>(boundView_), picture);
+      StretchBlt(dc, 0, 0, width, height, picture.Canvas()->GetHandle(), 0, 0, picture.GetWidth(),
+                 picture.GetHeight(), SRCCOPY);
+      return;
+    }
     RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetBkMode(dc, TRANSPARENT);
@@ -197,7 +286,7 @@ bool TForm3::StartRecording() {
   Panel3->SetCaption("Save/Compressor....");
   std::string path, error;
   if (!ChooseVideoFile || !ChooseVideoFile(path) ||
-      !recorder_.Create(path, kFrameWidth, kFrameHeight, 25, AskCompressor ? Handle() : nullptr,
+      !recorder_.Create(path, frameWidth_, frameHeight_, 25, AskCompressor ? Handle() : nullptr,
                         error)) {
     // A cancelled dialog records nothing; the animation runs all the same.
     if (!error.empty()) ShowMessage(error);
@@ -212,10 +301,10 @@ bool TForm3::StartRecording() {
 void TForm3::AddFrame() {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kFrameWidth, kFrameHeight);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, frameWidth_, frameHeight_);
   ReleaseDC(nullptr, screen);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  if (DrawFrame) DrawFrame(dc, kFrameWidth, kFrameHeight);
+  if (DrawFrame) DrawFrame(dc, frameWidth_, frameHeight_);
   SelectObject(dc, old);
   DeleteDC(dc);
   try {
@@ -312,7 +401,20 @@ void TForm3::SpeedButton3Click(TObject*) {
       ShowMessage("ERROR : Choose a planet....");
       CheckBox1->SetChecked(false);
     }
+    return;
   }
+  // The chosen view's off-screen pictures, at the size of the view as it is shown (wide or not).
+  const int index = ComboBox1->Items()->IndexOf(ComboBox1->GetText());
+  if (index < 0 || !Form1 || !Form1->SkyViews) {
+    boundView_ = -1;
+    frameWidth_ = kFrameWidth;
+    frameHeight_ = kFrameHeight;
+    return;
+  }
+  boundView_ = index;
+  winui::TGLView* view = Form1->SkyViews->View(static_cast<TGlobeView>(index));
+  frameWidth_ = view->GetWidth();
+  frameHeight_ = view->GetHeight();
 }
 
 // ---- Great Red Spot transits

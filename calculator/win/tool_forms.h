@@ -1,10 +1,11 @@
 #pragma once
 // The tool windows: animation (TForm3), the transit searches (TForm8, TForm9), the ephemeris
-// generator (TForm11) and its text viewer (TForm14). The ecliptic chart (TForm6) is for now its
-// window with its caption and size; the comet and download windows are in comet_forms.h.
+// generator (TForm11), its text viewer (TForm14) and the ecliptic chart (TForm6); the comet and
+// download windows are in comet_forms.h.
 #include <functional>
 #include <string>
 
+#include "calculator/core/ecliptic_chart.h"
 #include "calculator/win/avi_recorder.h"
 
 #include "winui/bars.h"
@@ -14,6 +15,7 @@
 #include "winui/dialogs.h"
 #include "winui/edit.h"
 #include "winui/form.h"
+#include "winui/image.h"
 #include "winui/label.h"
 #include "winui/menu.h"
 #include "winui/panel.h"
@@ -22,22 +24,38 @@
 
 namespace calculator {
 
-class TToolShell : public winui::TForm {
-  WINUI_SIMPLE_CLASS(TToolShell, winui::TForm)
+// "Position des planètes sur l'écliptique": the Sun and the five planets by right ascension and
+// declination over a star chart (the picture TEXTURES\ecliptic_chart.jpg made at build time).
+class TForm6 : public winui::TForm {
+  WINUI_SIMPLE_CLASS(TForm6, winui::TForm)
  public:
-  TToolShell(winui::TComponent* owner, const char* name, const char* caption, int width, int height,
-             winui::TBorderStyle border = winui::bsSingle);
+  explicit TForm6(winui::TComponent* owner);
+
+  winui::TPaintBox* Chart1;
+  winui::TPanel* Panel1;
+  winui::TPaintBox* Legend;
+  winui::TLabel *Label71, *Label72, *Label73, *Label75, *Label76, *Label77;
+  winui::TSpeedButton* SpeedButton1;
+
+  void SpeedButton1Click(winui::TObject* sender = nullptr);  // "Quitter"
+  // Takes the points of a calculation (kept until the next) and redraws.
+  void SetPoints(const TEclipticPoints& points);
+  const TEclipticPoints& Points() const { return points_; }
+  // Reads the background picture; false with the reason in `BackgroundError()`, and the chart is
+  // then drawn on black with that reason written in it.
+  bool LoadBackground(const std::string& path);
+  const std::string& BackgroundError() const { return backgroundError_; }
+  // The chart as shown, into a bitmap of its size (the paint and the tests).
+  void DrawChart(winui::TBitmap& out);
+
+ private:
+  void PaintChart(winui::TObject* sender);
+  void PaintLegend(winui::TObject* sender);
+  TEclipticPoints points_{};
+  winui::TBitmap background_;
+  bool backgroundTried_ = false;
+  std::string backgroundError_;
 };
-
-#define NL_TOOL_SHELL(Class)                  \
-  class Class : public TToolShell {           \
-    WINUI_SIMPLE_CLASS(Class, TToolShell)     \
-   public:                                    \
-    explicit Class(winui::TComponent* owner); \
-  };
-
-NL_TOOL_SHELL(TForm6)  // "Position des planètes sur l'écliptique"
-#undef NL_TOOL_SHELL
 
 // "Animation": moves the main window's date and time by a step, again and again, calculating
 // after each step.
@@ -70,10 +88,15 @@ class TForm3 : public winui::TForm {
   std::function<bool(std::string& path)> ChooseVideoFile;
   // Whether the platform's compression dialog is shown before recording.
   bool AskCompressor = true;
-  // Draws one frame. Until the globe views exist, frames show the chosen body's name and the
-  // main window's date and time.
+  // Draws one frame: the bound view drawn off screen; with no view bound (a typed text), the
+  // chosen text and the main window's date and time.
   std::function<void(HDC dc, int width, int height)> DrawFrame;
+  // The frame size with no view bound; a bound view sets its own size.
   static constexpr int kFrameWidth = 320, kFrameHeight = 200;
+  // The view "Enregistrer" bound (0 Moon .. 5 Saturn), or -1.
+  int BoundView() const { return boundView_; }
+  int FrameWidth() const { return frameWidth_; }
+  int FrameHeight() const { return frameHeight_; }
   TAviRecorder& Recorder() { return recorder_; }
 
  private:
@@ -82,6 +105,8 @@ class TForm3 : public winui::TForm {
   bool StartRecording();
   void AddFrame();
   bool running_ = false;
+  int boundView_ = -1;
+  int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;
   TAviRecorder recorder_;
 };
 

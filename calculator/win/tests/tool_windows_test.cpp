@@ -534,7 +534,8 @@ TEST_F(ToolWindows, RecordsTenFramesIntoAnAviFile) {
   Form3->SpeedButton1Click();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("recording 10 frames of 320 x 200 with their steps: %.1f frames/s\n", 10 / seconds);
+  std::printf("recording 10 frames of the Jupiter view with their steps: %.1f frames/s\n",
+              10 / seconds);
   Form3->DrawFrame = draw;
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_FALSE(Form3->CheckBox1->GetChecked());
@@ -559,21 +560,33 @@ TEST_F(ToolWindows, RecordsTenFramesIntoAnAviFile) {
   };
   find("LIST hdrl");
   const Chunk avih = find("avih");
-  EXPECT_EQ(U32(b, avih.data + 16), 10u);   // total frames
-  EXPECT_EQ(U32(b, avih.data + 32), 320u);  // width
-  EXPECT_EQ(U32(b, avih.data + 36), 200u);  // height
+  // Frames of the bound view's size (the Jupiter view, 313 x 249 while narrow).
+  EXPECT_EQ(Form3->BoundView(), 4);
+  const uint32_t w = 313, h = 249;
+  EXPECT_EQ(U32(b, avih.data + 16), 10u);  // total frames
+  EXPECT_EQ(U32(b, avih.data + 32), w);    // width
+  EXPECT_EQ(U32(b, avih.data + 36), h);    // height
   const Chunk strh = find("strh");
   EXPECT_EQ(b.substr(strh.data, 4), "vids");
   EXPECT_EQ(U32(b, strh.data + 32), 10u);  // stream length in frames
   const Chunk strf = find("strf");
-  EXPECT_EQ(U32(b, strf.data + 4), 320u);
-  EXPECT_EQ(U32(b, strf.data + 8), 200u);
+  EXPECT_EQ(U32(b, strf.data + 4), w);
+  EXPECT_EQ(U32(b, strf.data + 8), h);
   find("LIST movi");
   int frameChunks = 0;
+  const uint32_t stride = (w * 3 + 3) & ~3u;
   for (const Chunk& c : chunks) {
     if (c.id == "00db" || c.id == "00dc") {
       ++frameChunks;
-      EXPECT_EQ(c.size, 320u * 3 * 200);
+      ASSERT_EQ(c.size, stride * h);
+      // The globe, lit near the full phase, fills the frame's centre; the corner is sky.
+      auto brightness = [&](uint32_t x, uint32_t y) {  // rows bottom up, blue-green-red
+        const size_t at = c.data + (h - 1 - y) * stride + x * 3;
+        return static_cast<unsigned char>(b[at]) + static_cast<unsigned char>(b[at + 1]) +
+               static_cast<unsigned char>(b[at + 2]);
+      };
+      EXPECT_GT(brightness(w / 2, h / 2), 60);
+      EXPECT_EQ(brightness(2, 2), 0);
     }
   }
   EXPECT_EQ(frameChunks, 10);
@@ -668,6 +681,102 @@ TEST_F(ToolWindows, MemoPrintsOnPagesOfItsSize) {
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
+}
+
+}  // namespace
+}  // namespace calculator
+
+namespace calculator {
+namespace {
+
+// The chart's background as the build drew it (tools/star_chart_maker), as Wine sees the path.
+fs::path BuiltStarChart() {
+  std::string path = NL_ECLIPTIC_CHART;
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  return fs::path(path);
+}
+
+bool Near(COLORREF c, int r, int g, int b, int tolerance = 40) {
+  return std::abs(GetRValue(c) - r) <= tolerance && std::abs(GetGValue(c) - g) <= tolerance &&
+         std::abs(GetBValue(c) - b) <= tolerance;
+}
+
+TEST_F(ToolWindows, EclipticChartShowsTheBodiesOverTheStars) {
+  SetDate(Form1->jour, Form1->mois, Form1->annee, 5, 3, 2007);
+  Form1->SpeedButton4Click();  // "&Calculer"
+  const TEclipticPoints expected = EclipticChartPoints(Form1->State);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Form6->Points()[i].RaHours, expected[i].RaHours);
+    EXPECT_EQ(Form6->Points()[i].DecDegrees, expected[i].DecDegrees);
+  }
+
+  ASSERT_TRUE(fs::exists(BuiltStarChart())) << BuiltStarChart();
+  ASSERT_TRUE(Form6->LoadBackground(BuiltStarChart().string())) << Form6->BackgroundError();
+  TBitmap chart;
+  Form6->DrawChart(chart);
+  ASSERT_EQ(chart.GetWidth(), kEclipticChartWidth);
+  ASSERT_EQ(chart.GetHeight(), kEclipticChartHeight);
+  auto pixel = [&](double ra, double dec) {
+    const TChartPosition p = StarChartPoint(ra, dec, kEclipticChartWidth, kEclipticChartHeight);
+    return chart.Canvas()->GetPixel(static_cast<int>(std::lround(p.X)),
+                                    static_cast<int>(std::lround(p.Y)));
+  };
+  // Each body's point in its series' colour (Mercury and Venus may cover the Sun's edge, so
+  // only its centre is looked at).
+  for (int i = 0; i < 6; ++i) {
+    const TPlotColour c = kEclipticSeries[i].Colour;
+    EXPECT_TRUE(Near(pixel(expected[i].RaHours, expected[i].DecDegrees), (c >> 16) & 0xFF,
+                     (c >> 8) & 0xFF, c & 0xFF, 8))
+        << kEclipticSeries[i].Label;
+  }
+  // The picture is stretched over the whole chart on the points' own scale: bright stars
+  // stand where their right ascension and declination say (Regulus, Spica, Aldebaran, Sirius),
+  // and the sky between them is dark.
+  struct Star {
+    const char* name;
+    double ra, dec;
+  } const stars[] = {{"Regulus", 10.1395, 11.9672},
+                     {"Spica", 13.4199, -11.1614},
+                     {"Aldebaran", 4.5987, 16.5092},
+                     {"Sirius", 6.7525, -16.7161}};
+  for (const Star& s : stars) {
+    const COLORREF c = pixel(s.ra, s.dec);
+    EXPECT_GT(GetRValue(c) + GetGValue(c) + GetBValue(c), 450) << s.name;
+  }
+  const COLORREF sky = chart.Canvas()->GetPixel(2, 60);
+  EXPECT_LT(GetRValue(sky) + GetGValue(sky) + GetBValue(sky), 150);
+
+  // Shown, then "Quitter": the window hides and keeps its points.
+  Form6->Show();
+  Application->ProcessMessages();
+  SaveShot(Form6, "ecliptic_chart.bmp");
+  Click(Form6->SpeedButton1);
+  Application->ProcessMessages();
+  EXPECT_FALSE(Form6->GetVisible());
+  EXPECT_EQ(Form6->Points()[0].RaHours, expected[0].RaHours);
+}
+
+TEST_F(ToolWindows, EclipticChartWithoutItsPictureSaysSoAndStillShowsThePoints) {
+  Form1->SpeedButton4Click();
+  const fs::path missing = programFolder / "TEXTURES" / "ecliptic_chart.jpg";
+  EXPECT_FALSE(Form6->LoadBackground(missing.string()));
+  EXPECT_NE(Form6->BackgroundError().find("ecliptic_chart.jpg"), std::string::npos)
+      << Form6->BackgroundError();
+  TBitmap chart;
+  Form6->DrawChart(chart);
+  const TSkyPlace sun = Form6->Points()[0];
+  const TChartPosition p =
+      StarChartPoint(sun.RaHours, sun.DecDegrees, kEclipticChartWidth, kEclipticChartHeight);
+  EXPECT_TRUE(Near(chart.Canvas()->GetPixel(static_cast<int>(std::lround(p.X)),
+                                            static_cast<int>(std::lround(p.Y))),
+                   255, 255, 0, 8));
+  // The reason is written on the chart (white text on black at its top left).
+  int white = 0;
+  for (int y = 8; y < 24; ++y)
+    for (int x = 8; x < 200; ++x)
+      if (Near(chart.Canvas()->GetPixel(x, y), 255, 255, 255, 20)) ++white;
+  EXPECT_GT(white, 20);
+  ASSERT_TRUE(Form6->LoadBackground(BuiltStarChart().string()));
 }
 
 }  // namespace
