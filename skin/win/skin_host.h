@@ -12,6 +12,7 @@
 
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_manager.h"
+#include "skin/win/skin_attach.h"
 #include "skin/win/skin_form.h"
 
 namespace skin::win {
@@ -35,6 +36,8 @@ class TWinSkinManager : public SkinManagerHost {
   SkinWindowVerdict SkinWindow(HWND window);
   void UnskinWindow(HWND window);
   TWinSkinForm* FormOf(HWND window) const;
+  // The skin objects of a skinned window's controls, or null.
+  TFormControls* ControlsOf(HWND window) const;
   int SkinnedCount() const { return int(forms_.size()); }
 
   // Loads a skin file into `data`. A file that cannot be loaded shows one message and leaves
@@ -51,11 +54,14 @@ class TWinSkinManager : public SkinManagerHost {
   struct Entry {
     std::unique_ptr<TWinSkinForm> Form;
     TSkinData* Data = nullptr;
+    // The skin objects of the window's controls (released before the frame).
+    std::unique_ptr<TFormControls> Controls;
   };
   static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
   static void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD);
   WindowFacts ReadFacts(HWND window) const;
   void Forget(HWND window);
+  void AttachControls(Entry& entry, HWND window);
 
   TSkinManage manage_;
   PlatformInfo platform_;
