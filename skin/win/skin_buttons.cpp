@@ -189,6 +189,32 @@ void TSkinButton::DrawControl(HDC dc, Rect r) {
 
 // Speed buttons.
 
+bool TSkinSpeedButton::BeforeMessage(ControlMessage& m,
+                                     const std::function<void(ControlMessage&)>& previous) {
+  if (!HasPicture()) return TSkinControl::BeforeMessage(m, previous);
+  switch (m.Msg) {
+    case WM_PAINT:
+      PaintClient(m);
+      return false;
+    case WM_ERASEBKGND:
+      m.Result = 1;
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      previous(m);
+      SetMouseBit(kPressed, true);
+      PaintFrame(0);
+      return false;
+    case WM_LBUTTONUP:
+      previous(m);
+      SetMouseBit(kPressed, false);
+      PaintFrame(0);
+      return false;
+    default:
+      return TSkinControl::BeforeMessage(m, previous);
+  }
+}
+
 int TSkinSpeedButton::CurrentFrame() const {
   ControlState s = CurrentState();
   s.Focused = false;

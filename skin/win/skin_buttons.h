@@ -44,6 +44,9 @@ class TSkinSpeedButton : public TSkinBitButton {
       : TSkinBitButton(settings, SkinControlKind::SpeedButton) {}
 
  protected:
+  // The speed button handles its own press, latch and click; the skin only draws the state.
+  bool BeforeMessage(ControlMessage& m,
+                     const std::function<void(ControlMessage&)>& previous) override;
   int CurrentFrame() const override;
   void DrawControl(HDC dc, Rect r) override;
 };
