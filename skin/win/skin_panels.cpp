@@ -1,6 +1,8 @@
 #include "skin/win/skin_panels.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "skin/core/primitives.h"
@@ -368,7 +370,31 @@ void TSkinEdit::AfterMessage(ControlMessage& m) {
   }
 }
 
+void TSkinEdit::AttachSpin() {
+  spinLooked_ = true;
+  for (HWND c = GetWindow(Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(c, name, sizeof name);
+    std::string lower(name);
+    for (char& ch : lower) ch = char(tolower(static_cast<unsigned char>(ch)));
+    if (lower != "msctls_updown32" && lower.find("spin") == std::string::npos &&
+        lower.find("updown") == std::string::npos)
+      continue;
+    if (TSkinControl::FromWindow(c)) return;
+    auto upDown = std::make_unique<TSkinUpDown>(Settings());
+    upDown->InEdit = true;
+    if (upDown->AttachWindow(c)) upDown_ = std::move(upDown);
+    return;
+  }
+}
+
+void TSkinEdit::SkinChanged() {
+  if (upDown_) upDown_->SetSkin(Settings().Skin);
+  TSkinControl::SkinChanged();
+}
+
 void TSkinEdit::DrawControl(HDC dc, Rect r) {
+  if (!spinLooked_ && Settings().SkinControls.Has(xcSpin)) AttachSpin();
   RECT client;
   GetClientRect(Handle(), &client);
   if (!EditHasBorder(r.Width(), r.Height(), client.right, client.bottom, false)) return;

@@ -78,10 +78,18 @@ class TSkinEdit : public TSkinControl {
  public:
   explicit TSkinEdit(const ControlSkinSettings& settings)
       : TSkinControl(SkinControlKind::Edit, settings) {}
+  // The skin of the up-down inside the edit (a spin edit's), once found; null before.
+  TSkinUpDown* UpDown() const { return upDown_.get(); }
 
  protected:
   void AfterMessage(ControlMessage& m) override;
   void DrawControl(HDC dc, Rect r) override;
+  void SkinChanged() override;
+
+ private:
+  void AttachSpin();
+  std::unique_ptr<TSkinUpDown> upDown_;
+  bool spinLooked_ = false;
 };
 
 class TSkinComBox : public TSkinControl {
