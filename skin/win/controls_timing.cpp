@@ -6,6 +6,7 @@
 // after windows.h
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -116,18 +117,26 @@ int wmain() {
   for (int i = 0; i < 5; ++i) Settle();
   HWND h = form->Handle();
 
-  RepaintMs(h, 10);
-  const double plain = RepaintMs(h, repaints);
   skin::win::ControlSkinSettings settings;
   settings.Skin = loaded.Skin;
   skin::win::TFormControls controls(h, settings, {"TTrackBar=trackbar"});
-  controls.AttachFormControls();
-  Settle();
-  RepaintMs(h, 10);
-  const double skinned = RepaintMs(h, repaints);
+  // Rounds of both, the fastest of each kept: other work on the machine only ever adds time.
+  double plain = 1e9, skinned = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    controls.ReleaseControls();
+    Settle();
+    RepaintMs(h, 5);
+    plain = std::min(plain, RepaintMs(h, repaints));
+    controls.AttachFormControls();
+    Settle();
+    RepaintMs(h, 5);
+    skinned = std::min(skinned, RepaintMs(h, repaints));
+  }
   std::printf("controls skinned: %d\n", controls.Count());
-  std::printf("repaint of the form, %d times: unskinned %.3f ms, skinned %.3f ms, ratio %.2f\n",
-              repaints, plain, skinned, skinned / plain);
+  std::printf(
+      "repaint of the form, fastest of 5 rounds of %d: unskinned %.3f ms, skinned %.3f ms, "
+      "ratio %.2f\n",
+      repaints, plain, skinned, skinned / plain);
 
   if (!shot.empty()) {
     skin::win::TWinSkinForm frame(h, loaded.Skin);

@@ -240,11 +240,10 @@ bool DrawElementFrame(HDC dc, Rect r, const TDataSkinObject& element, int frameC
       BuildNinePart(RectOfSize(0, 0, r.Width(), r.Height()), element.Bitmap, element.GetMargins(),
                     false, element.Tile == 1, frameCount, frame);
   if (built.Empty()) return true;
-  const DibBitmap picture(built);
   if (element.Trans == 1)
-    TransparentBlit(dc, r, picture, kMagenta);
+    BlitMasked(dc, r.Left, r.Top, built);
   else
-    BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), picture.Dc(), 0, 0, SRCCOPY);
+    BlitImage(dc, r.Left, r.Top, built);
   return true;
 }
 
@@ -252,8 +251,22 @@ void BlitMaskedFrame(HDC dc, Rect r, const Image& strip, int frameCount, int fra
   if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
   Image frameImage(r.Width(), r.Height(), kMagenta);
   skin::BlitMaskedFrame(frameImage, {0, 0, r.Width(), r.Height()}, strip, frameCount, frame);
-  const DibBitmap picture(frameImage);
-  TransparentBlit(dc, r, picture, kMagenta);
+  BlitMasked(dc, r.Left, r.Top, frameImage);
+}
+
+void BlitMasked(HDC dc, int x, int y, const Image& image) {
+  if (image.Empty()) return;
+  // The picture is copied through a clip region of its unkeyed pixels: nothing of the target
+  // is read back, which on a window's DC is a round trip to the display.
+  POINT origin{0, 0};
+  GetViewportOrgEx(dc, &origin);
+  HRGN visible =
+      win::RegionFromBitmap(image, int(x + origin.x), int(y + origin.y), 0, 0, 0, kMagenta);
+  if (!visible) return;
+  const int saved = SaveDC(dc);
+  if (ExtSelectClipRgn(dc, visible, RGN_AND) != ERROR) BlitImage(dc, x, y, image);
+  RestoreDC(dc, saved);
+  DeleteObject(visible);
 }
 
 void BlitImage(HDC dc, int x, int y, const Image& image) {
@@ -314,12 +327,6 @@ void DrawImageAndText(HDC dc, Rect r, HIMAGELIST images, int imageIndex, const s
 }
 
 // The simple kinds.
-
-bool TSkinBox::AttachWindow(HWND window, bool recolor) {
-  // A panel is only recoloured: the base attach, without staying in front of its procedure.
-  if (!TSkinControl::AttachWindow(window, recolor)) return false;
-  return true;
-}
 
 TSkinBoxH::TSkinBoxH(const ControlSkinSettings& settings)
     : TSkinControl(SkinControlKind::BoxH, settings) {}

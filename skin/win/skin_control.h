@@ -139,8 +139,9 @@ class TSkinControl : public ControlMessagePath {
 bool DrawElementFrame(HDC dc, Rect r, const TDataSkinObject& element, int frameCount, int frame);
 // One frame of a strip stretched over r, magenta left out.
 void BlitMaskedFrame(HDC dc, Rect r, const Image& strip, int frameCount, int frame);
-// Copies a composed picture to (x, y) of the DC.
+// Copies a composed picture to (x, y) of the DC; BlitMasked leaves out its magenta pixels.
 void BlitImage(HDC dc, int x, int y, const Image& image);
+void BlitMasked(HDC dc, int x, int y, const Image& image);
 // A line of text in r, one pixel above the vertical centre; in the shadow colour when disabled.
 void DrawPanelText(HDC dc, Rect r, TextAlign align, bool enabled, const std::wstring& text);
 // An image of a list and a line of text laid out as one unit across r.
@@ -157,10 +158,8 @@ class TSkinBox : public TSkinControl {
  public:
   explicit TSkinBox(const ControlSkinSettings& settings)
       : TSkinControl(SkinControlKind::Box, settings) {}
-  bool AttachWindow(HWND window, bool recolor = false) override;
-
- protected:
-  void DrawControl(HDC, Rect) override {}
+  // Nothing of its own to draw.
+  void PaintFrame(intptr_t) override {}
 };
 
 // A child dialog: its background and its static texts on the face colour.

@@ -517,8 +517,7 @@ void TSkinComBox::DrawControl(HDC dc, Rect r) {
     Image work(r.Width(), r.Height(), kMagenta);
     DrawNinePart(work, {0, 0, r.Width(), r.Height()}, e.Bitmap, false, false, true, e.FrameCount,
                  frame, e.GetMargins());
-    const DibBitmap picture(work);
-    TransparentBlit(dc, r, picture, kMagenta);
+    BlitMasked(dc, r.Left, r.Top, work);
     return;
   }
   const ComboButtonRects b =
