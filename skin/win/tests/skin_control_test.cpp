@@ -417,6 +417,37 @@ TEST(SkinPanelsTest, UpDownHalvesAndTrackBarThumb) {
   EXPECT_EQ(GetFocus(), focus);
 }
 
+TEST(SkinObjImageTest, GlyphStripsTakeTheSkinFramesInTheirPlaces) {
+  TDataSkinButton b;
+  auto strip = [](Element e, int frames) {
+    Image s(frames * 4, 4);
+    for (int f = 0; f < frames; ++f) s.FillRect({f * 4, 0, f * 4 + 4, 4}, FrameColour(e, f + 1));
+    return s;
+  };
+  struct Case {
+    int kind, checkFrames;
+    std::vector<int> frames;  // 0: left empty
+  } cases[] = {
+      {1, 4, {1, 2, 0, 1, 2, 0, 3, 4, 0}},
+      {1, 5, {1, 2, 5, 1, 2, 5, 3, 4, 5}},
+      {2, 4, {1, 2, 1, 2, 3, 4}},
+      {3, 5, {1, 2, 5, 1, 2, 5}},
+  };
+  for (const Case& c : cases) {
+    b.CheckBitmap = strip(kCheck, c.checkFrames);
+    b.CheckButtonFrame = c.checkFrames;
+    b.RadioBitmap = strip(kRadio, 4);
+    b.RadioButtonFrame = 4;
+    const Image glyphs = BuildGlyphStrip(b, c.kind);
+    ASSERT_EQ(glyphs.Width(), 4 * int(c.frames.size())) << "kind " << c.kind;
+    for (size_t i = 0; i < c.frames.size(); ++i)
+      EXPECT_EQ(glyphs.Pixel(int(i) * 4 + 2, 2),
+                c.frames[i] ? FrameColour(c.kind == 2 ? kRadio : kCheck, c.frames[i]) : kMagenta)
+          << "kind " << c.kind << " place " << i;
+  }
+  EXPECT_TRUE(BuildGlyphStrip(TDataSkinButton{}, 1).Empty());
+}
+
 TEST(FormControlsTest, PlainChildWindowsGetTheirKinds) {
   Host host;
   struct Case {
