@@ -172,5 +172,15 @@ TEST_F(FormFixture, ReleasingGivesColoursAndLookBack) {
   EXPECT_EQ(Shown(b, 40, 4), plain);
 }
 
+TEST_F(FormFixture, AFormDestroyedUnderItsSkinsLeavesNothingBehind) {
+  Skinned();
+  ASSERT_GT(controls->Count(), 10);
+  delete form;
+  form = nullptr;
+  Pump();
+  controls->PurgeDetachedControls();
+  EXPECT_EQ(controls->Count(), 0);
+}
+
 }  // namespace
 }  // namespace skin
