@@ -336,6 +336,17 @@ void TSkinUpDown::AfterMessage(ControlMessage& m) {
 
 void TSkinUpDown::DrawControl(HDC dc, Rect r) {
   if (r.IsEmpty()) return;
+  if (InEdit) {
+    // Inside an edit the buttons keep clear of the edit's border: white around them.
+    FillSolid(dc, r, RGB(255, 255, 255));
+    RECT own, edit;
+    if (GetWindowRect(Handle(), &own) && GetWindowRect(GetParent(Handle()), &edit)) {
+      const Rect keep = UpDownInsideEdit(ToRect(own), ToRect(edit));
+      r = {r.Left + keep.Left - own.left, r.Top + keep.Top - own.top,
+           r.Left + keep.Right - own.left, r.Top + keep.Bottom - own.top};
+      if (r.IsEmpty()) return;
+    }
+  }
   const bool horizontal = (Style() & UDS_HORZ) != 0;
   POINT cursor;
   GetCursorPos(&cursor);

@@ -394,6 +394,18 @@ TEST(SkinPanelsTest, UpDownHalvesAndTrackBarThumb) {
   auto upDown = Attached<TSkinUpDown>(u);
   EXPECT_EQ(Shown(u, 8, 10), FrameColour(kUpDown, UpDownFrame(1, 0))) << "upper, normal";
   EXPECT_EQ(Shown(u, 8, 30), FrameColour(kUpDown, UpDownFrame(1, 1))) << "lower, normal";
+  // The mouse over the lower half: that half hot, then pressed; the upper one stays normal.
+  POINT lower{8, 30};
+  ClientToScreen(u, &lower);
+  SetCursorPos(lower.x, lower.y);
+  SendMessageW(u, WM_MOUSEMOVE, 0, MAKELPARAM(8, 30));
+  EXPECT_EQ(Shown(u, 8, 30), FrameColour(kUpDown, UpDownFrame(4, 1))) << "lower, hot";
+  EXPECT_EQ(Shown(u, 8, 10), FrameColour(kUpDown, UpDownFrame(1, 0))) << "upper, normal";
+  SendMessageW(u, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 30));
+  EXPECT_EQ(Shown(u, 8, 30), FrameColour(kUpDown, UpDownFrame(2, 1))) << "lower, pressed";
+  SendMessageW(u, WM_LBUTTONUP, 0, MAKELPARAM(8, 30));
+  SendMessageW(u, WM_MOUSELEAVE, 0, 0);
+  SetCursorPos(300, 300);
   EnableWindow(u, FALSE);
   EXPECT_EQ(Shown(u, 8, 10), FrameColour(kUpDown, UpDownFrame(3, 0))) << "upper, disabled";
   EXPECT_EQ(Shown(u, 8, 30), FrameColour(kUpDown, UpDownFrame(3, 1))) << "lower, disabled";
