@@ -116,9 +116,9 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   FollowMdiChildren(*form, *d.Data);
   if (!form->Attach()) return SkinWindowVerdict::AlreadySkinned;
   form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
-  TWinSkinForm& attached = *form;
-  forms_[window] = Entry{std::move(form), d.Data};
-  SkinMdiChildren(attached);
+  Entry& entry = forms_[window] = Entry{std::move(form), d.Data, nullptr};
+  AttachControls(entry, window);
+  SkinMdiChildren(*entry.Form);
   return SkinWindowVerdict::Skin;
 }
 
@@ -163,9 +163,21 @@ void TWinSkinManager::Forget(HWND window) {
 void TWinSkinManager::UnskinWindow(HWND window) {
   auto it = forms_.find(window);
   if (it == forms_.end()) return;
+  it->second.Controls.reset();
   std::unique_ptr<TWinSkinForm> form = std::move(it->second.Form);
   forms_.erase(it);
   form->Detach();
+}
+
+void TWinSkinManager::AttachControls(Entry& entry, HWND window) {
+  entry.Controls =
+      std::make_unique<TFormControls>(window, SettingsOf(*entry.Data), entry.Data->Skin3rd());
+  entry.Controls->AttachFormControls();
+}
+
+TFormControls* TWinSkinManager::ControlsOf(HWND window) const {
+  auto it = forms_.find(window);
+  return it == forms_.end() ? nullptr : it->second.Controls.get();
 }
 
 TWinSkinForm* TWinSkinManager::FormOf(HWND window) const {

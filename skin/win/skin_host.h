@@ -12,6 +12,7 @@
 
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_manager.h"
+#include "skin/win/skin_attach.h"
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_popup.h"
 
@@ -36,6 +37,8 @@ class TWinSkinManager : public SkinManagerHost {
   SkinWindowVerdict SkinWindow(HWND window);
   void UnskinWindow(HWND window);
   TWinSkinForm* FormOf(HWND window) const;
+  // The skin objects of a skinned window's controls, or null.
+  TFormControls* ControlsOf(HWND window) const;
   int SkinnedCount() const { return int(forms_.size()); }
   // A popup menu being created is skinned while skinning is on (its frame from the skin's
   // MenuBackground); it is released when the window goes.
@@ -56,6 +59,8 @@ class TWinSkinManager : public SkinManagerHost {
   struct Entry {
     std::unique_ptr<TWinSkinForm> Form;
     TSkinData* Data = nullptr;
+    // The skin objects of the window's controls (released before the frame).
+    std::unique_ptr<TFormControls> Controls;
   };
   static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
   static void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD);
@@ -63,6 +68,7 @@ class TWinSkinManager : public SkinManagerHost {
   void FollowMdiChildren(TWinSkinForm& form, const TSkinData& data);
   void SkinMdiChildren(TWinSkinForm& form);
   void Forget(HWND window);
+  void AttachControls(Entry& entry, HWND window);
 
   TSkinManage manage_;
   PlatformInfo platform_;

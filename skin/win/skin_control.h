@@ -1,0 +1,201 @@
+#pragma once
+// The skin object of one control: it puts itself in front of the control's procedure with
+// SetWindowSubclass, runs each message through the portable message path (BeforeMessage, the
+// control's own procedure, AfterMessage) and draws the control from the skin. The kinds derive
+// from TSkinControl and override what they draw; the shared drawing routines below compose in
+// memory and copy to the device context once, in a scratch bitmap of their own per call.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "skin/core/control_layout.h"
+#include "skin/core/control_path.h"
+#include "skin/core/skin_data.h"
+#include "skin/core/skin_elements.h"
+
+namespace winui {
+class TObject;
+}
+
+namespace skin::win {
+
+class DibBitmap;
+
+// What the skin objects of one window share: the skin they draw and the switches of the skin
+// data they were made for. Copied into each object, so an object never reaches back into a
+// skin data component that may be gone.
+struct ControlSkinSettings {
+  std::shared_ptr<const SkinElements> Skin;
+  TSkinControlTypes SkinControls = kDefaultSkinControls;
+  TSkinOptions Options = kDefaultSkinOptions;
+  int DisableTag = 99;
+};
+
+// A skin colour as the system draws it (system colours resolved).
+COLORREF ResolveSkinColour(uint32_t colour);
+// The class library's object behind a window (its "ControlOfs…" property), or null.
+winui::TObject* ControlObjectOf(HWND window);
+// The window text through the wide API, at its real length.
+std::wstring WindowTextWide(HWND window);
+// A window whose style has WS_POPUP or whose parent is the desktop.
+bool IsPopupWindow(HWND window);
+
+class TSkinControl : public ControlMessagePath {
+ public:
+  // The window property that marks a window with a skin object (its value is the object).
+  static constexpr const wchar_t* kPropName = L"NlControlSkin";
+  // MouseState bits.
+  static constexpr int kHot = 1, kPressed = 2;
+
+  TSkinControl(SkinControlKind kind, const ControlSkinSettings& settings);
+  // Detaches when still attached.
+  ~TSkinControl() override;
+  TSkinControl(const TSkinControl&) = delete;
+  TSkinControl& operator=(const TSkinControl&) = delete;
+
+  // Puts the object in front of the window's procedure; `recolor` makes the class library's
+  // control take the skin's face colour until it is restored. False for a window that is gone
+  // or already has a skin object.
+  virtual bool AttachWindow(HWND window, bool recolor = false);
+  // Gives the control back its look and its procedure (RestoreControl first unless the window
+  // is already destroyed). Also run by the destructor.
+  void Detach();
+  // The skin was reloaded: draw from the new one.
+  void SetSkin(std::shared_ptr<const SkinElements> skin);
+
+  static TSkinControl* FromWindow(HWND window);
+
+  SkinControlKind Kind() const { return kind_; }
+  HWND Handle() const { return handle_; }
+  bool Attached() const { return attached_; }
+  int MouseState() const { return mouseState_; }
+  winui::TObject* Control() const { return control_; }
+
+  // Paints the whole window now: on `dc`, or on the window's own DC when it is null.
+  void PaintFrame(intptr_t dc) override;
+  void RefreshControl() override;
+
+  // Called once after the control's window was destroyed and the object detached; the owner
+  // may purge it later (the object is not deleted here).
+  std::function<void(TSkinControl&)> OnWindowDestroyed;
+
+ protected:
+  bool BeforeMessage(ControlMessage& m,
+                     const std::function<void(ControlMessage&)>& previous) override;
+  void RestoreControl() override;
+  virtual void SkinChanged();
+  // Draws the control into r (window coordinates, origin 0,0).
+  virtual void DrawControl(HDC /*dc*/, Rect /*r*/) {}
+
+  const SkinElements& Skin() const { return *settings_.Skin; }
+  const ControlSkinSettings& Settings() const { return settings_; }
+  COLORREF Face() const { return ResolveSkinColour(settings_.Skin->Colours.ButtonFace); }
+  Colour FaceColour() const { return Colour(Face()); }
+  bool IsEnabledNow() const;
+  bool IsFocusedNow() const { return GetFocus() == handle_; }
+  ControlState CurrentState() const;
+  DWORD Style() const { return DWORD(GetWindowLongW(handle_, GWL_STYLE)); }
+  // The window font, or the system's GUI font.
+  HFONT WindowFont() const;
+  // The control's Text as last read (the window text).
+  const std::wstring& Text() const { return text_; }
+  void ReadText() { text_ = WindowTextWide(handle_); }
+  void SetMouseBit(int bit, bool on);
+  // The kinds' WM_PAINT: draws into the DC of the message or of BeginPaint.
+  void PaintClient(ControlMessage& m);
+  // Asks once for WM_MOUSELEAVE.
+  void TrackMouseLeave();
+  // A focus rectangle around the measured text (DrawTextFocus).
+  void DrawTextFocus(HDC dc, UINT flags, Rect r);
+
+  int ModeFlag = 0;
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data);
+  void Destroyed();
+
+  SkinControlKind kind_;
+  ControlSkinSettings settings_;
+  HWND handle_ = nullptr;
+  winui::TObject* control_ = nullptr;
+  bool attached_ = false;
+  bool recolor_ = false;
+  bool hadParentBackground_ = false;
+  int64_t savedColor_ = 0;
+  bool savedColorValid_ = false;
+  bool tracking_ = false;
+  int mouseState_ = 0;
+  std::wstring text_;
+};
+
+// The shared drawing routines on a device context.
+// Frame `frame` of `frameCount` of the element, nine-part, over r; masked by magenta when the
+// element's Trans is 1. False (nothing drawn) for an inverted rectangle or no picture.
+bool DrawElementFrame(HDC dc, Rect r, const TDataSkinObject& element, int frameCount, int frame);
+// One frame of a strip stretched over r, magenta left out.
+void BlitMaskedFrame(HDC dc, Rect r, const Image& strip, int frameCount, int frame);
+// Copies a composed picture to (x, y) of the DC; BlitMasked leaves out its magenta pixels.
+void BlitImage(HDC dc, int x, int y, const Image& image);
+void BlitMasked(HDC dc, int x, int y, const Image& image);
+// A line of text in r, one pixel above the vertical centre; in the shadow colour when disabled.
+void DrawPanelText(HDC dc, Rect r, TextAlign align, bool enabled, const std::wstring& text);
+// An image of a list and a line of text laid out as one unit across r.
+void DrawImageAndText(HDC dc, Rect r, HIMAGELIST images, int imageIndex, const std::wstring& text,
+                      TextAlign align, bool enabled);
+// The measured size of text drawn with `flags` in a box as wide as r.
+SIZE MeasureText(HDC dc, const std::wstring& text, UINT flags, Rect r);
+std::wstring ReplaceFirstWide(const std::wstring& text, const std::wstring& find,
+                              const std::wstring& replacement);
+
+// The simple kinds.
+// Panels and forms inside forms: only recoloured; no message procedure of its own.
+class TSkinBox : public TSkinControl {
+ public:
+  explicit TSkinBox(const ControlSkinSettings& settings)
+      : TSkinControl(SkinControlKind::Box, settings) {}
+  // Nothing of its own to draw.
+  void PaintFrame(intptr_t) override {}
+};
+
+// A child dialog: its background and its static texts on the face colour.
+class TSkinBoxH : public TSkinControl {
+ public:
+  explicit TSkinBoxH(const ControlSkinSettings& settings);
+  ~TSkinBoxH() override;
+
+ protected:
+  bool BeforeMessage(ControlMessage& m,
+                     const std::function<void(ControlMessage&)>& previous) override;
+
+ private:
+  HBRUSH faceBrush_ = nullptr;
+};
+
+// A size box: a plain face-coloured area.
+class TSkinSizer : public TSkinControl {
+ public:
+  explicit TSkinSizer(const ControlSkinSettings& settings)
+      : TSkinControl(SkinControlKind::Sizer, settings) {}
+
+ protected:
+  void DrawControl(HDC dc, Rect r) override;
+};
+
+// A page of a page control: the face colour behind its controls.
+class TSkinTabSheet : public TSkinControl {
+ public:
+  explicit TSkinTabSheet(const ControlSkinSettings& settings)
+      : TSkinControl(SkinControlKind::TabSheet, settings) {}
+
+ protected:
+  bool BeforeMessage(ControlMessage& m,
+                     const std::function<void(ControlMessage&)>& previous) override;
+  void DrawControl(HDC dc, Rect r) override;
+};
+
+}  // namespace skin::win

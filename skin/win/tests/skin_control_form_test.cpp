@@ -1,0 +1,186 @@
+// The skinned controls of a form of the class layer: each control gets its kind through the
+// class surface (class names and ancestors, published properties), a click on a skinned button
+// reaches its handler, and releasing the skins gives every control its own look and colour back.
+#include <windows.h>
+// after windows.h
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "skin/core/bmp.h"
+#include "skin/core/skin_reader.h"
+#include "skin/win/skin_attach.h"
+#include "test_support/wine_test_support.h"
+#include "winui/winui.h"
+
+namespace skin {
+namespace {
+
+using nltest::Pump;
+using nltest::PumpUntil;
+using namespace skin::win;
+using namespace winui;
+
+constexpr Colour kFace = Rgb(230, 210, 150), kNormal = Rgb(20, 120, 220),
+                 kPressed = Rgb(220, 40, 40), kChecked = Rgb(30, 200, 90);
+
+std::shared_ptr<const SkinElements> ButtonSkin() {
+  Image buttons(100, 20, kNormal);
+  buttons.FillRect({20, 0, 40, 20}, kPressed);
+  Image check(4 * 13, 13, Rgb(60, 60, 60));
+  check.FillRect({13, 0, 26, 13}, kChecked);
+  const std::string ini =
+      "[Colours]\r\nButtonFace=230 210 150\r\n"
+      "[Buttons]\r\nBitmap=button.bmp\r\nCheckButton=check.bmp\r\nCheckButtonFrame=4\r\n";
+  std::vector<SkinEntry> entries = {{"button.bmp", WriteBmp24(buttons)},
+                                    {"check.bmp", WriteBmp24(check)},
+                                    {"s.ini", std::vector<uint8_t>(ini.begin(), ini.end())}};
+  return LoadSkin(PackSkin(BuildUnpackedSkin(entries))).Skin;
+}
+
+class TSkinnedForm : public TForm {
+  WINUI_SIMPLE_CLASS(TSkinnedForm, TForm)
+ public:
+  explicit TSkinnedForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Skinned");
+    SetBounds(40, 40, 560, 360);
+    BuildForm(*this, {
+                         Row<TButton>("Button1", "", {8, 8, 80, 26}),
+                         Row<TBitBtn>("BitBtn1", "", {96, 8, 80, 26}),
+                         Row<TSpeedButton>("SpeedButton1", "", {184, 8, 40, 26}),
+                         Row<TCheckBox>("CheckBox1", "", {8, 40, 120, 20}),
+                         Row<TRadioButton>("RadioButton1", "", {140, 40, 120, 20}),
+                         Row<TEdit>("Edit1", "", {8, 66, 120, 22}),
+                         Row<TComboBox>("ComboBox1", "", {140, 66, 120, 22}),
+                         Row<TPanel>("Panel1", "", {8, 100, 200, 80}),
+                         Row<TButton>("Button2", "Panel1", {8, 8, 80, 26}),
+                         Row<TGroupBox>("GroupBox1", "", {220, 100, 200, 80}, "Site"),
+                         Row<TProgressBar>("ProgressBar1", "", {8, 190, 200, 16}),
+                         Row<TTrackBar>("TrackBar1", "", {220, 190, 120, 30}),
+                         Row<TLabel>("Label1", "", {8, 220, 80, 16}, "Label"),
+                         Row<TButton>("Plain", "", {300, 8, 80, 26}),
+                         Row<TStatusBar>("StatusBar1", "", {0, 0, 0, 19}),
+                     });
+    Find<TButton>("Plain")->SetTag(99);
+  }
+  template <class T>
+  T* C(const char* name) {
+    return Find<T>(name);
+  }
+};
+
+Colour Shown(HWND w, int x, int y) {
+  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  Pump();
+  HDC dc = GetWindowDC(w);
+  const COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(w, dc);
+  return Colour(c);
+}
+
+struct FormFixture : ::testing::Test {
+  void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+    form = Application->CreateForm<TSkinnedForm>();
+    form->Show();
+    Pump();
+    settings.Skin = ButtonSkin();
+    ASSERT_TRUE(settings.Skin);
+    settings.Options.Include(xoNoFocusRect);
+  }
+  void TearDown() override {
+    controls.reset();
+    delete form;
+    Pump();
+    nltest::SetMessageLoop(nullptr);
+  }
+  TFormControls& Skinned() {
+    controls = std::make_unique<TFormControls>(form->Handle(), settings);
+    controls->AttachFormControls();
+    return *controls;
+  }
+  TSkinControl* Of(const char* name) {
+    return controls->ControlOf(form->C<TControl>(name)->Handle());
+  }
+  TSkinnedForm* form = nullptr;
+  ControlSkinSettings settings;
+  std::unique_ptr<TFormControls> controls;
+};
+
+TEST_F(FormFixture, EachControlGetsTheKindOfItsClass) {
+  Skinned();
+  const std::map<std::string, SkinControlKind> expected = {
+      {"Button1", SkinControlKind::Button},           {"BitBtn1", SkinControlKind::BitButton},
+      {"SpeedButton1", SkinControlKind::SpeedButton}, {"CheckBox1", SkinControlKind::CheckBox},
+      {"RadioButton1", SkinControlKind::RadioButton}, {"Edit1", SkinControlKind::Edit},
+      {"ComboBox1", SkinControlKind::ComBox},         {"Panel1", SkinControlKind::Box},
+      {"Button2", SkinControlKind::Button},           {"GroupBox1", SkinControlKind::GroupBox},
+      {"ProgressBar1", SkinControlKind::Progress},    {"StatusBar1", SkinControlKind::StatusBar},
+  };
+  for (const auto& [name, kind] : expected) {
+    TSkinControl* object = Of(name.c_str());
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_EQ(object->Kind(), kind) << name;
+  }
+  EXPECT_EQ(Of("Plain"), nullptr) << "the disable tag";
+  EXPECT_EQ(Of("Label1"), nullptr);
+  EXPECT_EQ(Of("TrackBar1"), nullptr) << "a track bar only through the Skin3rd map";
+}
+
+TEST_F(FormFixture, ClickOnASkinnedButtonReachesItsHandler) {
+  int clicks = 0, inPanel = 0;
+  form->C<TButton>("Button1")->OnClick = [&](TObject*) { ++clicks; };
+  form->C<TButton>("Button2")->OnClick = [&](TObject*) { ++inPanel; };
+  Skinned();
+  HWND b = form->C<TButton>("Button1")->Handle();
+  EXPECT_EQ(Shown(b, 40, 4), kNormal);
+  SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  EXPECT_EQ(Shown(b, 40, 4), kPressed);
+  SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  ASSERT_TRUE(PumpUntil([&] { return clicks == 1; }, 5000));
+
+  // Pressed, dragged away and released outside: no click.
+  SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(b, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 200));
+  EXPECT_NE(Shown(b, 40, 4), kPressed);
+  SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(300, 200));
+  Pump();
+  EXPECT_EQ(clicks, 1);
+
+  // A button inside a panel: the click goes through the panel to the button.
+  HWND inner = form->C<TButton>("Button2")->Handle();
+  SendMessageW(inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(inner, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  EXPECT_TRUE(PumpUntil([&] { return inPanel == 1; }, 5000));
+}
+
+TEST_F(FormFixture, ReleasingGivesColoursAndLookBack) {
+  auto* panel = form->C<TPanel>("Panel1");
+  const TColor before = panel->GetColor();
+  HWND b = form->C<TButton>("Button1")->Handle();
+  const Colour plain = Shown(b, 40, 4);
+  auto* check = form->C<TCheckBox>("CheckBox1");
+  check->SetChecked(true);
+  Skinned();
+  EXPECT_EQ(Colour(panel->GetColor()), kFace) << "the panel takes the skin's face";
+  EXPECT_EQ(Shown(check->Handle(), 6, 10), kChecked);
+  controls->ReleaseControls();
+  EXPECT_EQ(panel->GetColor(), before);
+  EXPECT_EQ(Shown(b, 40, 4), plain);
+}
+
+TEST_F(FormFixture, AFormDestroyedUnderItsSkinsLeavesNothingBehind) {
+  Skinned();
+  ASSERT_GT(controls->Count(), 10);
+  delete form;
+  form = nullptr;
+  Pump();
+  controls->PurgeDetachedControls();
+  EXPECT_EQ(controls->Count(), 0);
+}
+
+}  // namespace
+}  // namespace skin
