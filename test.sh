@@ -38,12 +38,21 @@ ctest --test-dir build/native -j "$(nproc)" --output-on-failure 2>&1 | tee build
 summary build/native-tests.log
 
 step "Windows tests under Wine"
+# A private CUPS server with a PDF queue for the printing test, stopped at the end with the rest.
+trap 'tools/print_queue.sh stop; wineserver -k >/dev/null 2>&1 || true; nl_stop_xvfb' EXIT
+if queue_env="$(tools/print_queue.sh start)"; then
+  eval "$queue_env"
+else
+  echo "the PDF print queue did not start: the printing test is skipped" >&2
+  status=1
+fi
 # The suites must not depend on the order of their tests: they run shuffled, with a seed fixed by
 # default so that a run can be repeated (GTEST_RANDOM_SEED=N tries another order).
 GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-20261212}" \
   ctest --test-dir build/win64 -j "$(nproc)" --timeout 600 --output-on-failure 2>&1 |
   tee build/win64-tests.log || status=1
 summary build/win64-tests.log
+tools/print_queue.sh stop
 
 if [ -x tools/fuzz.sh ]; then
   step "fuzzing (short runs)"

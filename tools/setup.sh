@@ -7,6 +7,7 @@ packages=(
   g++-mingw-w64-x86-64-posix
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick fonts-liberation
   libstb-dev openuniverse-common xplanet
+  cups-daemon cups-client libcups2 ghostscript poppler-utils
 )
 
 missing=()
