@@ -89,11 +89,14 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
 }
 
 void TSkinButton::Click() {
-  // Posted, as the system does: the handler may destroy this very button.
-  HWND parent = GetParent(Handle());
+  // Sent, as the system's button does at the release: the click has happened when the release
+  // returns. The handler may destroy this very button or its skin object, so nothing of this
+  // object is used after the send.
+  HWND button = Handle();
+  HWND parent = GetParent(button);
   if (!parent) return;
-  const int id = GetDlgCtrlID(Handle());
-  PostMessageW(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Handle()));
+  const int id = GetDlgCtrlID(button);
+  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 void TSkinButton::AfterMessage(ControlMessage& m) {
