@@ -10,6 +10,7 @@
 #include "calculator/win/forms.h"
 #include "calculator/win/language_loader.h"
 #include "calculator/win/picture_bitmap.h"
+#include "calculator/win/plot_canvas.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/shell_open.h"
 #include "calculator/win/splash_form.h"
@@ -44,6 +45,16 @@ const std::vector<int> kStatusWidths = {360, 100, 100, 200, 50};
 constexpr int kMagnetDistance = 10;
 
 void ReadOnlyField(TEdit& edit) { edit.SetReadOnly(true); }
+
+// The heliocentric plots' legend: a dot in the body's plot colour before each name.
+void LegendDot(TPlotColour colour, TPaintBox& dot) {
+  dot.OnPaint = [&dot, colour](TObject*) {
+    TCanvas& canvas = *dot.Canvas();
+    canvas.Pen()->SetColor(clBlack);
+    canvas.Brush()->SetColor(TGdiPlotCanvas::ToColor(colour));
+    canvas.Ellipse(1, 2, 12, 13);
+  };
+}
 
 void ChartPanel(TPanel& chart) {
   chart.SetBevelOuter(bvLowered);
@@ -207,10 +218,15 @@ void TForm1::BuildLayout() {
           Row<TPanel>("Chart5", "TabSheet2", {8, 176, 169, 137}, "Jupiter").Set(ChartPanel),
           Row<TPanel>("Chart7", "TabSheet2", {193, 176, 169, 137}, "Saturne").Set(ChartPanel),
           Row<TEdit>("appmercure", "TabSheet2", {8, 148, 100, 21}).Set(ReadOnlyField),
+          Row<TLabel>("appmercure_unit", "TabSheet2", {112, 151, 10, 16}, "\""),
           Row<TEdit>("appvenus", "TabSheet2", {193, 148, 100, 21}).Set(ReadOnlyField),
+          Row<TLabel>("appvenus_unit", "TabSheet2", {297, 151, 10, 16}, "\""),
           Row<TEdit>("appmars", "TabSheet2", {378, 148, 100, 21}).Set(ReadOnlyField),
+          Row<TLabel>("appmars_unit", "TabSheet2", {482, 151, 10, 16}, "\""),
           Row<TEdit>("appjupi", "TabSheet2", {8, 316, 100, 21}).Set(ReadOnlyField),
+          Row<TLabel>("appjupi_unit", "TabSheet2", {112, 319, 10, 16}, "\""),
           Row<TEdit>("appsaturne", "TabSheet2", {193, 316, 100, 21}).Set(ReadOnlyField),
+          Row<TLabel>("appsaturne_unit", "TabSheet2", {297, 319, 10, 16}, "\""),
           // Rise, transit and set: the observatory, the table and its button.
           Row(&TForm1::Label6, "Label6", "TabSheet11", {8, 8, 150, 16}, "Observatoire :"),
           Row(&TForm1::Label9, "Label9", "TabSheet11", {20, 30, 90, 16}, "Latitude :"),
@@ -239,13 +255,34 @@ void TForm1::BuildLayout() {
           // Heliocentric positions: the two plots, their legend and options.
           Row(&TForm1::PaintBox2, "PaintBox2", "TabSheet3", {4, 4, 281, 257}),
           Row(&TForm1::PaintBox1, "PaintBox1", "TabSheet3", {291, 4, 281, 257}),
-          Row<TLabel>("Label7", "TabSheet3", {8, 268, 60, 16}, "Soleil"),
-          Row<TLabel>("Label8", "TabSheet3", {80, 268, 60, 16}, "Mercure"),
-          Row<TLabel>("Label10", "TabSheet3", {152, 268, 60, 16}, "Vénus"),
-          Row<TLabel>("Label12", "TabSheet3", {224, 268, 60, 16}, "Terre"),
-          Row<TLabel>("Label13", "TabSheet3", {296, 268, 60, 16}, "Mars"),
-          Row<TLabel>("Label14", "TabSheet3", {368, 268, 60, 16}, "Jupiter"),
-          Row<TLabel>("Label32", "TabSheet3", {440, 268, 60, 16}, "Saturne"),
+          Row<TPaintBox>("HelioDot1", "TabSheet3", {8, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kSunColour, dot);
+          }),
+          Row<TLabel>("Label7", "TabSheet3", {23, 268, 56, 16}, "Soleil"),
+          Row<TPaintBox>("HelioDot2", "TabSheet3", {80, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kMercuryColour, dot);
+          }),
+          Row<TLabel>("Label8", "TabSheet3", {95, 268, 56, 16}, "Mercure"),
+          Row<TPaintBox>("HelioDot3", "TabSheet3", {152, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kVenusColour, dot);
+          }),
+          Row<TLabel>("Label10", "TabSheet3", {167, 268, 56, 16}, "Vénus"),
+          Row<TPaintBox>("HelioDot4", "TabSheet3", {224, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kEarthColour, dot);
+          }),
+          Row<TLabel>("Label12", "TabSheet3", {239, 268, 56, 16}, "Terre"),
+          Row<TPaintBox>("HelioDot5", "TabSheet3", {296, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kMarsColour, dot);
+          }),
+          Row<TLabel>("Label13", "TabSheet3", {311, 268, 56, 16}, "Mars"),
+          Row<TPaintBox>("HelioDot6", "TabSheet3", {368, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kJupiterColour, dot);
+          }),
+          Row<TLabel>("Label14", "TabSheet3", {383, 268, 56, 16}, "Jupiter"),
+          Row<TPaintBox>("HelioDot7", "TabSheet3", {440, 268, 13, 16}).Set([](TPaintBox& dot) {
+            LegendDot(kSaturnColour, dot);
+          }),
+          Row<TLabel>("Label32", "TabSheet3", {455, 268, 56, 16}, "Saturne"),
           Row(&TForm1::CheckBox1, "CheckBox1", "TabSheet3", {8, 296, 150, 18},
               "Afficher les axes."),
           Row(&TForm1::CheckBox3, "CheckBox3", "TabSheet3", {170, 296, 160, 18},

@@ -19,6 +19,7 @@
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/noctilane_program.h"
+#include "calculator/win/plot_canvas.h"
 #include "calculator/win/satxy_library.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
@@ -342,6 +343,40 @@ TEST_F(GlobeWindows, AGalileanShadowFallsOnJupiter) {
     Form6->Show();
     SaveShot(Form6, "ecliptic_chart");
     Form6->Hide();
+  }
+}
+
+// The heliocentric page's legend: a dot in each body's plot colour before its name; the diameter
+// fields are followed by their unit.
+TEST_F(GlobeWindows, LegendDotsTakeThePlotColoursAndDiametersTheirUnit) {
+  ShowPage(Form1->TabSheet3);
+  RedrawWindow(Form1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  nltest::Pump();
+  const TPlotColour colours[] = {kSunColour,  kMercuryColour, kVenusColour, kEarthColour,
+                                 kMarsColour, kJupiterColour, kSaturnColour};
+  const char* const names[] = {"Label7",  "Label8",  "Label10", "Label12",
+                               "Label13", "Label14", "Label32"};
+  HWND sheet = Form1->TabSheet3->Handle();
+  HDC dc = GetDC(sheet);
+  for (int i = 0; i < 7; ++i) {
+    auto* dot = dynamic_cast<TControl*>(Form1->FindComponent("HelioDot" + std::to_string(i + 1)));
+    auto* name = dynamic_cast<TControl*>(Form1->FindComponent(names[i]));
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(dot->GetLeft() + dot->GetWidth(), name->GetLeft()) << names[i];
+    const COLORREF c = GetPixel(dc, dot->GetLeft() + 6, dot->GetTop() + 7);
+    EXPECT_EQ(c, TGdiPlotCanvas::ToColor(colours[i])) << names[i];
+  }
+  ReleaseDC(sheet, dc);
+
+  for (const char* field : {"appmercure", "appvenus", "appmars", "appjupi", "appsaturne"}) {
+    auto* edit = dynamic_cast<TControl*>(Form1->FindComponent(field));
+    auto* unit = dynamic_cast<TLabel*>(Form1->FindComponent(std::string(field) + "_unit"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(unit, nullptr) << field;
+    EXPECT_EQ(unit->GetCaption(), "\"") << field;
+    EXPECT_EQ(unit->Parent(), edit->Parent());
+    EXPECT_GE(unit->GetLeft(), edit->GetLeft() + edit->GetWidth()) << field;
   }
 }
 
