@@ -123,34 +123,7 @@ engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
 
 // With NL_SHOT_DIR set, a window as the screen shows it, as a BMP for a person to look at;
 // nothing is checked on it.
-void SaveShot(TForm* form, const char* name) {
-  const char* dir = std::getenv("NL_SHOT_DIR");
-  if (!dir) return;
-  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Pump();
-  RECT r;
-  GetWindowRect(form->Handle(), &r);
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(dc, old);
-  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
-  std::vector<char> pixels(static_cast<size_t>((w * 3 + 3) & ~3) * h);
-  GetDIBits(dc, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{0x4D42};
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-  std::ofstream out(fs::path(dir) / name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-  out.write(reinterpret_cast<const char*>(&info), sizeof(info));
-  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-}
+void SaveShot(TForm* form, const char* name) { nltest::SaveWindowShot(form->Handle(), name); }
 
 // The pages of a print laid out on a white memory page of the given size: for each page, which
 // bands of one line height hold ink.

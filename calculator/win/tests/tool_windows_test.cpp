@@ -20,6 +20,7 @@
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
+#include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/memo_print.h"
 #include "winui/timer.h"
@@ -61,42 +62,9 @@ void Click(TControl* c) {
   SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
 }
 
-// With NL_SHOT_DIR set, pictures (BMP) for a person to look at; nothing is checked on them.
-void SaveBitmap(HDC dc, HBITMAP bitmap, int w, int h, const char* name) {
-  const char* dir = std::getenv("NL_SHOT_DIR");
-  if (!dir) return;
-  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
-  const int stride = (w * 3 + 3) & ~3;
-  std::vector<char> pixels(static_cast<size_t>(stride) * h);
-  GetDIBits(dc, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{0x4D42};
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-  std::ofstream out(fs::path(dir) / name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-  out.write(reinterpret_cast<const char*>(&info), sizeof(info));
-  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-}
-
-// The window as the screen shows it.
-void SaveShot(TForm* form, const char* name) {
-  if (!std::getenv("NL_SHOT_DIR")) return;
-  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Application->ProcessMessages();
-  RECT r;
-  GetWindowRect(form->Handle(), &r);
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(dc, old);
-  SaveBitmap(dc, bitmap, w, h, name);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-}
+// With NL_SHOT_DIR set, the window as the screen shows it, as a BMP for a person to look at;
+// nothing is checked on it.
+void SaveShot(TForm* form, const char* name) { nltest::SaveWindowShot(form->Handle(), name); }
 
 class ToolWindowsEnvironment : public ::testing::Environment {
  public:
@@ -660,7 +628,7 @@ TEST_F(ToolWindows, MemoPrintsOnPagesOfItsSize) {
     ++newPages;
     pageBands.push_back(inkedBands());
     SelectObject(dc, old);
-    SaveBitmap(dc, bitmap, width, height, "page1.bmp");
+    nltest::SaveBitmapShot(dc, bitmap, width, height, "page1.bmp");
     SelectObject(dc, bitmap);
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   };
