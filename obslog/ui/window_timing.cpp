@@ -221,6 +221,27 @@ int main(int argc, char** argv) {
     UpdateWindow(Form1->Handle());
   });
   Form1->DBGrid1->SetDataSource(Form1->DataSource1);
+  // The device sheet alone, switched back and forth as the sample reports' devices change.
+  int sheet = 0;
+  steps("  the device sheet switched alone, repainted", [&](bool) {
+    sheet = sheet == 1 ? 2 : 1;
+    Form1->PageControl2->SetActivePageIndex(sheet);
+    UpdateWindow(Form1->Handle());
+  });
+  // Reports of one device: the sheet stays, only the editors follow.
+  Form1->ComboBox1->SetItemIndex(Form1->ComboBox1->GetItems()->IndexOf("Apareil d'acquisition"));
+  Form1->Edit1->SetText("CCD");
+  Form1->Button2Click(nullptr);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Form1->DataSource1->First();
+  Form1->SelectDeviceSheet();
+  UpdateWindow(Form1->Handle());
+  std::printf("reports of one device (CCD): %d\n", Form1->cds1.RecordCount());
+  steps("  next/prior between reports of one device, repainted", [&](bool forward) {
+    navigate(forward);
+    UpdateWindow(Form1->Handle());
+  });
+  Form1->Button3Click(nullptr);
   // The same moves on the table alone: what the controls add is the difference.
   Form1->cds1.DisableControls();
   steps("  the table alone, without the controls", [&](bool forward) {
