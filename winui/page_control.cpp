@@ -323,9 +323,28 @@ void TPageControl::ShowPage(TTabSheet* page) {
   TTabSheet* old = activePage_;
   activePage_ = page;
   PlacePages();
+  bool batched = false;
+  const auto holdsFocus = [](TTabSheet* sheet) {
+    const HWND focus = GetFocus();
+    return focus && (focus == sheet->Handle() || IsChild(sheet->Handle(), focus));
+  };
+  // One batch: the new sheet shown on top and the old one hidden together, so the area is
+  // exposed once and painted once; the visibility calls below then find nothing to do. A sheet
+  // that holds the focus is hidden the usual way, which moves the focus out of it.
+  if (page && old && old != page && page->HandleAllocated() && old->HandleAllocated() &&
+      !holdsFocus(old)) {
+    HDWP batch = BeginDeferWindowPos(2);
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (batch)
+      batch = DeferWindowPos(batch, page->Handle(), HWND_TOP, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
+    if (batch)
+      batch = DeferWindowPos(batch, old->Handle(), nullptr, 0, 0, 0, 0,
+                             keep | SWP_NOZORDER | SWP_HIDEWINDOW);
+    batched = batch && EndDeferWindowPos(batch);
+  }
   if (page) {
     page->SetVisible(true);
-    page->BringToFront();
+    if (!batched) page->BringToFront();
   }
   if (old && old != page) old->SetVisible(false);
 }

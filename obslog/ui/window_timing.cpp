@@ -2,17 +2,19 @@
 // applied with the grid repainted, next/prior with the editor page shown, and the close (save).
 // Then, in fresh processes taken in turns, the start with COUNT reports against the start with
 // an empty database, and the close against the cycle of pellary-db (open, merge, save) on a
-// copy of the file the close wrote.
-//   pellary-window-timing [COUNT] [RUNS]   (defaults 10000 and 5; program folders under %TEMP%)
-//   pellary-window-timing --once COUNT     one start and close, with the cycle (as above)
+// copy of the file the close writes, the two taking turns at going first.
+//   pellary-window-timing [COUNT] [RUNS]   (defaults 10000 and 6; program folders under %TEMP%)
+//   pellary-window-timing --once COUNT [cycle-first]   one start and close, with the cycle
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,14 +97,28 @@ std::pair<double, double> CycleCopy(const std::filesystem::path& file) {
   return {Ms(a, c), Ms(b, c)};
 }
 
-// One start and close in this process, for the comparison in fresh processes.
-int Once(size_t count) {
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One start and close in this process, for the comparison in fresh processes. Whichever of
+// the close and the cycle runs second finds the process warmed up by the first, so the runs
+// take turns: the cycle after the close (on the file it wrote), or before it (on the file the
+// close then writes again, which must come out the same).
+int Once(size_t count, bool cycleFirst) {
   const std::filesystem::path folder = MakeProgramFolder("once", count);
+  const std::filesystem::path file = folder / "DATABASE" / "pellary.xml";
   const double start = StartPellary(true);
+  std::pair<double, double> cycled;
+  if (cycleFirst) cycled = CycleCopy(file);
   const auto c0 = Clock::now();
   obslog::Form1->Close();
   const double close = Ms(c0, Clock::now());
-  const auto [cycle, cycleSave] = CycleCopy(folder / "DATABASE" / "pellary.xml");
+  if (!cycleFirst) cycled = CycleCopy(file);
+  const auto [cycle, cycleSave] = cycled;
+  if (cycleFirst && ReadAll(file) != ReadAll(folder / "cycle" / "DATABASE" / "pellary.xml"))
+    std::printf("the close and the cycle wrote different files\n");
   // The close writes the settings too: the same write again, alone.
   const auto w0 = Clock::now();
   core::IniFile settings(core::kSettingsFileName);
@@ -120,19 +136,21 @@ double Median(std::vector<double> v) {
 }
 
 // Runs this program with --once COUNT; false when it gave no figures.
-bool RunOnce(size_t count, double figures[5]) {
+bool RunOnce(size_t count, bool cycleFirst, double figures[5]) {
   char self[MAX_PATH];
   GetModuleFileNameA(nullptr, self, MAX_PATH);
-  const std::string command =
-      "\"\"" + std::string(self) + "\" --once " + std::to_string(count) + "\"";
+  const std::string command = "\"\"" + std::string(self) + "\" --once " + std::to_string(count) +
+                              (cycleFirst ? " cycle-first" : "") + "\"";
   FILE* child = _popen(command.c_str(), "r");
   if (!child) return false;
   char line[512];
   bool found = false;
-  while (std::fgets(line, sizeof line, child))
+  while (std::fgets(line, sizeof line, child)) {
+    if (std::strncmp(line, "the close", 9) == 0) std::printf("%s", line);
     if (std::sscanf(line, "%lf %lf %lf %lf %lf", &figures[0], &figures[1], &figures[2], &figures[3],
                     &figures[4]) == 5)
       found = true;
+  }
   return _pclose(child) == 0 && found;
 }
 
@@ -142,7 +160,7 @@ void CompareInFreshProcesses(size_t count, int runs) {
   std::vector<double> startEmpty, startFull, close, cycle, cycleSave, settings;
   for (int run = 0; run < runs; ++run) {
     double empty[5], full[5];
-    if (!RunOnce(0, empty) || !RunOnce(count, full)) {
+    if (!RunOnce(0, false, empty) || !RunOnce(count, run % 2 == 1, full)) {
       std::printf("a timing process failed\n");
       return;
     }
@@ -167,7 +185,9 @@ void CompareInFreshProcesses(size_t count, int runs) {
 
 int main(int argc, char** argv) {
   using namespace obslog;
-  if (argc > 2 && std::string(argv[1]) == "--once") return Once(std::strtoul(argv[2], nullptr, 10));
+  if (argc > 2 && std::string(argv[1]) == "--once")
+    return Once(std::strtoul(argv[2], nullptr, 10),
+                argc > 3 && std::string(argv[3]) == "cycle-first");
   const size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
   const std::filesystem::path folder = MakeProgramFolder("main", count);
@@ -191,12 +211,12 @@ int main(int argc, char** argv) {
   auto steps = [](const char* what, auto&& step) {
     std::vector<double> rounds;
     const double cpu0 = ThreadCpuMs();
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 25; ++round) {
       const auto a = Clock::now();
       for (int i = 0; i < 20; ++i) step(i < 10);
       rounds.push_back(Ms(a, Clock::now()) / 20);
     }
-    const double cpu = (ThreadCpuMs() - cpu0) / 300;
+    const double cpu = (ThreadCpuMs() - cpu0) / 500;
     std::sort(rounds.begin(), rounds.end());
     std::printf("%s: %.3f ms per step (best round), %.3f ms (median round), %.3f ms CPU\n", what,
                 rounds[0], rounds[rounds.size() / 2], cpu);
@@ -221,6 +241,27 @@ int main(int argc, char** argv) {
     UpdateWindow(Form1->Handle());
   });
   Form1->DBGrid1->SetDataSource(Form1->DataSource1);
+  // The device sheet alone, switched back and forth as the sample reports' devices change.
+  int sheet = 0;
+  steps("  the device sheet switched alone, repainted", [&](bool) {
+    sheet = sheet == 1 ? 2 : 1;
+    Form1->PageControl2->SetActivePageIndex(sheet);
+    UpdateWindow(Form1->Handle());
+  });
+  // Reports of one device: the sheet stays, only the editors follow.
+  Form1->ComboBox1->SetItemIndex(Form1->ComboBox1->GetItems()->IndexOf("Apareil d'acquisition"));
+  Form1->Edit1->SetText("CCD");
+  Form1->Button2Click(nullptr);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Form1->DataSource1->First();
+  Form1->SelectDeviceSheet();
+  UpdateWindow(Form1->Handle());
+  std::printf("reports of one device (CCD): %d\n", Form1->cds1.RecordCount());
+  steps("  next/prior between reports of one device, repainted", [&](bool forward) {
+    navigate(forward);
+    UpdateWindow(Form1->Handle());
+  });
+  Form1->Button3Click(nullptr);
   // The same moves on the table alone: what the controls add is the difference.
   Form1->cds1.DisableControls();
   steps("  the table alone, without the controls", [&](bool forward) {

@@ -292,6 +292,32 @@ TEST_F(FeatureTest, TabsShowThePicturesOfTheirImageIndex) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Switching sheets back and forth: only the active sheet is shown, on top, and painted by the
+// switch itself (no repaint asked for).
+TEST_F(FeatureTest, SwitchedSheetsShowOnlyTheActiveOneOnTopAndPainted) {
+  const COLORREF colors[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)};
+  auto* pages = Add<TPageControl>(10, 10, 380, 200);
+  std::vector<TTabSheet*> sheets;
+  std::vector<TPanel*> panels;
+  for (int i = 0; i < 3; ++i) {
+    sheets.push_back(pages->AddPage("TabSheet" + std::to_string(i + 1), "Page"));
+    panels.push_back(Add<TPanel>(0, 0, 300, 120, sheets.back()));
+    panels.back()->SetColor(static_cast<TColor>(colors[i]));
+  }
+  ShowAndPaint();
+  for (int index : {1, 2, 0, 2, 1, 0}) {
+    pages->SetActivePageIndex(index);
+    UpdateWindow(form->Handle());
+    Pump();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(IsWindowVisible(sheets[i]->Handle()) != 0, i == index) << index << " " << i;
+    EXPECT_EQ(GetWindow(pages->Handle(), GW_CHILD), sheets[index]->Handle()) << index;
+    EXPECT_EQ(PixelOf(panels[index]->Handle(), 150, 100), colors[index]) << index;
+  }
+
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FeatureTest, ImageListDrawsMaskedPicturesAndTellsItsUsersOfChangesAndItsEnd) {
   auto* images = new TImageList(form);
   int changes = 0;
