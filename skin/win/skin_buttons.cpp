@@ -71,8 +71,9 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
         if (!click) SetMouseBit(kHot, false);
         if (GetCapture() == Handle()) ReleaseCapture();
         PaintFrame(0);
-        if (click) Click();
         m.Result = 0;
+        // Last: the click's handler may end this button, its form and this object with them.
+        if (click) Click();
         return false;
       }
       return TSkinControl::BeforeMessage(m, previous);
@@ -89,11 +90,13 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
 }
 
 void TSkinButton::Click() {
-  // Posted, as the system does: the handler may destroy this very button.
-  HWND parent = GetParent(Handle());
+  // Sent, as the system's button does at the release, so the click has run when the release
+  // returns. Nothing of this object is used after the send: the handler may destroy it.
+  const HWND button = Handle();
+  HWND parent = GetParent(button);
   if (!parent) return;
-  const int id = GetDlgCtrlID(Handle());
-  PostMessageW(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Handle()));
+  const int id = GetDlgCtrlID(button);
+  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 void TSkinButton::AfterMessage(ControlMessage& m) {

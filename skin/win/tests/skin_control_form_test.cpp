@@ -143,7 +143,7 @@ TEST_F(FormFixture, ClickOnASkinnedButtonReachesItsHandler) {
   SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   EXPECT_EQ(Shown(b, 40, 4), kPressed);
   SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-  ASSERT_TRUE(PumpUntil([&] { return clicks == 1; }, 5000));
+  EXPECT_EQ(clicks, 1) << "as with the system's button, the click has run when the release returns";
 
   // Pressed, dragged away and released outside: no click.
   SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
@@ -157,7 +157,7 @@ TEST_F(FormFixture, ClickOnASkinnedButtonReachesItsHandler) {
   HWND inner = form->C<TButton>("Button2")->Handle();
   SendMessageW(inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   SendMessageW(inner, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-  EXPECT_TRUE(PumpUntil([&] { return inPanel == 1; }, 5000));
+  EXPECT_EQ(inPanel, 1);
 }
 
 TEST_F(FormFixture, ReleasingGivesColoursAndLookBack) {

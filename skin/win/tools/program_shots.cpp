@@ -2,9 +2,13 @@
 // skin (the main window once per page of its page control) and saved as a BMP for a person to
 // look at, plus Noctilane's main window with its first menu open. Run from the program folder.
 // Each window's line says whether it was framed and how many of its controls were skinned.
+// skin-shots-noctilane --time [REPAINTS]: only times full repaints of the main window (frame and
+// every control) with the skin off and on, alternately, and prints the fastest round of each.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "skin/win/skin_component.h"
@@ -93,6 +97,62 @@ void CALLBACK ShootMenu(HWND, UINT, UINT_PTR id, DWORD) {
   EndMenu();
 }
 
+double Seconds() {
+  LARGE_INTEGER f, t;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / double(f.QuadPart);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    Application->ProcessMessages();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+// Milliseconds for `repaints` full repaints of the window, each drawn before the next.
+double RepaintMs(HWND window, int repaints) {
+  const double start = Seconds();
+  for (int i = 0; i < repaints; ++i)
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  GdiFlush();
+  return (Seconds() - start) * 1000.0;
+}
+
+int TimeRepaints(int repaints) {
+  auto* main = program::Form1;
+  skin::TSkinData& data = main->SkinData1;
+  HWND window = main->Handle();
+  const auto skinned = [&] {
+    const skin::win::TFormControls* c = skin::win::ProgramSkinManager().ControlsOf(window);
+    return c && c->Count() > 0;
+  };
+  double off = 1e30, on = 1e30;
+  int controls = 0;
+  for (int round = 0; round < 5; ++round) {
+    data.SetActive(false);
+    if (!PumpUntil([&] { return !skin::win::TWinSkinForm::FromWindow(window); }, 10000)) return 1;
+    PumpFor(200);
+    off = std::min(off, RepaintMs(window, repaints));
+    data.SetActive(true);
+    if (!PumpUntil(skinned, 10000)) return 1;
+    controls = skin::win::ProgramSkinManager().ControlsOf(window)->Count();
+    PumpFor(200);
+    on = std::min(on, RepaintMs(window, repaints));
+  }
+  std::printf(
+      "%d repaints of the main window, fastest of 5 rounds: skin off %.1f ms, skin on "
+      "(%d controls skinned) %.1f ms, ratio %.2f\n",
+      repaints, off, controls, on, on / off);
+  std::fflush(stdout);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -102,7 +162,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::wstring dir = argv[1];
   outDir.assign(dir.begin(), dir.end());
-  CreateDirectoryW(dir.c_str(), nullptr);
+  if (dir != L"--time") CreateDirectoryW(dir.c_str(), nullptr);
   Application->SetTitle(NL_SHOTS_PELLARY ? "Pellary" : "Noctilane");
 #if NL_SHOTS_PELLARY
   program::CreatePellaryForms();
@@ -113,6 +173,10 @@ int wmain(int argc, wchar_t** argv) {
   auto* main = program::Form1;
   main->Show();
   PumpFor(1500);
+  if (dir == L"--time") {
+    const int code = TimeRepaints(argc > 2 ? std::max(1, _wtoi(argv[2])) : 50);
+    ExitProcess(UINT(code));
+  }
   int i = 0;
   for (winui::TCustomForm* form : Application->Forms()) {
     const std::string name = std::to_string(++i) + "-" + form->GetName();
