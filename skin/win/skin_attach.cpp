@@ -1,10 +1,14 @@
 #include "skin/win/skin_attach.h"
 
+#include <cctype>
 #include <vector>
 
 #include "skin/win/skin_buttons.h"
 #include "skin/win/skin_panels.h"
+#include "skin/win/skin_scroll.h"
+#include "skin/win/skin_tabs.h"
 #include "winui/class_info.h"
+#include "winui/page_control.h"
 
 namespace skin::win {
 
@@ -26,6 +30,149 @@ struct ChildList {
   static BOOL CALLBACK Add(HWND window, LPARAM self) {
     reinterpret_cast<ChildList*>(self)->Windows.push_back(window);
     return TRUE;
+  }
+};
+
+// The kinds whose skin lives with the window itself (scroll-bar overlays, tab strips): the
+// object attaches it and, at its end, takes it off again while the window is still there and
+// still carries the skin this object gave it.
+class TWindowOwnedSkin : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  ~TWindowOwnedSkin() override { Release(); }
+
+  bool AttachWindow(HWND window, bool) override {
+    if (window_ || !IsWindow(window) || !Settings().Skin) return false;
+    take_ = Put(window);
+    if (!take_) return false;
+    window_ = window;
+    return true;
+  }
+  void PaintFrame(intptr_t) override {
+    if (IsWindow(window_)) InvalidateRect(window_, nullptr, TRUE);
+  }
+  void RefreshControl() override { PaintFrame(0); }
+
+ protected:
+  // Attaches the window's own skin object and answers what takes it off again; nothing when
+  // it was refused. The answer runs from the destructor, so it holds all it needs.
+  virtual std::function<void()> Put(HWND window) = 0;
+  void SkinChanged() override {
+    // The overlays and strips keep their pictures: they are put on again from the new skin.
+    if (!window_) return;
+    HWND window = window_;
+    Release();
+    if (!IsWindow(window)) return;
+    take_ = Put(window);
+    if (take_) window_ = window;
+  }
+
+ private:
+  void Release() {
+    if (take_ && IsWindow(window_)) take_();
+    take_ = nullptr;
+    window_ = nullptr;
+  }
+  HWND window_ = nullptr;
+  std::function<void()> take_;
+};
+
+// Window scroll bars of a control or plain window, and scroll-bar controls.
+class TScrollbarSkin : public TWindowOwnedSkin {
+ public:
+  TScrollbarSkin(SkinControlKind kind, const ControlSkinSettings& s) : TWindowOwnedSkin(kind, s) {}
+
+ protected:
+  std::function<void()> Put(HWND window) override {
+    if (!AttachScrollSkin(window, Skin(), HasBorder(window))) return {};
+    const TSkinScrollbar* object = TSkinScrollbar::FromWindow(window);
+    return [window, object] {
+      if (TSkinScrollbar::FromWindow(window) == object) DetachScrollSkin(window);
+    };
+  }
+
+ private:
+  // A control of the class library with a border of its own; an image scroll box never.
+  static bool HasBorder(HWND window) {
+    const winui::TObject* control = ControlObjectOf(window);
+    if (!control || control->ClassName() == "TImageScrollBox") return false;
+    const auto style = winui::GetEnumProp(control, "BorderStyle");
+    if (!style) return false;
+    std::string lower = *style;
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return lower != "bsnone";
+  }
+};
+
+// Tab controls and page controls; a page control tagged 7777 with its tabs on top gets close
+// boxes, and a closed page is freed with its sheet.
+class TTabSkinAdapter : public TWindowOwnedSkin {
+ public:
+  explicit TTabSkinAdapter(const ControlSkinSettings& s)
+      : TWindowOwnedSkin(SkinControlKind::Tab, s) {}
+
+ protected:
+  std::function<void()> Put(HWND window) override {
+    TabSkinOptions options;
+    if (auto* pages = dynamic_cast<winui::TPageControl*>(ControlObjectOf(window))) {
+      options.CloseBoxes = pages->GetTag() == 7777 && pages->GetTabPosition() == winui::tpTop;
+      options.FreePage = [](HWND tabControl, int index) {
+        auto* control = dynamic_cast<winui::TPageControl*>(ControlObjectOf(tabControl));
+        if (control && index >= 0 && index < control->PageCount()) delete control->Pages(index);
+      };
+    }
+    if (!AttachTabSkin(window, Skin(), std::move(options))) return {};
+    const TSkinTab* object = TSkinTab::FromWindow(window);
+    return [window, object] {
+      if (TSkinTab::FromWindow(window) == object) DetachTabSkin(window);
+    };
+  }
+};
+
+// Old-style tab sets: what they show is read from the control's published properties at each
+// paint.
+class TTabSetSkinAdapter : public TWindowOwnedSkin {
+ public:
+  explicit TTabSetSkinAdapter(const ControlSkinSettings& s)
+      : TWindowOwnedSkin(SkinControlKind::Tab31, s) {}
+
+ protected:
+  std::function<void()> Put(HWND window) override {
+    auto facts = [window] {
+      TabSetFacts f;
+      const winui::TObject* control = ControlObjectOf(window);
+      if (!control) return f;
+      if (auto tabs = winui::GetStrProp(control, "Tabs")) {
+        std::wstring all = Utf8ToWide(*tabs);
+        size_t start = 0;
+        while (start <= all.size() && !all.empty()) {
+          size_t end = all.find_first_of(L"\r\n", start);
+          if (end == std::wstring::npos) end = all.size();
+          if (end > start) f.Captions.push_back(all.substr(start, end - start));
+          start = end + 1;
+        }
+      }
+      f.FirstVisible = int(winui::GetOrdProp(control, "FirstIndex").value_or(0));
+      f.Current = int(winui::GetOrdProp(control, "TabIndex").value_or(-1));
+      f.StartMargin = int(winui::GetOrdProp(control, "StartMargin").value_or(5));
+      f.EndMargin = int(winui::GetOrdProp(control, "EndMargin").value_or(5));
+      f.Font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+      return f;
+    };
+    if (!AttachTabSetSkin(window, TabSkin::FromElements(Skin()), facts)) return {};
+    const TSkinTab31* object = TSkinTab31::FromWindow(window);
+    return [window, object] {
+      if (TSkinTab31::FromWindow(window) == object) DetachTabSetSkin(window);
+    };
+  }
+
+ private:
+  static std::wstring Utf8ToWide(const std::string& s) {
+    if (s.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
+    std::wstring w(size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), w.data(), n);
+    return w;
   }
 };
 
@@ -54,8 +201,14 @@ const SkinControlFactories& DefaultSkinControlFactories() {
     at(SkinKind::Edit) = Maker<TSkinEdit>();
     at(SkinKind::TrackBar) = Maker<TSkinTrackBar>();
     at(SkinKind::Sizer) = Maker<TSkinSizer>();
-    // Tab, Tab31, Scrollbar and ScControl: the tab controls and the scroll-bar overlays, plugged
-    // in through SkinControlFactoryTable by the code that builds them.
+    at(SkinKind::Tab) = Maker<TTabSkinAdapter>();
+    at(SkinKind::Tab31) = Maker<TTabSetSkinAdapter>();
+    at(SkinKind::Scrollbar) = [](const ControlSkinSettings& s, int) {
+      return std::make_unique<TScrollbarSkin>(SkinControlKind::Scrollbar, s);
+    };
+    at(SkinKind::ScControl) = [](const ControlSkinSettings& s, int) {
+      return std::make_unique<TScrollbarSkin>(SkinControlKind::ScControl, s);
+    };
     return t;
   }();
   return table;

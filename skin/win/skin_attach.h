@@ -2,7 +2,7 @@
 // The skin objects of one skinned window's controls: which control gets which kind (the
 // portable classification over facts read from the windows), making them through a table of
 // factories by kind, and owning them until the window is unskinned. A kind whose factory is
-// empty gets no object: its control draws as before.
+// empty (or replaced by an empty one) gets no object: its control draws as before.
 #include <windows.h>
 
 #include <array>
@@ -22,8 +22,8 @@ using SkinControlFactory =
 inline constexpr size_t kSkinKindCount = size_t(SkinKind::Supplied) + 1;
 using SkinControlFactories = std::array<SkinControlFactory, kSkinKindCount>;
 
-// The factories of the kinds built here; the tab controls and the scroll-bar overlays are left
-// empty.
+// The factories of every kind; the tab controls and the scroll bars put on (and take off) the
+// skin objects their windows own.
 const SkinControlFactories& DefaultSkinControlFactories();
 // The table every new TFormControls starts from; a kind can be plugged in here once.
 SkinControlFactories& SkinControlFactoryTable();

@@ -71,8 +71,9 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
         if (!click) SetMouseBit(kHot, false);
         if (GetCapture() == Handle()) ReleaseCapture();
         PaintFrame(0);
-        if (click) Click();
         m.Result = 0;
+        // Last: the click's handler may end this button, its form and this object with them.
+        if (click) Click();
         return false;
       }
       return TSkinControl::BeforeMessage(m, previous);
@@ -89,10 +90,9 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
 }
 
 void TSkinButton::Click() {
-  // Sent, as the system's button does at the release: the click has happened when the release
-  // returns. The handler may destroy this very button or its skin object, so nothing of this
-  // object is used after the send.
-  HWND button = Handle();
+  // Sent, as the system's button does at the release, so the click has run when the release
+  // returns. Nothing of this object is used after the send: the handler may destroy it.
+  const HWND button = Handle();
   HWND parent = GetParent(button);
   if (!parent) return;
   const int id = GetDlgCtrlID(button);

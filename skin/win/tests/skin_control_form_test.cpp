@@ -13,6 +13,9 @@
 #include "skin/core/bmp.h"
 #include "skin/core/skin_reader.h"
 #include "skin/win/skin_attach.h"
+#include "skin/win/skin_host.h"
+#include "skin/win/skin_scroll.h"
+#include "skin/win/skin_tabs.h"
 #include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
@@ -140,7 +143,7 @@ TEST_F(FormFixture, ClickOnASkinnedButtonReachesItsHandler) {
   SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   EXPECT_EQ(Shown(b, 40, 4), kPressed);
   SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-  ASSERT_TRUE(PumpUntil([&] { return clicks == 1; }, 5000));
+  EXPECT_EQ(clicks, 1) << "as with the system's button, the click has run when the release returns";
 
   // Pressed, dragged away and released outside: no click.
   SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
@@ -154,7 +157,7 @@ TEST_F(FormFixture, ClickOnASkinnedButtonReachesItsHandler) {
   HWND inner = form->C<TButton>("Button2")->Handle();
   SendMessageW(inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   SendMessageW(inner, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-  EXPECT_TRUE(PumpUntil([&] { return inPanel == 1; }, 5000));
+  EXPECT_EQ(inPanel, 1);
 }
 
 TEST_F(FormFixture, ReleasingGivesColoursAndLookBack) {
@@ -180,6 +183,132 @@ TEST_F(FormFixture, AFormDestroyedUnderItsSkinsLeavesNothingBehind) {
   Pump();
   controls->PurgeDetachedControls();
   EXPECT_EQ(controls->Count(), 0);
+}
+
+// A form with a page control and a memo with a vertical scroll bar, and a skin whose tab strip,
+// scroll-bar arrows, tracks and thumbs are each one flat colour.
+constexpr Colour kTabs = Rgb(200, 30, 160), kArrows = Rgb(30, 160, 200), kTrack = Rgb(60, 60, 150),
+                 kThumb = Rgb(240, 200, 30), kPageBorder = Rgb(90, 200, 90);
+
+std::vector<uint8_t> Flat(int w, int h, Colour c) { return WriteBmp24(Image(w, h, c)); }
+
+std::vector<uint8_t> TabsAndScrollContainer() {
+  const std::string ini =
+      "[TitlebarSkin]\r\nSkinName=Scrolling\r\n[Colours]\r\nButtonFace=230 210 150\r\n"
+      "[Tabs]\r\nImage=tabs.bmp\r\nBorder=border.bmp\r\n"
+      "[Scrollbar]\r\nImage=arrows.bmp\r\n[VertScroll]\r\nImage=track.bmp\r\n"
+      "[HorzScroll]\r\nImage=track.bmp\r\n[VertScrollThumb]\r\nImage=thumb.bmp\r\n"
+      "[HorzScrollThumb]\r\nImage=thumb.bmp\r\n";
+  std::vector<SkinEntry> entries = {
+      {"arrows.bmp", Flat(23 * 17, 17, kArrows)},
+      {"border.bmp", Flat(12, 12, kPageBorder)},
+      {"s.ini", std::vector<uint8_t>(ini.begin(), ini.end())},
+      {"tabs.bmp", Flat(5 * 20, 20, kTabs)},
+      {"thumb.bmp", Flat(3 * 8, 8, kThumb)},
+      {"track.bmp", Flat(4 * 8, 8, kTrack)},
+  };
+  return PackSkin(BuildUnpackedSkin(entries));
+}
+
+class TScrollingForm : public TForm {
+  WINUI_SIMPLE_CLASS(TScrollingForm, TForm)
+ public:
+  explicit TScrollingForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Scrolling");
+    SetBounds(60, 60, 520, 340);
+    BuildForm(*this, {
+                         Row<TPageControl>("PageControl1", "", {8, 8, 300, 200}),
+                         Row<TTabSheet>("TabSheet1", "PageControl1", {}, "First"),
+                         Row<TTabSheet>("TabSheet2", "PageControl1", {}, "Second"),
+                         Row<TMemo>("Memo1", "", {320, 8, 170, 200}),
+                     });
+    auto* memo = Find<TMemo>("Memo1");
+    memo->SetScrollBars(ssVertical);
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\r\n";
+    memo->SetText(text);
+  }
+};
+
+// What the screen shows at a point of a child window, read through its top-level window's DC.
+Colour OnScreen(HWND child, POINT p) {
+  HWND top = GetAncestor(child, GA_ROOT);
+  RedrawWindow(top, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  ClientToScreen(child, &p);
+  RECT r;
+  GetWindowRect(top, &r);
+  HDC dc = GetWindowDC(top);
+  const COLORREF c = GetPixel(dc, p.x - r.left, p.y - r.top);
+  ReleaseDC(top, dc);
+  return Colour(c);
+}
+
+TEST(FormScrollingTest, TabsAndScrollBarsAreSkinnedThroughTheManagerAndGivenBack) {
+  nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+  {
+    // As in the programs: the component is read first, then the form shows and the hook skins it.
+    TWinSkinManager manager;
+    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+    TSkinData data(&manager.Manage());
+    data.BeginReading();
+    data.SkinBytes = TabsAndScrollContainer();
+    ASSERT_TRUE(data.LoadSkin());
+    data.SetActive(true);
+    data.Loaded();
+    auto* form = Application->CreateForm<TScrollingForm>();
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return manager.ControlsOf(form->Handle()) != nullptr; }));
+    HWND pages = form->Find<TPageControl>("PageControl1")->Handle();
+    HWND memo = form->Find<TMemo>("Memo1")->Handle();
+    TFormControls* controls = manager.ControlsOf(form->Handle());
+    ASSERT_NE(controls->ControlOf(pages), nullptr);
+    EXPECT_EQ(controls->ControlOf(pages)->Kind(), SkinControlKind::Tab);
+    ASSERT_NE(controls->ControlOf(memo), nullptr);
+    EXPECT_EQ(controls->ControlOf(memo)->Kind(), SkinControlKind::Scrollbar);
+    ASSERT_NE(TSkinTab::FromWindow(pages), nullptr);
+    TSkinScrollbar* scroll = TSkinScrollbar::FromWindow(memo);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return scroll->VerticalBar()->Shown(); }));
+    const HWND overlay = scroll->VerticalBar()->Handle();
+
+    // A point inside the second (unselected) tab, clear of its caption; the memo's upper arrow.
+    RECT tab{};
+    ASSERT_TRUE(SendMessageW(pages, TCM_GETITEMRECT, 1, LPARAM(&tab)));
+    const POINT onTab{tab.left + 2, (tab.top + tab.bottom) / 2};
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(memo, OBJID_VSCROLL, &bar));
+    POINT onArrow{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2, bar.rcScrollBar.top + 3};
+    ScreenToClient(memo, &onArrow);
+    EXPECT_EQ(OnScreen(pages, onTab), kTabs);
+    EXPECT_EQ(OnScreen(memo, onArrow), kArrows);
+
+    // The style item for the system's look: every control gets its own back.
+    data.SetActive(false);
+    ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(form->Handle()) == nullptr; }));
+    EXPECT_EQ(TSkinTab::FromWindow(pages), nullptr);
+    EXPECT_EQ(TSkinScrollbar::FromWindow(memo), nullptr);
+    EXPECT_FALSE(IsWindow(overlay));
+    const Colour plainTab = OnScreen(pages, onTab), plainArrow = OnScreen(memo, onArrow);
+    EXPECT_NE(plainTab, kTabs);
+    EXPECT_NE(plainArrow, kArrows);
+
+    // And back on.
+    data.SetActive(true);
+    ASSERT_TRUE(PumpUntil([&] { return TSkinTab::FromWindow(pages) != nullptr; }));
+    EXPECT_NE(TSkinScrollbar::FromWindow(memo), nullptr);
+    EXPECT_EQ(OnScreen(pages, onTab), kTabs);
+
+    // The form goes first; its controls' skins go with it.
+    delete form;
+    Pump();
+    EXPECT_EQ(manager.SkinnedCount(), 0);
+  }
+  Pump();
+  nltest::SetMessageLoop(nullptr);
 }
 
 }  // namespace

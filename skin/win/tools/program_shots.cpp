@@ -1,0 +1,215 @@
+// skin-shots-noctilane / skin-shots-pellary OUTDIR: every window of the program shown in our
+// skin (the main window once per page of its page control) and saved as a BMP for a person to
+// look at, plus Noctilane's main window with its first menu open. Run from the program folder.
+// Each window's line says whether it was framed and how many of its controls were skinned.
+// skin-shots-noctilane --time [REPAINTS]: only times full repaints of the main window (frame and
+// every control) with the skin off and on, alternately, and prints the fastest round of each.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "skin/win/skin_component.h"
+#include "skin/win/skin_form.h"
+#include "skin/win/skin_host.h"
+#include "winui/winui.h"
+#if NL_SHOTS_PELLARY
+#include "obslog/ui/forms.h"
+#include "obslog/ui/main_form.h"
+namespace program = obslog;
+#else
+#include "calculator/win/forms.h"
+#include "calculator/win/main_form.h"
+#include "calculator/win/noctilane_program.h"
+namespace program = calculator;
+#endif
+
+namespace {
+
+using winui::Application;
+
+void PumpFor(DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < ms) {
+    Application->ProcessMessages();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+// The screen inside r, as a 24-bit BMP.
+void SaveScreen(RECT r, const std::string& path) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  if (w <= 0 || h <= 0) return;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(dc, old);
+  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
+  std::string pixels(size_t((w * 3 + 3) & ~3) * size_t(h), '\0');
+  GetDIBits(dc, bitmap, 0, UINT(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+            DIB_RGB_COLORS);
+  BITMAPFILEHEADER file{0x4D42};
+  file.bfOffBits = sizeof(file) + sizeof(info);
+  file.bfSize = file.bfOffBits + DWORD(pixels.size());
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&file, sizeof file, 1, f);
+    std::fwrite(&info, sizeof info, 1, f);
+    std::fwrite(pixels.data(), 1, pixels.size(), f);
+    std::fclose(f);
+  }
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+void SaveWindow(HWND window, const std::string& path) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpFor(300);
+  RECT r;
+  GetWindowRect(window, &r);
+  SaveScreen(r, path);
+}
+
+void Report(HWND window, const std::string& name) {
+  const skin::win::TFormControls* controls = skin::win::ProgramSkinManager().ControlsOf(window);
+  std::printf("%-28s framed %-3s controls skinned %d\n", name.c_str(),
+              skin::win::TWinSkinForm::FromWindow(window) ? "yes" : "no",
+              controls ? controls->Count() : 0);
+  std::fflush(stdout);
+}
+
+std::string outDir;
+HWND menuWindow = nullptr;
+
+// Runs inside the menu loop: the main window with its open menu, then the menu is closed.
+void CALLBACK ShootMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  RECT r;
+  GetWindowRect(menuWindow, &r);
+  r.right += 200;
+  r.bottom = r.top + 460;
+  SaveScreen(r, outDir + "/menu.bmp");
+  EndMenu();
+}
+
+double Seconds() {
+  LARGE_INTEGER f, t;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / double(f.QuadPart);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    Application->ProcessMessages();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+// Milliseconds for `repaints` full repaints of the window, each drawn before the next.
+double RepaintMs(HWND window, int repaints) {
+  const double start = Seconds();
+  for (int i = 0; i < repaints; ++i)
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  GdiFlush();
+  return (Seconds() - start) * 1000.0;
+}
+
+int TimeRepaints(int repaints) {
+  auto* main = program::Form1;
+  skin::TSkinData& data = main->SkinData1;
+  HWND window = main->Handle();
+  const auto skinned = [&] {
+    const skin::win::TFormControls* c = skin::win::ProgramSkinManager().ControlsOf(window);
+    return c && c->Count() > 0;
+  };
+  double off = 1e30, on = 1e30;
+  int controls = 0;
+  for (int round = 0; round < 5; ++round) {
+    data.SetActive(false);
+    if (!PumpUntil([&] { return !skin::win::TWinSkinForm::FromWindow(window); }, 10000)) return 1;
+    PumpFor(200);
+    off = std::min(off, RepaintMs(window, repaints));
+    data.SetActive(true);
+    if (!PumpUntil(skinned, 10000)) return 1;
+    controls = skin::win::ProgramSkinManager().ControlsOf(window)->Count();
+    PumpFor(200);
+    on = std::min(on, RepaintMs(window, repaints));
+  }
+  std::printf(
+      "%d repaints of the main window, fastest of 5 rounds: skin off %.1f ms, skin on "
+      "(%d controls skinned) %.1f ms, ratio %.2f\n",
+      repaints, off, controls, on, on / off);
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: skin-shots-… OUTDIR (run from the program folder)\n");
+    return 2;
+  }
+  const std::wstring dir = argv[1];
+  outDir.assign(dir.begin(), dir.end());
+  if (dir != L"--time") CreateDirectoryW(dir.c_str(), nullptr);
+  Application->SetTitle(NL_SHOTS_PELLARY ? "Pellary" : "Noctilane");
+#if NL_SHOTS_PELLARY
+  program::CreatePellaryForms();
+#else
+  program::CreateNoctilaneForms();
+#endif
+  program::Form1->SkinData1.SetActive(true);
+  auto* main = program::Form1;
+  main->Show();
+  PumpFor(1500);
+  if (dir == L"--time") {
+    const int code = TimeRepaints(argc > 2 ? std::max(1, _wtoi(argv[2])) : 50);
+    ExitProcess(UINT(code));
+  }
+  int i = 0;
+  for (winui::TCustomForm* form : Application->Forms()) {
+    const std::string name = std::to_string(++i) + "-" + form->GetName();
+    if (form != main) {
+      form->Show();
+      SetForegroundWindow(form->Handle());
+    }
+    PumpFor(800);
+    Report(form->Handle(), name);
+    if (form == main) {
+      winui::TPageControl* pages = main->PageControl1;
+      for (int p = 0; pages && p < pages->PageCount(); ++p) {
+        pages->SetActivePageIndex(p);
+        PumpFor(300);
+        SaveWindow(form->Handle(), outDir + "/" + name + "-page" + std::to_string(p + 1) + ".bmp");
+      }
+      if (pages) pages->SetActivePageIndex(0);
+    } else {
+      SaveWindow(form->Handle(), outDir + "/" + name + ".bmp");
+      form->Hide();
+      PumpFor(200);
+    }
+  }
+  if (!NL_SHOTS_PELLARY) {
+    SetForegroundWindow(main->Handle());
+    PumpFor(300);
+    menuWindow = main->Handle();
+    SetTimer(nullptr, 0, 1200, ShootMenu);
+    // Alt's keyboard menu: the skinned bar opens its first item.
+    PostMessageW(main->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    PumpFor(2500);
+  }
+  std::printf("done\n");
+  std::fflush(stdout);
+  ExitProcess(0);
+}
