@@ -52,8 +52,10 @@ class TSkinnedForm : public TForm {
     SetBounds(40, 40, 560, 360);
     BuildForm(*this, {
                          Row<TButton>("Button1", "", {8, 8, 80, 26}),
-                         Row<TBitBtn>("BitBtn1", "", {96, 8, 80, 26}),
-                         Row<TSpeedButton>("SpeedButton1", "", {184, 8, 40, 26}),
+                         Row<TBitBtn>("BitBtn1", "", {96, 8, 80, 26}, "OK"),
+                         Row<TSpeedButton>("SpeedButton1", "", {184, 8, 40, 26}, "S"),
+                         Row<TSpeedButton>("SignOnly", "", {232, 8, 26, 26}),
+                         Row<TBitBtn>("GlyphOnly", "", {262, 8, 26, 26}),
                          Row<TCheckBox>("CheckBox1", "", {8, 40, 120, 20}),
                          Row<TRadioButton>("RadioButton1", "", {140, 40, 120, 20}),
                          Row<TEdit>("Edit1", "", {8, 66, 120, 22}),
@@ -129,6 +131,9 @@ TEST_F(FormFixture, EachControlGetsTheKindOfItsClass) {
     EXPECT_EQ(object->Kind(), kind) << name;
   }
   EXPECT_EQ(Of("Plain"), nullptr) << "the disable tag";
+  // The skin draws no glyphs: buttons without a caption keep their own face.
+  EXPECT_EQ(Of("SignOnly"), nullptr);
+  EXPECT_EQ(Of("GlyphOnly"), nullptr);
   EXPECT_EQ(Of("Label1"), nullptr);
   EXPECT_EQ(Of("TrackBar1"), nullptr) << "a track bar only through the Skin3rd map";
 }
