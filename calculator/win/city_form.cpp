@@ -4,6 +4,7 @@
 #include "calculator/win/settings_form.h"
 #include "core/city_list.h"
 #include "winui/application.h"
+#include "winui/city_fields.h"
 #include "winui/form_builder.h"
 
 namespace calculator {
@@ -35,29 +36,14 @@ TForm13::TForm13(TComponent* owner) : TForm(owner) {
                 Row(&TForm13::Button1, "Button1", "", {120, 124, 150, 27}, "Ajouter la Ville")
                     .On(&TForm13::Button1Click),
             });
-  lat_d->Items()->Assign({"N", "S"});
-  lon_d->Items()->Assign({"E", "W"});
+  FillHemisphereChoices(*this);
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
-void TForm13::FormShow(TObject*) {
-  ville->SetText("");
-  for (TSpinEdit* e : {lat_deg, lat_min, lat_sec, lon_deg, lon_min, lon_sec}) e->SetValue(0);
-  lat_d->SetItemIndex(0);
-  lon_d->SetItemIndex(0);
-}
+void TForm13::FormShow(TObject*) { ClearCityFields(*this); }
 
 void TForm13::Button1Click(TObject*) {
-  core::TCityEntry city;
-  city.Name = ville->GetText();
-  city.LatitudeDegrees = lat_deg->GetValue();
-  city.LatitudeMinutes = lat_min->GetValue();
-  city.LatitudeSeconds = lat_sec->GetValue();
-  city.LatitudeHemisphere = lat_d->GetText();
-  city.LongitudeDegrees = lon_deg->GetValue();
-  city.LongitudeMinutes = lon_min->GetValue();
-  city.LongitudeSeconds = lon_sec->GetValue();
-  city.LongitudeHemisphere = lon_d->GetText();
+  const core::TCityEntry city = CityFromFields(*this);
   // An empty name, or one that would break the shared list, is refused before anything is written.
   const std::string refusal = core::ValidateCityEntry(city);
   if (!refusal.empty()) {

@@ -14,6 +14,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "winui/application.h"
+#include "winui/city_fields.h"
 
 namespace obslog {
 
@@ -109,35 +110,18 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
                        Row(&TForm7::Button1, "Button1", "", {100, 120, 130, 26}, "Ajouter la Ville")
                            .On(&TForm7::Button1Click),
                    });
-  lat_d->GetItems()->Add("N");
-  lat_d->GetItems()->Add("S");
-  lon_d->GetItems()->Add("E");
-  lon_d->GetItems()->Add("W");
+  FillHemisphereChoices(*this);
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
-void TForm7::FormShow(TObject*) {
-  ville->SetText("");
-  for (TSpinEdit* e : {lat_deg, lat_min, lat_sec, lon_deg, lon_min, lon_sec}) e->SetValue(0);
-  lat_d->SetItemIndex(0);
-  lon_d->SetItemIndex(0);
-}
+void TForm7::FormShow(TObject*) { ClearCityFields(*this); }
 
 void TForm7::Button1Click(TObject*) {
   if (ville->GetText().empty()) {
     ShowMessage("Veuillez remplir tous les Champs");
     return;
   }
-  core::TCityEntry city;
-  city.Name = ville->GetText();
-  city.LatitudeDegrees = lat_deg->GetValue();
-  city.LatitudeMinutes = lat_min->GetValue();
-  city.LatitudeSeconds = lat_sec->GetValue();
-  city.LatitudeHemisphere = lat_d->GetText();
-  city.LongitudeDegrees = lon_deg->GetValue();
-  city.LongitudeMinutes = lon_min->GetValue();
-  city.LongitudeSeconds = lon_sec->GetValue();
-  city.LongitudeHemisphere = lon_d->GetText();
+  const core::TCityEntry city = CityFromFields(*this);
   try {
     core::AppendCity(core::kCityListPath, city);
   } catch (const std::exception& e) {
