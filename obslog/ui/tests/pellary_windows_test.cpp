@@ -25,6 +25,7 @@
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
 #include "skin/win/skin_form.h"
+#include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -44,14 +45,7 @@ std::vector<int> answers;  // the buttons the next boxes get (IDOK when none is 
 std::vector<std::string> errors;
 fs::path programFolder;
 
-bool PumpUntil(const std::function<bool()>& done, int rounds = 500) {
-  for (int i = 0; i < rounds; ++i) {
-    Application->ProcessMessages();
-    if (done()) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return done();
-}
+using nltest::PumpUntil;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -79,6 +73,7 @@ const char* const kSettings =
 class MessageBoxEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
       boxes.push_back({text, flags});
       if (answers.empty()) return IDOK;

@@ -22,6 +22,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
+#include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -34,14 +35,7 @@ std::vector<std::string> boxes;
 std::vector<std::string> errors;
 fs::path rootFolder;
 
-bool PumpUntil(const std::function<bool()>& done, int rounds = 500) {
-  for (int i = 0; i < rounds; ++i) {
-    Application->ProcessMessages();
-    if (done()) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return done();
-}
+using nltest::PumpUntil;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -58,6 +52,7 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 class PellaryEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     rootFolder = fs::path(temp) / ("pellary-small-" + std::to_string(GetCurrentProcessId()));
