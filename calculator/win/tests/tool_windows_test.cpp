@@ -393,10 +393,17 @@ TEST_F(ToolWindows, AnimationRunsUntilPauseAndNothingNests) {
   bool calculateEnabled = false;
   TTimer pause(nullptr);
   pause.SetInterval(1);
+  const std::vector<int> start = MainFields();
+  bool paused = false;
   pause.OnTimer = [&](TObject*) {
-    if (!Form3->Running()) return;
+    if (!Form3->Running() || paused) return;
     calculateEnabled = calculateEnabled || Form1->SpeedButton4->GetEnabled();
-    if (++steps == 3) Click(Form3->SpeedButton4);  // "Pause"
+    // Paused after a few ticks, once the loop has made at least one step (on a loaded machine
+    // the ticks can come before the first step).
+    if (++steps >= 3 && MainFields() != start) {
+      paused = true;
+      Click(Form3->SpeedButton4);  // "Pause"
+    }
   };
   pause.SetEnabled(true);
   ClickWhileRunning clicker(Form3->SpeedButton1, [] { return Form3->Running(); });
