@@ -44,7 +44,18 @@ double ThreadCpuMs() {
   return ms(kernel) + ms(user);
 }
 
-// A program folder of its own holding COUNT sample reports and a city list; made current.
+// Writes a file's data out to the disk, so that a timed save after it does not pay for it.
+void FlushToDisk(const std::filesystem::path& file) {
+  const HANDLE h =
+      CreateFileW(file.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  FlushFileBuffers(h);
+  CloseHandle(h);
+}
+
+// A program folder of its own holding COUNT sample reports, a city list and the settings as
+// Pellary leaves them at a close (so an unchanged close writes only the reports); made current.
 std::filesystem::path MakeProgramFolder(const std::string& tag, size_t count) {
   namespace fs = std::filesystem;
   wchar_t temp[MAX_PATH];
@@ -52,11 +63,20 @@ std::filesystem::path MakeProgramFolder(const std::string& tag, size_t count) {
   const fs::path folder =
       fs::path(temp) / ("pellary-timing-" + tag + "-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(folder / "DATABASE");
-  std::ofstream out(folder / "DATABASE" / "pellary.xml", std::ios::binary);
-  out << obslog::MakeSampleDatabase(count);
-  std::ofstream cities(folder / "DATABASE" / "city.csv", std::ios::binary);
-  cities << "Paris;48;51;24;N;2;21;3;E\r\n";
+  {
+    std::ofstream out(folder / "DATABASE" / "pellary.xml", std::ios::binary);
+    out << obslog::MakeSampleDatabase(count);
+    std::ofstream cities(folder / "DATABASE" / "city.csv", std::ios::binary);
+    cities << "Paris;48;51;24;N;2;21;3;E\r\n";
+  }
   SetCurrentDirectoryW(folder.wstring().c_str());
+  core::IniFile settings(core::kSettingsFileName);
+  settings.WriteBool("TEXTURES", "APP_PELLARY", false);
+  settings.WriteBool("OPTIONS", "SCALE_PICK", true);
+  settings.WriteBool("OPTIONS", "SCALE_CE", false);
+  core::WriteStoredLanguage(settings, core::slFrench);
+  settings.Save();
+  FlushToDisk(folder / "DATABASE" / "pellary.xml");
   return folder;
 }
 
@@ -87,6 +107,7 @@ std::pair<double, double> CycleCopy(const std::filesystem::path& file) {
   const fs::path folder = file.parent_path().parent_path() / "cycle";
   fs::create_directories(folder / "DATABASE");
   fs::copy_file(file, folder / "DATABASE" / "pellary.xml", fs::copy_options::overwrite_existing);
+  FlushToDisk(folder / "DATABASE" / "pellary.xml");
   const auto a = Clock::now();
   obslog::ReportDatabase db(folder.string());
   db.OpenReportDatabase();
@@ -157,7 +178,7 @@ bool RunOnce(size_t count, bool cycleFirst, double figures[5]) {
 // Fresh processes in turns: the start with COUNT reports against an empty database, and the
 // close against the cycle on the same file.
 void CompareInFreshProcesses(size_t count, int runs) {
-  std::vector<double> startEmpty, startFull, close, cycle, cycleSave, settings;
+  std::vector<double> startEmpty, startFull, close, cycle, cycleSave, settings, paired;
   for (int run = 0; run < runs; ++run) {
     double empty[5], full[5];
     if (!RunOnce(0, false, empty) || !RunOnce(count, run % 2 == 1, full)) {
@@ -170,6 +191,8 @@ void CompareInFreshProcesses(size_t count, int runs) {
     cycle.push_back(full[2]);
     cycleSave.push_back(full[3]);
     settings.push_back(full[4]);
+    // Each run's own ratio: a slow phase of the machine hits both of a run's figures alike.
+    paired.push_back(full[1] / full[3]);
   }
   std::printf("fresh processes, %d runs each, medians:\n", runs);
   std::printf("  start with %zu reports: %.1f ms, with an empty database: %.1f ms, ratio %.2f\n",
@@ -178,7 +201,11 @@ void CompareInFreshProcesses(size_t count, int runs) {
       "  close (save): %.1f ms; pellary-db cycle on the same file: %.1f ms, its save %.1f ms; "
       "close / cycle's save %.2f\n",
       Median(close), Median(cycle), Median(cycleSave), Median(close) / Median(cycleSave));
-  std::printf("  the settings' write alone (part of the close): %.1f ms\n", Median(settings));
+  std::printf("  close / cycle's save in each run: median %.2f (%.2f to %.2f)\n", Median(paired),
+              *std::min_element(paired.begin(), paired.end()),
+              *std::max_element(paired.begin(), paired.end()));
+  std::printf("  the settings' write alone (not needed at a close that changed none): %.1f ms\n",
+              Median(settings));
 }
 
 }  // namespace
