@@ -77,7 +77,10 @@ LRESULT CALLBACK TWinSkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam
     if (self->manage_.SkinOn && !TWinSkinForm::FromWindow(window)) self->SkinWindow(window);
   }
   if (self && code == HCBT_CREATEWND) self->SkinPopup(reinterpret_cast<HWND>(wParam));
-  if (self && code == HCBT_DESTROYWND) self->popups_.erase(reinterpret_cast<HWND>(wParam));
+  if (self && code == HCBT_DESTROYWND) {
+    self->popups_.erase(reinterpret_cast<HWND>(wParam));
+    if (self->popups_.empty()) self->manage_.PopupContext = 0;
+  }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -113,6 +116,9 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   const SkinWindowDecision d = manage_.CheckSkinWindow(ReadFacts(window));
   if (!d) return d.Verdict;
   auto form = std::make_unique<TWinSkinForm>(window, d.Data->Skin(), platform_);
+  form->SkinControls = d.Data->SkinControls;
+  form->DisableTag = d.Data->DisableTag;
+  form->OnPopupContext = [this](int context) { manage_.PopupContext = context; };
   FollowMdiChildren(*form, *d.Data);
   if (!form->Attach()) return SkinWindowVerdict::AlreadySkinned;
   form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
@@ -146,6 +152,9 @@ void TWinSkinManager::SkinPopup(HWND window) {
     return;
   TSkinData* data = manage_.ChooseSkinData(reinterpret_cast<uintptr_t>(window), "#32768");
   if (!data || data->NoSkin()) return;
+  // Only the kinds of menus the skin data skins: context popups, the bar's drop-downs, the
+  // system menu.
+  if (!TSkinManage::PopupMenuSkinned(manage_.PopupContext, *data)) return;
   auto popup = std::make_unique<TWinSkinPopMenu>(window, data->Skin());
   if (popup->Attach()) popups_[window] = std::move(popup);
 }
