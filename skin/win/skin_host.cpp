@@ -118,7 +118,12 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   auto form = std::make_unique<TWinSkinForm>(window, d.Data->Skin(), platform_);
   form->SkinControls = d.Data->SkinControls;
   form->DisableTag = d.Data->DisableTag;
-  form->OnPopupContext = [this](int context) { manage_.PopupContext = context; };
+  form->OnPopupContext = [this, controls = d.Data->SkinControls](int context) {
+    manage_.PopupContext = context;
+    // A popup tracked on its own is made before its window hears what it shows: a popup not yet
+    // shown lets go of a skin its kind does not get.
+    if (!TSkinManage::PopupMenuSkinned(context, controls)) ReleaseHiddenPopups();
+  };
   FollowMdiChildren(*form, *d.Data);
   if (!form->Attach()) return SkinWindowVerdict::AlreadySkinned;
   form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
@@ -157,6 +162,11 @@ void TWinSkinManager::SkinPopup(HWND window) {
   if (!TSkinManage::PopupMenuSkinned(manage_.PopupContext, *data)) return;
   auto popup = std::make_unique<TWinSkinPopMenu>(window, data->Skin());
   if (popup->Attach()) popups_[window] = std::move(popup);
+}
+
+void TWinSkinManager::ReleaseHiddenPopups() {
+  for (auto it = popups_.begin(); it != popups_.end();)
+    it = IsWindowVisible(it->first) ? std::next(it) : popups_.erase(it);
 }
 
 TWinSkinPopMenu* TWinSkinManager::PopupOf(HWND window) const {

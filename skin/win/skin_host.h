@@ -70,6 +70,7 @@ class TWinSkinManager : public SkinManagerHost {
   void FollowMdiChildren(TWinSkinForm& form, const TSkinData& data);
   void SkinMdiChildren(TWinSkinForm& form);
   void Forget(HWND window);
+  void ReleaseHiddenPopups();
   void AttachControls(Entry& entry, HWND window);
 
   TSkinManage manage_;

@@ -721,10 +721,10 @@ struct ManagedMenuSkin {
     data.SetActive(true);
     data.Loaded();
   }
-  TWinSkinForm* FormOf(const MenuWindow& w) {
-    return PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }) ? manager.FormOf(w.h)
-                                                                     : nullptr;
+  TWinSkinForm* FormOf(HWND h) {
+    return PumpUntil([&] { return manager.FormOf(h) != nullptr; }) ? manager.FormOf(h) : nullptr;
   }
+  TWinSkinForm* FormOf(const MenuWindow& w) { return FormOf(w.h); }
 };
 
 TSkinControlTypes Without(TSkinControlTypes controls, TSkinControlType kind) {
@@ -769,6 +769,36 @@ TEST(WinSkinMenuTest, ContextPopupIsSkinnedOnlyWithThePopupSwitch) {
     EXPECT_EQ(skin.manager.Manage().PopupContext, 0) << "no popup left";
     DestroyMenu(popup);
   }
+}
+
+// A popup menu of the class layer whose Tag is the skin data's DisableTag keeps the system's look.
+TEST(WinSkinMenuTest, ClassLayerPopupWithTheDisableTagStaysPlain) {
+  ManagedMenuSkin skin(kDefaultSkinControls);
+  auto* form = new winui::TForm(nullptr);
+  form->SetBounds(100, 100, 360, 240);
+  auto* popup = new winui::TPopupMenu(form);
+  popup->AddItem(nullptr, "Cut1", "Cu&t");
+  form->Show();
+  ASSERT_NE(skin.FormOf(form->Handle()), nullptr);
+  for (const int tag : {0, skin.data.DisableTag}) {
+    SCOPED_TRACE(tag);
+    popup->SetTag(tag);
+    bool framed = false, ownerDrawn = false;
+    MenuScript script({[&] {
+      const HWND open = OpenPopup();
+      if (!open) return false;
+      framed = skin.manager.PopupOf(open) != nullptr;
+      ownerDrawn = (GetMenuState(popup->Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+      PostKey(VK_ESCAPE);
+      return true;
+    }});
+    popup->Popup(150, 150);
+    EXPECT_TRUE(script.Done()) << "stopped at step " << script.At();
+    EXPECT_EQ(framed, tag == 0);
+    EXPECT_EQ(ownerDrawn, tag == 0);
+  }
+  delete form;
+  Pump();
 }
 
 // Without xcMainMenu the window keeps the system's frame and menu bar; the bar's drop-downs are
