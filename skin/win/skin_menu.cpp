@@ -740,7 +740,7 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
     }
     case WM_INITMENUPOPUP: {
       // The program updates its items first; what it then shows is drawn by the skin when the
-      // skin data skins that kind of menu. The popup window made next is framed by the same rule.
+      // skin data skins that kind of menu. The manager frames the popup window by the same rule.
       const HMENU menu = reinterpret_cast<HMENU>(wParam);
       const int kind = PopupKind(menu, HIWORD(lParam) != 0);
       if (OnPopupContext) OnPopupContext(kind);
