@@ -118,6 +118,7 @@ const TClassInfo& TMenu::StaticClass() {
     TClassInfo c("TMenu", &TComponent::StaticClass());
     c.Obj<TMenu, TMenuItem>("Items", &TMenu::Items);
     c.Bool<TMenu>("OwnerDraw", &TMenu::GetOwnerDraw, &TMenu::SetOwnerDraw);
+    c.Obj<TMenu, TCustomImageList>("Images", &TMenu::GetImages);
     return c;
   }();
   return info;
@@ -368,6 +369,9 @@ bool TMenuItem::DrawMenuItem(const DRAWITEMSTRUCT& dis) {
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(this)) {
   items_->menu_ = this;
+  imagesLink_.OnChange = [this] {
+    if (!imagesLink_.Sender()) images_ = nullptr;
+  };
 }
 
 TMenu::~TMenu() {
@@ -386,6 +390,13 @@ TMenuItem* TMenu::AddItem(TMenuItem* parent, const std::string& name, const std:
   item->OnClick = std::move(onClick);
   (parent ? parent : items_)->Add(item);
   return item;
+}
+
+void TMenu::SetImages(TCustomImageList* images) {
+  if (images == images_) return;
+  if (images_) images_->UnRegisterChanges(&imagesLink_);
+  images_ = images;
+  if (images_) images_->RegisterChanges(&imagesLink_);
 }
 
 void TMenu::SetOwnerDraw(bool v) {

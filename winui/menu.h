@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "winui/control.h"
+#include "winui/image_list.h"
 
 namespace winui {
 
@@ -113,6 +114,10 @@ class TMenu : public TComponent {
   TMenuItem* FindItem(UINT command) const { return items_->Find(command); }
   bool GetOwnerDraw() const { return ownerDraw_; }
   void SetOwnerDraw(bool v);
+  // The pictures of the items' ImageIndex; null when none. The menu lets go of a list that is
+  // freed before it.
+  TCustomImageList* GetImages() const { return images_; }
+  void SetImages(TCustomImageList* images);
   HMENU Handle();
   // Every item of the tree (hidden ones too), depth first.
   std::vector<TMenuItem*> AllItems() const;
@@ -132,6 +137,8 @@ class TMenu : public TComponent {
   void ItemsChanged(bool rebuild);
   TMenuItem* items_;
   bool ownerDraw_ = false;
+  TCustomImageList* images_ = nullptr;
+  TChangeLink imagesLink_;
 };
 
 class TMainMenu : public TMenu {

@@ -146,13 +146,17 @@ TSkinData* TSkinManage::ChooseSkinData(uintptr_t window, const std::string& clas
 }
 
 bool TSkinManage::PopupMenuSkinned(int popupContext, const TSkinData& data) {
+  return PopupMenuSkinned(popupContext, data.SkinControls);
+}
+
+bool TSkinManage::PopupMenuSkinned(int popupContext, TSkinControlTypes skinControls) {
   switch (popupContext) {
     case 0:
-      return data.SkinControls.Has(xcPopupMenu);
+      return skinControls.Has(xcPopupMenu);
     case 1:
-      return data.SkinControls.Has(xcMainMenu) || data.SkinControls.Has(xcMenuItem);
+      return skinControls.Has(xcMainMenu) || skinControls.Has(xcMenuItem);
     case 2:
-      return data.SkinControls.Has(xcSystemMenu);
+      return skinControls.Has(xcSystemMenu);
     default:
       return false;
   }

@@ -113,6 +113,7 @@ class TSkinManage {
   // Whether a popup menu of `popupContext` (0 context, 1 menu bar or announced popup, 2 system
   // menu) is skinned with `data`.
   static bool PopupMenuSkinned(int popupContext, const TSkinData& data);
+  static bool PopupMenuSkinned(int popupContext, TSkinControlTypes skinControls);
 
   const PlatformInfo& Platform() const { return platform_; }
   SkinManagerHost& Host() { return host_; }

@@ -6,9 +6,14 @@
 #include <cwchar>
 #include <string>
 
+#include "core/text.h"
+#include "skin/core/resources.h"
 #include "skin/core/skin_manager.h"
 #include "skin/win/skin_blit.h"
 #include "skin/win/skin_menu.h"
+#include "winui/graphics.h"
+#include "winui/image_list.h"
+#include "winui/menu.h"
 
 namespace skin::win {
 
@@ -69,11 +74,16 @@ void TWinSkinForm::ReadFrame() {
   GetClassNameA(window_, cls, sizeof cls);
   frame_ = ReadWindowFrameFacts(uint32_t(GetWindowLongW(window_, GWL_STYLE)),
                                 uint32_t(GetWindowLongW(window_, GWL_EXSTYLE)), cls, platform_);
-  metrics_ = LoadFrameMetrics(*skin_, frame_.Kind, menuBar_ ? menuBar_->Height() : 0);
+  metrics_ = LoadFrameMetrics(*skin_, frame_.Kind, MenuBar() ? MenuBar()->Height() : 0);
+}
+
+TWinSkinMenu* TWinSkinForm::MenuBar() const {
+  return menus_ && menus_->HasBar() ? menus_.get() : nullptr;
 }
 
 bool TWinSkinForm::Attach() {
   if (attached_ || !IsWindow(window_) || FromWindow(window_)) return false;
+  skinFrame_ = SkinControls.Has(xcMainMenu);
   ReadFrame();
   plainWindow_ = !HasControlObject(window_);
   buttons_ = WindowCaptionButtons(*skin_, SmallIcon());
@@ -89,17 +99,22 @@ bool TWinSkinForm::Attach() {
   state_ = 0;
   lastShowState_ = CurrentShowState();
   HookMdiClient();
+  menus_ = std::make_unique<TWinSkinMenu>(window_, skin_, !plainWindow_);
+  menus_->SkinControls = SkinControls;
+  menus_->DisableTag = DisableTag;
+  menus_->OnPopupContext = [this](int context) {
+    if (OnPopupContext) OnPopupContext(context);
+  };
   // The menu bar comes off the window and into the frame (a frame without a caption has no
   // band for it: the system keeps drawing it).
-  menuBar_ = std::make_unique<TWinSkinMenu>(window_, skin_, !plainWindow_);
-  if (frame_.Kind != FrameKind::NoCaption && menuBar_->Build()) {
-    menuBar_->Repaint = [this] { PaintFrame(); };
+  if (skinFrame_ && frame_.Kind != FrameKind::NoCaption && menus_->Build()) {
+    menus_->Repaint = [this] { PaintFrame(); };
     ReadFrame();
-  } else {
-    menuBar_.reset();
   }
   SendMessageW(window_, kWmSkinStart, 0, 0);
   active_ = GetActiveWindow() == window_;
+  // Without the menu-bar switch the window keeps the system's frame and menu bar.
+  if (!skinFrame_) return true;
   if (CurrentShowState() == ShowState::Normal) {
     const FittedSize size = FitToFrame(client.right, client.bottom, metrics_, skin_->Title, -1);
     SetWindowPos(window_, nullptr, 0, 0, size.Width, size.Height,
@@ -120,11 +135,11 @@ void TWinSkinForm::Detach() {
   RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
   UnhookMdiClient();
-  const std::unique_ptr<TWinSkinMenu> menuBar = std::move(menuBar_);
-  if (!IsWindow(window_)) return;
+  const std::unique_ptr<TWinSkinMenu> menus = std::move(menus_);
+  if (!IsWindow(window_) || !skinFrame_) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
-  if (menuBar) menuBar->GiveBack();
+  if (menus) menus->GiveBack();
   if (CurrentShowState() == ShowState::Normal) {
     RECT w;
     GetWindowRect(window_, &w);
@@ -154,6 +169,7 @@ ShowState TWinSkinForm::CurrentShowState() const {
 RouteFacts TWinSkinForm::Facts() const {
   RouteFacts f;
   f.State = state_;
+  f.SkinFrame = skinFrame_;
   f.PlainWindow = plainWindow_;
   f.MdiChild = frame_.MdiChild;
   f.ChildStyle = (GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) != 0;
@@ -187,9 +203,9 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
     }
     if (msg == WM_CAPTURECHANGED && HWND(lParam) != window_) EndPress();
   }
-  if (menuBar_ && state_ != 0) {
+  if (menus_ && state_ != 0) {
     LRESULT answer = 0;
-    if (menuBar_->OnMessage(msg, wParam, lParam, answer)) return answer;
+    if (menus_->OnMessage(msg, wParam, lParam, answer)) return answer;
   }
 
   LRESULT result = 0;
@@ -492,7 +508,7 @@ void TWinSkinForm::UpdateRegion() {
 }
 
 void TWinSkinForm::PaintFrame() {
-  if (!attached_ || state_ == 0 || IsIconic(window_)) return;
+  if (!attached_ || !skinFrame_ || state_ == 0 || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
   if (w.Width() <= 0 || w.Height() <= 0) return;
   Layout(w.Width(), w.Height());
@@ -501,11 +517,11 @@ void TWinSkinForm::PaintFrame() {
     canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
   const DibBitmap& canvas = *canvas_;
   DrawFrame(canvas.Dc(), w.Width(), w.Height());
-  if (menuBar_ && metrics_.MenuHeight > 0)
-    menuBar_->Paint(canvas.Dc(),
-                    {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
-                     metrics_.Top + metrics_.MenuHeight},
-                    active_);
+  if (MenuBar() && metrics_.MenuHeight > 0)
+    MenuBar()->Paint(canvas.Dc(),
+                     {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
+                      metrics_.Top + metrics_.MenuHeight},
+                     active_);
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
   ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,
@@ -619,6 +635,28 @@ void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
   }
   const HMENU menu = GetSystemMenu(window_, FALSE);
   if (!menu) return;
+  if (OnPopupContext) OnPopupContext(2);
+  if (SkinControls.Has(xcSystemMenu) && !frame_.MdiChild && !platform_.Windows95Family) {
+    BuildSystemMenu();
+    const HMENU shown = systemPopup_->Handle();
+    if (menus_) menus_->SystemPopupMenu = shown;
+    const HWND window = window_;
+    UINT chosen = 0;
+    if (TrackSystemMenu) {
+      chosen = TrackSystemMenu(shown, x, y);
+    } else {
+      // Shown with notifications: the window skin draws its items. The chosen item's click
+      // posts its command.
+      const UINT command =
+          UINT(TrackPopupMenuEx(shown, TPM_RIGHTBUTTON | TPM_RETURNCMD, x, y, window_, nullptr));
+      if (command != 0 && IsWindow(window))
+        if (winui::TMenuItem* item = systemPopup_->FindItem(command)) item->Click();
+    }
+    if (!IsWindow(window)) return;
+    if (OnPopupContext) OnPopupContext(0);
+    if (chosen != 0) PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
+    return;
+  }
   // The items as the window's state allows them: Move and Size not while maximized, Restore
   // only when not normal, the boxes by the window's style.
   const ShowState state = CurrentShowState();
@@ -634,7 +672,88 @@ void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
       TrackSystemMenu ? TrackSystemMenu(menu, x, y)
                       : UINT(TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x,
                                             y, 0, window_, nullptr));
-  if (chosen != 0 && IsWindow(window_)) PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
+  if (!IsWindow(window_)) return;
+  if (OnPopupContext) OnPopupContext(0);
+  if (chosen != 0) PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
+}
+
+void TWinSkinForm::BuildSystemMenu() {
+  systemPopup_.reset();
+  if (!menuGlyphs_) {
+    // The four glyphs (restore, maximize, minimize, close), black on transparent white.
+    const Image glyphs = MakeMenuGlyphs();
+    winui::TBitmap picture;
+    picture.SetSize(glyphs.Width(), glyphs.Height());
+    for (int y = 0; y < glyphs.Height(); ++y)
+      for (int x = 0; x < glyphs.Width(); ++x)
+        if ((glyphs.Pixel(x, y) & 0xFFFFFF) == 0) picture.Canvas()->SetPixel(x, y, winui::clBlack);
+    menuGlyphs_ = std::make_unique<winui::TImageList>(nullptr);
+    menuGlyphs_->AddMasked(picture, winui::clWhite);
+  }
+  auto popup = std::make_unique<winui::TPopupMenu>(nullptr);
+  popup->SetTag(33333);
+  popup->SetImages(menuGlyphs_.get());
+  const HWND window = window_;
+  if (platform_.Nt4OrEarlier) {
+    // The old platforms' fixed menu: its items act on the window themselves.
+    for (const FixedSystemMenuItem& f : FixedSystemMenuItems(frame_.StyleFlags)) {
+      winui::TMenuItem* item = popup->AddItem(nullptr, "", f.Caption);
+      item->SetTag(f.Tag);
+      if (f.Tag <= 3) item->SetImageIndex(f.Tag);
+      if (f.Shortcut && *f.Shortcut) item->SetShortCut(winui::ShortCut(VK_F4, winui::ssAlt));
+      const int tag = f.Tag;
+      item->OnClick = [window, tag](winui::TObject*) {
+        switch (tag) {
+          case 0:
+            PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+            break;
+          case 1:
+            PostMessageW(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+            break;
+          case 2:
+            PostMessageW(window, WM_SYSCOMMAND, IsIconic(window) ? SC_RESTORE : SC_MINIMIZE, 0);
+            break;
+          case 3:
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            break;
+          default:
+            break;
+        }
+      };
+    }
+    systemPopup_ = std::move(popup);
+    return;
+  }
+  // The window's own system menu, item by item, with its texts at their full length.
+  const HMENU menu = GetSystemMenu(window_, FALSE);
+  const ShowState state = CurrentShowState();
+  for (int i = 0, n = menu ? GetMenuItemCount(menu) : 0; i < n; ++i) {
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_STATE | MIIM_ID | MIIM_STRING;
+    if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
+    std::wstring text;
+    if (mi.cch > 0) {
+      text.assign(size_t(mi.cch) + 1, L'\0');
+      mi.dwTypeData = text.data();
+      ++mi.cch;
+      if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) mi.cch = 0;
+      text.resize(size_t(mi.cch));
+    }
+    winui::TMenuItem* item =
+        popup->AddItem(nullptr, "", text.empty() ? std::string("-") : core::WideToUtf8(text));
+    item->SetTag(int(mi.wID));
+    const SystemMenuItem s =
+        SkinnedSystemMenuItem(mi.wID, !(mi.fState & MFS_GRAYED), state, frame_.StyleFlags);
+    item->SetImageIndex(s.Image);
+    item->SetEnabled(s.Enabled);
+    item->SetChecked((mi.fState & MFS_CHECKED) != 0);
+    const UINT command = mi.wID;
+    item->OnClick = [window, command](winui::TObject*) {
+      PostMessageW(window, WM_SYSCOMMAND, command, 0);
+    };
+  }
+  systemPopup_ = std::move(popup);
 }
 
 bool TWinSkinForm::SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result) {

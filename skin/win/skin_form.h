@@ -12,9 +12,15 @@
 #include <vector>
 
 #include "skin/core/caption_interaction.h"
+#include "skin/core/skin_data.h"
 #include "skin/core/skin_elements.h"
 #include "skin/core/window_frame.h"
 #include "skin/core/window_procedure.h"
+
+namespace winui {
+class TPopupMenu;
+class TImageList;
+}  // namespace winui
 
 namespace skin::win {
 
@@ -31,6 +37,13 @@ class TWinSkinForm {
   ~TWinSkinForm();
   TWinSkinForm(const TWinSkinForm&) = delete;
   TWinSkinForm& operator=(const TWinSkinForm&) = delete;
+
+  // The skin data's switches, read at attach: without xcMainMenu the frame and the menu bar stay
+  // the system's; the other menu kinds decide which popups are skinned (see TWinSkinMenu).
+  TSkinControlTypes SkinControls = kDefaultSkinControls;
+  int DisableTag = 99;
+  // Told where the next popup window comes from (the manager frames it by that).
+  std::function<void(int context)> OnPopupContext;
 
   // Puts the skinned frame on: the window grows so that its client keeps its size. False when
   // the window is gone or already skinned by another object.
@@ -54,15 +67,21 @@ class TWinSkinForm {
   const std::vector<TDataSkinSysButton>& Buttons() const { return buttons_; }
   void PaintFrame();
   // The skinned menu bar, null when the window has none.
-  TWinSkinMenu* MenuBar() const { return menuBar_.get(); }
+  TWinSkinMenu* MenuBar() const;
+  // The skin's drawing of the popups the window shows, null before attach.
+  TWinSkinMenu* Menus() const { return menus_.get(); }
 
   // Shows the window's system menu at a screen point for a request from the icon, a right click
   // on the caption or the keyboard (SystemMenuGesture decides: a second request within the
   // double-click time never closes, but for a second click on the icon, which posts one close).
+  // With xcSystemMenu (not for an MDI child nor on the Windows 95 family) it is the skinned
+  // system popup, else the window's own system menu.
   void ShowSystemMenu(int x, int y, MenuRequest source);
-  // Tracks the system menu and returns the command chosen (0 none); TrackPopupMenu unless
-  // replaced.
+  // Tracks the menu shown as the system menu and returns the system command chosen (0 none);
+  // TrackPopupMenu unless replaced.
   std::function<UINT(HMENU menu, int x, int y)> TrackSystemMenu;
+  // The skinned system popup as last built (Tag 33333), null before.
+  winui::TPopupMenu* SystemPopup() const { return systemPopup_.get(); }
   // Milliseconds for the system menu's gestures; GetTickCount unless replaced.
   std::function<uint32_t()> Clock;
 
@@ -91,6 +110,7 @@ class TWinSkinForm {
   void ButtonClicked(int index);
   void EndPress();
   bool SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void BuildSystemMenu();
   static LRESULT CALLBACK MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR id, DWORD_PTR data);
   void HookMdiClient();
@@ -123,7 +143,10 @@ class TWinSkinForm {
   std::unique_ptr<DibBitmap> canvas_;
   HWND mdiClient_ = nullptr;
   ShowState lastShowState_ = ShowState::Normal;
-  std::unique_ptr<TWinSkinMenu> menuBar_;
+  std::unique_ptr<TWinSkinMenu> menus_;
+  bool skinFrame_ = true;  // the frame and menu bar are drawn by the skin
+  std::unique_ptr<winui::TPopupMenu> systemPopup_;
+  std::unique_ptr<winui::TImageList> menuGlyphs_;
 };
 
 }  // namespace skin::win

@@ -77,7 +77,10 @@ LRESULT CALLBACK TWinSkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam
     if (self->manage_.SkinOn && !TWinSkinForm::FromWindow(window)) self->SkinWindow(window);
   }
   if (self && code == HCBT_CREATEWND) self->SkinPopup(reinterpret_cast<HWND>(wParam));
-  if (self && code == HCBT_DESTROYWND) self->popups_.erase(reinterpret_cast<HWND>(wParam));
+  if (self && code == HCBT_DESTROYWND) {
+    self->popups_.erase(reinterpret_cast<HWND>(wParam));
+    if (self->popups_.empty()) self->manage_.PopupContext = 0;
+  }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -113,6 +116,14 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   const SkinWindowDecision d = manage_.CheckSkinWindow(ReadFacts(window));
   if (!d) return d.Verdict;
   auto form = std::make_unique<TWinSkinForm>(window, d.Data->Skin(), platform_);
+  form->SkinControls = d.Data->SkinControls;
+  form->DisableTag = d.Data->DisableTag;
+  form->OnPopupContext = [this, controls = d.Data->SkinControls](int context) {
+    manage_.PopupContext = context;
+    // A popup tracked on its own is made before its window hears what it shows: a popup not yet
+    // shown lets go of a skin its kind does not get.
+    if (!TSkinManage::PopupMenuSkinned(context, controls)) ReleaseHiddenPopups();
+  };
   FollowMdiChildren(*form, *d.Data);
   if (!form->Attach()) return SkinWindowVerdict::AlreadySkinned;
   form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
@@ -146,8 +157,16 @@ void TWinSkinManager::SkinPopup(HWND window) {
     return;
   TSkinData* data = manage_.ChooseSkinData(reinterpret_cast<uintptr_t>(window), "#32768");
   if (!data || data->NoSkin()) return;
+  // Only the kinds of menus the skin data skins: context popups, the bar's drop-downs, the
+  // system menu.
+  if (!TSkinManage::PopupMenuSkinned(manage_.PopupContext, *data)) return;
   auto popup = std::make_unique<TWinSkinPopMenu>(window, data->Skin());
   if (popup->Attach()) popups_[window] = std::move(popup);
+}
+
+void TWinSkinManager::ReleaseHiddenPopups() {
+  for (auto it = popups_.begin(); it != popups_.end();)
+    it = IsWindowVisible(it->first) ? std::next(it) : popups_.erase(it);
 }
 
 TWinSkinPopMenu* TWinSkinManager::PopupOf(HWND window) const {

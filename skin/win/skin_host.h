@@ -40,8 +40,10 @@ class TWinSkinManager : public SkinManagerHost {
   // The skin objects of a skinned window's controls, or null.
   TFormControls* ControlsOf(HWND window) const;
   int SkinnedCount() const { return int(forms_.size()); }
-  // A popup menu being created is skinned while skinning is on (its frame from the skin's
-  // MenuBackground); it is released when the window goes.
+  // A popup menu being created is skinned while skinning is on and the skin data skins its kind
+  // (the manager's PopupContext, told by the window skins: a context popup, the bar's
+  // drop-downs, the system menu); its frame comes from the skin's MenuBackground. It is released
+  // when the window goes, and the context goes back to 0 when no skinned popup is left.
   void SkinPopup(HWND window);
   TWinSkinPopMenu* PopupOf(HWND window) const;
 
@@ -68,6 +70,7 @@ class TWinSkinManager : public SkinManagerHost {
   void FollowMdiChildren(TWinSkinForm& form, const TSkinData& data);
   void SkinMdiChildren(TWinSkinForm& form);
   void Forget(HWND window);
+  void ReleaseHiddenPopups();
   void AttachControls(Entry& entry, HWND window);
 
   TSkinManage manage_;

@@ -7,8 +7,10 @@
 #include "skin/core/caption_interaction.h"
 #include "skin/core/primitives.h"
 #include "skin/core/resources.h"
+#include "skin/core/skin_manager.h"
 #include "skin/win/skin_blit.h"
 #include "skin/win/skin_popup.h"
+#include "winui/menu.h"
 
 namespace skin::win {
 
@@ -115,6 +117,68 @@ const Image& MenuGlyphs() {
   return glyphs;
 }
 
+// The class layer's item behind a menu item: its command and the item data the class layer
+// gave it must both match, so a plain menu's data is never taken for an item.
+winui::TMenuItem* ClassItemOf(UINT command, ULONG_PTR data) {
+  winui::TMenuItem* item = winui::TMenuItem::FindByCommand(command);
+  return item && reinterpret_cast<ULONG_PTR>(item) == data ? item : nullptr;
+}
+
+// The image list of a class-layer item's menu, with the item's picture in it (-1 when none).
+winui::TCustomImageList* ItemImages(winui::TMenuItem* item, UINT command, int& index) {
+  index = -1;
+  // The item may have gone while its menu was shown.
+  if (!item || winui::TMenuItem::FindByCommand(command) != item) return nullptr;
+  const winui::TMenu* menu = item->GetParentMenu();
+  winui::TCustomImageList* list = menu ? menu->GetImages() : nullptr;
+  if (list && item->GetImageIndex() >= 0 && item->GetImageIndex() < list->Count())
+    index = item->GetImageIndex();
+  return list;
+}
+
+// The glyph box's size: 16, or the image list's width; a checked item at least 16.
+int GlyphSize(const winui::TCustomImageList* list, bool checked) {
+  const int size = list ? list->GetWidth() : 16;
+  return checked ? std::max(size, 16) : size;
+}
+
+// A disabled item's picture, embossed as the class layer's disabled glyphs look: its shape (every
+// drawn pixel that is not white) in the highlight colour one pixel down and right, and in the
+// shadow colour over it.
+void StampDisabledImage(Image& image, const winui::TCustomImageList& list, int index, int x,
+                        int y) {
+  DibBitmap glyph(list.GetWidth(), list.GetHeight(), kMagenta);
+  ImageList_Draw(list.Handle(), index, glyph.Dc(), 0, 0, ILD_TRANSPARENT);
+  const Image drawn = glyph.ToImage();
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+  for (const auto& [offset, colour] : {std::pair{1, light}, std::pair{0, shadow}})
+    for (int gy = 0; gy < drawn.Height(); ++gy)
+      for (int gx = 0; gx < drawn.Width(); ++gx) {
+        const Colour c = drawn.Pixel(gx, gy) & 0xFFFFFF;
+        const int dx = x + gx + offset, dy = y + gy + offset;
+        if (c != kMagenta && c != 0xFFFFFF && image.Contains(dx, dy))
+          image.SetPixel(dx, dy, colour);
+      }
+}
+
+bool IsSubMenuOf(HMENU menu, HMENU sub) {
+  if (!menu || !IsMenu(menu)) return false;
+  for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
+    const HMENU child = GetSubMenu(menu, i);
+    if (child && (child == sub || IsSubMenuOf(child, sub))) return true;
+  }
+  return false;
+}
+
+// A checked item with a picture shows it in a sunken box of the button face and highlight
+// pattern.
+void FillCheckedGlyphBox(Image& image, const Rect& box) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x)
+      if (image.Contains(x, y)) image.SetPixel(x, y, ((x + y) & 1) ? light : face);
+}
+
 }  // namespace
 
 // An item of a shown popup made owner-drawn by the skin, with what it had before.
@@ -125,6 +189,7 @@ struct TWinSkinMenu::OwnerDrawn {
   UINT OldType = 0;
   ULONG_PTR OldData = 0;
   std::wstring Text;
+  winui::TMenuItem* ClassItem = nullptr;  // the class layer's item, null for a plain menu's
   bool Separator = false;
   bool Shown = true;  // a separator tidied away measures and draws nothing
   bool RightToLeft = false;
@@ -287,6 +352,7 @@ bool TWinSkinMenu::Open(int index) {
     const HHOOK outerHook = gHook;
     gTracking = this;
     gHook = SetWindowsHookExW(WH_MSGFILTER, FilterProc, nullptr, GetCurrentThreadId());
+    if (OnPopupContext) OnPopupContext(1);
     TrackPopupMenuEx(b.SubMenu, TPM_RIGHTBUTTON | (rightToLeft_ ? TPM_RIGHTALIGN : TPM_LEFTALIGN),
                      x, y, window_, nullptr);
     if (gHook) UnhookWindowsHookEx(gHook);
@@ -294,6 +360,7 @@ bool TWinSkinMenu::Open(int index) {
     const bool gone = gTracking != this;  // the window and its skin went while the menu was open
     gTracking = outer;
     if (gone) return true;
+    if (OnPopupContext) OnPopupContext(0);
     opened = true;
     RestoreOwnerDraw();
     tracked_ = -1;
@@ -373,6 +440,20 @@ void TWinSkinMenu::Apply(const HookAction& action, HWND menuWindow) {
   if (action.PostDown) PostMessageW(menuWindow ? menuWindow : window_, WM_KEYDOWN, VK_DOWN, 0);
 }
 
+int TWinSkinMenu::PopupKind(HMENU menu, bool systemMenu) const {
+  if (systemMenu || menu == SystemPopupMenu || menu == GetSystemMenu(window_, FALSE)) return 2;
+  if (tracked_ >= 0 || IsSubMenuOf(GetMenu(window_), menu)) return 1;
+  // A popup menu of the class layer whose Tag is the skin data's DisableTag stays plain.
+  MENUITEMINFOW mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_ID | MIIM_DATA;
+  if (GetMenuItemCount(menu) > 0 && GetMenuItemInfoW(menu, 0, TRUE, &mi))
+    if (const winui::TMenuItem* item = ClassItemOf(mi.wID, mi.dwItemData))
+      if (const winui::TMenu* owner = item->GetParentMenu(); owner && owner->GetTag() == DisableTag)
+        return -1;
+  return 0;
+}
+
 void TWinSkinMenu::MarkOwnerDraw(HMENU menu) {
   if (!menu || !IsMenu(menu)) return;
   for (const auto& o : ownerDrawn_)
@@ -399,6 +480,7 @@ void TWinSkinMenu::MarkOwnerDraw(HMENU menu) {
     o->OldData = mi.dwItemData;
     o->Separator = (mi.fType & MFT_SEPARATOR) != 0;
     o->RightToLeft = (mi.fType & MFT_RIGHTORDER) != 0;
+    o->ClassItem = ClassItemOf(mi.wID, mi.dwItemData);
     if (!o->Separator) o->Text = ItemText(menu, UINT(i));
     MENUITEMINFOW set{};
     set.cbSize = sizeof set;
@@ -475,7 +557,12 @@ void TWinSkinMenu::Measure(MEASUREITEMSTRUCT& mis) const {
   ReleaseDC(window_, dc);
   // The shortcut sits right of the caption with room on both sides.
   const int textWidth = c.cx + (shortcut.empty() ? 0 : k.cx + 24);
-  const ItemSize s = MeasureTextItem(textWidth, std::max<int>(c.cy, 16 - 2), false, margin);
+  // The glyph box (one pixel from the top) fits in the item.
+  int index = -1;
+  const winui::TCustomImageList* images = ItemImages(o->ClassItem, o->Id, index);
+  const int glyphHeight = std::max(images ? images->GetHeight() : 16, 16);
+  const ItemSize s =
+      MeasureTextItem(textWidth, std::max<int>(c.cy, glyphHeight - 2), false, margin);
   mis.itemWidth = UINT(s.Width);
   mis.itemHeight = UINT(s.Height);
 }
@@ -515,22 +602,30 @@ void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
     text = ResolveColour(colours.HilightText);
   }
   const auto [caption, shortcut] = SplitShortcut(o->Text);
+  const bool checked = (dis.itemState & ODS_CHECKED) != 0;
+  int imageIndex = -1;
+  winui::TCustomImageList* images = ItemImages(o->ClassItem, o->Id, imageIndex);
   MenuItemContent content;
   {
     HDC screen = GetDC(window_);
     SelectedFont font(screen, (dis.itemState & ODS_DEFAULT) != 0);
     const SIZE c = TextSize(screen, caption.empty() ? L" " : caption);
     ReleaseDC(window_, screen);
-    content = LayoutMenuItem({0, 0, w, h}, 16, margin, o->RightToLeft, o->Separator, c.cx, c.cy);
+    content = LayoutMenuItem({0, 0, w, h}, GlyphSize(images, checked), margin, o->RightToLeft,
+                             o->Separator, c.cx, c.cy);
   }
-  if (!o->Separator) {
+  const bool showImage = !o->Separator && imageIndex >= 0;
+  if (showImage && checked) FillCheckedGlyphBox(picture, content.Glyph);
+  if (showImage && !enabled)
+    StampDisabledImage(picture, *images, imageIndex, content.Glyph.Left, content.Glyph.Top);
+  if (!o->Separator && !showImage) {
     // The system menu's commands carry their glyph; a checked item its check mark.
     const Rect& g = content.Glyph;
     const SystemMenuItem sys = SkinnedSystemMenuItem(o->Id & 0xFFF0, true, ShowState::Normal, 0);
     if ((o->Id & 0xFFF0) >= 0xF000 && sys.Image >= 0) {
       StampMask(picture, MenuGlyphs(), {sys.Image * 16, 0, sys.Image * 16 + 16, 16}, g.Left, g.Top,
                 text);
-    } else if (dis.itemState & ODS_CHECKED) {
+    } else if (checked) {
       const Image& mark = CheckMark();
       StampMask(picture, mark, {0, 0, mark.Width(), mark.Height()},
                 g.Left + (g.Width() - mark.Width()) / 2 + 1,
@@ -539,6 +634,19 @@ void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
   }
   DibBitmap bitmap(picture);
   HDC dc = bitmap.Dc();
+  if (showImage) {
+    const Rect& g = content.Glyph;
+    if (checked) {
+      RECT box{g.Left, g.Top, g.Right, g.Bottom};
+      DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
+    }
+    if (enabled) {
+      winui::TCanvas canvas;
+      canvas.SetHandle(dc);
+      images->Draw(&canvas, g.Left, g.Top, imageIndex);
+      canvas.SetHandle(nullptr);
+    }
+  }
   if (o->Separator) {
     if (!element) {
       RECT line{0, content.SeparatorY, w, h};
@@ -571,6 +679,19 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
   auto inBand = [&](POINT p) {
     return p.x >= band_.Left && p.x < band_.Right && p.y >= band_.Top && p.y < band_.Bottom;
   };
+  switch (msg) {
+    case WM_NCMOUSEMOVE:
+    case WM_NCMOUSELEAVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_SYSCOMMAND:
+    case WM_NCCALCSIZE:
+      // The bar's own messages; without a bar the frame (or the system) has them.
+      if (!given_) return false;
+      break;
+    default:
+      break;
+  }
   switch (msg) {
     case WM_NCMOUSEMOVE: {
       if (tracked_ >= 0 || GetActiveWindow() != window_) return false;
@@ -617,12 +738,16 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
           return false;
       }
     }
-    case WM_INITMENUPOPUP:
-      // The program updates its items first; what it then shows is drawn by the skin.
-      if (HIWORD(lParam)) return false;  // the system menu
+    case WM_INITMENUPOPUP: {
+      // The program updates its items first; what it then shows is drawn by the skin when the
+      // skin data skins that kind of menu. The manager frames the popup window by the same rule.
+      const HMENU menu = reinterpret_cast<HMENU>(wParam);
+      const int kind = PopupKind(menu, HIWORD(lParam) != 0);
+      if (OnPopupContext) OnPopupContext(kind);
       result = DefSubclassProc(window_, msg, wParam, lParam);
-      MarkOwnerDraw(reinterpret_cast<HMENU>(wParam));
+      if (kind >= 0 && TSkinManage::PopupMenuSkinned(kind, SkinControls)) MarkOwnerDraw(menu);
       return true;
+    }
     case WM_MENUSELECT:
       if (tracker_) {
         if (HIWORD(wParam) == 0xFFFF && lParam == 0) {
@@ -662,7 +787,7 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
       GiveBack();
       return false;
     default:
-      if (msg == kWmAdoptMenu && kWmAdoptMenu != 0) {
+      if (msg == kWmAdoptMenu && kWmAdoptMenu != 0 && given_) {
         if (given_ && GetMenu(window_) && Build() && Repaint) Repaint();
         return true;
       }

@@ -4,8 +4,11 @@
 // in the frame's menu band; a click, Alt or F10 opens an item's drop-down with TrackPopupMenuEx
 // under a WH_MSGFILTER hook that moves to the neighbouring bar item with the arrow keys and the
 // mouse. While a popup owned by the window is shown, its items are owner-drawn from the skin's
-// MenuItem element; their types and data are given back when the menu closes, and the menu
-// itself when the skin detaches. Layout and tracking decisions come from skin/core/menu_layout.
+// MenuItem element when the skin data's switches skin that kind of menu (the bar's drop-downs,
+// the system menu, context popups); their types and data are given back when the menu closes,
+// and the menu itself when the skin detaches. Items of the class layer's menus show the picture
+// of their ImageIndex from the menu's Images. Layout and tracking decisions come from
+// skin/core/menu_layout.
 #include <windows.h>
 
 #include <functional>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "skin/core/menu_layout.h"
+#include "skin/core/skin_data.h"
 #include "skin/core/skin_elements.h"
 
 namespace skin::win {
@@ -38,8 +42,22 @@ class TWinSkinMenu {
   TWinSkinMenu(const TWinSkinMenu&) = delete;
   TWinSkinMenu& operator=(const TWinSkinMenu&) = delete;
 
+  // Which menus are skinned (xcMainMenu, xcPopupMenu, xcMenuItem, xcSystemMenu) and the Tag of
+  // the class layer's popup menus that stay plain.
+  TSkinControlTypes SkinControls = kDefaultSkinControls;
+  int DisableTag = 99;
+  // Told where the next popup window comes from before it is made (0 a context popup, 1 the
+  // bar's or the window menu's drop-downs, 2 the system menu, -1 a popup that stays plain), and
+  // 0 again when the bar's drop-down has closed.
+  std::function<void(int context)> OnPopupContext;
+  // The menu shown as the window's system menu when it is not the window's own (the skinned
+  // system popup).
+  HMENU SystemPopupMenu = nullptr;
+
   // Reads the window's menu and takes it off the window; false when it has none.
   bool Build();
+  // The bar is built and drawn in the frame.
+  bool HasBar() const { return given_; }
   // Puts the menu back on the window (before the skin's frame goes).
   void GiveBack();
   HMENU MenuHandle() const { return menu_; }
@@ -76,6 +94,7 @@ class TWinSkinMenu {
   POINT WindowOrigin() const;
   std::vector<MenuBarItem> LayoutItems(HDC dc) const;
   void SetHot(int index);
+  int PopupKind(HMENU menu, bool systemMenu) const;
   void MarkOwnerDraw(HMENU menu);
   void RestoreOwnerDraw();
   OwnerDrawn* FindOwnerDrawn(ULONG_PTR data) const;

@@ -450,6 +450,25 @@ TEST_F(FormTest, MenuCheckMarksAndRadioItems) {
   EXPECT_EQ(GetPropValue(pick, "RadioItem"), "True");
 }
 
+// A menu's image list is read through the class surface and let go of when the list is freed
+// first, so the item drawing never reaches a freed list.
+TEST_F(FormTest, MenuImagesAreDroppedWhenTheListIsFreed) {
+  auto* menu = new TPopupMenu(form);
+  auto* images = new TImageList(form);
+  menu->SetImages(images);
+  EXPECT_EQ(GetObjectProp(menu, "Images"), images);
+  delete images;
+  EXPECT_EQ(menu->GetImages(), nullptr);
+  EXPECT_EQ(GetObjectProp(menu, "Images"), nullptr);
+  // Another list replaces the first; the old one's changes no longer reach the menu.
+  auto* first = new TImageList(form);
+  auto* second = new TImageList(form);
+  menu->SetImages(first);
+  menu->SetImages(second);
+  delete first;
+  EXPECT_EQ(menu->GetImages(), second);
+}
+
 TEST_F(FormTest, ShowHideAndCloseActions) {
   auto* tool = Application->CreateForm<TDialogForm>();
   std::vector<std::string> events;

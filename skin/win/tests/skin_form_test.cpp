@@ -16,6 +16,7 @@
 #include "skin/tools/skin_art.h"
 #include "skin/win/skin_host.h"
 #include "test_support/wine_test_support.h"
+#include "winui/menu.h"
 
 namespace skin {
 namespace {
@@ -332,7 +333,8 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   std::vector<POINT> shown;
   UINT choice = 0;
   form.TrackSystemMenu = [&](HMENU menu, int x, int y) {
-    EXPECT_EQ(menu, GetSystemMenu(w.h, FALSE));
+    // The skinned system popup, built afresh for each request.
+    EXPECT_TRUE(form.SystemPopup() && menu == form.SystemPopup()->Handle());
     shown.push_back({x, y});
     return choice;
   };

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "skin/core/bmp.h"
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_reader.h"
@@ -22,6 +25,7 @@
 #include "skin/win/skin_host.h"
 #include "test_support/wine_test_support.h"
 #include "winui/form.h"
+#include "winui/image_list.h"
 #include "winui/menu.h"
 
 namespace skin {
@@ -701,6 +705,383 @@ TEST(WinSkinMenuTest, OwnSkinDrawsTheBarAndAnOpenDropDown) {
       << "stopped at step " << script.At();
   EXPECT_TRUE(popupSkinned);
   EXPECT_TRUE(MenuWindow::commands.empty());
+}
+
+// A manager and its component with the menu test skin and the given switches, loaded as a
+// program loads its own (loading drops xcMenuItem when xcMainMenu is there, else xcSystemMenu).
+struct ManagedMenuSkin {
+  win::TWinSkinManager manager;
+  TSkinData data{&manager.Manage()};
+  explicit ManagedMenuSkin(TSkinControlTypes controls) {
+    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+    data.BeginReading();
+    data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
+    EXPECT_TRUE(data.LoadSkin());
+    data.SkinControls = controls;
+    data.SetActive(true);
+    data.Loaded();
+  }
+  TWinSkinForm* FormOf(HWND h) {
+    return PumpUntil([&] { return manager.FormOf(h) != nullptr; }) ? manager.FormOf(h) : nullptr;
+  }
+  TWinSkinForm* FormOf(const MenuWindow& w) { return FormOf(w.h); }
+};
+
+TSkinControlTypes Without(TSkinControlTypes controls, TSkinControlType kind) {
+  controls.Exclude(kind);
+  return controls;
+}
+
+HMENU ShownMenu(HWND popup) {
+  return reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+}
+
+TEST(WinSkinMenuTest, ContextPopupIsSkinnedOnlyWithThePopupSwitch) {
+  const struct {
+    const char* name;
+    TSkinControlTypes controls;
+    bool skinned;
+  } cases[] = {{"with xcPopupMenu", kDefaultSkinControls, true},
+               {"without", Without(kDefaultSkinControls, xcPopupMenu), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedMenuSkin skin(c.controls);
+    MenuWindow w;
+    ASSERT_NE(skin.FormOf(w), nullptr);
+    HMENU popup = CreatePopupMenu();
+    AppendMenuW(popup, MF_STRING, 501, L"One");
+    AppendMenuW(popup, MF_STRING, 502, L"Two");
+    bool framed = false, ownerDrawn = false;
+    MenuScript script({[&] {
+      const HWND open = OpenPopup();
+      if (!open) return false;
+      framed = skin.manager.PopupOf(open) != nullptr;
+      ownerDrawn = (GetMenuState(popup, 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+      PostKey(VK_ESCAPE);
+      return true;
+    }});
+    RECT wr;
+    GetWindowRect(w.h, &wr);
+    TrackPopupMenuEx(popup, TPM_RIGHTBUTTON, wr.left + 40, wr.top + 80, w.h, nullptr);
+    EXPECT_TRUE(script.Done()) << "stopped at step " << script.At();
+    EXPECT_EQ(framed, c.skinned);
+    EXPECT_EQ(ownerDrawn, c.skinned);
+    EXPECT_EQ(skin.manager.Manage().PopupContext, 0) << "no popup left";
+    DestroyMenu(popup);
+  }
+}
+
+// A popup menu of the class layer whose Tag is the skin data's DisableTag keeps the system's look.
+TEST(WinSkinMenuTest, ClassLayerPopupWithTheDisableTagStaysPlain) {
+  ManagedMenuSkin skin(kDefaultSkinControls);
+  auto* form = new winui::TForm(nullptr);
+  form->SetBounds(100, 100, 360, 240);
+  auto* popup = new winui::TPopupMenu(form);
+  popup->AddItem(nullptr, "Cut1", "Cu&t");
+  form->Show();
+  ASSERT_NE(skin.FormOf(form->Handle()), nullptr);
+  for (const int tag : {0, skin.data.DisableTag}) {
+    SCOPED_TRACE(tag);
+    popup->SetTag(tag);
+    bool framed = false, ownerDrawn = false;
+    MenuScript script({[&] {
+      const HWND open = OpenPopup();
+      if (!open) return false;
+      framed = skin.manager.PopupOf(open) != nullptr;
+      ownerDrawn = (GetMenuState(popup->Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+      PostKey(VK_ESCAPE);
+      return true;
+    }});
+    popup->Popup(150, 150);
+    EXPECT_TRUE(script.Done()) << "stopped at step " << script.At();
+    EXPECT_EQ(framed, tag == 0);
+    EXPECT_EQ(ownerDrawn, tag == 0);
+  }
+  delete form;
+  Pump();
+}
+
+// Without xcMainMenu the window keeps the system's frame and menu bar; the bar's drop-downs are
+// drawn by the skin only with xcMenuItem.
+TEST(WinSkinMenuTest, WithoutTheMenuBarSwitchTheWindowKeepsTheSystemsBar) {
+  TSkinControlTypes noBar = Without(kDefaultSkinControls, xcMainMenu);
+  TSkinControlTypes noBarItems = noBar;
+  noBar.Include(xcMenuItem);
+  const struct {
+    const char* name;
+    TSkinControlTypes controls;
+    bool itemsSkinned;
+  } cases[] = {{"with xcMenuItem", noBar, true}, {"without", noBarItems, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedMenuSkin skin(c.controls);
+    MenuWindow w;
+    const SIZE client = w.Client();
+    TWinSkinForm* form = skin.FormOf(w);
+    ASSERT_NE(form, nullptr);
+    Pump();
+    EXPECT_EQ(form->MenuBar(), nullptr);
+    EXPECT_EQ(GetMenu(w.h), w.bar);
+    EXPECT_EQ(w.Client().cx, client.cx);
+    EXPECT_EQ(w.Client().cy, client.cy);
+
+    // The system's bar opens its drop-down itself.
+    bool ownerDrawn = false, framed = false;
+    MenuScript script({[&] { return OpenPopup() && ShownMenu(OpenPopup()) == w.edit; },
+                       [&] {
+                         framed = skin.manager.PopupOf(OpenPopup()) != nullptr;
+                         ownerDrawn = (GetMenuState(w.edit, 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+                         EndMenu();
+                         return true;
+                       }});
+    PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !OpenPopup(); }))
+        << "stopped at step " << script.At();
+    EXPECT_EQ(ownerDrawn, c.itemsSkinned);
+    EXPECT_EQ(framed, c.itemsSkinned);
+    EXPECT_FALSE(GetMenuState(w.edit, 0, MF_BYPOSITION) & MF_OWNERDRAW) << "given back";
+  }
+}
+
+// Alt+Space shows the skinned system popup with xcSystemMenu, the system's own menu without;
+// either way the item chosen reaches the window once as its system command.
+TEST(WinSkinMenuTest, SystemMenuIsTheSkinnedPopupOnlyWithTheSystemMenuSwitch) {
+  const struct {
+    const char* name;
+    TSkinControlTypes controls;
+    bool skinned;
+  } cases[] = {{"with xcSystemMenu", kDefaultSkinControls, true},
+               {"without", Without(kDefaultSkinControls, xcSystemMenu), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedMenuSkin skin(c.controls);
+    MenuWindow w;
+    TWinSkinForm* form = skin.FormOf(w);
+    ASSERT_NE(form, nullptr);
+    Pump();
+    HMENU shown = nullptr;
+    bool framed = false, ownerDrawn = false;
+    UINT maximize = 0;
+    MenuScript script({[&] {
+                         const HWND open = OpenPopup();
+                         if (!open) return false;
+                         framed = skin.manager.PopupOf(open) != nullptr;
+                         shown = ShownMenu(open);
+                         ownerDrawn = (GetMenuState(shown, 0, MF_BYPOSITION) & MF_OWNERDRAW) != 0;
+                         for (UINT i = 0, n = UINT(GetMenuItemCount(shown)); i < n; ++i) {
+                           const UINT id = GetMenuItemID(shown, int(i));
+                           const winui::TMenuItem* item = winui::TMenuItem::FindByCommand(id);
+                           if (id == SC_MAXIMIZE ||
+                               (c.skinned && item && item->GetTag() == SC_MAXIMIZE))
+                             maximize = i;
+                         }
+                         return true;
+                       },
+                       [&] {
+                         if (Highlighted(shown, maximize)) return true;
+                         PostKey(VK_DOWN);
+                         return false;
+                       },
+                       [&] {
+                         PostKey(VK_RETURN);
+                         return true;
+                       }});
+    PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !OpenPopup() && IsZoomed(w.h); }))
+        << "stopped at step " << script.At();
+    EXPECT_EQ(framed, c.skinned);
+    EXPECT_EQ(ownerDrawn, c.skinned);
+    if (c.skinned) {
+      ASSERT_NE(form->SystemPopup(), nullptr);
+      EXPECT_EQ(shown, form->SystemPopup()->Handle());
+    } else {
+      EXPECT_EQ(shown, GetSystemMenu(w.h, FALSE));
+    }
+  }
+}
+
+// The skinned system popup is the window's system menu item by item: texts and commands as they
+// are, the skin's glyphs and the enabled states of the window's show state.
+TEST(WinSkinMenuTest, SkinnedSystemPopupCopiesTheSystemMenuWithGlyphsAndStates) {
+  for (const bool maximized : {false, true}) {
+    SCOPED_TRACE(maximized ? "maximized" : "normal");
+    MenuWindow w;
+    TWinSkinForm form(w.h, MenuSkin());
+    ASSERT_TRUE(form.Attach());
+    if (maximized) ShowWindow(w.h, SW_MAXIMIZE);
+    Pump();
+    HMENU shown = nullptr;
+    form.TrackSystemMenu = [&](HMENU menu, int, int) {
+      shown = menu;
+      return UINT(SC_MINIMIZE);
+    };
+    SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    winui::TPopupMenu* popup = form.SystemPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(shown, popup->Handle());
+    EXPECT_EQ(popup->GetTag(), 33333);
+    ASSERT_NE(popup->GetImages(), nullptr);
+    EXPECT_EQ(popup->GetImages()->Count(), 4);
+    EXPECT_EQ(popup->GetImages()->GetWidth(), 16);
+    const HMENU system = GetSystemMenu(w.h, FALSE);
+    ASSERT_EQ(popup->Items()->Count(), GetMenuItemCount(system));
+    int glyphs = 0;
+    for (int i = 0; i < popup->Items()->Count(); ++i) {
+      const winui::TMenuItem* item = popup->Items()->Items(i);
+      const UINT id = GetMenuItemID(system, i);
+      wchar_t text[80] = {};
+      GetMenuStringW(system, UINT(i), text, 80, MF_BYPOSITION);
+      SCOPED_TRACE(item->GetCaption());
+      EXPECT_EQ(item->GetCaption(), *text ? core::WideToUtf8(text) : std::string("-"));
+      EXPECT_EQ(item->GetTag(), int(id == UINT(-1) ? 0 : id));
+      const struct {
+        UINT command;
+        int image;
+        bool enabled;
+      } expected[] = {{SC_RESTORE, 0, maximized}, {SC_MAXIMIZE, 1, !maximized},
+                      {SC_MINIMIZE, 2, true},     {SC_CLOSE, 3, true},
+                      {SC_MOVE, -1, !maximized},  {SC_SIZE, -1, !maximized}};
+      for (const auto& e : expected) {
+        if (e.command != id) continue;
+        EXPECT_EQ(item->GetImageIndex(), e.image);
+        EXPECT_EQ(item->GetEnabled(), e.enabled);
+        glyphs += e.image >= 0;
+      }
+    }
+    EXPECT_EQ(glyphs, 4);
+    // The command the tracking chose reaches the window.
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(w.h) != FALSE; }));
+  }
+}
+
+// The oldest platforms get the fixed popup, whose items act themselves; the Windows 95 family
+// and MDI children the system's own menu.
+TEST(WinSkinMenuTest, OldPlatformsGetTheFixedSystemPopupOrTheSystemsOwnMenu) {
+  PlatformInfo nt4;
+  nt4.Nt4OrEarlier = true;
+  {
+    MenuWindow w;
+    TWinSkinForm form(w.h, MenuSkin(), nt4);
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    form.TrackSystemMenu = [](HMENU, int, int) { return 0u; };
+    SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    ASSERT_NE(form.SystemPopup(), nullptr);
+    const winui::TMenuItem* items = form.SystemPopup()->Items();
+    std::vector<std::string> captions;
+    std::vector<int> tags, images;
+    for (int i = 0; i < items->Count(); ++i) {
+      captions.push_back(items->Items(i)->GetCaption());
+      tags.push_back(items->Items(i)->GetTag());
+      images.push_back(items->Items(i)->GetImageIndex());
+    }
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{" Restore ", " Maximize ", " Minimize ", "-", " Close "}));
+    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 100, 3}));
+    EXPECT_EQ(images, (std::vector<int>{0, 1, 2, -1, 3}));
+    EXPECT_EQ(winui::ShortCutToText(winui::TShortCut(items->Items(4)->GetShortCut())), "Alt+F4");
+    items->Items(2)->Click();
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(w.h) != FALSE; }));
+    items->Items(4)->Click();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(w.h); })) << "Close closes the window";
+  }
+  PlatformInfo win95;
+  win95.Windows95Family = true;
+  {
+    MenuWindow w;
+    TWinSkinForm form(w.h, MenuSkin(), win95);
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    HMENU shown = nullptr;
+    form.TrackSystemMenu = [&](HMENU menu, int, int) {
+      shown = menu;
+      return 0u;
+    };
+    SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    EXPECT_EQ(shown, GetSystemMenu(w.h, FALSE));
+    EXPECT_EQ(form.SystemPopup(), nullptr);
+  }
+}
+
+// Items of the class layer's menus show the picture of their ImageIndex in the glyph box:
+// enabled or disabled as the item, in a sunken patterned box when checked; a checked item
+// without a picture keeps its check mark.
+TEST(WinSkinMenuTest, ClassLayerItemsShowTheirPicturesFromTheMenusImages) {
+  constexpr COLORREF kPicture = RGB(220, 20, 20), kTransparent = RGB(255, 0, 255);
+  auto* form = new winui::TForm(nullptr);
+  form->SetBounds(100, 100, 360, 240);
+  auto* images = new winui::TImageList(form);
+  {
+    // A red square inside a transparent border.
+    winui::TBitmap picture;
+    picture.SetSize(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        picture.Canvas()->SetPixel(x, y,
+                                   x >= 4 && x < 12 && y >= 4 && y < 12 ? kPicture : kTransparent);
+    ASSERT_EQ(images->AddMasked(picture, kTransparent), 0);
+  }
+  auto* popup = new winui::TPopupMenu(form);
+  popup->SetImages(images);
+  winui::TMenuItem* plain = popup->AddItem(nullptr, "Plain1", "Plain");
+  winui::TMenuItem* disabled = popup->AddItem(nullptr, "Disabled1", "Disabled");
+  winui::TMenuItem* checked = popup->AddItem(nullptr, "Checked1", "Checked");
+  winui::TMenuItem* tick = popup->AddItem(nullptr, "Tick1", "Tick");
+  for (winui::TMenuItem* i : {plain, disabled, checked}) i->SetImageIndex(0);
+  disabled->SetEnabled(false);
+  checked->SetChecked(true);
+  tick->SetChecked(true);
+  form->Show();
+  Pump();
+  TWinSkinForm skin(form->Handle(), MenuSkin());
+  ASSERT_TRUE(skin.Attach());
+  Pump();
+
+  // The glyph box: one pixel in from the item and the MenuItem element's left margin (2).
+  constexpr int kBoxLeft = 1 + 2, kBoxTop = 1;
+  std::vector<std::vector<COLORREF>> boxes(4);
+  MenuScript script({[&] {
+    const HWND open = OpenPopup();
+    if (!open) return false;
+    RECT w{};
+    GetWindowRect(open, &w);
+    HDC dc = GetWindowDC(open);
+    for (UINT i = 0; i < 4; ++i) {
+      RECT r{};
+      GetMenuItemRect(nullptr, popup->Handle(), i, &r);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          boxes[i].push_back(
+              GetPixel(dc, r.left - w.left + kBoxLeft + x, r.top - w.top + kBoxTop + y));
+    }
+    ReleaseDC(open, dc);
+    PostKey(VK_ESCAPE);
+    return true;
+  }});
+  popup->Popup(150, 150);
+  EXPECT_TRUE(script.Done()) << "stopped at step " << script.At();
+  ASSERT_EQ(boxes[0].size(), 256u);
+  auto at = [&](int item, int x, int y) { return boxes[size_t(item)][size_t(y * 16 + x)]; };
+
+  EXPECT_EQ(at(0, 8, 8), kPicture) << "the picture";
+  EXPECT_EQ(at(0, 1, 1), kItem) << "its transparent border shows the item";
+  // A disabled item's picture is embossed: its shape in the shadow colour over the highlight
+  // one pixel down and right.
+  EXPECT_EQ(at(1, 8, 8), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(at(1, 12, 12), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(at(1, 1, 1), kItem);
+  EXPECT_EQ(at(2, 8, 8), kPicture);
+  EXPECT_EQ(at(2, 0, 8), GetSysColor(COLOR_BTNSHADOW)) << "the sunken box's left edge";
+  EXPECT_EQ(at(2, 15, 8), GetSysColor(COLOR_BTNHIGHLIGHT)) << "and its right edge";
+  const std::set<COLORREF> pattern{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT)};
+  EXPECT_TRUE(pattern.count(at(2, 2, 2)) && pattern.count(at(2, 3, 2)))
+      << "the box is patterned in the button face and highlight";
+  const size_t marked = size_t(
+      std::count_if(boxes[3].begin(), boxes[3].end(), [](COLORREF c) { return c != kItem; }));
+  EXPECT_GT(marked, 4u) << "a checked item without a picture shows the check mark";
+  EXPECT_EQ(std::count(boxes[3].begin(), boxes[3].end(), kPicture), 0);
+  delete form;
+  Pump();
 }
 
 }  // namespace

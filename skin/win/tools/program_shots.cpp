@@ -1,6 +1,7 @@
 // skin-shots-noctilane / skin-shots-pellary OUTDIR: every window of the program shown in our
 // skin (the main window once per page of its page control) and saved as a BMP for a person to
-// look at, plus Noctilane's main window with its first menu open. Run from the program folder.
+// look at, plus Noctilane's main window with its first menu open and with its system menu open.
+// Run from the program folder.
 // Each window's line says whether it was framed and how many of its controls were skinned.
 // skin-shots-noctilane --time [REPAINTS]: only times full repaints of the main window (frame and
 // every control) with the skin off and on, alternately, and prints the fastest round of each.
@@ -85,6 +86,7 @@ void Report(HWND window, const std::string& name) {
 
 std::string outDir;
 HWND menuWindow = nullptr;
+std::string menuShot;
 
 // Runs inside the menu loop: the main window with its open menu, then the menu is closed.
 void CALLBACK ShootMenu(HWND, UINT, UINT_PTR id, DWORD) {
@@ -93,8 +95,17 @@ void CALLBACK ShootMenu(HWND, UINT, UINT_PTR id, DWORD) {
   GetWindowRect(menuWindow, &r);
   r.right += 200;
   r.bottom = r.top + 460;
-  SaveScreen(r, outDir + "/menu.bmp");
+  SaveScreen(r, outDir + "/" + menuShot);
   EndMenu();
+}
+
+// Opens a menu of the main window with a key of the system's keyboard menu and saves the
+// screen while it is open.
+void ShootOpenMenu(const std::string& file, LPARAM key) {
+  menuShot = file;
+  SetTimer(nullptr, 0, 1200, ShootMenu);
+  PostMessageW(menuWindow, WM_SYSCOMMAND, SC_KEYMENU, key);
+  PumpFor(2500);
 }
 
 double Seconds() {
@@ -204,10 +215,9 @@ int wmain(int argc, wchar_t** argv) {
     SetForegroundWindow(main->Handle());
     PumpFor(300);
     menuWindow = main->Handle();
-    SetTimer(nullptr, 0, 1200, ShootMenu);
-    // Alt's keyboard menu: the skinned bar opens its first item.
-    PostMessageW(main->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
-    PumpFor(2500);
+    // Alt's keyboard menu: the skinned bar opens its first item; Alt+Space the system menu.
+    ShootOpenMenu("menu.bmp", 0);
+    ShootOpenMenu("system-menu.bmp", ' ');
   }
   std::printf("done\n");
   std::fflush(stdout);
