@@ -363,7 +363,8 @@ void DrawArrowGlyph(Image& target, int x, int y, int direction, Colour c) {
 }
 
 Image ComposeUpDown(const TDataSkinObject* element, int width, int height, bool horizontal,
-                    int firstState, int secondState, const UpDownColours& colours) {
+                    int firstState, int secondState, const UpDownColours& colours,
+                    const Image* glyphs) {
   Image work(width, height, colours.Face);
   if (work.Empty()) return work;
   const UpDownHalves halves = SplitUpDown({0, 0, width, height}, horizontal);
@@ -374,7 +375,10 @@ Image ComposeUpDown(const TDataSkinObject* element, int width, int height, bool 
     const int dir = parts[i]->Direction, state = states[i];
     if (r.IsEmpty()) continue;
     if (element && !element->Bitmap.Empty()) {
-      DrawFrame(work, r, element->Bitmap, element->Trans == 1, 8, UpDownFrame(state, dir));
+      const int frame = UpDownFrame(state, dir);
+      DrawFrame(work, r, element->Bitmap, element->Trans == 1, 8, frame);
+      // The arrow at its own size; the strip's magenta shows the button behind it.
+      if (glyphs && glyphs->Width() >= 8) DrawFrameCentred(work, r, *glyphs, true, 8, frame);
       continue;
     }
     work.FillRect(r, state == 2 || state == 4 ? colours.Shadow : colours.Face);

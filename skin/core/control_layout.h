@@ -174,13 +174,15 @@ int UpDownState(const ControlState& s, bool cursorOverHalf);
 // Frame of the 8-frame up-down strip for a state and a direction.
 int UpDownFrame(int state, int direction);
 // An up-down's picture, width x height: each half from the UpDown element's 8 frames (stretched,
-// masked when the element's Trans is 1), or without the element a plain button (face for states
+// masked when the element's Trans is 1) with the same frame of its arrow strip (`glyphs`, 8
+// frames, when not empty) centred on it, or without the element a plain button (face for states
 // 1 and 3, shadow for 2 and 4, outlined in the dark shadow) with a small arrow.
 struct UpDownColours {
   Colour Face = 0, Shadow = 0, DarkShadow = 0;
 };
 Image ComposeUpDown(const TDataSkinObject* element, int width, int height, bool horizontal,
-                    int firstState, int secondState, const UpDownColours& colours);
+                    int firstState, int secondState, const UpDownColours& colours,
+                    const Image* glyphs = nullptr);
 // The plain arrow around (x, y): chevrons 4 pixels to each side and 4 along (up, down), small
 // triangles with their base one pixel beside the tip from y - 2 to y + 2 (left, right).
 void DrawArrowGlyph(Image& target, int x, int y, int direction, Colour c);

@@ -359,12 +359,12 @@ void TSkinUpDown::DrawControl(HDC dc, Rect r) {
   const TSkinColours& c = Skin().Colours;
   const UpDownColours colours{FaceColour(), Colour(ResolveSkinColour(c.ButtonShadow)),
                               Colour(ResolveSkinColour(c.ButtonDkShadow))};
-  const TDataSkinObject* e = Skin().Element(horizontal ? "UpDown.Horz" : "UpDown.Vert");
+  const TDataSkinBorder* e = Skin().BorderElement(horizontal ? "UpDown.Horz" : "UpDown.Vert");
   if (e && e->Bitmap.Empty()) e = nullptr;
   BlitImage(
       dc, r.Left, r.Top,
       ComposeUpDown(e, r.Width(), r.Height(), horizontal, UpDownState(s, over(halves.First.Area)),
-                    UpDownState(s, over(halves.Second.Area)), colours));
+                    UpDownState(s, over(halves.Second.Area)), colours, e ? &e->Bitmap2 : nullptr));
 }
 
 // Edits.

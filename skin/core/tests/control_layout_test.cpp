@@ -365,6 +365,14 @@ TEST(UpDownTest, PictureFromTheElementOrPlain) {
   Image stacked = ComposeUpDown(&element, 16, 20, false, 3, 2, c);
   EXPECT_EQ(stacked.Pixel(8, 2), Rgb(3, 9, 0));
   EXPECT_EQ(stacked.Pixel(8, 15), Rgb(6, 9, 0));
+  // The arrow strip: the half's own frame (disabled up = 3, pressed down = 6) centred at its
+  // size, magenta letting the button show.
+  Image arrowStrip(8 * 4, 2, kMagenta);
+  for (int k = 1; k <= 8; ++k) arrowStrip.SetPixel((k - 1) * 4 + 1, 1, Rgb(k, 7, 7));
+  Image withArrows = ComposeUpDown(&element, 16, 20, false, 3, 2, c, &arrowStrip);
+  EXPECT_EQ(withArrows.Pixel(7, 5), Rgb(3, 7, 7));   // upper half 0..10: arrow at (6..10, 4..6)
+  EXPECT_EQ(withArrows.Pixel(7, 15), Rgb(6, 7, 7));  // lower half 10..20
+  EXPECT_EQ(withArrows.Pixel(6, 5), Rgb(3, 9, 0));   // the strip's magenta: the frame shows
 
   Image arrows(20, 20, 0);
   DrawArrowGlyph(arrows, 10, 10, 3, Rgb(5, 5, 5));
