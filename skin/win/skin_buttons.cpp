@@ -402,12 +402,10 @@ bool TSkinCheckBox::BeforeMessage(ControlMessage& m,
     PaintClient(m);
     return false;
   }
-  if (m.Msg == WM_ERASEBKGND && transparent_) {
-    PaintParentBackground(Handle(), reinterpret_cast<HDC>(m.WParam));
-    m.Result = 1;
-    return false;
-  }
-  if (ModeFlag == 1 && m.Msg == WM_ERASEBKGND) {
+  if (m.Msg == WM_ERASEBKGND && (ModeFlag == 1 || transparent_)) {
+    // Painted whole, the parent's background included: erasing first would only paint the
+    // parent twice.
+    if (ModeFlag == 0) PaintParentBackground(Handle(), reinterpret_cast<HDC>(m.WParam));
     m.Result = 1;
     return false;
   }
