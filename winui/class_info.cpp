@@ -43,6 +43,15 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view propName) const {
   return nullptr;
 }
 
+const TMethodInfo* TClassInfo::FindMethod(std::string_view methodName) const {
+  for (const TClassInfo* c = this; c; c = c->parent_) {
+    for (const TMethodInfo& m : c->methods_) {
+      if (SameName(m.Name, methodName)) return &m;
+    }
+  }
+  return nullptr;
+}
+
 std::vector<const TPropInfo*> TClassInfo::Properties() const {
   std::vector<const TClassInfo*> chain;
   for (const TClassInfo* c = this; c; c = c->parent_) chain.insert(chain.begin(), c);
@@ -149,35 +158,25 @@ bool SetStrProp(TObject* instance, std::string_view name, const std::string& val
   return true;
 }
 
-bool SetPropValue(TObject* instance, std::string_view name, const std::string& value) {
-  const TPropInfo* p = GetPropInfo(instance, name);
-  if (!p) return false;
-  switch (p->Kind) {
-    case TTypeKind::tkString:
-      if (!p->SetStr) return false;
-      p->SetStr(instance, value);
-      return true;
+namespace {
+
+// An ordinal value of the given kind from its text: decimal (or "$" hex) integers, value names
+// of an enumeration in any case, sets as "[a,b]".
+std::optional<std::int64_t> ParseOrdinal(TTypeKind kind, const std::vector<std::string>& names,
+                                         const std::string& value) {
+  const std::string t = Trimmed(value);
+  switch (kind) {
     case TTypeKind::tkInteger: {
       int v = 0;
-      if (!p->SetOrd || !core::TryStrToInt(Trimmed(value), v)) return false;
-      p->SetOrd(instance, v);
-      return true;
+      if (!core::TryStrToInt(t, v)) return std::nullopt;
+      return v;
     }
-    case TTypeKind::tkEnumeration: {
-      if (!p->SetOrd) return false;
-      std::string t = Trimmed(value);
-      for (size_t i = 0; i < p->ValueNames.size(); ++i) {
-        if (SameName(p->ValueNames[i], t)) {
-          p->SetOrd(instance, static_cast<std::int64_t>(i));
-          return true;
-        }
-      }
-      return false;
-    }
+    case TTypeKind::tkEnumeration:
+      for (size_t i = 0; i < names.size(); ++i)
+        if (SameName(names[i], t)) return static_cast<std::int64_t>(i);
+      return std::nullopt;
     case TTypeKind::tkSet: {
-      if (!p->SetOrd) return false;
-      std::string t = Trimmed(value);
-      if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+      if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
       std::uint64_t bits = 0;
       std::string inner = t.substr(1, t.size() - 2);
       size_t start = 0;
@@ -187,24 +186,55 @@ bool SetPropValue(TObject* instance, std::string_view name, const std::string& v
             inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!item.empty()) {
           bool found = false;
-          for (size_t i = 0; i < p->ValueNames.size(); ++i) {
-            if (SameName(p->ValueNames[i], item)) {
+          for (size_t i = 0; i < names.size(); ++i) {
+            if (SameName(names[i], item)) {
               bits |= std::uint64_t{1} << i;
               found = true;
             }
           }
-          if (!found) return false;
+          if (!found) return std::nullopt;
         }
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
-      p->SetOrd(instance, static_cast<std::int64_t>(bits));
-      return true;
+      return static_cast<std::int64_t>(bits);
     }
+    case TTypeKind::tkString:
     case TTypeKind::tkClass:
-      return false;
+      return std::nullopt;
   }
-  return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool SetPropValue(TObject* instance, std::string_view name, const std::string& value) {
+  const TPropInfo* p = GetPropInfo(instance, name);
+  if (!p) return false;
+  if (p->Kind == TTypeKind::tkString) {
+    if (!p->SetStr) return false;
+    p->SetStr(instance, value);
+    return true;
+  }
+  if (!p->SetOrd) return false;
+  const auto v = ParseOrdinal(p->Kind, p->ValueNames, value);
+  if (!v) return false;
+  p->SetOrd(instance, *v);
+  return true;
+}
+
+bool CallMethod(TObject* instance, std::string_view name, const std::vector<std::string>& args) {
+  if (!instance) return false;
+  const TMethodInfo* m = instance->ClassType().FindMethod(name);
+  if (!m || m->Args.size() != args.size()) return false;
+  std::vector<std::int64_t> values;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const auto v = ParseOrdinal(m->Args[i].Kind, m->Args[i].ValueNames, args[i]);
+    if (!v) return false;
+    values.push_back(*v);
+  }
+  m->Call(instance, values);
+  return true;
 }
 
 }  // namespace winui

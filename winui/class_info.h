@@ -27,6 +27,20 @@ struct TPropInfo {
   std::function<TObject*(const TObject*)> GetObj;
 };
 
+// One argument of a published method: an integer, an enumeration or a set, given as text the
+// way SetPropValue takes a property's value.
+struct TArgInfo {
+  TTypeKind Kind = TTypeKind::tkInteger;
+  std::vector<std::string> ValueNames;
+};
+
+// A published method: callers that know no type run it by name ("MouseDown").
+struct TMethodInfo {
+  std::string Name;
+  std::vector<TArgInfo> Args;
+  std::function<void(TObject*, const std::vector<std::int64_t>&)> Call;
+};
+
 class TClassInfo {
  public:
   TClassInfo(std::string name, const TClassInfo* parent)
@@ -39,6 +53,8 @@ class TClassInfo {
   const TPropInfo* FindProperty(std::string_view propName) const;
   // Every published property, ancestors first.
   std::vector<const TPropInfo*> Properties() const;
+  // The method of this class or its nearest ancestor (letter case ignored), or null.
+  const TMethodInfo* FindMethod(std::string_view methodName) const;
 
   // Registration helpers, used once per class.
   template <class T>
@@ -105,6 +121,27 @@ class TClassInfo {
     p.GetObj = [get](const TObject* o) -> TObject* { return (static_cast<const T*>(o)->*get)(); };
     props_.push_back(std::move(p));
   }
+  // A read-only handle (a GDI or window handle) as an integer.
+  template <class T, class H>
+  void Handle(const char* name, H (T::*get)() const) {
+    TPropInfo p = MakeProp(name, TTypeKind::tkInteger);
+    p.GetOrd = [get](const TObject* o) {
+      return static_cast<std::int64_t>(
+          reinterpret_cast<std::intptr_t>((static_cast<const T*>(o)->*get)()));
+    };
+    props_.push_back(std::move(p));
+  }
+  template <class T>
+  void Method(const char* name, std::vector<TArgInfo> args,
+              std::function<void(T*, const std::vector<std::int64_t>&)> call) {
+    TMethodInfo m;
+    m.Name = name;
+    m.Args = std::move(args);
+    m.Call = [call = std::move(call)](TObject* o, const std::vector<std::int64_t>& a) {
+      call(static_cast<T*>(o), a);
+    };
+    methods_.push_back(std::move(m));
+  }
 
  private:
   static TPropInfo MakeProp(const char* name, TTypeKind kind) {
@@ -116,6 +153,7 @@ class TClassInfo {
   std::string name_;
   const TClassInfo* parent_;
   std::vector<TPropInfo> props_;
+  std::vector<TMethodInfo> methods_;
 };
 
 // Declares the class information of a class (inside its body).
@@ -162,5 +200,8 @@ bool SetStrProp(TObject* instance, std::string_view name, const std::string& val
 // a set from "[a,b]", a string as it stands. False when the property is missing, read-only or
 // the text does not fit its type.
 bool SetPropValue(TObject* instance, std::string_view name, const std::string& value);
+// Runs a published method with its arguments as text (as SetPropValue reads them). False, and
+// nothing run, when the method is missing, the count differs or an argument does not fit.
+bool CallMethod(TObject* instance, std::string_view name, const std::vector<std::string>& args);
 
 }  // namespace winui

@@ -182,6 +182,19 @@ const TClassInfo& TControl::StaticClass() {
     c.Int<TControl>("Top", &TControl::GetTop, &TControl::SetTop);
     c.Bool<TControl>("Visible", &TControl::GetVisible, &TControl::SetVisible);
     c.Int<TControl>("Width", &TControl::GetWidth, &TControl::SetWidth);
+    // For a procedure in front of the control that takes a press away from it (a skin's
+    // button): the control's OnMouseDown still fires.
+    c.Method<TControl>(
+        "MouseDown",
+        {{TTypeKind::tkEnumeration, {"mbLeft", "mbRight", "mbMiddle"}},
+         {TTypeKind::tkSet,
+          {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"}},
+         {TTypeKind::tkInteger, {}},
+         {TTypeKind::tkInteger, {}}},
+        [](TControl* self, const std::vector<std::int64_t>& a) {
+          self->MouseDown(static_cast<TMouseButton>(a[0]), static_cast<TShiftState>(a[1]),
+                          static_cast<int>(a[2]), static_cast<int>(a[3]));
+        });
     return c;
   }();
   return info;

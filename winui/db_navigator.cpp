@@ -6,42 +6,15 @@ namespace winui {
 
 namespace {
 
+// Each image of a button's glyph is a square of this side with the sign in its centre.
+constexpr int kSignSize = 16;
+
 const char* const kDefaultHints[kNavButtonCount] = {
     "First record",  "Prior record", "Next record", "Last record", "Insert record",
     "Delete record", "Edit record",  "Post edit",   "Cancel edit", "Refresh data"};
 
-}  // namespace
-
-const TClassInfo& TNavButton::StaticClass() {
-  static const TClassInfo info("TNavButton", &TSpeedButton::StaticClass());
-  return info;
-}
-
-const TClassInfo& TDBNavigator::StaticClass() {
-  static const TClassInfo info = [] {
-    TClassInfo c("TDBNavigator", &TCustomPanel::StaticClass());
-    c.Bool<TDBNavigator>("ConfirmDelete", &TDBNavigator::GetConfirmDelete,
-                         &TDBNavigator::SetConfirmDelete);
-    c.Obj<TDBNavigator, TDataSource>("DataSource", &TDBNavigator::GetDataSource);
-    c.Obj<TDBNavigator, TStrings>("Hints", &TDBNavigator::GetHints);
-    c.Set<TDBNavigator>("VisibleButtons",
-                        {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete", "nbEdit",
-                         "nbPost", "nbCancel", "nbRefresh"},
-                        &TDBNavigator::GetVisibleButtons, &TDBNavigator::SetVisibleButtons);
-    return c;
-  }();
-  return info;
-}
-
-TNavButton::TNavButton(TDBNavigator* navigator, TNavigateBtn kind)
-    : TSpeedButton(navigator), kind_(kind) {}
-
-void TNavButton::Paint() {
-  TSpeedButton::Paint();
-  HDC dc = Canvas()->GetHandle();
-  RECT r = ClientRect();
-  int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  COLORREF ink = ColorToRGB(GetEnabled() ? clBtnText : clGrayText);
+// The sign of a navigator action centred on (cx, cy).
+void DrawNavSign(HDC dc, TNavigateBtn kind, int cx, int cy, COLORREF ink) {
   HBRUSH brush = CreateSolidBrush(ink);
   HPEN pen = CreatePen(PS_SOLID, 2, ink);
   HGDIOBJ oldBrush = SelectObject(dc, brush);
@@ -54,7 +27,7 @@ void TNavButton::Paint() {
     RECT b{x, cy - 4, x + 2, cy + 5};
     FillRect(dc, &b, brush);
   };
-  switch (kind_) {
+  switch (kind) {
     case nbFirst:
       bar(cx - 5);
       triangle(cx - 3, cx + 2);
@@ -115,6 +88,46 @@ void TNavButton::Paint() {
   SelectObject(dc, oldBrush);
   DeleteObject(pen);
   DeleteObject(brush);
+}
+
+}  // namespace
+
+const TClassInfo& TNavButton::StaticClass() {
+  static const TClassInfo info("TNavButton", &TSpeedButton::StaticClass());
+  return info;
+}
+
+const TClassInfo& TDBNavigator::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassInfo c("TDBNavigator", &TCustomPanel::StaticClass());
+    c.Bool<TDBNavigator>("ConfirmDelete", &TDBNavigator::GetConfirmDelete,
+                         &TDBNavigator::SetConfirmDelete);
+    c.Obj<TDBNavigator, TDataSource>("DataSource", &TDBNavigator::GetDataSource);
+    c.Obj<TDBNavigator, TStrings>("Hints", &TDBNavigator::GetHints);
+    c.Set<TDBNavigator>("VisibleButtons",
+                        {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete", "nbEdit",
+                         "nbPost", "nbCancel", "nbRefresh"},
+                        &TDBNavigator::GetVisibleButtons, &TDBNavigator::SetVisibleButtons);
+    return c;
+  }();
+  return info;
+}
+
+TNavButton::TNavButton(TDBNavigator* navigator, TNavigateBtn kind)
+    : TSpeedButton(navigator), kind_(kind) {
+  // The sign is the button's glyph, enabled and disabled image side by side on magenta (the
+  // bottom-left colour, left out when drawn), so whoever draws the button draws the sign.
+  TBitmap* glyph = Glyph();
+  glyph->SetSize(2 * kSignSize, kSignSize);
+  HDC dc = glyph->Canvas()->GetHandle();
+  RECT all{0, 0, 2 * kSignSize, kSignSize};
+  HBRUSH back = CreateSolidBrush(RGB(255, 0, 255));
+  FillRect(dc, &all, back);
+  DeleteObject(back);
+  const int c = kSignSize / 2;
+  DrawNavSign(dc, kind, c, c, ColorToRGB(clBtnText));
+  DrawNavSign(dc, kind, kSignSize + c, c, ColorToRGB(clGrayText));
+  SetNumGlyphs(2);
 }
 
 TDBNavigator::TDBNavigator(TComponent* owner)

@@ -29,15 +29,13 @@ constexpr unsigned kNavDefaultButtons = (1u << nbRefresh) - 1;
 
 class TDBNavigator;
 
-// One button of the navigator: a speed button that draws its action's sign.
+// One button of the navigator: a speed button whose glyph is its action's sign (two images:
+// enabled, disabled).
 class TNavButton : public TSpeedButton {
   WINUI_CLASS(TNavButton)
  public:
   TNavButton(TDBNavigator* navigator, TNavigateBtn kind);
   TNavigateBtn Kind() const { return kind_; }
-
- protected:
-  void Paint() override;
 
  private:
   TNavigateBtn kind_;

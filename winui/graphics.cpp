@@ -97,6 +97,8 @@ const TClassInfo& TCanvas::StaticClass() {
 const TClassInfo& TBitmap::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TBitmap", &TPersistent::StaticClass());
+    // The DIB section itself, for readers that know no bitmap type (a skin drawing a glyph).
+    c.Handle<TBitmap>("Handle", &TBitmap::Handle);
     c.Int<TBitmap>("Height", &TBitmap::GetHeight);
     c.Int<TBitmap>("Width", &TBitmap::GetWidth);
     c.Bool<TBitmap>("Transparent", &TBitmap::GetTransparent, &TBitmap::SetTransparent);

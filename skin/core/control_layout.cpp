@@ -1,6 +1,7 @@
 #include "skin/core/control_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
@@ -186,6 +187,45 @@ GlyphButtonLayout LayoutGlyphButton(const GlyphButtonInput& in) {
       break;
   }
   return out;
+}
+
+GlyphLayout GlyphLayoutOfName(std::string_view valueName) {
+  std::string lower(valueName);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "blglyphright") return GlyphLayout::Right;
+  if (lower == "blglyphtop") return GlyphLayout::Top;
+  if (lower == "blglyphbottom") return GlyphLayout::Bottom;
+  return GlyphLayout::Left;
+}
+
+Rect GlyphButtonTextBox(Rect r, GlyphLayout layout, int glyphWidth, int glyphHeight) {
+  Rect t{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2};
+  if (layout == GlyphLayout::Left || layout == GlyphLayout::Right)
+    t.Right -= glyphWidth + 2;
+  else
+    t.Bottom -= glyphHeight + 2;
+  return t;
+}
+
+bool DrawGlyph(Image& target, int x, int y, const Image& glyph, int numGlyphs, int index) {
+  const int n = std::max(numGlyphs, 1);
+  const int fw = glyph.Width() / n, fh = glyph.Height();
+  if (fw <= 0 || fh <= 0 || target.Empty()) return false;
+  const int k = index < 1 || index > n ? 1 : index;
+  Image part = glyph.Crop(RectOfSize((k - 1) * fw, 0, fw, fh));
+  if (index == 2) GrayscaleBitmap(part);  // the disabled image, also when it is the only one
+  const Colour key = part.Pixel(0, fh - 1);
+  for (int row = 0; row < fh; ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= target.Height()) continue;
+    const Colour* from = part.Row(row);
+    Colour* to = target.Row(ty);
+    for (int col = 0; col < fw; ++col) {
+      const int tx = x + col;
+      if (tx >= 0 && tx < target.Width() && from[col] != key) to[tx] = from[col];
+    }
+  }
+  return true;
 }
 
 int GlyphIndexForFrame(int frame) {

@@ -107,6 +107,16 @@ struct GlyphButtonLayout {
   TextAlign TextAlignment = TextAlign::Left;
 };
 GlyphButtonLayout LayoutGlyphButton(const GlyphButtonInput& in);
+// The layout a button's "Layout" value name stands for (any case); anything else is Left.
+GlyphLayout GlyphLayoutOfName(std::string_view valueName);
+// The box a glyph button's text is measured in: r shrunk by 2, less the glyph's width (layouts
+// Left and Right) or height (Top and Bottom) and 2.
+Rect GlyphButtonTextBox(Rect r, GlyphLayout layout, int glyphWidth, int glyphHeight);
+// Draws image `index` (1-based; the first when the strip has fewer) of a glyph strip of
+// `numGlyphs` images (below 1 counts as 1) with its top-left at (x, y) of `target`, clipped.
+// Image 2, the disabled one, is drawn grey. Pixels of the image's bottom-left colour are left
+// out. False when there is nothing to draw.
+bool DrawGlyph(Image& target, int x, int y, const Image& glyph, int numGlyphs, int index);
 // The glyph image of a glyph button for the frame it shows: 3 pressed, 2 disabled, else 1.
 int GlyphIndexForFrame(int frame);
 // A flat speed button shows its frame only when pressed or hot.

@@ -288,12 +288,6 @@ bool TFormControls::AttachControlSkin(HWND window) {
     const ControlSkinChoice choice = ChooseForControl(window, *control);
     if (choice.Children != ChildRule::None) childRules_[window] = choice.Children;
     if (choice.Kind == SkinKind::None) return false;
-    // The skin draws a glyph or speed button's frame and caption but not its glyph or sign: one
-    // with no caption (the navigator's buttons, picture-only buttons) keeps its own face rather
-    // than showing an empty one.
-    if ((choice.Kind == SkinKind::BitButton || choice.Kind == SkinKind::SpeedButton) &&
-        winui::GetStrProp(control, "Caption").value_or("").empty())
-      return false;
     if (choice.SetTransparent) winui::SetPropValue(control, "Transparent", "True");
     return Make(window, choice.Kind, choice.ImageKind, choice.Recolor);
   }

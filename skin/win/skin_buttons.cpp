@@ -1,6 +1,8 @@
 #include "skin/win/skin_buttons.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
@@ -21,7 +23,39 @@ bool CursorInside(HWND window, LPARAM lParam) {
 }
 
 bool PropIsTrue(const winui::TObject* control, const char* name) {
-  return winui::GetEnumProp(control, name).value_or("") == "True";
+  std::string v = winui::GetEnumProp(control, name).value_or("");
+  for (char& c : v) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return v == "true";
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The control's "Glyph" bitmap, read through its published handle.
+Image GlyphOf(const winui::TObject* control) {
+  const winui::TObject* glyph = winui::GetObjectProp(control, "Glyph");
+  const auto handle = winui::GetOrdProp(glyph, "Handle");
+  if (!handle || *handle == 0) return {};
+  return ImageOfBitmap(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(*handle)));
+}
+
+// The shift state of a mouse message's key flags, as the class library names its members.
+std::string ShiftStateText(WPARAM keys) {
+  std::string out;
+  auto add = [&out](bool on, const char* name) {
+    if (!on) return;
+    if (!out.empty()) out += ",";
+    out += name;
+  };
+  add((keys & MK_SHIFT) != 0, "ssShift");
+  add(GetKeyState(VK_MENU) < 0, "ssAlt");
+  add((keys & MK_CONTROL) != 0, "ssCtrl");
+  add((keys & MK_LBUTTON) != 0, "ssLeft");
+  add((keys & MK_RBUTTON) != 0, "ssRight");
+  add((keys & MK_MBUTTON) != 0, "ssMiddle");
+  return "[" + out + "]";
 }
 
 }  // namespace
@@ -29,6 +63,38 @@ bool PropIsTrue(const winui::TObject* control, const char* name) {
 // Push buttons.
 
 int TSkinButton::CurrentFrame() const { return ControlFrame(Kind(), CurrentState()); }
+
+bool TSkinButton::AttachWindow(HWND window, bool recolor) {
+  if (!TSkinControl::AttachWindow(window, recolor)) return false;
+  const winui::TObject* control = Control();
+  // Buttons of these families take the press themselves: it is not forwarded to them.
+  const std::string name = control ? Lower(control->ClassName()) : std::string();
+  ModeFlag = name.rfind("trz", 0) == 0 || name.rfind("tel", 0) == 0 ? 1 : 0;
+  transparent_ = control && (winui::GetOrdProp(control, "Tag").value_or(0) == 5555 ||
+                             Settings().Options.Has(xoTransparent));
+  return true;
+}
+
+Image TSkinButton::Background(int width, int height) const {
+  if (transparent_) return ParentBackground(Handle(), width, height, FaceColour());
+  return Image(width, height, FaceColour());
+}
+
+void TSkinButton::ForwardMouseDown(const ControlMessage& m) {
+  winui::TObject* control = Control();
+  if (!control) return;
+  RECT w{};
+  GetWindowRect(Handle(), &w);
+  POINT p{short(LOWORD(LPARAM(m.LParam))), short(HIWORD(LPARAM(m.LParam)))};
+  // The message's 16-bit coordinates cannot say where a press on a very large control was.
+  if (w.right - w.left > 32768 || w.bottom - w.top > 32768) {
+    GetCursorPos(&p);
+    ScreenToClient(Handle(), &p);
+  }
+  winui::CallMethod(
+      control, "MouseDown",
+      {"mbLeft", ShiftStateText(WPARAM(m.WParam)), std::to_string(p.x), std::to_string(p.y)});
+}
 
 bool TSkinButton::BeforeMessage(ControlMessage& m,
                                 const std::function<void(ControlMessage&)>& previous) {
@@ -50,6 +116,8 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
       SetCapture(Handle());
       PaintFrame(0);
       m.Result = 0;
+      // Last: the handler may end this button and this object with it.
+      if (ModeFlag == 0) ForwardMouseDown(m);
       return false;
     case WM_MOUSEMOVE:
       if (capturing_) {
@@ -179,7 +247,7 @@ void TSkinButton::DrawCaption(HDC dc, Rect r, bool centred) {
 void TSkinButton::DrawControl(HDC dc, Rect r) {
   if (!HasPicture() || r.IsEmpty()) return;
   const int frame = CurrentFrame();
-  Image work(r.Width(), r.Height(), FaceColour());
+  Image work = Background(r.Width(), r.Height());
   const Rect local{0, 0, r.Width(), r.Height()};
   skin::DrawElementFrame(work, local, Skin().Buttons, 5, frame);
   DibBitmap scratch(work);
@@ -188,6 +256,85 @@ void TSkinButton::DrawControl(HDC dc, Rect r) {
   DrawCaption(scratch.Dc(), local, true);
   SelectObject(scratch.Dc(), oldFont);
   BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), scratch.Dc(), 0, 0, SRCCOPY);
+}
+
+// Glyph buttons.
+
+void TSkinBitButton::DrawControl(HDC dc, Rect r) { DrawGlyphButton(dc, r, false); }
+
+void TSkinBitButton::DrawGlyphButton(HDC dc, Rect r, bool speedButton) {
+  if (!HasPicture() || r.IsEmpty()) return;
+  const winui::TObject* control = Control();
+  const int frame = CurrentFrame();
+  const bool enabled = IsEnabledNow();
+  const int w = r.Width(), h = r.Height();
+  const Rect local{0, 0, w, h};
+  Image work = Background(w, h);
+  if (!speedButton || SpeedButtonDrawsFrame(frame, PropIsTrue(control, "Flat")))
+    skin::DrawElementFrame(work, local, Skin().Buttons, 5, frame);
+
+  const Image glyph = GlyphOf(control);
+  const int numGlyphs = std::max(1, int(winui::GetOrdProp(control, "NumGlyphs").value_or(1)));
+  const int gw = glyph.Empty() ? 0 : glyph.Width() / numGlyphs;
+  const int gh = glyph.Empty() ? 0 : glyph.Height();
+  ReadText();
+  HFONT font = WindowFont();
+  const COLORREF ink = TextColourFor(frame, enabled);
+  if (speedButton && (gw == 0 || gh == 0)) {
+    // A speed button without a glyph: its caption centred, as on a push button.
+    DibBitmap scratch(work);
+    HGDIOBJ oldFont = SelectObject(scratch.Dc(), font);
+    SetTextColor(scratch.Dc(), ink);
+    DrawCaption(scratch.Dc(), local, true);
+    SelectObject(scratch.Dc(), oldFont);
+    BitBlt(dc, r.Left, r.Top, w, h, scratch.Dc(), 0, 0, SRCCOPY);
+    return;
+  }
+
+  GlyphButtonInput in;
+  in.Width = w;
+  in.Height = h;
+  in.GlyphWidth = gw;
+  in.GlyphHeight = gh;
+  in.Layout = GlyphLayoutOfName(winui::GetEnumProp(control, "Layout").value_or(""));
+  in.Margin = int(winui::GetOrdProp(control, "Margin").value_or(-1));
+  in.Spacing = int(winui::GetOrdProp(control, "Spacing").value_or(-1));
+  in.AlignCentre =
+      !speedButton && Lower(winui::GetEnumProp(control, "Alignment").value_or("")) == "tacenter";
+  in.SpeedButton = speedButton;
+  const std::wstring text = ReplaceFirstWide(Text(), L"||", L"\r\n");
+  if (!text.empty()) {
+    HDC measure = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(measure, font);
+    const SIZE s =
+        MeasureText(measure, text, DT_WORDBREAK, GlyphButtonTextBox(local, in.Layout, gw, gh));
+    SelectObject(measure, oldFont);
+    DeleteDC(measure);
+    in.TextWidth = s.cx;
+    in.TextHeight = s.cy;
+  }
+  const GlyphButtonLayout l = LayoutGlyphButton(in);
+  DrawGlyph(work, l.GlyphX, l.GlyphY, glyph, numGlyphs, GlyphIndexForFrame(frame));
+
+  DibBitmap scratch(work);
+  HDC wdc = scratch.Dc();
+  if (!text.empty()) {
+    HGDIOBJ oldFont = SelectObject(wdc, font);
+    SetTextColor(wdc, ink);
+    const int oldMode = SetBkMode(wdc, TRANSPARENT);
+    const UINT align = l.TextAlignment == TextAlign::Right    ? DT_RIGHT
+                       : l.TextAlignment == TextAlign::Centre ? DT_CENTER
+                                                              : DT_LEFT;
+    RECT t{l.TextX, l.TextY, l.TextX + in.TextWidth, l.TextY + in.TextHeight};
+    DrawTextW(wdc, text.c_str(), int(text.size()), &t, align | DT_WORDBREAK);
+    SetBkMode(wdc, oldMode);
+    SelectObject(wdc, oldFont);
+    if (IsFocusedNow() && !Settings().Options.Has(xoNoFocusRect)) {
+      RECT f{t.left - 2, t.top - 2, t.right + 2, t.bottom + 2};
+      DrawFocusRect(wdc, &f);
+    }
+  }
+  BitBlt(dc, r.Left, r.Top, w, h, wdc, 0, 0, SRCCOPY);
 }
 
 // Speed buttons.
@@ -225,20 +372,7 @@ int TSkinSpeedButton::CurrentFrame() const {
   return ControlFrame(SkinControlKind::SpeedButton, s);
 }
 
-void TSkinSpeedButton::DrawControl(HDC dc, Rect r) {
-  if (!HasPicture() || r.IsEmpty()) return;
-  const int frame = CurrentFrame();
-  Image work(r.Width(), r.Height(), FaceColour());
-  const Rect local{0, 0, r.Width(), r.Height()};
-  if (SpeedButtonDrawsFrame(frame, PropIsTrue(ControlObjectOf(Handle()), "Flat")))
-    skin::DrawElementFrame(work, local, Skin().Buttons, 5, frame);
-  DibBitmap scratch(work);
-  HGDIOBJ oldFont = SelectObject(scratch.Dc(), WindowFont());
-  SetTextColor(scratch.Dc(), TextColourFor(frame, IsEnabledNow()));
-  DrawCaption(scratch.Dc(), local, true);
-  SelectObject(scratch.Dc(), oldFont);
-  BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), scratch.Dc(), 0, 0, SRCCOPY);
-}
+void TSkinSpeedButton::DrawControl(HDC dc, Rect r) { DrawGlyphButton(dc, r, true); }
 
 // Check boxes and radio buttons.
 
@@ -256,6 +390,8 @@ bool TSkinCheckBox::AttachWindow(HWND window, bool recolor) {
   // system's painting and gets the skin's box over it.
   ModeFlag = Control() != nullptr && !Strip().Empty() ? 1 : 0;
   lastCheck_ = 0;
+  transparent_ = Control() && (winui::GetOrdProp(Control(), "Tag").value_or(0) == 5555 ||
+                               Settings().Options.Has(xoTransparent));
   return true;
 }
 
@@ -266,7 +402,10 @@ bool TSkinCheckBox::BeforeMessage(ControlMessage& m,
     PaintClient(m);
     return false;
   }
-  if (ModeFlag == 1 && m.Msg == WM_ERASEBKGND) {
+  if (m.Msg == WM_ERASEBKGND && (ModeFlag == 1 || transparent_)) {
+    // Painted whole, the parent's background included: erasing first would only paint the
+    // parent twice.
+    if (ModeFlag == 0) PaintParentBackground(Handle(), reinterpret_cast<HDC>(m.WParam));
     m.Result = 1;
     return false;
   }
@@ -327,7 +466,9 @@ void TSkinCheckBox::DrawControl(HDC dc, Rect r) {
         Strip(), n, BoxFrame());
     return;
   }
-  Image work(r.Width(), r.Height(), FaceColour());
+  // Transparent: no face fill, the box and text go on the parent's background.
+  Image work = transparent_ ? ParentBackground(Handle(), r.Width(), r.Height(), FaceColour())
+                            : Image(r.Width(), r.Height(), FaceColour());
   skin::BlitMaskedFrame(work, l.Box, Strip(), n, BoxFrame());
   DibBitmap scratch(work);
   HDC w = scratch.Dc();

@@ -11,6 +11,9 @@ class TSkinButton : public TSkinControl {
   explicit TSkinButton(const ControlSkinSettings& settings,
                        SkinControlKind kind = SkinControlKind::Button)
       : TSkinControl(kind, settings) {}
+  bool AttachWindow(HWND window, bool recolor = false) override;
+  // The button draws on its parent's background (tag 5555, or the skin's xoTransparent).
+  bool Transparent() const { return transparent_; }
 
  protected:
   bool BeforeMessage(ControlMessage& m,
@@ -23,17 +26,29 @@ class TSkinButton : public TSkinControl {
   bool HasPicture() const { return !Skin().Buttons.Bitmap.Empty(); }
   COLORREF TextColourFor(int frame, bool enabled) const;
   void DrawCaption(HDC dc, Rect r, bool centred);
+  // The picture the button is composed on: its parent's background or the face colour.
+  Image Background(int width, int height) const;
 
  private:
   void Click();
+  // The press the skin took away from the control still reaches its OnMouseDown.
+  void ForwardMouseDown(const ControlMessage& m);
   bool capturing_ = false;
+  bool transparent_ = false;
 };
 
+// A push button with a glyph (the control's "Glyph" strip of "NumGlyphs" images) laid out
+// with its caption by "Layout", "Margin" and "Spacing".
 class TSkinBitButton : public TSkinButton {
  public:
   explicit TSkinBitButton(const ControlSkinSettings& settings,
                           SkinControlKind kind = SkinControlKind::BitButton)
       : TSkinButton(settings, kind) {}
+
+ protected:
+  void DrawControl(HDC dc, Rect r) override;
+  // The frame (a flat speed button at rest or disabled shows none), then glyph and caption.
+  void DrawGlyphButton(HDC dc, Rect r, bool speedButton);
 };
 
 // A speed button latches down ("Down") and, when "Flat", shows its frame only when hot or
@@ -68,6 +83,8 @@ class TSkinCheckBox : public TSkinControl {
   int StripFrames() const;
   virtual int BoxFrame() const;
   int lastCheck_ = 0;
+  // Drawn on the parent's background (tag 5555, or the skin's xoTransparent).
+  bool transparent_ = false;
 };
 
 class TSkinRadioButton : public TSkinCheckBox {

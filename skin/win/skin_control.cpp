@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cwchar>
+#include <vector>
 
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
@@ -289,6 +290,73 @@ std::wstring ReplaceFirstWide(const std::wstring& text, const std::wstring& find
   if (at == std::wstring::npos) return text;
   std::wstring out = text;
   out.replace(at, find.size(), replacement);
+  return out;
+}
+
+void PaintParentBackground(HWND window, HDC dc) {
+  HWND parent = GetParent(window);
+  RECT w;
+  if (!parent || !GetWindowRect(window, &w)) return;
+  POINT at{w.left, w.top};
+  ScreenToClient(parent, &at);
+  const int saved = SaveDC(dc);
+  // The parent draws in its own client coordinates: its point `at` lands on (0, 0) of dc.
+  OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
+  IntersectClipRect(dc, at.x, at.y, at.x + (w.right - w.left), at.y + (w.bottom - w.top));
+  SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  RestoreDC(dc, saved);
+}
+
+Image ParentBackground(HWND window, int width, int height, Colour fallback) {
+  DibBitmap back(width, height, fallback);
+  if (back.Empty()) return Image(width, height, fallback);
+  PaintParentBackground(window, back.Dc());
+  return back.ToImage();
+}
+
+Image ImageOfBitmap(HBITMAP bitmap) {
+  BITMAP bm{};
+  if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0)
+    return {};
+  const int w = bm.bmWidth, h = bm.bmHeight;
+  DIBSECTION ds{};
+  if (GetObjectW(bitmap, sizeof ds, &ds) == int(sizeof ds) && ds.dsBm.bmBits &&
+      (ds.dsBm.bmBitsPixel == 24 || ds.dsBm.bmBitsPixel == 32)) {
+    // A DIB section is read in place: it may be selected into its owner's memory DC.
+    GdiFlush();
+    const int step = ds.dsBm.bmBitsPixel / 8;
+    const bool bottomUp = ds.dsBmih.biHeight > 0;
+    const auto* base = static_cast<const uint8_t*>(ds.dsBm.bmBits);
+    Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* src = base + size_t(bottomUp ? h - 1 - y : y) * size_t(ds.dsBm.bmWidthBytes);
+      Colour* row = out.Row(y);
+      for (int x = 0; x < w; ++x, src += step) row[x] = Rgb(src[2], src[1], src[0]);
+    }
+    return out;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> bits(size_t(w) * size_t(h));
+  GdiFlush();
+  HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, UINT(h), bits.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != h) return {};
+  Image out(w, h);
+  for (int y = 0; y < h; ++y) {
+    Colour* row = out.Row(y);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = bits[size_t(y) * size_t(w) + size_t(x)];
+      row[x] = Rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+    }
+  }
   return out;
 }
 

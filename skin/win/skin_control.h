@@ -151,6 +151,15 @@ void DrawImageAndText(HDC dc, Rect r, HIMAGELIST images, int imageIndex, const s
 SIZE MeasureText(HDC dc, const std::wstring& text, UINT flags, Rect r);
 std::wstring ReplaceFirstWide(const std::wstring& text, const std::wstring& find,
                               const std::wstring& replacement);
+// Paints what the window's parent shows under the window into dc, the window's top-left at
+// (0, 0) of dc: the parent erases and paints its client area (WM_ERASEBKGND, WM_PRINTCLIENT)
+// with the origin moved and the clip cut to the window. Nothing without a parent.
+void PaintParentBackground(HWND window, HDC dc);
+// The same as a picture of the window's size.
+Image ParentBackground(HWND window, int width, int height, Colour fallback);
+// The pixels of a bitmap handle (a DIB section or a device-dependent bitmap); empty when it
+// cannot be read.
+Image ImageOfBitmap(HBITMAP bitmap);
 
 // The simple kinds.
 // Panels and forms inside forms: only recoloured; no message procedure of its own.

@@ -173,6 +173,44 @@ TEST_F(FormTest, PropertiesAreReadAndSetByName) {
   EXPECT_TRUE(IsPublishedProp(panel, "ParentBackground"));
 }
 
+TEST_F(FormTest, MethodsRunByNameWithTheirArgumentsAsText) {
+  auto* panel = form->C<TPanel>("Panel1");
+  int calls = 0;
+  TMouseButton button = mbRight;
+  TShiftState shift = 0;
+  POINT at{};
+  panel->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    ++calls;
+    button = b;
+    shift = s;
+    at = {x, y};
+  };
+  EXPECT_TRUE(CallMethod(panel, "mousedown", {"mbLeft", "[ssLeft,ssCtrl]", "-3", "40000"}));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(button, mbLeft);
+  EXPECT_EQ(shift, ssLeft | ssCtrl);
+  EXPECT_EQ(at.x, -3);
+  EXPECT_EQ(at.y, 40000);
+
+  // Anything that does not fit runs nothing.
+  EXPECT_FALSE(CallMethod(panel, "MouseDown", {"mbLeft", "[]", "1"}));
+  EXPECT_FALSE(CallMethod(panel, "MouseDown", {"mbSide", "[]", "1", "2"}));
+  EXPECT_FALSE(CallMethod(panel, "MouseDown", {"mbLeft", "[ssHyper]", "1", "2"}));
+  EXPECT_FALSE(CallMethod(panel, "MouseDown", {"mbLeft", "[]", "one", "2"}));
+  EXPECT_FALSE(CallMethod(panel, "NoSuchMethod", {}));
+  EXPECT_FALSE(CallMethod(nullptr, "MouseDown", {"mbLeft", "[]", "1", "2"}));
+  EXPECT_EQ(calls, 1);
+
+  // A bitmap's pixels are reachable through its handle.
+  TBitmap glyph;
+  EXPECT_EQ(GetOrdProp(&glyph, "Handle"), 0);
+  glyph.SetSize(8, 4);
+  const auto handle = GetOrdProp(&glyph, "Handle");
+  ASSERT_TRUE(handle.has_value());
+  EXPECT_EQ(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(*handle)), glyph.Handle());
+  EXPECT_FALSE(SetPropValue(&glyph, "Handle", "0"));
+}
+
 TEST_F(FormTest, LayoutTablesBuildControlsInTheirContainers) {
   EXPECT_EQ(form->C<TRadioButton>("RadioButton1")->Parent(), form->C<TPanel>("Panel1"));
   EXPECT_EQ(form->C<TComboBox>("ville")->Parent(), form->C<TGroupBox>("GroupBox1"));

@@ -154,6 +154,56 @@ TEST(GlyphButtonTest, LayoutsMarginsAndSpacing) {
   EXPECT_TRUE(SpeedButtonDrawsFrame(4, true));
 }
 
+TEST(GlyphButtonTest, LayoutNamesAndTextBox) {
+  EXPECT_EQ(GlyphLayoutOfName("blGlyphLeft"), GlyphLayout::Left);
+  EXPECT_EQ(GlyphLayoutOfName("BLGLYPHRIGHT"), GlyphLayout::Right);
+  EXPECT_EQ(GlyphLayoutOfName("blglyphtop"), GlyphLayout::Top);
+  EXPECT_EQ(GlyphLayoutOfName("blGlyphBottom"), GlyphLayout::Bottom);
+  EXPECT_EQ(GlyphLayoutOfName("blGlyphCentre"), GlyphLayout::Left);
+  EXPECT_EQ(GlyphLayoutOfName(""), GlyphLayout::Left);
+  const Rect r{0, 0, 75, 25};
+  EXPECT_EQ(GlyphButtonTextBox(r, GlyphLayout::Left, 16, 12), (Rect{2, 2, 55, 23}));
+  EXPECT_EQ(GlyphButtonTextBox(r, GlyphLayout::Right, 16, 12), (Rect{2, 2, 55, 23}));
+  EXPECT_EQ(GlyphButtonTextBox(r, GlyphLayout::Top, 16, 12), (Rect{2, 2, 73, 9}));
+  EXPECT_EQ(GlyphButtonTextBox(r, GlyphLayout::Bottom, 0, 0), (Rect{2, 2, 73, 21}));
+}
+
+// A strip of four 4 x 3 images, each its own colour on a keyed background (the bottom-left
+// pixel of each image), drawn onto a grey target.
+TEST(GlyphButtonTest, DrawGlyphTakesItsImageGreysTheDisabledOneAndLeavesTheKeyOut) {
+  constexpr Colour kKey = Rgb(0, 128, 0), kBack = Rgb(50, 50, 50);
+  const Colour inks[4] = {Rgb(200, 0, 0), Rgb(0, 0, 210), Rgb(240, 240, 0), Rgb(0, 90, 90)};
+  Image strip(16, 3, kKey);
+  for (int i = 0; i < 4; ++i) strip.FillRect({i * 4 + 1, 0, i * 4 + 3, 2}, inks[i]);
+  const Colour grey1 = Rgb(66, 66, 66), grey2 = Rgb(70, 70, 70);  // 200 / 3, 210 / 3
+  struct Case {
+    const char* what;
+    int numGlyphs, index;
+    Colour ink;
+  } cases[] = {
+      {"normal", 4, 1, inks[0]},
+      {"pressed", 4, 3, inks[2]},
+      {"disabled: image 2, grey", 4, 2, grey2},
+      {"fourth", 4, 4, inks[3]},
+      {"beyond the strip: the first", 2, 3, inks[0]},
+      {"one image, disabled: that image grey", 1, 2, grey1},
+      {"no count: one image", 0, 1, inks[0]},
+  };
+  for (const Case& c : cases) {
+    Image target(10, 6, kBack);
+    ASSERT_TRUE(DrawGlyph(target, 2, 1, strip, c.numGlyphs, c.index)) << c.what;
+    EXPECT_EQ(target.Pixel(3, 1), c.ink) << c.what;
+    EXPECT_EQ(target.Pixel(2, 1), kBack) << c.what << ": the key colour is left out";
+    EXPECT_EQ(target.Pixel(3, 3), kBack) << c.what;
+  }
+  // Clipped at the target's edges; nothing to draw from an empty strip.
+  Image small(3, 2, kBack);
+  EXPECT_TRUE(DrawGlyph(small, -2, -1, strip, 4, 1));
+  EXPECT_EQ(small.Pixel(0, 0), inks[0]);
+  EXPECT_EQ(small.Pixel(1, 0), kBack);
+  EXPECT_FALSE(DrawGlyph(small, 0, 0, Image(), 1, 1));
+}
+
 TEST(CheckFrameTest, StatesMapToFramesWithinTheStrip) {
   using M = CheckMark;
   struct Case {

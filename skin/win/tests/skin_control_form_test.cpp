@@ -131,9 +131,11 @@ TEST_F(FormFixture, EachControlGetsTheKindOfItsClass) {
     EXPECT_EQ(object->Kind(), kind) << name;
   }
   EXPECT_EQ(Of("Plain"), nullptr) << "the disable tag";
-  // The skin draws no glyphs: buttons without a caption keep their own face.
-  EXPECT_EQ(Of("SignOnly"), nullptr);
-  EXPECT_EQ(Of("GlyphOnly"), nullptr);
+  // Buttons without a caption are skinned too: the skin draws their glyphs.
+  ASSERT_NE(Of("SignOnly"), nullptr);
+  EXPECT_EQ(Of("SignOnly")->Kind(), SkinControlKind::SpeedButton);
+  ASSERT_NE(Of("GlyphOnly"), nullptr);
+  EXPECT_EQ(Of("GlyphOnly")->Kind(), SkinControlKind::BitButton);
   EXPECT_EQ(Of("Label1"), nullptr);
   EXPECT_EQ(Of("TrackBar1"), nullptr) << "a track bar only through the Skin3rd map";
 }
