@@ -10,6 +10,9 @@
 
 namespace skin::win {
 
+// The header of a 32-bit top-down picture of width x height (rows from the top, 0x00RRGGBB).
+BITMAPINFO TopDownBitmapInfo(int width, int height);
+
 // A 32-bit top-down DIB section selected into its own memory device context.
 class DibBitmap {
  public:

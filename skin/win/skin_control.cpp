@@ -336,13 +336,7 @@ Image ImageOfBitmap(HBITMAP bitmap) {
     }
     return out;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(w, h);
   std::vector<uint32_t> bits(size_t(w) * size_t(h));
   GdiFlush();
   HDC screen = GetDC(nullptr);
