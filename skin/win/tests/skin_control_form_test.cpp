@@ -16,6 +16,7 @@
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_scroll.h"
 #include "skin/win/skin_tabs.h"
+#include "skin/win/tests/shown_pixels.h"
 #include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
@@ -77,14 +78,7 @@ class TSkinnedForm : public TForm {
   }
 };
 
-Colour Shown(HWND w, int x, int y) {
-  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-  Pump();
-  HDC dc = GetWindowDC(w);
-  const COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(w, dc);
-  return Colour(c);
-}
+using skin::testing::Shown;
 
 struct FormFixture : ::testing::Test {
   void SetUp() override {

@@ -18,6 +18,7 @@
 #include "skin/win/skin_buttons.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_panels.h"
+#include "skin/win/tests/shown_pixels.h"
 #include "test_support/wine_test_support.h"
 
 namespace skin {
@@ -140,15 +141,7 @@ struct Host {
   }
 };
 
-// What the window shows at (x, y) of its window rectangle once every paint is done.
-Colour Shown(HWND w, int x, int y) {
-  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-  Pump();
-  HDC dc = GetWindowDC(w);
-  const COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(w, dc);
-  return Colour(c);
-}
+using skin::testing::Shown;
 
 template <class T>
 std::unique_ptr<T> Attached(HWND w) {

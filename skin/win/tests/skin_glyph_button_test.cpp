@@ -12,6 +12,7 @@
 #include "skin/core/bmp.h"
 #include "skin/core/skin_reader.h"
 #include "skin/win/skin_attach.h"
+#include "skin/win/tests/shown_pixels.h"
 #include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
@@ -111,14 +112,7 @@ class TGlyphForm : public TForm {
   TEdit* sink;
 };
 
-Colour Shown(HWND w, int x, int y) {
-  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-  Pump();
-  HDC dc = GetWindowDC(w);
-  const COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(w, dc);
-  return Colour(c);
-}
+using skin::testing::Shown;
 
 bool ShowsColour(HWND w, Colour colour) {
   RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
