@@ -256,6 +256,8 @@ class TControl : public TComponent {
   // Set by a handler that frees its own object (a form's Release): the window procedure frees
   // the object after the message, when no code of the object is running any more.
   bool freeAfterMessage_ = false;
+  // Windows bound to this object in the layer's lookup (normally 0 or 1).
+  int boundWindows_ = 0;
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;
   TColor brushColor_ = clNone;
