@@ -487,8 +487,18 @@ void TControl::SetVisible(bool visible) {
   VisibleChanging();
   visible_ = visible;
   if (handle_) ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+  // A window that was already visible (a sheet shown in a window-position batch) hears no
+  // WM_SHOWWINDOW.
+  if (visible) ShownWithChildren();
   Notify(CM_VISIBLECHANGED, visible);
   if (parent_ && align_ != alNone) parent_->AlignControls();
+}
+
+void TControl::ShownWithChildren() {
+  UpdateDeferred();
+  ForEachChild([](TControl* c) {
+    if (c->visible_) c->ShownWithChildren();
+  });
 }
 
 bool TControl::Showing() const {
@@ -507,6 +517,7 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 std::string TControl::GetText() const {
+  const_cast<TControl*>(this)->UpdateDeferred();
   if (!handle_) return text_;
   int n = GetWindowTextLengthW(handle_);
   std::wstring w(static_cast<size_t>(n) + 1, L'\0');
@@ -744,6 +755,10 @@ void TControl::WndProc(TMessage& m) {
     case WM_WINDOWPOSCHANGED:
       DefaultHandler(m);
       UpdateBoundsFromWindow();
+      return;
+    case WM_SHOWWINDOW:
+      DefaultHandler(m);
+      if (m.WParam) ShownWithChildren();
       return;
     case WM_SIZE:
       DefaultHandler(m);
