@@ -63,6 +63,7 @@ void TCustomCheckBox::SetAlignment(TAlignment a) {
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState s) {
+  UpdateDeferred();
   if (s == state_) return;
   state_ = s;
   if (handle_) SendMessageW(handle_, BM_SETCHECK, s, 0);
@@ -70,7 +71,7 @@ void TCustomCheckBox::SetState(TCheckBoxState s) {
 }
 
 void TCustomCheckBox::Toggle() {
-  switch (state_) {
+  switch (GetState()) {
     case cbUnchecked:
       SetState(cbChecked);
       break;

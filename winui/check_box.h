@@ -12,9 +12,12 @@ class TCustomCheckBox : public TButtonControl {
   WINUI_CLASS(TCustomCheckBox)
  public:
   explicit TCustomCheckBox(TComponent* owner);
-  bool GetChecked() const { return state_ == cbChecked; }
+  bool GetChecked() const { return GetState() == cbChecked; }
   void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
-  TCheckBoxState GetState() const { return state_; }
+  TCheckBoxState GetState() const {
+    const_cast<TCustomCheckBox*>(this)->UpdateDeferred();
+    return state_;
+  }
   void SetState(TCheckBoxState s);
   bool GetAllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool v) { allowGrayed_ = v; }

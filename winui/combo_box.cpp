@@ -102,6 +102,9 @@ void TCustomComboBox::InitWnd() {
 LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR,
                                            DWORD_PTR data) {
   auto* combo = reinterpret_cast<TCustomComboBox*>(data);
+  // What the edit part is asked or told works on the box's text as it is due (a data-aware box
+  // loads a field it put off while hidden).
+  if (msg != WM_DESTROY && msg != WM_NCDESTROY && !combo->destroying_) combo->UpdateDeferred();
   bool handled = false;
   TControl::Guard([&] {
     switch (msg) {
@@ -140,6 +143,7 @@ LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l,
 }
 
 int TCustomComboBox::GetItemIndex() const {
+  const_cast<TCustomComboBox*>(this)->UpdateDeferred();
   if (!handle_) return savedIndex_;
   int sel = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
   if (ListOnly()) return sel;
@@ -150,6 +154,7 @@ int TCustomComboBox::GetItemIndex() const {
 }
 
 void TCustomComboBox::SetItemIndex(int index) {
+  UpdateDeferred();
   if (index < -1 || index >= items_->Count()) index = -1;
   savedIndex_ = index;
   if (handle_) {

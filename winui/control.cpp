@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <map>
+#include <unordered_map>
 
 #include "core/text.h"
 #include "winui/application.h"
@@ -70,6 +71,52 @@ WNDPROC RegisterFor(const TCreateParams& p) {
 
 bool IsOwnControlMessage(UINT msg) { return msg >= CM_BASE && msg < CN_BASE + 0x400; }
 
+// The windows of the layer and their controls, kept in step with the "ControlOfs" property (set
+// at a window's first message, removed at its last one and when its control is freed). Asking
+// the property is a round trip to the window server under Wine, and the parents look their
+// children up at every notification, colour and drawing message; the property stays for the
+// code that finds our objects by it (the skin).
+class TControlWindows {
+ public:
+  TControl* Find(HWND window) {
+    AcquireSRWLockShared(&lock_);
+    auto it = controls_.find(window);
+    TControl* c = it == controls_.end() ? nullptr : it->second;
+    ReleaseSRWLockShared(&lock_);
+    return c;
+  }
+  void Bind(HWND window, TControl* c) {
+    AcquireSRWLockExclusive(&lock_);
+    controls_[window] = c;
+    ReleaseSRWLockExclusive(&lock_);
+  }
+  // Forgets the window when it is still bound to `c`; false when it was not.
+  bool Unbind(HWND window, TControl* c) {
+    AcquireSRWLockExclusive(&lock_);
+    auto it = controls_.find(window);
+    const bool bound = it != controls_.end() && it->second == c;
+    if (bound) controls_.erase(it);
+    ReleaseSRWLockExclusive(&lock_);
+    return bound;
+  }
+  // Forgets every window of `c` (a control freed while one of its windows is still bound).
+  void UnbindAll(TControl* c) {
+    AcquireSRWLockExclusive(&lock_);
+    for (auto it = controls_.begin(); it != controls_.end();)
+      it = it->second == c ? controls_.erase(it) : std::next(it);
+    ReleaseSRWLockExclusive(&lock_);
+  }
+
+ private:
+  SRWLOCK lock_ = SRWLOCK_INIT;
+  std::unordered_map<HWND, TControl*> controls_;
+};
+
+TControlWindows& ControlWindows() {
+  static TControlWindows windows;
+  return windows;
+}
+
 }  // namespace
 
 std::wstring ControlAtomName() {
@@ -96,7 +143,7 @@ ATOM ControlAtom() {
 
 TControl* FindControl(HWND window) {
   if (!window || !gControlAtom) return nullptr;
-  return static_cast<TControl*>(GetPropW(window, MAKEINTATOM(gControlAtom)));
+  return ControlWindows().Find(window);
 }
 
 LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
@@ -108,6 +155,8 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     c->handle_ = h;
     c->defProc_ = DefProcOf(h);
     SetPropW(h, MAKEINTATOM(gControlAtom), c);
+    ControlWindows().Bind(h, c);
+    ++c->boundWindows_;
   }
   TMessage m{msg, w, l, 0};
   if (c->destroying_)
@@ -116,6 +165,7 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     TControl::Guard([&] { c->WindowProc(m); });
   if (msg == WM_NCDESTROY) {
     RemovePropW(h, MAKEINTATOM(gControlAtom));
+    if (ControlWindows().Unbind(h, c)) --c->boundWindows_;
     if (c->handle_ == h) c->handle_ = nullptr;
   }
   if (c->freeAfterMessage_ && !c->destroying_) {
@@ -264,6 +314,9 @@ TControl::~TControl() {
   if (TCustomForm* f = GetParentForm()) f->ControlDestroyed(this);
   Application->ControlDestroyed(this);
   DestroyHandle();
+  // A window whose last message did not come through our procedure (taken over by other code)
+  // must not lead to this object once freed.
+  if (boundWindows_ > 0) ControlWindows().UnbindAll(this);
   if (parent_) parent_->RemoveControl(this);
   parent_ = nullptr;
   if (brush_) DeleteObject(brush_);
@@ -434,8 +487,18 @@ void TControl::SetVisible(bool visible) {
   VisibleChanging();
   visible_ = visible;
   if (handle_) ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+  // A window that was already visible (a sheet shown in a window-position batch) hears no
+  // WM_SHOWWINDOW.
+  if (visible) ShownWithChildren();
   Notify(CM_VISIBLECHANGED, visible);
   if (parent_ && align_ != alNone) parent_->AlignControls();
+}
+
+void TControl::ShownWithChildren() {
+  UpdateDeferred();
+  ForEachChild([](TControl* c) {
+    if (c->visible_) c->ShownWithChildren();
+  });
 }
 
 bool TControl::Showing() const {
@@ -454,6 +517,7 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 std::string TControl::GetText() const {
+  const_cast<TControl*>(this)->UpdateDeferred();
   if (!handle_) return text_;
   int n = GetWindowTextLengthW(handle_);
   std::wstring w(static_cast<size_t>(n) + 1, L'\0');
@@ -691,6 +755,10 @@ void TControl::WndProc(TMessage& m) {
     case WM_WINDOWPOSCHANGED:
       DefaultHandler(m);
       UpdateBoundsFromWindow();
+      return;
+    case WM_SHOWWINDOW:
+      DefaultHandler(m);
+      if (m.WParam) ShownWithChildren();
       return;
     case WM_SIZE:
       DefaultHandler(m);

@@ -219,6 +219,12 @@ class TControl : public TComponent {
   virtual void ColorChanged();
   virtual void Resize();
   virtual void VisibleChanging() {}
+  // Brings up to date what the control put off while its window was hidden (a data-aware
+  // editor's field): run before its text or value is read and when it or a parent is shown
+  // (data-aware editors also run it before any message to their windows).
+  virtual void UpdateDeferred() {}
+  // The control was shown: UpdateDeferred on it and on every control inside it that is visible.
+  void ShownWithChildren();
   virtual bool DoKeyDown(WORD& key, TShiftState shift);
   virtual bool DoKeyPress(wchar_t& key);
   virtual bool DoKeyUp(WORD& key, TShiftState shift);
@@ -256,6 +262,8 @@ class TControl : public TComponent {
   // Set by a handler that frees its own object (a form's Release): the window procedure frees
   // the object after the message, when no code of the object is running any more.
   bool freeAfterMessage_ = false;
+  // Windows bound to this object in the layer's lookup (normally 0 or 1).
+  int boundWindows_ = 0;
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;
   TColor brushColor_ = clNone;

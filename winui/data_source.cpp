@@ -177,6 +177,7 @@ std::string TFieldDataLink::FieldText() const {
 
 void TFieldDataLink::Reset() {
   modified_ = false;
+  stale_ = false;
   if (!OnDataChange) return;
   ++loading_;
   try {
@@ -233,18 +234,25 @@ void TFieldDataLink::UpdateRecord() {
   s->SetFieldText(fieldName_, OnUpdateData());
 }
 
+void TFieldDataLink::FieldMayHaveChanged() {
+  modified_ = false;
+  // Pushing the text into a window nobody sees costs as much as into a shown one (a round trip
+  // to the window server and the control's layout), for every hidden editor at every move.
+  if (control_ && control_->HandleAllocated() && !IsWindowVisible(control_->WindowHandle())) {
+    stale_ = true;
+    return;
+  }
+  Reset();
+}
+
 void TFieldDataLink::DataEvent(TDataEvent event, const std::string& field) {
   switch (event) {
     case TDataEvent::RecordMoved:
     case TDataEvent::DataChanged:
-      modified_ = false;
-      Reset();
+      FieldMayHaveChanged();
       break;
     case TDataEvent::FieldChanged:
-      if (field == fieldName_) {
-        modified_ = false;
-        Reset();
-      }
+      if (field == fieldName_) FieldMayHaveChanged();
       break;
     case TDataEvent::StateChanged:
       if (OnEditingChange) OnEditingChange(nullptr);

@@ -163,13 +163,27 @@ class TFieldDataLink : public TDataLink {
   // Reloads the control from the field (what the user changed is dropped).
   void Reset();
 
+  // The control the link loads. While its window is hidden (itself or a parent, such as a sheet
+  // not shown), a move or a change of the field only marks the control stale: it loads the
+  // field when it catches up (shown, focused, its value read: see LoadIfStale).
+  void SetControl(TControl* control) { control_ = control; }
+  bool Stale() const { return stale_; }
+  // Loads the field when a change was put off while the control was hidden.
+  void LoadIfStale() {
+    if (stale_) Reset();
+  }
+
  protected:
   void DataEvent(TDataEvent event, const std::string& field) override;
 
  private:
+  // The field's value may have changed: loaded now, or put off while the control is hidden.
+  void FieldMayHaveChanged();
   std::string fieldName_;
   bool modified_ = false;
+  bool stale_ = false;
   int loading_ = 0;
+  TControl* control_ = nullptr;
 };
 
 }  // namespace winui

@@ -1,6 +1,7 @@
 #include "winui/db_check_box.h"
 
 #include "core/text.h"
+#include "winui/db_text.h"
 
 namespace winui {
 
@@ -19,6 +20,7 @@ const TClassInfo& TDBCheckBox::StaticClass() {
 }
 
 TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
+  link_.SetControl(this);
   link_.OnDataChange = [this](const std::string& text) { ShowValue(text); };
   link_.OnUpdateData = [this] { return ValueText(); };
 }
@@ -44,6 +46,14 @@ void TDBCheckBox::SetValueUnchecked(const std::string& v) {
 void TDBCheckBox::Click() {
   link_.UserChanged([this] { return ValueText(); }, [this](const std::string& t) { ShowValue(t); });
   TCustomCheckBox::Click();
+}
+
+// Hidden while the row moved: the field is loaded now (shown, or its value read).
+void TDBCheckBox::UpdateDeferred() { link_.LoadIfStale(); }
+
+void TDBCheckBox::WndProc(TMessage& m) {
+  LoadBeforeMessage(link_, m.Msg);
+  TCustomCheckBox::WndProc(m);
 }
 
 }  // namespace winui

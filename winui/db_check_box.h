@@ -22,6 +22,8 @@ class TDBCheckBox : public TCustomCheckBox {
   TFieldDataLink* DataLink() { return &link_; }
 
  protected:
+  void UpdateDeferred() override;
+  void WndProc(TMessage& m) override;
   void Click() override;
 
  private:

@@ -1,5 +1,7 @@
 #include "winui/db_combo_box.h"
 
+#include "winui/db_text.h"
+
 namespace winui {
 
 const TClassInfo& TDBComboBox::StaticClass() {
@@ -13,6 +15,7 @@ const TClassInfo& TDBComboBox::StaticClass() {
 }
 
 TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
+  link_.SetControl(this);
   link_.OnDataChange = [this](const std::string& text) { SetText(text); };
   link_.OnUpdateData = [this] { return GetText(); };
 }
@@ -37,6 +40,14 @@ void TDBComboBox::Change() {
 void TDBComboBox::DoExit() {
   link_.UpdateRecord();
   TCustomComboBox::DoExit();
+}
+
+// Hidden while the row moved: the field is loaded now (shown, or its value read).
+void TDBComboBox::UpdateDeferred() { link_.LoadIfStale(); }
+
+void TDBComboBox::WndProc(TMessage& m) {
+  LoadBeforeMessage(link_, m.Msg);
+  TCustomComboBox::WndProc(m);
 }
 
 }  // namespace winui

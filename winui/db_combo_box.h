@@ -18,6 +18,8 @@ class TDBComboBox : public TCustomComboBox {
   TFieldDataLink* DataLink() { return &link_; }
 
  protected:
+  void UpdateDeferred() override;
+  void WndProc(TMessage& m) override;
   void Click() override;
   void Change() override;
   void DoExit() override;

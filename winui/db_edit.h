@@ -18,6 +18,8 @@ class TDBEdit : public TCustomEdit {
   TFieldDataLink* DataLink() { return &link_; }
 
  protected:
+  void UpdateDeferred() override;
+  void WndProc(TMessage& m) override;
   void Change() override;
   void DoExit() override;
   bool DoKeyDown(WORD& key, TShiftState shift) override;

@@ -17,6 +17,8 @@ class TDBMemo : public TCustomMemo {
   TFieldDataLink* DataLink() { return &link_; }
 
  protected:
+  void UpdateDeferred() override;
+  void WndProc(TMessage& m) override;
   void Change() override;
   void DoExit() override;
 

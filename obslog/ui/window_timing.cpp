@@ -1,5 +1,6 @@
 // Times Pellary's main window on a large database: start (windows created and shown), a search
-// applied with the grid repainted, next/prior with the editor page shown, and the close (save).
+// applied with the grid repainted, next/prior with the editor page shown (also split into the
+// move and the painting), and the close (save).
 // Then, in fresh processes taken in turns, the start with COUNT reports against the start with
 // an empty database, and the close against the cycle of pellary-db (open, merge, save) on a
 // copy of the file the close writes, the two taking turns at going first.
@@ -255,6 +256,31 @@ int main(int argc, char** argv) {
     navigate(forward);
     UpdateWindow(Form1->Handle());
   });
+  // The repainted step in two phases: the move (the grid's row, the editors' loads and the
+  // device sheet's switch) and the painting that follows it.
+  {
+    std::vector<double> moves, paints;
+    for (int round = 0; round < 25; ++round) {
+      double move = 0, paint = 0;
+      for (int i = 0; i < 20; ++i) {
+        const auto a = Clock::now();
+        navigate(i < 10);
+        const auto b = Clock::now();
+        UpdateWindow(Form1->Handle());
+        const auto c = Clock::now();
+        move += Ms(a, b);
+        paint += Ms(b, c);
+      }
+      moves.push_back(move / 20);
+      paints.push_back(paint / 20);
+    }
+    std::sort(moves.begin(), moves.end());
+    std::sort(paints.begin(), paints.end());
+    std::printf(
+        "  of which the move: %.3f ms (best round), %.3f ms (median); the painting: %.3f ms "
+        "(best round), %.3f ms (median)\n",
+        moves[0], moves[moves.size() / 2], paints[0], paints[paints.size() / 2]);
+  }
   steps("  the controls following the row, not repainted", [&](bool forward) {
     navigate(forward);
     // What was invalidated is dropped unpainted (the window is painted whole afterwards).

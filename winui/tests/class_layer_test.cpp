@@ -1,4 +1,5 @@
 // Finding control objects from windows, class names and is-a queries, properties by name.
+#include <cstdint>
 #include <cwctype>
 
 #include "winui/tests/test_support.h"
@@ -38,6 +39,56 @@ TEST_F(FormTest, EveryWindowLeadsBackToItsControlThroughTheControlProperty) {
   delete form->C<TLabel>("Label1");
   EXPECT_FALSE(IsWindow(labelWindow));
   EXPECT_EQ(form->FindComponent("Label1"), nullptr);
+}
+
+// Makes the next window created get the handle value `wanted`, which a window destroyed just
+// before had. The system hands a freed slot out again with the next of its 64K generations
+// (1 to 0xFFFE), so menus, far cheaper to make than windows, take the slot round until its
+// generation is the one before; false when that never came.
+bool NextWindowGets(HWND wanted) {
+  const auto value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(wanted));
+  const uint32_t generation = value >> 16;
+  const uint32_t before = (value & 0xFFFF) | ((generation <= 1 ? 0xFFFE : generation - 1) << 16);
+  for (int i = 0; i < 0x20000; ++i) {
+    HMENU m = CreateMenu();
+    const auto got = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m));
+    DestroyMenu(m);
+    if (got == before) return true;
+  }
+  return false;
+}
+
+TEST_F(FormTest, AHandleValueUsedAgainDoesNotLeadToTheControlOfTheWindowThatHadIt) {
+  // A window destroyed under its living control: the control is no longer found by it, and
+  // makes a window of its own again.
+  auto* kept = new TEdit(form);
+  kept->SetParent(form);
+  const HWND gone = kept->Handle();
+  DestroyWindow(gone);
+  EXPECT_EQ(FindControl(gone), nullptr);
+  EXPECT_FALSE(kept->HandleAllocated());
+  const HWND again = kept->Handle();
+  EXPECT_EQ(FindControl(again), kept);
+  delete kept;
+  EXPECT_EQ(FindControl(again), nullptr);
+
+  // A freed control's window value given to a window that is not ours.
+  auto* edit = new TEdit(form);
+  edit->SetParent(form);
+  const HWND dead = edit->Handle();
+  ASSERT_EQ(FindControl(dead), edit);
+  delete edit;
+  EXPECT_EQ(FindControl(dead), nullptr);
+  ASSERT_TRUE(NextWindowGets(dead));
+  const HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, form->Handle(),
+                                     nullptr, nullptr, nullptr);
+  ASSERT_EQ(plain, dead);
+  EXPECT_EQ(FindControl(plain), nullptr);
+  // A notification from it to the form reaches nobody's control.
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE),
+               reinterpret_cast<LPARAM>(plain));
+  DestroyWindow(plain);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FormTest, ClassNamesAndIsAQueriesFollowTheOriginalClassTree) {

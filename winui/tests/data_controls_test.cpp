@@ -426,6 +426,203 @@ TEST_F(DataControlsTest, GridKeepsTheCurrentRowInViewOfALongSource) {
   EXPECT_GT(RectHeight(grid->CellRect(1, 1)), 0);
 }
 
+// What a window shows, asked of the system class's own procedure: not through the layer's, so
+// a data-aware control gets no chance to load a field it put off.
+LRESULT AskSystemClass(const wchar_t* systemClass, HWND h, UINT msg, WPARAM w = 0, LPARAM l = 0) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  if (!GetClassInfoExW(nullptr, systemClass, &wc)) return -1;
+  return CallWindowProcW(wc.lpfnWndProc, h, msg, w, l);
+}
+
+std::string ShownEditText(HWND h) {
+  wchar_t buf[256] = {};
+  AskSystemClass(L"EDIT", h, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(buf));
+  return core::WideToUtf8(buf);
+}
+
+// Editors of every kind on the second sheet of a page control, the first one shown.
+struct HiddenEditors {
+  explicit HiddenEditors(TDataForm* form) {
+    pages = new TPageControl(form);
+    pages->SetParent(form);
+    pages->SetBounds(8, 330, 600, 80);
+    front = pages->AddPage("Front", "Rapport");
+    back = pages->AddPage("Back", "Instrument");
+    auto place = [&](TWinControl* c, int x, int w) {
+      c->SetParent(back);
+      c->SetBounds(x, 4, w, 22);
+    };
+    nom = new TDBEdit(form);
+    place(nom, 4, 100);
+    nom->SetDataField("nom");
+    lieu = new TDBComboBox(form);
+    place(lieu, 110, 100);
+    lieu->Items()->Assign({"Lyon", "Paris", "L'Isle"});
+    lieu->SetDataField("lieu");
+    list = new TDBComboBox(form);
+    list->SetStyle(csDropDownList);
+    place(list, 216, 100);
+    list->Items()->Assign({"Lyon", "Paris", "L'Isle"});
+    list->SetDataField("lieu");
+    comment = new TDBMemo(form);
+    place(comment, 322, 120);
+    comment->SetDataField("commentaires");
+    seen = new TDBCheckBox(form);
+    place(seen, 448, 80);
+    seen->SetValueChecked("oui");
+    seen->SetValueUnchecked("non");
+    seen->SetDataField("vu");
+    pages->SetActivePage(front);
+    nom->SetDataSource(form->source);
+    lieu->SetDataSource(form->source);
+    list->SetDataSource(form->source);
+    comment->SetDataSource(form->source);
+    seen->SetDataSource(form->source);
+  }
+  TPageControl* pages;
+  TTabSheet *front, *back;
+  TDBEdit* nom;
+  TDBComboBox *lieu, *list;
+  TDBMemo* comment;
+  TDBCheckBox* seen;
+};
+
+// Each kind of editor: what code reads from it, what its window shows, and its link.
+struct EditorView {
+  const char* what;
+  const char* field;
+  std::function<std::string(HiddenEditors&)> read;
+  std::function<std::string(HiddenEditors&)> shown;
+  std::function<TFieldDataLink*(HiddenEditors&)> link;
+};
+
+std::vector<EditorView> EditorViews() {
+  auto checkText = [](bool checked) { return std::string(checked ? "oui" : "non"); };
+  return {
+      {"edit", "nom", [](HiddenEditors& e) { return e.nom->GetText(); },
+       [](HiddenEditors& e) { return ShownEditText(e.nom->Handle()); },
+       [](HiddenEditors& e) { return e.nom->DataLink(); }},
+      {"combo box", "lieu", [](HiddenEditors& e) { return e.lieu->GetText(); },
+       [](HiddenEditors& e) {
+         return ShownEditText(FindWindowExW(e.lieu->Handle(), nullptr, L"Edit", nullptr));
+       },
+       [](HiddenEditors& e) { return e.lieu->DataLink(); }},
+      {"drop-down list", "lieu",
+       [](HiddenEditors& e) {
+         const int i = e.list->GetItemIndex();
+         return i < 0 ? std::string() : e.list->Items()->Get(i);
+       },
+       [](HiddenEditors& e) {
+         const auto i = AskSystemClass(L"COMBOBOX", e.list->Handle(), CB_GETCURSEL);
+         return i < 0 ? std::string() : e.list->Items()->Get(static_cast<int>(i));
+       },
+       [](HiddenEditors& e) { return e.list->DataLink(); }},
+      {"memo", "commentaires", [](HiddenEditors& e) { return e.comment->GetText(); },
+       [](HiddenEditors& e) { return ShownEditText(e.comment->Handle()); },
+       [](HiddenEditors& e) { return e.comment->DataLink(); }},
+      {"check box", "vu", [checkText](HiddenEditors& e) { return checkText(e.seen->GetChecked()); },
+       [checkText](HiddenEditors& e) {
+         return checkText(AskSystemClass(L"BUTTON", e.seen->Handle(), BM_GETCHECK) == BST_CHECKED);
+       },
+       [](HiddenEditors& e) { return e.seen->DataLink(); }},
+  };
+}
+
+// Rows whose every field differs from the next row's.
+std::vector<FakeRow> ThreeDifferentReports() {
+  return {{{"nom", "M42"}, {"lieu", "Lyon"}, {"commentaires", "Belle nuit"}, {"vu", "oui"}},
+          {{"nom", "M31"}, {"lieu", "Paris"}, {"commentaires", "Brume"}, {"vu", "non"}},
+          {{"nom", "M13"}, {"lieu", "L'Isle"}, {"commentaires", "Vent"}, {"vu", "oui"}}};
+}
+
+TEST_F(DataControlsTest, EditorsOnAHiddenSheetGiveTheCurrentRowToCodeAndShowItWhenShown) {
+  HiddenEditors editors(form);
+  const auto rows = ThreeDifferentReports();
+  form->source->Open(rows);
+  Pump();
+  const auto views = EditorViews();
+  // Moved while hidden: the window is left as it was, yet code reads the current row.
+  form->source->Next();
+  for (const EditorView& v : views) {
+    SCOPED_TRACE(v.what);
+    EXPECT_TRUE(v.link(editors)->Stale());
+    EXPECT_EQ(v.read(editors), rows[1].at(v.field));
+    EXPECT_EQ(v.shown(editors), rows[1].at(v.field));
+  }
+  // Moved again, then the sheet shown: every window shows the current row.
+  form->source->Next();
+  editors.pages->SetActivePage(editors.back);
+  for (const EditorView& v : views) {
+    SCOPED_TRACE(v.what);
+    EXPECT_EQ(v.shown(editors), rows[2].at(v.field));
+  }
+  // Shown with its sheet, an editor hidden on its own follows the same way.
+  editors.nom->Hide();
+  form->source->First();
+  EXPECT_EQ(ShownEditText(editors.nom->Handle()), "M13") << "not loaded while hidden";
+  editors.nom->Show();
+  EXPECT_EQ(ShownEditText(editors.nom->Handle()), "M42");
+  // A field written while the sheet is hidden shows once it is shown.
+  editors.pages->SetActivePage(editors.front);
+  form->source->Edit();
+  form->source->SetFieldText("commentaires", "Nuages");
+  form->source->Cancel();
+  form->source->Last();
+  editors.pages->SetActivePage(editors.back);
+  EXPECT_EQ(ShownEditText(editors.comment->Handle()), "Vent");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DataControlsTest, AnEditOnASheetShownAfterMovesStoresTheEditAndNothingStale) {
+  struct Case {
+    const char* what;
+    std::function<void(HiddenEditors&)> act;
+    const char* field;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"typing in the edit", [](HiddenEditors& e) { TypeAtEnd(e.nom, L" revu"); }, "nom",
+       "M31 revu"},
+      {"typing in the memo", [](HiddenEditors& e) { TypeAtEnd(e.comment, L" !"); }, "commentaires",
+       "Brume !"},
+      {"choosing in the list",
+       [](HiddenEditors& e) {
+         HWND h = e.list->Handle();
+         SendMessageW(h, CB_SETCURSEL, 2, 0);
+         SendMessageW(GetParent(h), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(h));
+       },
+       "lieu", "L'Isle"},
+      {"clicking the check box", [](HiddenEditors& e) { Click(e.seen); }, "vu", "oui"},
+  };
+  for (const Case& c : cases) {
+    // The sheet shown before the edit, or the edit made by code on the hidden sheet.
+    for (const bool show : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (show ? ", sheet shown" : ", sheet hidden"));
+      HiddenEditors editors(form);
+      form->source->Open(ThreeDifferentReports());
+      Pump();
+      // Back and forth with the sheet hidden, to the second row.
+      form->source->Last();
+      form->source->First();
+      form->source->Next();
+      if (show) editors.pages->SetActivePage(editors.back);
+      Pump();
+      c.act(editors);
+      EXPECT_EQ(form->source->State(), dsEdit);
+      ClickButton(nbPost);
+      ASSERT_EQ(form->source->State(), dsBrowse);
+      auto expected = ThreeDifferentReports();
+      expected[1][c.field] = c.stored;
+      EXPECT_EQ(form->source->rows, expected);
+      delete editors.pages;  // with its sheets and their editors
+      Pump();
+    }
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST(DataControlClasses, AnswerTheirNamesAndAncestors) {
   struct Case {
     std::function<TObject*(TComponent*)> make;

@@ -485,6 +485,43 @@ TEST_F(PellaryWindows, DeviceSheetFollowsTheDeviceBoxAndTheReport) {
   }
 }
 
+TEST_F(PellaryWindows, AnEditOnADeviceSheetShownAfterMovesStoresItAndNothingStale) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Navigate(nbFirst);
+  // Across reports of other devices (the CCD sheet hidden) to the second CCD report, passing one.
+  int ccd = 0;
+  for (int step = 0; step < 12 && ccd < 2; ++step) {
+    Navigate(nbNext);
+    if (Value("apareil_acqui") == "CCD") ++ccd;
+  }
+  ASSERT_EQ(ccd, 2);
+  ASSERT_EQ(Form1->PageControl2->GetActivePageIndex(), 2);
+  auto* duration = Form1->Find<TDBEdit>("DBEdit37");
+  ASSERT_TRUE(IsWindowVisible(duration->Handle()));
+  EXPECT_EQ(duration->GetText(), Value("ccd_luminance_duree"));
+  std::vector<std::string> before;
+  for (int i = 0; i < table().FieldCount(); ++i) before.push_back(table().Fields(i).AsString());
+  TypeInto(duration, L"0");
+  // A field of the hidden camera sheet written by code meanwhile.
+  auto* hidden = Form1->Find<TDBEdit>("DBEdit21");
+  ASSERT_FALSE(IsWindowVisible(hidden->Handle()));
+  const std::string written = hidden->GetDataField();
+  Form1->DataSource1->SetFieldText(written, "1/250");
+  Navigate(nbPost);
+  for (int i = 0; i < table().FieldCount(); ++i) {
+    const Field& f = table().Fields(i);
+    const std::string& was = before[static_cast<size_t>(i)];
+    EXPECT_EQ(f.AsString(), f.FieldName() == "ccd_luminance_duree" ? was + "0"
+                            : f.FieldName() == written             ? "1/250"
+                                                                   : was)
+        << f.FieldName();
+  }
+  // What the exports take, read from the editors of every sheet: the report as stored.
+  const ReportTexts texts = Form1->EditorTexts();
+  EXPECT_EQ(texts.at(written), "1/250");
+  for (const auto& [field, text] : texts) EXPECT_EQ(text, Value(field.c_str())) << field;
+}
+
 TEST_F(PellaryWindows, PresetsAndCityLookupFillTheReport) {
   Navigate(nbFirst);
   ChooseItem(Form1->DBComboBox2, 0);  // Celestron C10 N
