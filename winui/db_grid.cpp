@@ -52,6 +52,12 @@ TDBGrid::TDBGrid(TComponent* owner) : TCustomGrid(owner) {
       case TDataEvent::RecordMoved:
         // The rows are the same: only the current one changes (the grid repaints what moved).
         if (RowCountMatches()) {
+          // Hidden (its page not shown): moving the row scrolls and invalidates a window nobody
+          // sees, at every move; the row follows once, when the grid is shown or asked.
+          if (HandleAllocated() && !IsWindowVisible(Handle())) {
+            rowStale_ = true;
+            break;
+          }
           SyncRow();
           break;
         }
@@ -133,7 +139,17 @@ bool TDBGrid::RowCountMatches() const {
   return GetRowCount() == ((dbOptions_ & dgTitles) ? 1 : 0) + std::max(1, records);
 }
 
+void TDBGrid::UpdateDeferred() {
+  if (rowStale_) SyncRow();
+}
+
+void TDBGrid::WndProc(TMessage& m) {
+  if (rowStale_ && m.Msg != WM_DESTROY && m.Msg != WM_NCDESTROY) SyncRow();
+  TCustomGrid::WndProc(m);
+}
+
 void TDBGrid::SyncRow() {
+  rowStale_ = false;
   TDataSource* s = link_.DataSource();
   if (!s || !s->Active() || s->RecNo() <= 0) return;
   int row = GridRowOf(s->RecNo());

@@ -3,6 +3,8 @@
 // by state and asks before deleting, and the row grid follows the current row both ways.
 #include <windows.h>
 
+#include <functional>
+
 #include <map>
 
 #include "core/text.h"
@@ -407,6 +409,37 @@ TEST_F(DataControlsTest, GridFollowsTheCurrentRowBothWays) {
   // Rows removed or added change the grid's rows.
   form->source->Open({});
   EXPECT_EQ(grid->GetRowCount(), 2);
+}
+
+// A grid on a page not shown does not follow each move; shown, asked or sent a message, it is on
+// the source's row again, scrolled into view, and a click works on what it shows.
+TEST_F(DataControlsTest, HiddenGridCatchesUpWithTheSourceWhenShownOrAsked) {
+  std::vector<FakeRow> many;
+  for (int i = 1; i <= 500; ++i) many.push_back({{"nom", "M" + std::to_string(i)}});
+  struct Case {
+    const char* how;
+    std::function<void(TDBGrid*, bool)> show;
+  };
+  const Case cases[] = {
+      {"the class layer", [](TDBGrid* g, bool shown) { g->SetVisible(shown); }},
+      {"the window",
+       [](TDBGrid* g, bool shown) { ShowWindow(g->Handle(), shown ? SW_SHOW : SW_HIDE); }},
+  };
+  for (const Case& c : cases) {
+    form->source->Open(many);
+    TDBGrid* grid = form->grid;
+    c.show(grid, false);
+    for (int i = 0; i < 300; ++i) form->source->Next();
+    EXPECT_EQ(grid->GetRow(), 301) << c.how;
+    form->source->Last();
+    c.show(grid, true);
+    Pump();
+    EXPECT_EQ(static_cast<const TCustomGrid*>(grid)->GetRow(), 500) << c.how;
+    EXPECT_EQ(grid->GetTopRow(), 500 - grid->VisibleRowCount() + 1) << c.how;
+    const RECT cell = grid->CellRect(1, 499);
+    ClickAt(grid->Handle(), cell.left + 5, cell.top + 5);
+    EXPECT_EQ(form->source->RecNo(), 499) << c.how;
+  }
 }
 
 TEST_F(DataControlsTest, GridKeepsTheCurrentRowInViewOfALongSource) {
