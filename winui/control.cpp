@@ -162,7 +162,7 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (c->destroying_)
     c->DefaultHandler(m);
   else
-    TControl::Guard([&] { c->WindowProc(m); });
+    TControl::Guard([&] { c->Deliver(m); });
   if (msg == WM_NCDESTROY) {
     RemovePropW(h, MAKEINTATOM(gControlAtom));
     if (ControlWindows().Unbind(h, c)) --c->boundWindows_;
@@ -407,8 +407,15 @@ TCustomForm* TControl::GetParentForm() const {
 
 LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
   TMessage m{msg, wParam, lParam, 0};
-  WindowProc(m);
+  Deliver(m);
   return m.Result;
+}
+
+void TControl::Deliver(TMessage& m) {
+  // What the control put off while hidden catches up first, so that the message (a key typed,
+  // an item chosen, the text read) works on what is due and never on what it showed before.
+  if (m.Msg != WM_DESTROY && m.Msg != WM_NCDESTROY) UpdateDeferred();
+  WindowProc(m);
 }
 
 void TControl::Guard(const std::function<void()>& code) {

@@ -221,10 +221,12 @@ class TControl : public TComponent {
   virtual void VisibleChanging() {}
   // Brings up to date what the control put off while its window was hidden (a data-aware
   // editor's field): run before its text or value is read and when it or a parent is shown
-  // (data-aware editors also run it before any message to their windows).
+  // and before any message to it (Deliver).
   virtual void UpdateDeferred() {}
   // The control was shown: UpdateDeferred on it and on every control inside it that is visible.
   void ShownWithChildren();
+  // Runs a message through WindowProc once UpdateDeferred has run.
+  void Deliver(TMessage& m);
   virtual bool DoKeyDown(WORD& key, TShiftState shift);
   virtual bool DoKeyPress(wchar_t& key);
   virtual bool DoKeyUp(WORD& key, TShiftState shift);

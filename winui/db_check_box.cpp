@@ -1,7 +1,6 @@
 #include "winui/db_check_box.h"
 
 #include "core/text.h"
-#include "winui/db_text.h"
 
 namespace winui {
 
@@ -50,10 +49,5 @@ void TDBCheckBox::Click() {
 
 // Hidden while the row moved: the field is loaded now (shown, or its value read).
 void TDBCheckBox::UpdateDeferred() { link_.LoadIfStale(); }
-
-void TDBCheckBox::WndProc(TMessage& m) {
-  LoadBeforeMessage(link_, m.Msg);
-  TCustomCheckBox::WndProc(m);
-}
 
 }  // namespace winui

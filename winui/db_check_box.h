@@ -23,7 +23,6 @@ class TDBCheckBox : public TCustomCheckBox {
 
  protected:
   void UpdateDeferred() override;
-  void WndProc(TMessage& m) override;
   void Click() override;
 
  private:

@@ -1,7 +1,5 @@
 #include "winui/db_combo_box.h"
 
-#include "winui/db_text.h"
-
 namespace winui {
 
 const TClassInfo& TDBComboBox::StaticClass() {
@@ -44,10 +42,5 @@ void TDBComboBox::DoExit() {
 
 // Hidden while the row moved: the field is loaded now (shown, or its value read).
 void TDBComboBox::UpdateDeferred() { link_.LoadIfStale(); }
-
-void TDBComboBox::WndProc(TMessage& m) {
-  LoadBeforeMessage(link_, m.Msg);
-  TCustomComboBox::WndProc(m);
-}
 
 }  // namespace winui

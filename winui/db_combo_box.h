@@ -19,7 +19,6 @@ class TDBComboBox : public TCustomComboBox {
 
  protected:
   void UpdateDeferred() override;
-  void WndProc(TMessage& m) override;
   void Click() override;
   void Change() override;
   void DoExit() override;

@@ -40,9 +40,4 @@ bool TDBEdit::DoKeyDown(WORD& key, TShiftState shift) {
 // Hidden while the row moved: the field is loaded now (shown, or its value read).
 void TDBEdit::UpdateDeferred() { link_.LoadIfStale(); }
 
-void TDBEdit::WndProc(TMessage& m) {
-  LoadBeforeMessage(link_, m.Msg);
-  TCustomEdit::WndProc(m);
-}
-
 }  // namespace winui

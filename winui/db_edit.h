@@ -19,7 +19,6 @@ class TDBEdit : public TCustomEdit {
 
  protected:
   void UpdateDeferred() override;
-  void WndProc(TMessage& m) override;
   void Change() override;
   void DoExit() override;
   bool DoKeyDown(WORD& key, TShiftState shift) override;

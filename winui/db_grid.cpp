@@ -143,11 +143,6 @@ void TDBGrid::UpdateDeferred() {
   if (rowStale_) SyncRow();
 }
 
-void TDBGrid::WndProc(TMessage& m) {
-  if (rowStale_ && m.Msg != WM_DESTROY && m.Msg != WM_NCDESTROY) SyncRow();
-  TCustomGrid::WndProc(m);
-}
-
 void TDBGrid::SyncRow() {
   rowStale_ = false;
   TDataSource* s = link_.DataSource();

@@ -53,18 +53,11 @@ class TDBGrid : public TCustomGrid {
   int RecNoOf(int gridRow) const;
   // Columns or options changed: counts, widths and the current row are set again.
   void LayoutChanged();
-  // The current row, brought up to the source's first when the source moved while the grid
-  // was hidden.
-  int GetRow() const {
-    const_cast<TDBGrid*>(this)->UpdateDeferred();
-    return TCustomGrid::GetRow();
-  }
 
  protected:
   void DrawCell(int col, int row, const RECT& rect, unsigned state) override;
   bool SelectCell(int col, int row) override;
   void UpdateDeferred() override;
-  void WndProc(TMessage& m) override;
 
  private:
   void SyncRow();

@@ -29,9 +29,4 @@ void TDBMemo::DoExit() {
 // Hidden while the row moved: the field is loaded now (shown, or its value read).
 void TDBMemo::UpdateDeferred() { link_.LoadIfStale(); }
 
-void TDBMemo::WndProc(TMessage& m) {
-  LoadBeforeMessage(link_, m.Msg);
-  TCustomMemo::WndProc(m);
-}
-
 }  // namespace winui

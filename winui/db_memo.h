@@ -18,7 +18,6 @@ class TDBMemo : public TCustomMemo {
 
  protected:
   void UpdateDeferred() override;
-  void WndProc(TMessage& m) override;
   void Change() override;
   void DoExit() override;
 

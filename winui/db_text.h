@@ -16,13 +16,6 @@ inline void BindTextToField(TFieldDataLink& link, TCustomEdit& edit) {
   link.OnUpdateData = [&edit] { return edit.GetText(); };
 }
 
-// A message to a control whose field changed while it was hidden: the field is loaded first, so
-// that what the message does (a key typed, an item chosen, the text read) works on the current
-// row's value and never on the one the control showed before.
-inline void LoadBeforeMessage(TFieldDataLink& link, UINT msg) {
-  if (link.Stale() && msg != WM_DESTROY && msg != WM_NCDESTROY) link.LoadIfStale();
-}
-
 // The user changed `edit`'s text: entering a mode may reload the field before the typed text is
 // put back, so the caret is kept as the user left it.
 inline void TextChangedByUser(TFieldDataLink& link, TCustomEdit& edit) {

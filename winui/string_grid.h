@@ -74,7 +74,11 @@ class TCustomGrid : public TCustomControl {
 
   int GetCol() const { return col_; }
   void SetCol(int col) { FocusCell(col, row_, true); }
-  int GetRow() const { return row_; }
+  // Brought up to date first (a data grid's row follows a source that moved while it was hidden).
+  int GetRow() const {
+    const_cast<TCustomGrid*>(this)->UpdateDeferred();
+    return row_;
+  }
   void SetRow(int row) { FocusCell(col_, row, true); }
   TGridRect Selection() const { return selection_; }
   void SetSelection(const TGridRect& r);
