@@ -1,9 +1,9 @@
 #include "skin/win/skin_buttons.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "core/text.h"
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
 #include "winui/class_info.h"
@@ -23,14 +23,18 @@ bool CursorInside(HWND window, LPARAM lParam) {
 }
 
 bool PropIsTrue(const winui::TObject* control, const char* name) {
-  std::string v = winui::GetEnumProp(control, name).value_or("");
-  for (char& c : v) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return v == "true";
+  return core::SameTextNoCase(winui::GetEnumProp(control, name).value_or(""), "True");
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
+// Tag 5555 or the skin's xoTransparent: the control is drawn on its parent's background.
+bool DrawsOnParent(const winui::TObject* control, const ControlSkinSettings& settings) {
+  return control && (winui::GetOrdProp(control, "Tag").value_or(0) == 5555 ||
+                     settings.Options.Has(xoTransparent));
+}
+
+// What a control is composed on: its parent's background, or its face colour.
+Image BackgroundOf(HWND window, bool onParent, int width, int height, Colour face) {
+  return onParent ? ParentBackground(window, width, height, face) : Image(width, height, face);
 }
 
 // The control's "Glyph" bitmap, read through its published handle.
@@ -68,16 +72,14 @@ bool TSkinButton::AttachWindow(HWND window, bool recolor) {
   if (!TSkinControl::AttachWindow(window, recolor)) return false;
   const winui::TObject* control = Control();
   // Buttons of these families take the press themselves: it is not forwarded to them.
-  const std::string name = control ? Lower(control->ClassName()) : std::string();
+  const std::string name = control ? core::LowerCase(control->ClassName()) : std::string();
   ModeFlag = name.rfind("trz", 0) == 0 || name.rfind("tel", 0) == 0 ? 1 : 0;
-  transparent_ = control && (winui::GetOrdProp(control, "Tag").value_or(0) == 5555 ||
-                             Settings().Options.Has(xoTransparent));
+  transparent_ = DrawsOnParent(control, Settings());
   return true;
 }
 
 Image TSkinButton::Background(int width, int height) const {
-  if (transparent_) return ParentBackground(Handle(), width, height, FaceColour());
-  return Image(width, height, FaceColour());
+  return BackgroundOf(Handle(), transparent_, width, height, FaceColour());
 }
 
 void TSkinButton::ForwardMouseDown(const ControlMessage& m) {
@@ -300,7 +302,8 @@ void TSkinBitButton::DrawGlyphButton(HDC dc, Rect r, bool speedButton) {
   in.Margin = int(winui::GetOrdProp(control, "Margin").value_or(-1));
   in.Spacing = int(winui::GetOrdProp(control, "Spacing").value_or(-1));
   in.AlignCentre =
-      !speedButton && Lower(winui::GetEnumProp(control, "Alignment").value_or("")) == "tacenter";
+      !speedButton &&
+      core::SameTextNoCase(winui::GetEnumProp(control, "Alignment").value_or(""), "taCenter");
   in.SpeedButton = speedButton;
   const std::wstring text = ReplaceFirstWide(Text(), L"||", L"\r\n");
   if (!text.empty()) {
@@ -390,8 +393,7 @@ bool TSkinCheckBox::AttachWindow(HWND window, bool recolor) {
   // system's painting and gets the skin's box over it.
   ModeFlag = Control() != nullptr && !Strip().Empty() ? 1 : 0;
   lastCheck_ = 0;
-  transparent_ = Control() && (winui::GetOrdProp(Control(), "Tag").value_or(0) == 5555 ||
-                               Settings().Options.Has(xoTransparent));
+  transparent_ = DrawsOnParent(Control(), Settings());
   return true;
 }
 
@@ -467,8 +469,7 @@ void TSkinCheckBox::DrawControl(HDC dc, Rect r) {
     return;
   }
   // Transparent: no face fill, the box and text go on the parent's background.
-  Image work = transparent_ ? ParentBackground(Handle(), r.Width(), r.Height(), FaceColour())
-                            : Image(r.Width(), r.Height(), FaceColour());
+  Image work = BackgroundOf(Handle(), transparent_, r.Width(), r.Height(), FaceColour());
   skin::BlitMaskedFrame(work, l.Box, Strip(), n, BoxFrame());
   DibBitmap scratch(work);
   HDC w = scratch.Dc();

@@ -730,16 +730,9 @@ void TWinSkinForm::BuildSystemMenu() {
   for (int i = 0, n = menu ? GetMenuItemCount(menu) : 0; i < n; ++i) {
     MENUITEMINFOW mi{};
     mi.cbSize = sizeof mi;
-    mi.fMask = MIIM_STATE | MIIM_ID | MIIM_STRING;
+    mi.fMask = MIIM_STATE | MIIM_ID;
     if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
-    std::wstring text;
-    if (mi.cch > 0) {
-      text.assign(size_t(mi.cch) + 1, L'\0');
-      mi.dwTypeData = text.data();
-      ++mi.cch;
-      if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) mi.cch = 0;
-      text.resize(size_t(mi.cch));
-    }
+    const std::wstring text = MenuItemText(menu, UINT(i));
     winui::TMenuItem* item =
         popup->AddItem(nullptr, "", text.empty() ? std::string("-") : core::WideToUtf8(text));
     item->SetTag(int(mi.wID));

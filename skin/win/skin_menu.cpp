@@ -61,20 +61,6 @@ SIZE TextSize(HDC dc, const std::wstring& text, UINT flags = 0) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
-// An item's text with its length, however long.
-std::wstring ItemText(HMENU menu, UINT position) {
-  MENUITEMINFOW mi{};
-  mi.cbSize = sizeof mi;
-  mi.fMask = MIIM_STRING;
-  if (!GetMenuItemInfoW(menu, position, TRUE, &mi) || mi.cch == 0) return {};
-  std::wstring text(size_t(mi.cch) + 1, L'\0');
-  mi.dwTypeData = text.data();
-  ++mi.cch;
-  if (!GetMenuItemInfoW(menu, position, TRUE, &mi)) return {};
-  text.resize(mi.cch);
-  return text;
-}
-
 // A menu item's text is its caption, then after a tab its shortcut.
 std::pair<std::wstring, std::wstring> SplitShortcut(const std::wstring& text) {
   const size_t tab = text.find(L'\t');
@@ -181,6 +167,19 @@ void FillCheckedGlyphBox(Image& image, const Rect& box) {
 
 }  // namespace
 
+std::wstring MenuItemText(HMENU menu, UINT position) {
+  MENUITEMINFOW mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_STRING;
+  if (!GetMenuItemInfoW(menu, position, TRUE, &mi) || mi.cch == 0) return {};
+  std::wstring text(size_t(mi.cch) + 1, L'\0');
+  mi.dwTypeData = text.data();
+  ++mi.cch;
+  if (!GetMenuItemInfoW(menu, position, TRUE, &mi)) return {};
+  text.resize(mi.cch);
+  return text;
+}
+
 // An item of a shown popup made owner-drawn by the skin, with what it had before.
 struct TWinSkinMenu::OwnerDrawn {
   HMENU Menu = nullptr;
@@ -220,7 +219,7 @@ bool TWinSkinMenu::Build() {
     mi.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE;
     if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
     TMenuBtn b;
-    b.Caption = (mi.fType & (MFT_SEPARATOR | MFT_BITMAP)) ? L"" : ItemText(menu, UINT(i));
+    b.Caption = (mi.fType & (MFT_SEPARATOR | MFT_BITMAP)) ? L"" : MenuItemText(menu, UINT(i));
     b.Enabled = !(mi.fState & (MFS_GRAYED | MFS_DISABLED));
     b.SubMenu = mi.hSubMenu;
     b.Command = mi.wID;
@@ -481,7 +480,7 @@ void TWinSkinMenu::MarkOwnerDraw(HMENU menu) {
     o->Separator = (mi.fType & MFT_SEPARATOR) != 0;
     o->RightToLeft = (mi.fType & MFT_RIGHTORDER) != 0;
     o->ClassItem = ClassItemOf(mi.wID, mi.dwItemData);
-    if (!o->Separator) o->Text = ItemText(menu, UINT(i));
+    if (!o->Separator) o->Text = MenuItemText(menu, UINT(i));
     MENUITEMINFOW set{};
     set.cbSize = sizeof set;
     set.fMask = MIIM_FTYPE | MIIM_DATA;
@@ -788,7 +787,7 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
       return false;
     default:
       if (msg == kWmAdoptMenu && kWmAdoptMenu != 0 && given_) {
-        if (given_ && GetMenu(window_) && Build() && Repaint) Repaint();
+        if (GetMenu(window_) && Build() && Repaint) Repaint();
         return true;
       }
       return false;

@@ -23,6 +23,9 @@
 
 namespace skin::win {
 
+// The text of a menu's item at a position, read through the wide API at its full length.
+std::wstring MenuItemText(HMENU menu, UINT position);
+
 class TWinSkinMenu {
  public:
   // One top-level item as read from the menu.
