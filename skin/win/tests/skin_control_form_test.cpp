@@ -16,7 +16,7 @@
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_scroll.h"
 #include "skin/win/skin_tabs.h"
-#include "skin/win/tests/shown_pixels.h"
+#include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
@@ -80,33 +80,11 @@ class TSkinnedForm : public TForm {
 
 using skin::testing::Shown;
 
-struct FormFixture : ::testing::Test {
-  void SetUp() override {
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    form = Application->CreateForm<TSkinnedForm>();
-    form->Show();
-    Pump();
-    settings.Skin = ButtonSkin();
-    ASSERT_TRUE(settings.Skin);
-    settings.Options.Include(xoNoFocusRect);
-  }
-  void TearDown() override {
-    controls.reset();
-    delete form;
-    Pump();
-    nltest::SetMessageLoop(nullptr);
-  }
-  TFormControls& Skinned() {
-    controls = std::make_unique<TFormControls>(form->Handle(), settings);
-    controls->AttachFormControls();
-    return *controls;
-  }
+struct FormFixture : skin::testing::SkinnedFormFixture<TSkinnedForm> {
+  std::shared_ptr<const SkinElements> MakeSkin() override { return ButtonSkin(); }
   TSkinControl* Of(const char* name) {
     return controls->ControlOf(form->C<TControl>(name)->Handle());
   }
-  TSkinnedForm* form = nullptr;
-  ControlSkinSettings settings;
-  std::unique_ptr<TFormControls> controls;
 };
 
 TEST_F(FormFixture, EachControlGetsTheKindOfItsClass) {

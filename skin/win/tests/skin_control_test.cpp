@@ -18,7 +18,7 @@
 #include "skin/win/skin_buttons.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_panels.h"
-#include "skin/win/tests/shown_pixels.h"
+#include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 
 namespace skin {

@@ -12,7 +12,7 @@
 #include "skin/core/bmp.h"
 #include "skin/core/skin_reader.h"
 #include "skin/win/skin_attach.h"
-#include "skin/win/tests/shown_pixels.h"
+#include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
@@ -128,31 +128,13 @@ bool ShowsColour(HWND w, Colour colour) {
   return found;
 }
 
-struct GlyphFixture : ::testing::Test {
-  void SetUp() override {
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    form = Application->CreateForm<TGlyphForm>();
-    form->Show();
-    Pump();
-    settings.Skin = BorderSkin();
-    ASSERT_TRUE(settings.Skin);
-    settings.Options.Include(xoNoFocusRect);
-  }
-  void TearDown() override {
-    controls.reset();
-    delete form;
-    Pump();
-    nltest::SetMessageLoop(nullptr);
-  }
+struct GlyphFixture : skin::testing::SkinnedFormFixture<TGlyphForm> {
+  std::shared_ptr<const SkinElements> MakeSkin() override { return BorderSkin(); }
   void Skin() {
-    controls = std::make_unique<TFormControls>(form->Handle(), settings);
-    controls->AttachFormControls();
+    Skinned();
     form->sink->SetFocus();
     Pump();
   }
-  TGlyphForm* form = nullptr;
-  ControlSkinSettings settings;
-  std::unique_ptr<TFormControls> controls;
 };
 
 TEST_F(GlyphFixture, BitButtonShowsTheImageOfItsState) {
