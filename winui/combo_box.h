@@ -54,7 +54,9 @@ class TCustomComboBox : public TWinControl {
   virtual void Change();
 
  private:
-  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
+  // Gives the edit part its previous procedure back (or leaves ours passing messages on).
+  void ReleaseEdit();
   int ListHeight() const;
   // A list to choose from, without an edit part.
   bool ListOnly() const {

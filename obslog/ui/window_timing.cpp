@@ -4,7 +4,8 @@
 // Then, in fresh processes taken in turns, the start with COUNT reports against the start with
 // an empty database, and the close against the cycle of pellary-db (open, merge, save) on a
 // copy of the file the close writes, the two taking turns at going first.
-//   pellary-window-timing [COUNT] [RUNS]   (defaults 10000 and 6; program folders under %TEMP%)
+//   pellary-window-timing [COUNT] [RUNS]   (defaults 10000 and 5, RUNS 0 for none; program
+//                                          folders under %TEMP%)
 //   pellary-window-timing --once COUNT [cycle-first]   one start and close, with the cycle
 #include <windows.h>
 
@@ -216,6 +217,23 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--once")
     return Once(std::strtoul(argv[2], nullptr, 10),
                 argc > 3 && std::string(argv[3]) == "cycle-first");
+  if (argc > 2 && std::string(argv[1]) == "--trace-steps") {
+    MakeProgramFolder("trace", 10000);
+    StartPellary(true);
+    Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+    Form1->DataSource1->First();
+    UpdateWindow(Form1->Handle());
+    const int n = std::atoi(argv[2]);
+    std::fprintf(stderr, "@@@ steps begin\n");
+    for (int i = 0; i < n; ++i) {
+      Form1->DBNavigator1->BtnClick(winui::nbNext);
+      std::fprintf(stderr, "@@@ moved\n");
+      UpdateWindow(Form1->Handle());
+      std::fprintf(stderr, "@@@ painted\n");
+    }
+    std::fprintf(stderr, "@@@ steps end\n");
+    std::_Exit(0);
+  }
   const size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
   const std::filesystem::path folder = MakeProgramFolder("main", count);
@@ -331,6 +349,6 @@ int main(int argc, char** argv) {
   std::printf("close (save): %.1f ms\n", Ms(c0, c1));
 
   RemoveProgramFolder(folder);
-  CompareInFreshProcesses(count, runs);
+  if (runs > 0) CompareInFreshProcesses(count, runs);
   return 0;
 }

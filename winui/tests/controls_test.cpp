@@ -218,6 +218,55 @@ TEST_F(FormTest, ComboBoxIndexFollowsTheText) {
   EXPECT_EQ(list->GetItemIndex(), -1);
 }
 
+// A procedure in front of the edit part, as the skin puts there: it counts what it sees.
+LRESULT CALLBACK CountingEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
+  ++*reinterpret_cast<int*>(data);
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(h, CountingEditProc, 1);
+  return DefSubclassProc(h, msg, w, l);
+}
+
+TEST_F(FormTest, ComboBoxEditPartGivesItsKeysToTheBoxWithOrWithoutAnotherProcedureInFront) {
+  auto* ville = form->C<TComboBox>("ville");  // editable
+  std::vector<WORD> downs;
+  std::wstring pressed;
+  ville->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    downs.push_back(key);
+    if (key == VK_F2) key = 0;  // taken by the program
+  };
+  ville->OnKeyPress = [&](TObject*, wchar_t& key) {
+    pressed += key;
+    if (key == L'x') key = 0;  // refused
+  };
+  ville->SetFocus();
+  HWND edit = GetFocus();
+  ASSERT_NE(edit, ville->Handle());
+  EXPECT_EQ(form->GetActiveControl(), ville);
+
+  int seen = 0;
+  for (const bool inFront : {false, true}) {
+    SCOPED_TRACE(inFront ? "another procedure in front" : "ours alone");
+    if (inFront)
+      ASSERT_TRUE(SetWindowSubclass(edit, CountingEditProc, 1, reinterpret_cast<DWORD_PTR>(&seen)));
+    ville->SetText("");
+    downs.clear();
+    pressed.clear();
+    Type(edit, L"Lxy");
+    PressKey(edit, VK_F2);
+    EXPECT_EQ(pressed, L"Lxy");
+    EXPECT_EQ(ville->GetText(), "Ly");
+    EXPECT_EQ(downs, std::vector<WORD>{VK_F2});
+  }
+  EXPECT_GT(seen, 0);
+
+  // The box freed while the other procedure is still in front: the edit part goes on passing
+  // its messages along the chain until it is destroyed with the box's window.
+  const int before = seen;
+  delete ville;
+  EXPECT_FALSE(IsWindow(edit));
+  EXPECT_GT(seen, before);  // the other procedure saw the destruction
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FormTest, SpeedButtonsKeepTheirGroupState) {
   auto* a = form->C<TSpeedButton>("SpeedButton1");
   auto* b = form->C<TSpeedButton>("SpeedButton2");
