@@ -125,6 +125,20 @@ bool TApplication::ProcessMessage(MSG& msg) {
     return true;
   }
   if (msg.message == WM_MOUSEMOVE) TrackHint(msg);
+  switch (msg.message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      if (TControl* c = FindControl(msg.hwnd))
+        if (TCustomForm* form = c->GetParentForm()) form->RelayToolTipMessage(msg);
+      break;
+    default:
+      break;
+  }
   if (!IsKeyMsg(msg)) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);

@@ -2,30 +2,11 @@
 
 #include <commctrl.h>
 
-#include <unordered_map>
-
 #include "core/text.h"
 #include "winui/form.h"
+#include "winui/subclass.h"
 
 namespace winui {
-
-namespace {
-
-// The edit parts of the combo boxes whose procedure is ours: the box (null once the box is gone)
-// and the procedure ours was put in front of. Looked up in the process, not through a window
-// property: under Wine each property read is a round trip to the server, and the edit part is
-// sent several messages whenever the box's text changes.
-struct EditPart {
-  TCustomComboBox* combo;
-  WNDPROC previous;
-};
-
-std::unordered_map<HWND, EditPart>& EditParts() {
-  static std::unordered_map<HWND, EditPart> parts;
-  return parts;
-}
-
-}  // namespace
 
 const TClassInfo& TCustomComboBox::StaticClass() {
   static const TClassInfo info = [] {
@@ -63,22 +44,8 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
   height_ = 21;
 }
 
-TCustomComboBox::~TCustomComboBox() { ReleaseEdit(); }
-
-void TCustomComboBox::ReleaseEdit() {
-  if (!edit_) return;
-  const auto it = EditParts().find(edit_);
-  if (it != EditParts().end()) {
-    // The previous procedure goes back unless another was put in front of ours since; then ours
-    // stays in the chain, passing every message on, until the window is destroyed.
-    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit_, GWLP_WNDPROC)) == EditProc) {
-      SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
-      EditParts().erase(it);
-    } else {
-      it->second.combo = nullptr;
-    }
-  }
-  edit_ = nullptr;
+TCustomComboBox::~TCustomComboBox() {
+  if (edit_) RemoveSubclass(edit_, EditProc, 0);
 }
 
 int TCustomComboBox::ListHeight() const {
@@ -129,23 +96,13 @@ void TCustomComboBox::InitWnd() {
   info.cbSize = sizeof(info);
   edit_ = nullptr;
   if (!ListOnly() && GetComboBoxInfo(handle_, &info)) edit_ = info.hwndItem;
-  if (!edit_) return;
-  const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
-  EditParts()[edit_] = {this, previous};
+  if (edit_) SetSubclass(edit_, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // The edit part of the combo box gives its keys and focus to the combo box's events.
-LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  const auto it = EditParts().find(h);
-  if (it == EditParts().end()) return DefWindowProcW(h, msg, w, l);
-  const EditPart part = it->second;
-  if (msg == WM_NCDESTROY) {
-    EditParts().erase(it);
-    if (part.combo && part.combo->edit_ == h) part.combo->edit_ = nullptr;
-  }
-  if (!part.combo) return CallWindowProcW(part.previous, h, msg, w, l);
-  TCustomComboBox* combo = part.combo;
+LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR,
+                                           DWORD_PTR data) {
+  auto* combo = reinterpret_cast<TCustomComboBox*>(data);
   // What the edit part is asked or told works on the box's text as it is due (a data-aware box
   // loads a field it put off while hidden).
   if (msg != WM_DESTROY && msg != WM_NCDESTROY && !combo->destroying_) combo->UpdateDeferred();
@@ -178,8 +135,12 @@ LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l)
         break;
     }
   });
+  if (msg == WM_NCDESTROY) {
+    RemoveSubclass(h, EditProc, 0);
+    combo->edit_ = nullptr;
+  }
   if (handled) return 0;
-  return CallWindowProcW(part.previous, h, msg, w, l);
+  return DefSubclass(h, msg, w, l);
 }
 
 int TCustomComboBox::GetItemIndex() const {
@@ -312,7 +273,10 @@ void TCustomComboBox::WndProc(TMessage& m) {
       return;
     }
     case WM_NCDESTROY:
-      ReleaseEdit();
+      if (edit_) {
+        RemoveSubclass(edit_, EditProc, 0);
+        edit_ = nullptr;
+      }
       break;
     default:
       break;

@@ -54,9 +54,7 @@ class TCustomComboBox : public TWinControl {
   virtual void Change();
 
  private:
-  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
-  // Gives the edit part its previous procedure back (or leaves ours passing messages on).
-  void ReleaseEdit();
+  static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   int ListHeight() const;
   // A list to choose from, without an edit part.
   bool ListOnly() const {

@@ -318,6 +318,10 @@ void TCustomMemo::WndProc(TMessage& m) {
     SCROLLINFO vert{sizeof(vert), SIF_ALL}, horz{sizeof(horz), SIF_ALL};
     GetScrollInfo(handle_, SB_VERT, &vert);
     GetScrollInfo(handle_, SB_HORZ, &horz);
+    // Nothing waiting to be painted: showing the control again exposes all of it, frame
+    // included, and painting the frame (border and bars) costs as much as the bar's redraw
+    // avoided; that exposure is dropped below and only the text is painted again.
+    const bool nothingPending = !GetUpdateRect(handle_, nullptr, FALSE);
     const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
     SetWindowLongPtrW(handle_, GWL_STYLE, style & ~WS_VISIBLE);
     try {
@@ -329,8 +333,15 @@ void TCustomMemo::WndProc(TMessage& m) {
     SetWindowLongPtrW(handle_, GWL_STYLE, style);
     const bool barsChanged =
         !SameScrollInfo(handle_, SB_VERT, vert) || !SameScrollInfo(handle_, SB_HORZ, horz);
-    RedrawWindow(handle_, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | (barsChanged ? RDW_FRAME : 0));
+    if (nothingPending && !barsChanged) {
+      RedrawWindow(handle_, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME);
+      RECT client;
+      GetClientRect(handle_, &client);
+      RedrawWindow(handle_, &client, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    } else {
+      RedrawWindow(handle_, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | (barsChanged ? RDW_FRAME : 0));
+    }
     return;
   }
   if (m.Msg == WM_GETDLGCODE) {

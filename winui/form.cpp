@@ -146,20 +146,32 @@ void TCustomForm::CreateWnd() {
 }
 
 void TCustomForm::UpdateToolTip(TControl* c) {
-  if (!toolTip_ || !c->HandleAllocated() || c == this) return;
-  TOOLINFOW ti{};
-  ti.cbSize = TTTOOLINFOW_V2_SIZE;
-  ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  ti.hwnd = GetParent(c->WindowHandle());
-  ti.uId = reinterpret_cast<UINT_PTR>(c->WindowHandle());
-  SendMessageW(toolTip_, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&ti));
-  std::string tip = GetShortHint(c->GetHint());
-  if (c->EffectiveShowHint() && !tip.empty()) {
-    std::wstring w = core::Utf8ToWide(tip);
-    ti.lpszText = w.data();
-    SendMessageW(toolTip_, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+  if (!toolTip_ || !c->HandleAllocated()) return;
+  // The form itself has no tool; its ShowHint decides for the controls that inherit it.
+  if (c != this) {
+    TOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    // The application's loop relays the mouse messages (RelayToolTipMessage): the tooltip's own
+    // subclassing of every control with a hint would read a window property at each message
+    // to it, a round trip to the server under Wine.
+    ti.uFlags = TTF_IDISHWND;
+    ti.hwnd = GetParent(c->WindowHandle());
+    ti.uId = reinterpret_cast<UINT_PTR>(c->WindowHandle());
+    SendMessageW(toolTip_, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+    std::string tip = GetShortHint(c->GetHint());
+    if (c->EffectiveShowHint() && !tip.empty()) {
+      std::wstring w = core::Utf8ToWide(tip);
+      ti.lpszText = w.data();
+      SendMessageW(toolTip_, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+    }
   }
   c->ForEachChild([this](TControl* child) { UpdateToolTip(child); });
+}
+
+void TCustomForm::RelayToolTipMessage(const MSG& msg) {
+  if (!toolTip_) return;
+  MSG copy = msg;
+  SendMessageW(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
 }
 
 RECT TCustomForm::ClientRect() {

@@ -87,6 +87,8 @@ class TCustomForm : public TScrollingWinControl {
   void SetFocusedControl(TWinControl* c);
   void ControlDestroyed(TControl* c);
   void UpdateToolTip(TControl* c);
+  // A mouse message from the application's loop, for the tooltip of the control it is for.
+  void RelayToolTipMessage(const MSG& msg);
   void DoCreate();
 
  protected:

@@ -8,6 +8,7 @@
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
 #include "winui/class_info.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -70,7 +71,7 @@ bool TSkinControl::AttachWindow(HWND window, bool recolor) {
   if (attached_ || !IsWindow(window) || FromWindow(window) || !settings_.Skin) return false;
   handle_ = window;
   control_ = ControlObjectOf(window);
-  if (!SetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+  if (!winui::SetSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
     return false;
   SetPropW(window, kPropName, this);
   attached_ = true;
@@ -96,7 +97,7 @@ void TSkinControl::Detach() {
   if (!attached_) return;
   if (Status() != kDestroyed && IsWindow(handle_)) RestoreControl();
   attached_ = false;
-  RemoveWindowSubclass(handle_, SubclassProc, kSubclassId);
+  winui::RemoveSubclass(handle_, SubclassProc, kSubclassId);
   if (FromWindow(handle_) == this) RemovePropW(handle_, kPropName);
   if (IsWindow(handle_))
     RedrawWindow(handle_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
@@ -133,7 +134,7 @@ LRESULT CALLBACK TSkinControl::SubclassProc(HWND window, UINT msg, WPARAM wParam
   // The control's own handling, through the subclass chain: the text of Unicode windows is
   // never converted on the way.
   self->ControlMessagePath::Handle(m, [window](ControlMessage& mm) {
-    mm.Result = DefSubclassProc(window, mm.Msg, WPARAM(mm.WParam), LPARAM(mm.LParam));
+    mm.Result = winui::DefSubclass(window, mm.Msg, WPARAM(mm.WParam), LPARAM(mm.LParam));
   });
   if (msg == WM_NCDESTROY) self->Destroyed();
   return m.Result;
@@ -142,7 +143,7 @@ LRESULT CALLBACK TSkinControl::SubclassProc(HWND window, UINT msg, WPARAM wParam
 void TSkinControl::Destroyed() {
   SetStatus(kDestroyed);
   attached_ = false;
-  RemoveWindowSubclass(handle_, SubclassProc, kSubclassId);
+  winui::RemoveSubclass(handle_, SubclassProc, kSubclassId);
   RemovePropW(handle_, kPropName);
   control_ = nullptr;
   if (OnWindowDestroyed) OnWindowDestroyed(*this);

@@ -14,6 +14,7 @@
 #include "winui/graphics.h"
 #include "winui/image_list.h"
 #include "winui/menu.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -92,7 +93,7 @@ bool TWinSkinForm::Attach() {
   hot_.Reset(int(buttons_.size()));
   RECT client;
   GetClientRect(window_, &client);
-  if (!SetWindowSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+  if (!winui::SetSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
     return false;
   SetPropW(window_, kPropName, this);
   attached_ = true;
@@ -132,7 +133,7 @@ void TWinSkinForm::Detach() {
   if (!attached_) return;
   attached_ = false;
   EndPress();
-  RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+  winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
   UnhookMdiClient();
   const std::unique_ptr<TWinSkinMenu> menus = std::move(menus_);
@@ -211,7 +212,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
   LRESULT result = 0;
   bool oldCalled = false;
   auto callOld = [&] {
-    if (!oldCalled) result = DefSubclassProc(window_, msg, wParam, lParam);
+    if (!oldCalled) result = winui::DefSubclass(window_, msg, wParam, lParam);
     oldCalled = true;
   };
   for (SkinStep step : RouteSkinMessage(msg, Facts())) {
@@ -244,8 +245,8 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         EndPress();
         RemovePropW(window_, kPropName);
         UnhookMdiClient();
-        result = DefSubclassProc(window_, msg, wParam, lParam);
-        RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+        result = winui::DefSubclass(window_, msg, wParam, lParam);
+        winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
         state_ = 6;
         destroyed = true;
         return result;
@@ -340,7 +341,7 @@ POINT TWinSkinForm::ScreenToWindow(POINT screen) const {
 }
 
 LRESULT TWinSkinForm::NcHitTest(WPARAM wParam, LPARAM lParam) {
-  const LRESULT system = DefSubclassProc(window_, WM_NCHITTEST, wParam, lParam);
+  const LRESULT system = winui::DefSubclass(window_, WM_NCHITTEST, wParam, lParam);
   const POINT w = ScreenToWindow({short(LOWORD(lParam)), short(HIWORD(lParam))});
   return SkinHitTest(int(system), w.y, metrics_);
 }
@@ -375,7 +376,7 @@ bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
         SetCapture(window_);
         return true;
       }
-      result = DefSubclassProc(
+      result = winui::DefSubclass(
           window_, msg, WPARAM(NcPressHitCode(int(wParam), IsZoomed(window_), active_)), lParam);
       return true;
     case WM_NCLBUTTONUP:
@@ -783,8 +784,8 @@ void TWinSkinForm::HookMdiClient() {
     wchar_t cls[16] = {};
     GetClassNameW(child, cls, 16);
     if (_wcsicmp(cls, L"MDIClient") != 0) continue;
-    if (SetWindowSubclass(child, MdiClientProc, kMdiClientSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this)))
+    if (winui::SetSubclass(child, MdiClientProc, kMdiClientSubclassId,
+                           reinterpret_cast<DWORD_PTR>(this)))
       mdiClient_ = child;
     break;
   }
@@ -795,7 +796,7 @@ void TWinSkinForm::HookMdiClient() {
 
 void TWinSkinForm::UnhookMdiClient() {
   if (!mdiClient_) return;
-  RemoveWindowSubclass(mdiClient_, MdiClientProc, kMdiClientSubclassId);
+  winui::RemoveSubclass(mdiClient_, MdiClientProc, kMdiClientSubclassId);
   mdiClient_ = nullptr;
 }
 
@@ -808,9 +809,9 @@ LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wPara
       if (!self->KeepMdiScrollBars)
         SetWindowLongW(client, GWL_STYLE,
                        GetWindowLongW(client, GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL));
-      return DefSubclassProc(client, msg, wParam, lParam);
+      return winui::DefSubclass(client, msg, wParam, lParam);
     case WM_MDICREATE: {
-      const LRESULT child = DefSubclassProc(client, msg, wParam, lParam);
+      const LRESULT child = winui::DefSubclass(client, msg, wParam, lParam);
       if (child && self->OnMdiChildCreated) self->OnMdiChildCreated(reinterpret_cast<HWND>(child));
       return child;
     }
@@ -820,11 +821,11 @@ LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wPara
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
       return 0;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(client, MdiClientProc, kMdiClientSubclassId);
+      winui::RemoveSubclass(client, MdiClientProc, kMdiClientSubclassId);
       self->mdiClient_ = nullptr;
-      return DefSubclassProc(client, msg, wParam, lParam);
+      return winui::DefSubclass(client, msg, wParam, lParam);
     default:
-      return DefSubclassProc(client, msg, wParam, lParam);
+      return winui::DefSubclass(client, msg, wParam, lParam);
   }
 }
 

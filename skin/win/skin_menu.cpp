@@ -11,6 +11,7 @@
 #include "skin/win/skin_blit.h"
 #include "skin/win/skin_popup.h"
 #include "winui/menu.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -743,7 +744,7 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
       const HMENU menu = reinterpret_cast<HMENU>(wParam);
       const int kind = PopupKind(menu, HIWORD(lParam) != 0);
       if (OnPopupContext) OnPopupContext(kind);
-      result = DefSubclassProc(window_, msg, wParam, lParam);
+      result = winui::DefSubclass(window_, msg, wParam, lParam);
       if (kind >= 0 && TSkinManage::PopupMenuSkinned(kind, SkinControls)) MarkOwnerDraw(menu);
       return true;
     }

@@ -7,6 +7,7 @@
 
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -430,8 +431,8 @@ bool TSkinComBox::AttachWindow(HWND window, bool recolor) {
   const DWORD type = Style() & 3;
   if ((type == CBS_DROPDOWN) && info.hwndItem && info.hwndItem != window) {
     // The edit is subclassed through the subclass chain, so Unicode windows keep their text.
-    if (SetWindowSubclass(info.hwndItem, EditProc, kEditSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this)))
+    if (winui::SetSubclass(info.hwndItem, EditProc, kEditSubclassId,
+                           reinterpret_cast<DWORD_PTR>(this)))
       edit_ = info.hwndItem;
   }
   if (type == CBS_SIMPLE && info.hwndList && !IsPopupWindow(info.hwndList) &&
@@ -442,7 +443,7 @@ bool TSkinComBox::AttachWindow(HWND window, bool recolor) {
 
 void TSkinComBox::ReleaseEdit() {
   if (!edit_) return;
-  RemoveWindowSubclass(edit_, EditProc, kEditSubclassId);
+  winui::RemoveSubclass(edit_, EditProc, kEditSubclassId);
   edit_ = nullptr;
 }
 
@@ -454,7 +455,7 @@ void TSkinComBox::RestoreControl() {
 LRESULT CALLBACK TSkinComBox::EditProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR data) {
   auto* self = reinterpret_cast<TSkinComBox*>(data);
-  const LRESULT result = DefSubclassProc(window, msg, wParam, lParam);
+  const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
   switch (msg) {
     case WM_PAINT:
       self->PaintFrame(0);
@@ -469,7 +470,7 @@ LRESULT CALLBACK TSkinComBox::EditProc(HWND window, UINT msg, WPARAM wParam, LPA
       self->RefreshControl();
       break;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(window, EditProc, kEditSubclassId);
+      winui::RemoveSubclass(window, EditProc, kEditSubclassId);
       if (self->edit_ == window) self->edit_ = nullptr;
       break;
     default:

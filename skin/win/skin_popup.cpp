@@ -5,6 +5,7 @@
 #include "skin/core/primitives.h"
 #include "skin/core/window_frame.h"
 #include "skin/win/skin_blit.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -26,7 +27,7 @@ TWinSkinPopMenu* TWinSkinPopMenu::FromWindow(HWND window) {
 
 bool TWinSkinPopMenu::Attach() {
   if (attached_ || !element_ || !IsWindow(window_) || FromWindow(window_)) return false;
-  if (!SetWindowSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+  if (!winui::SetSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
     return false;
   SetPropW(window_, kPropName, this);
   attached_ = true;
@@ -36,7 +37,7 @@ bool TWinSkinPopMenu::Attach() {
 void TWinSkinPopMenu::Detach() {
   if (!attached_) return;
   attached_ = false;
-  RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+  winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
   background_.Clear();
 }
@@ -75,7 +76,7 @@ LRESULT CALLBACK TWinSkinPopMenu::SubclassProc(HWND window, UINT msg, WPARAM wPa
     }
     case WM_PAINT: {
       // Some systems draw the menu's border inside its client: the skin's goes over it.
-      const LRESULT result = DefSubclassProc(window, msg, wParam, lParam);
+      const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
       HDC dc = GetWindowDC(window);
       self->PaintFrame(dc);
       ReleaseDC(window, dc);
@@ -93,20 +94,20 @@ LRESULT CALLBACK TWinSkinPopMenu::SubclassProc(HWND window, UINT msg, WPARAM wPa
       const int saved = SaveDC(dc);
       const Rect clip = PopupItemsClip(picture.Width(), picture.Height());
       IntersectClipRect(dc, clip.Left, clip.Top, clip.Right, clip.Bottom);
-      const LRESULT result = DefSubclassProc(window, msg, wParam, lParam);
+      const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
       RestoreDC(dc, saved);
       SetBkMode(dc, mode);
       return result;
     }
     case WM_NCDESTROY: {
-      const LRESULT result = DefSubclassProc(window, msg, wParam, lParam);
+      const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
       self->Detach();
       return result;
     }
     default:
       break;
   }
-  return DefSubclassProc(window, msg, wParam, lParam);
+  return winui::DefSubclass(window, msg, wParam, lParam);
 }
 
 }  // namespace skin::win

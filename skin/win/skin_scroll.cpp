@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "skin/win/skin_blit.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -384,7 +385,7 @@ bool TSkinScrollbar::Attach() {
     return false;
   wchar_t cls[32] = {};
   GetClassNameW(window_, cls, 32);
-  if (!SetWindowSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+  if (!winui::SetSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
     return false;
   SetPropW(window_, kPropName, this);
   attached_ = true;
@@ -409,7 +410,7 @@ bool TSkinScrollbar::Attach() {
 void TSkinScrollbar::Detach() {
   if (!attached_) return;
   attached_ = false;
-  RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+  winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
   horizontal_.reset();
   vertical_.reset();
@@ -478,12 +479,12 @@ LRESULT TSkinScrollbar::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& d
     control_.reset();
     attached_ = false;
     RemovePropW(window_, kPropName);
-    const LRESULT result = DefSubclassProc(window_, msg, wParam, lParam);
-    RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+    const LRESULT result = winui::DefSubclass(window_, msg, wParam, lParam);
+    winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
     destroyed = true;
     return result;
   }
-  const LRESULT result = DefSubclassProc(window_, msg, wParam, lParam);
+  const LRESULT result = winui::DefSubclass(window_, msg, wParam, lParam);
   switch (msg) {
     case WM_HSCROLL:
       if (horizontal_) horizontal_->ScrollCodeArrived(LOWORD(wParam));

@@ -7,6 +7,7 @@
 #include "skin/core/scroll_geometry.h"
 #include "skin/core/skin_manager.h"
 #include "skin/win/skin_blit.h"
+#include "winui/subclass.h"
 
 namespace skin::win {
 
@@ -95,7 +96,7 @@ bool TSkinTab::Attach() {
   if (attached_ || !IsWindow(window_) || FromWindow(window_) || !skin_ ||
       skin_->Tabs.Bitmap.Empty())
     return false;
-  if (!SetWindowSubclass(window_, SubclassProc, kTabSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+  if (!winui::SetSubclass(window_, SubclassProc, kTabSubclassId, reinterpret_cast<DWORD_PTR>(this)))
     return false;
   SetPropW(window_, kPropName, this);
   attached_ = true;
@@ -107,7 +108,7 @@ bool TSkinTab::Attach() {
 void TSkinTab::Detach() {
   if (!attached_) return;
   attached_ = false;
-  RemoveWindowSubclass(window_, SubclassProc, kTabSubclassId);
+  winui::RemoveSubclass(window_, SubclassProc, kTabSubclassId);
   RemovePropW(window_, kPropName);
   closeRects_.clear();
   if (IsWindow(window_)) InvalidateRect(window_, nullptr, TRUE);
@@ -229,8 +230,8 @@ LRESULT TSkinTab::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroy
   if (msg == WM_NCDESTROY) {
     attached_ = false;
     RemovePropW(window_, kPropName);
-    const LRESULT result = DefSubclassProc(window_, msg, wParam, lParam);
-    RemoveWindowSubclass(window_, SubclassProc, kTabSubclassId);
+    const LRESULT result = winui::DefSubclass(window_, msg, wParam, lParam);
+    winui::RemoveSubclass(window_, SubclassProc, kTabSubclassId);
     destroyed = true;
     return result;
   }
@@ -246,7 +247,7 @@ LRESULT TSkinTab::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroy
     }
     return 0;
   }
-  const LRESULT result = DefSubclassProc(window_, msg, wParam, lParam);
+  const LRESULT result = winui::DefSubclass(window_, msg, wParam, lParam);
   switch (msg) {
     case WM_PAINT: {
       HDC dc = GetDC(window_);
@@ -297,8 +298,8 @@ bool TSkinTab31::Attach() {
   if (attached_ || !IsWindow(window_) || FromWindow(window_) || !skin_ || !facts_ ||
       skin_->Tabs.Bitmap.Empty())
     return false;
-  if (!SetWindowSubclass(window_, SubclassProc, kTabSetSubclassId,
-                         reinterpret_cast<DWORD_PTR>(this)))
+  if (!winui::SetSubclass(window_, SubclassProc, kTabSetSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this)))
     return false;
   SetPropW(window_, kPropName, this);
   attached_ = true;
@@ -310,7 +311,7 @@ bool TSkinTab31::Attach() {
 void TSkinTab31::Detach() {
   if (!attached_) return;
   attached_ = false;
-  RemoveWindowSubclass(window_, SubclassProc, kTabSetSubclassId);
+  winui::RemoveSubclass(window_, SubclassProc, kTabSetSubclassId);
   RemovePropW(window_, kPropName);
   if (IsWindow(window_)) InvalidateRect(window_, nullptr, TRUE);
 }
@@ -379,13 +380,13 @@ LRESULT CALLBACK TSkinTab31::SubclassProc(HWND window, UINT msg, WPARAM wParam, 
   if (msg == WM_NCDESTROY) {
     self->attached_ = false;
     RemovePropW(window, kPropName);
-    const LRESULT result = DefSubclassProc(window, msg, wParam, lParam);
-    RemoveWindowSubclass(window, SubclassProc, kTabSetSubclassId);
+    const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
+    winui::RemoveSubclass(window, SubclassProc, kTabSetSubclassId);
     delete self;  // the window owned it
     return result;
   }
   if (msg == WM_ERASEBKGND) return 1;  // the skin covers the whole set
-  const LRESULT result = DefSubclassProc(window, msg, wParam, lParam);
+  const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
   if (msg == WM_PAINT) {
     HDC dc = GetDC(window);
     self->DrawControl(dc);

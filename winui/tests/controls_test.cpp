@@ -449,6 +449,50 @@ TEST_F(FormTest, TheStatusBarHintGoesWhenTheMouseLeavesOrTheHintChanges) {
   EXPECT_EQ(bar->PanelText(0), "Hours");
 }
 
+// The form's tooltip window (owned by the form).
+HWND ToolTipOf(TCustomForm* form) {
+  struct Search {
+    HWND owner, found;
+  } search{form->Handle(), nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM l) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(l);
+        wchar_t name[64] = {};
+        GetClassNameW(h, name, 63);
+        if (GetWindow(h, GW_OWNER) != s->owner || lstrcmpiW(name, TOOLTIPS_CLASSW) != 0)
+          return TRUE;
+        s->found = h;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(FormTest, TheShortHintShowsInATooltipOverTheControl) {
+  auto* spin = form->C<TSpinEdit>("jour");
+  auto* edit = form->C<TEdit>("Edit1");
+  spin->SetHint("Jour|Le jour du mois");
+  edit->SetHint("Texte");
+  form->SetShowHint(true);
+  const HWND tip = ToolTipOf(form);
+  ASSERT_TRUE(tip);
+  for (TControl* c : std::vector<TControl*>{spin, edit}) {
+    SCOPED_TRACE(c->GetName());
+    // The mouse moves over the control, through the application's loop.
+    for (int i = 0; i < 3; ++i) Hover(static_cast<TWinControl*>(c), 4 + i, 4);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 5000));
+    TOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    wchar_t text[80] = {};
+    ti.lpszText = text;
+    ASSERT_TRUE(SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(reinterpret_cast<HWND>(ti.uId), static_cast<TWinControl*>(c)->Handle());
+    EXPECT_EQ(core::WideToUtf8(text), c == spin ? "Jour" : "Texte");
+    SendMessageW(tip, TTM_POP, 0, 0);
+  }
+}
+
 TEST_F(FormTest, HintsOfTheControlUnderTheMouseGoToTheStatusBar) {
   auto* bar = form->C<TStatusBar>("StatusBar1");
   bar->SetAutoHint(true);

@@ -3,6 +3,8 @@
 // by state and asks before deleting, and the row grid follows the current row both ways.
 #include <windows.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include <map>
@@ -149,6 +151,49 @@ TEST_F(DataControlsTest, AMemoWithAScrollBarShowsEachRowAndItsBar) {
     else
       EXPECT_EQ(now.nMax, shortBar.nMax);
   }
+
+  // What the frame shows down the middle of the bar, read from the screen.
+  auto barPixels = [memo] {
+    SCROLLBARINFO info{sizeof(info)};
+    GetScrollBarInfo(memo, OBJID_VSCROLL, &info);
+    RECT window;
+    GetWindowRect(memo, &window);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetWindowDC(memo);
+    const int x = (info.rcScrollBar.left + info.rcScrollBar.right) / 2 - window.left;
+    for (int y = info.rcScrollBar.top - window.top; y < info.rcScrollBar.bottom - window.top; ++y)
+      pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(memo, dc);
+    return pixels;
+  };
+  ASSERT_EQ(form->comment->GetText(), "Belle nuit");
+  const std::vector<COLORREF> shortPixels = barPixels();
+  ASSERT_FALSE(shortPixels.empty());
+  // Drawn: the arrows differ from the bar's face.
+  EXPECT_NE(std::count(shortPixels.begin(), shortPixels.end(), shortPixels.front()),
+            static_cast<std::ptrdiff_t>(shortPixels.size()));
+  // Another short text: the bar stays as it was drawn.
+  form->source->Last();
+  Pump();
+  EXPECT_EQ(barPixels(), shortPixels);
+  // The frame due for a repaint (here blacked out first) when another row comes: it is still
+  // painted, with the text.
+  form->source->First();
+  Pump();
+  {
+    RECT window;
+    GetWindowRect(memo, &window);
+    HDC dc = GetWindowDC(memo);
+    RECT all{0, 0, window.right - window.left, window.bottom - window.top};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(memo, dc);
+  }
+  ASSERT_NE(barPixels(), shortPixels);
+  RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  form->source->Last();
+  Pump();
+  EXPECT_EQ(form->comment->GetText(), "Seeing 2/5");
+  EXPECT_EQ(barPixels(), shortPixels);
 }
 
 TEST_F(DataControlsTest, EachEditorPutsTheRowInEditModeAndPostWritesItBack) {
