@@ -7,6 +7,9 @@
 //   pellary-window-timing [COUNT] [RUNS]   (defaults 10000 and 5, RUNS 0 for none; program
 //                                          folders under %TEMP%)
 //   pellary-window-timing --once COUNT [cycle-first]   one start and close, with the cycle
+//   pellary-window-timing --trace-steps N [sheets]   N steps on the editor page (or switches of
+//       the device sheet) marked on the error output between "@@@" lines, to be read with the
+//       Wine server's trace (WINEDEBUG=+server): what each step asks of the server
 #include <windows.h>
 
 #include <algorithm>
@@ -224,9 +227,13 @@ int main(int argc, char** argv) {
     Form1->DataSource1->First();
     UpdateWindow(Form1->Handle());
     const int n = std::atoi(argv[2]);
+    const bool sheets = argc > 3 && std::string(argv[3]) == "sheets";
     std::fprintf(stderr, "@@@ steps begin\n");
     for (int i = 0; i < n; ++i) {
-      Form1->DBNavigator1->BtnClick(winui::nbNext);
+      if (sheets)
+        Form1->PageControl2->SetActivePageIndex(i % 2 + 1);
+      else
+        Form1->DBNavigator1->BtnClick(winui::nbNext);
       std::fprintf(stderr, "@@@ moved\n");
       UpdateWindow(Form1->Handle());
       std::fprintf(stderr, "@@@ painted\n");

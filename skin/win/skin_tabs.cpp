@@ -200,6 +200,23 @@ void TSkinTab::DrawControl(HDC dc) {
   RestoreDC(dc, saved);
 }
 
+bool TSkinTab::DrawsWhole() const {
+  return PlanTabDrawing(!skin_->Tabs.Bitmap.Empty(), !borderPicture_.Empty()).PageBorder;
+}
+
+void TSkinTab::PaintWhole(HDC dc) {
+  // Whatever the pictures leave (a rounding at the edges) in the skin's face colour.
+  RECT cr;
+  GetClientRect(window_, &cr);
+  const int saved = SaveDC(dc);
+  ExcludeChildren(window_, dc);
+  HBRUSH face = CreateSolidBrush(ResolveColour(skin_->Face));
+  FillRect(dc, &cr, face);
+  DeleteObject(face);
+  RestoreDC(dc, saved);
+  DrawControl(dc);
+}
+
 bool TSkinTab::ClickCloseBox(LPARAM lParam) {
   const SignedPoint p = PointFromLParam(uint32_t(lParam));
   const int index = CloseBoxAt(closeRects_, p.X, p.Y);
@@ -244,6 +261,19 @@ LRESULT TSkinTab::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroy
       else
         SendMessageW(window_, TCM_DELETEITEM, WPARAM(index), 0);
       InvalidateRect(window_, nullptr, TRUE);
+    }
+    return 0;
+  }
+  // With the whole control in the skin's pictures the control's own erasing and painting
+  // would only be drawn over.
+  if (msg == WM_ERASEBKGND && DrawsWhole()) return 1;
+  if (msg == WM_PAINT && DrawsWhole()) {
+    if (wParam) {
+      PaintWhole(reinterpret_cast<HDC>(wParam));
+    } else {
+      PAINTSTRUCT ps;
+      if (HDC dc = BeginPaint(window_, &ps)) PaintWhole(dc);
+      EndPaint(window_, &ps);
     }
     return 0;
   }

@@ -62,6 +62,10 @@ class TSkinTab {
   LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroyed);
   void PrepareBitmaps();
   void DrawControl(HDC dc);
+  // Whether the skin's pictures cover the whole control (strip and page border), so that the
+  // control's own painting, drawn over at once, can be left out.
+  bool DrawsWhole() const;
+  void PaintWhole(HDC dc);
   // True when the press was on a close box (the message is then consumed).
   bool ClickCloseBox(LPARAM lParam);
 
