@@ -334,7 +334,9 @@ void TPageControl::ShowPage(TTabSheet* page) {
   if (page && old && old != page && page->HandleAllocated() && old->HandleAllocated() &&
       !holdsFocus(old)) {
     HDWP batch = BeginDeferWindowPos(2);
-    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    // Erasing waits for each window's own painting (SWP_DEFERERASE): done at once it takes
+    // the new sheet's controls one by one twice, once to erase and once to paint.
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_DEFERERASE;
     if (batch)
       batch = DeferWindowPos(batch, page->Handle(), HWND_TOP, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
     if (batch)

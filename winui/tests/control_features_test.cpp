@@ -301,7 +301,8 @@ TEST_F(FeatureTest, SwitchedSheetsShowOnlyTheActiveOneOnTopAndPainted) {
   std::vector<TPanel*> panels;
   for (int i = 0; i < 3; ++i) {
     sheets.push_back(pages->AddPage("TabSheet" + std::to_string(i + 1), "Page"));
-    panels.push_back(Add<TPanel>(0, 0, 300, 120, sheets.back()));
+    // Each sheet's panel in a place of its own: what another sheet showed there must go.
+    panels.push_back(Add<TPanel>(i * 100, 0, 90, 120, sheets.back()));
     panels.back()->SetColor(static_cast<TColor>(colors[i]));
   }
   ShowAndPaint();
@@ -312,7 +313,11 @@ TEST_F(FeatureTest, SwitchedSheetsShowOnlyTheActiveOneOnTopAndPainted) {
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(IsWindowVisible(sheets[i]->Handle()) != 0, i == index) << index << " " << i;
     EXPECT_EQ(GetWindow(pages->Handle(), GW_CHILD), sheets[index]->Handle()) << index;
-    EXPECT_EQ(PixelOf(panels[index]->Handle(), 150, 100), colors[index]) << index;
+    EXPECT_EQ(PixelOf(panels[index]->Handle(), 45, 100), colors[index]) << index;
+    for (int other = 0; other < 3; ++other)
+      if (other != index)
+        EXPECT_NE(PixelOf(sheets[index]->Handle(), other * 100 + 45, 100), colors[other])
+            << index << " " << other;
   }
 
   EXPECT_TRUE(errors.empty());
