@@ -1,9 +1,12 @@
 #include "core/tests/test_folder.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace core::testing {
@@ -11,13 +14,24 @@ namespace core::testing {
 namespace fs = std::filesystem;
 
 TestFolder::TestFolder() {
+  // Test processes run side by side and share the temporary folder: each picks names from a
+  // sequence of its own (an unseeded rand() gives every process the same one), and a name is
+  // taken only by creating the folder, which fails when another process made it first.
   static std::atomic<int> counter{0};
+  static const uint64_t seed = [] {
+    std::random_device device;
+    const int local = 0;
+    return (static_cast<uint64_t>(device()) << 32) ^
+           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&local));
+  }();
+  static std::mt19937_64 names(seed);
   const fs::path base = fs::temp_directory_path() / "nl-tests";
+  fs::create_directories(base);
   fs::path p;
   do {
-    p = base / (std::to_string(std::rand()) + "-" + std::to_string(counter++));
-  } while (fs::exists(p));
-  fs::create_directories(p);
+    p = base / (std::to_string(names() % 1000000000) + "-" + std::to_string(counter++));
+  } while (!fs::create_directory(p));
   path_ = p.generic_string();
 }
 
