@@ -40,8 +40,6 @@ LRESULT CALLBACK Original(HWND h, UINT msg, WPARAM w, LPARAM l) {
   return DefWindowProcW(h, msg, w, l);
 }
 
-LRESULT CALLBACK Named(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR data);
-
 LRESULT CALLBACK Named(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR data) {
   const std::string name(1, static_cast<char>(id));
   if (msg == WM_NCDESTROY) {
@@ -53,7 +51,9 @@ LRESULT CALLBACK Named(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_
   gLog->calls.push_back(name + (data ? std::to_string(data) : ""));
   if (name == "b" && msg == kAnswer) return 7;
   if (name == "b" && msg == kTwice) return DefSubclass(h, msg, w, l) + DefSubclass(h, msg, w, l);
-  if (name == "b" && msg == kTakeOff) EXPECT_TRUE(RemoveSubclass(h, Named, 'b'));
+  if (name == "b" && msg == kTakeOff) {
+    EXPECT_TRUE(RemoveSubclass(h, Named, 'b'));
+  }
   if (name == "c" && msg == kNested) {
     EXPECT_TRUE(RemoveSubclass(h, Named, 'a'));
     SendMessageW(h, kProbe, 0, 0);
