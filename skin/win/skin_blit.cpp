@@ -218,6 +218,13 @@ void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int 
                 r, StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m));
 }
 
+void FillSolid(HDC dc, Rect r, COLORREF colour) {
+  HBRUSH b = CreateSolidBrush(colour);
+  const RECT rr{r.Left, r.Top, r.Right, r.Bottom};
+  FillRect(dc, &rr, b);
+  DeleteObject(b);
+}
+
 void TransparentBlit(HDC dc, Rect r, const DibBitmap& bitmap, Colour key) {
   if (r.Inverted() || bitmap.Empty()) return;
   // A bitmap smaller than the rectangle is copied only as far as it reaches.

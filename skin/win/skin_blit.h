@@ -66,6 +66,8 @@ void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int 
 // MaskBlt of the bitmap's top-left part (at most r's size) where it is not `key`.
 void TransparentBlit(HDC dc, Rect r, const DibBitmap& bitmap, Colour key = kMagenta);
 void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s);
+// The rectangle in one colour.
+void FillSolid(HDC dc, Rect r, COLORREF colour);
 // A region of the pixels outside the key range, built in batches of up to 2000 rectangles.
 // The caller owns it (an empty region when every pixel is keyed).
 HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int toleranceBlue, int toleranceGreen,

@@ -405,9 +405,7 @@ bool TSkinBoxH::BeforeMessage(ControlMessage& m,
     case WM_ERASEBKGND: {
       RECT c;
       GetClientRect(Handle(), &c);
-      HBRUSH b = CreateSolidBrush(Face());
-      FillRect(reinterpret_cast<HDC>(m.WParam), &c, b);
-      DeleteObject(b);
+      FillSolid(reinterpret_cast<HDC>(m.WParam), {c.left, c.top, c.right, c.bottom}, Face());
       m.Result = 1;
       return false;
     }
@@ -423,12 +421,7 @@ bool TSkinBoxH::BeforeMessage(ControlMessage& m,
   }
 }
 
-void TSkinSizer::DrawControl(HDC dc, Rect r) {
-  HBRUSH b = CreateSolidBrush(Face());
-  RECT rr{r.Left, r.Top, r.Right, r.Bottom};
-  FillRect(dc, &rr, b);
-  DeleteObject(b);
-}
+void TSkinSizer::DrawControl(HDC dc, Rect r) { FillSolid(dc, r, Face()); }
 
 bool TSkinTabSheet::BeforeMessage(ControlMessage& m,
                                   const std::function<void(ControlMessage&)>& previous) {
@@ -442,9 +435,7 @@ bool TSkinTabSheet::BeforeMessage(ControlMessage& m,
     case WM_ERASEBKGND: {
       RECT c;
       GetClientRect(Handle(), &c);
-      HBRUSH b = CreateSolidBrush(Face());
-      FillRect(reinterpret_cast<HDC>(m.WParam), &c, b);
-      DeleteObject(b);
+      FillSolid(reinterpret_cast<HDC>(m.WParam), {c.left, c.top, c.right, c.bottom}, Face());
       m.Result = 1;
       return false;
     }
@@ -453,11 +444,6 @@ bool TSkinTabSheet::BeforeMessage(ControlMessage& m,
   }
 }
 
-void TSkinTabSheet::DrawControl(HDC dc, Rect r) {
-  HBRUSH b = CreateSolidBrush(Face());
-  RECT rr{r.Left, r.Top, r.Right, r.Bottom};
-  FillRect(dc, &rr, b);
-  DeleteObject(b);
-}
+void TSkinTabSheet::DrawControl(HDC dc, Rect r) { FillSolid(dc, r, Face()); }
 
 }  // namespace skin::win

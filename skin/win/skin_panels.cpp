@@ -17,13 +17,6 @@ constexpr UINT kCnNotify = 0xBC00 + WM_NOTIFY;
 constexpr UINT kCmMouseEnter = 0xB000 + 19, kCmMouseLeave = 0xB000 + 20;
 constexpr UINT_PTR kEditSubclassId = 0x4E4C4345;
 
-void FillSolid(HDC dc, Rect r, COLORREF colour) {
-  HBRUSH b = CreateSolidBrush(colour);
-  RECT rr{r.Left, r.Top, r.Right, r.Bottom};
-  FillRect(dc, &rr, b);
-  DeleteObject(b);
-}
-
 void FrameSolid(HDC dc, Rect r, COLORREF colour) {
   HBRUSH b = CreateSolidBrush(colour);
   RECT rr{r.Left, r.Top, r.Right, r.Bottom};

@@ -231,9 +231,7 @@ void TWScrollbar::Paint(HDC dc) {
     picture = ComposeScrollBar(look, state, Colour(face));
   }
   if (picture.Empty()) {
-    HBRUSH brush = CreateSolidBrush(face);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    FillSolid(dc, {client.left, client.top, client.right, client.bottom}, face);
     return;
   }
   const DibBitmap bits(picture);
@@ -439,10 +437,7 @@ void TSkinScrollbar::PaintCorner() {
   const Rect c = Corner();
   if (c.IsEmpty()) return;
   HDC dc = GetWindowDC(window_);
-  HBRUSH brush = CreateSolidBrush(ResolveColour(skin_->Face));
-  const RECT r{c.Left, c.Top, c.Right, c.Bottom};
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
+  FillSolid(dc, c, ResolveColour(skin_->Face));
   ReleaseDC(window_, dc);
 }
 

@@ -210,9 +210,7 @@ void TSkinTab::PaintWhole(HDC dc) {
   GetClientRect(window_, &cr);
   const int saved = SaveDC(dc);
   ExcludeChildren(window_, dc);
-  HBRUSH face = CreateSolidBrush(ResolveColour(skin_->Face));
-  FillRect(dc, &cr, face);
-  DeleteObject(face);
+  FillSolid(dc, {cr.left, cr.top, cr.right, cr.bottom}, ResolveColour(skin_->Face));
   RestoreDC(dc, saved);
   DrawControl(dc);
 }
