@@ -47,10 +47,8 @@ LRESULT CALLBACK ChainProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 // Drops what was taken off; the chain leaves once empty or its window destroyed. The window
 // gets its own procedure back unless another was put in front of the chain since.
 void Tidy(HWND window, Chain* chain) {
-  std::vector<Entry>& entries = chain->entries;
-  for (size_t i = entries.size(); i-- > 0;)
-    if (entries[i].removed) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
-  if (!entries.empty() && !chain->destroyed) return;
+  std::erase_if(chain->entries, [](const Entry& e) { return e.removed; });
+  if (!chain->entries.empty() && !chain->destroyed) return;
   const bool inFront =
       reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) == ChainProc;
   if (inFront) SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(chain->original));

@@ -18,14 +18,9 @@ TestFolder::TestFolder() {
   // sequence of its own (an unseeded rand() gives every process the same one), and a name is
   // taken only by creating the folder, which fails when another process made it first.
   static std::atomic<int> counter{0};
-  static const uint64_t seed = [] {
-    std::random_device device;
-    const int local = 0;
-    return (static_cast<uint64_t>(device()) << 32) ^
-           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&local));
-  }();
-  static std::mt19937_64 names(seed);
+  static std::mt19937_64 names(
+      std::random_device{}() ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   const fs::path base = fs::temp_directory_path() / "nl-tests";
   fs::create_directories(base);
   fs::path p;

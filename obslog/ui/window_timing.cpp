@@ -106,6 +106,13 @@ double StartPellary(bool quiet) {
   return Ms(t0, Clock::now());
 }
 
+// The editor page shown, on the first report, painted.
+void ShowEditorPageAtFirstReport() {
+  obslog::Form1->PageControl1->SetActivePage(obslog::Form1->TabSheet2);
+  obslog::Form1->DataSource1->First();
+  UpdateWindow(obslog::Form1->Handle());
+}
+
 // The cycle of pellary-db on a copy of `file`: the whole cycle and its save, in ms.
 std::pair<double, double> CycleCopy(const std::filesystem::path& file) {
   namespace fs = std::filesystem;
@@ -221,11 +228,9 @@ int main(int argc, char** argv) {
     return Once(std::strtoul(argv[2], nullptr, 10),
                 argc > 3 && std::string(argv[3]) == "cycle-first");
   if (argc > 2 && std::string(argv[1]) == "--trace-steps") {
-    MakeProgramFolder("trace", 10000);
+    const std::filesystem::path folder = MakeProgramFolder("trace", 10000);
     StartPellary(true);
-    Form1->PageControl1->SetActivePage(Form1->TabSheet2);
-    Form1->DataSource1->First();
-    UpdateWindow(Form1->Handle());
+    ShowEditorPageAtFirstReport();
     const int n = std::atoi(argv[2]);
     const bool sheets = argc > 3 && std::string(argv[3]) == "sheets";
     std::fprintf(stderr, "@@@ steps begin\n");
@@ -239,7 +244,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "@@@ painted\n");
     }
     std::fprintf(stderr, "@@@ steps end\n");
-    std::_Exit(0);
+    RemoveProgramFolder(folder);  // the reports; the open database's lock stays with the process
+    std::_Exit(0);                // no close: nothing to time or save
   }
   const size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
@@ -258,9 +264,7 @@ int main(int argc, char** argv) {
 
   // Next/prior in rounds of 20 steps (10 forward, 10 back): the machine is shared, so the best
   // round and the median round are given, both per step.
-  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
-  Form1->DataSource1->First();
-  UpdateWindow(Form1->Handle());
+  ShowEditorPageAtFirstReport();
   auto steps = [](const char* what, auto&& step) {
     std::vector<double> rounds;
     const double cpu0 = ThreadCpuMs();
