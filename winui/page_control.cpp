@@ -84,6 +84,63 @@ void TCustomTabControl::InitWnd() {
                  MAKELPARAM(tabWidth_, tabHeight_ > 0 ? tabHeight_ : 18));
 }
 
+// The tab window paints its tabs, their pictures and its border into a bitmap that is copied
+// to the screen once: drawn straight onto the window, every themed part of a tab is a
+// transparent copy whose work bitmap is made like the screen, each time asking the window
+// server about the display.
+void TCustomTabControl::PaintBuffered() {
+  PAINTSTRUCT ps{};
+  beginningPaint_ = true;  // the erasing goes into the bitmap
+  HDC dc = BeginPaint(handle_, &ps);
+  beginningPaint_ = false;
+  const RECT& r = ps.rcPaint;
+  if (dc && r.right > r.left && r.bottom > r.top) {
+    // A DIB section rather than a bitmap compatible with the screen: the theme's transparent
+    // copies make their work bitmaps like the target's, which then needs no question about the
+    // display.
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = r.right - r.left;
+    bi.bmiHeader.biHeight = -(r.bottom - r.top);
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (mem && bmp) {
+      HGDIOBJ old = SelectObject(mem, bmp);
+      SetWindowOrgEx(mem, r.left, r.top, nullptr);
+      TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem), 0, 0};
+      WndProc(erase);
+      TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT, 0};
+      DefaultHandler(print);
+      SetWindowOrgEx(mem, 0, 0, nullptr);
+      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, mem, 0, 0, SRCCOPY);
+      SelectObject(mem, old);
+    } else {
+      TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT, 0};
+      DefaultHandler(print);
+    }
+    if (bmp) DeleteObject(bmp);
+    if (mem) DeleteDC(mem);
+  }
+  EndPaint(handle_, &ps);
+}
+
+void TCustomTabControl::WndProc(TMessage& m) {
+  if (m.Msg == WM_PAINT && !m.WParam) {
+    PaintBuffered();
+    m.Result = 0;
+    return;
+  }
+  if (m.Msg == WM_ERASEBKGND && beginningPaint_) {
+    m.Result = 1;
+    return;
+  }
+  TWinControl::WndProc(m);
+}
+
 void TCustomTabControl::SetImages(TCustomImageList* images) {
   if (images == GetImages()) return;
   if (GetImages()) GetImages()->UnRegisterChanges(&imagesLink_);

@@ -42,6 +42,7 @@ class TCustomTabControl : public TWinControl {
  protected:
   void CreateParams(TCreateParams& p) override;
   void InitWnd() override;
+  void WndProc(TMessage& m) override;
   RECT DisplayRect() override;
   void Recreate();
   virtual void TabsChanged() {}
@@ -55,6 +56,9 @@ class TCustomTabControl : public TWinControl {
   bool multiLine_ = false;
   int tabWidth_ = 0;
   int tabHeight_ = 0;
+  bool beginningPaint_ = false;
+
+  void PaintBuffered();
 };
 
 class TTabSheet : public TWinControl {

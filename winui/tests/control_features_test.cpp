@@ -3,8 +3,10 @@
 // enter, pictures on tabs, a transparent panel.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/text.h"
@@ -314,12 +316,79 @@ TEST_F(FeatureTest, SwitchedSheetsShowOnlyTheActiveOneOnTopAndPainted) {
       EXPECT_EQ(IsWindowVisible(sheets[i]->Handle()) != 0, i == index) << index << " " << i;
     EXPECT_EQ(GetWindow(pages->Handle(), GW_CHILD), sheets[index]->Handle()) << index;
     EXPECT_EQ(PixelOf(panels[index]->Handle(), 45, 100), colors[index]) << index;
-    for (int other = 0; other < 3; ++other)
-      if (other != index)
+    for (int other = 0; other < 3; ++other) {
+      if (other != index) {
         EXPECT_NE(PixelOf(sheets[index]->Handle(), other * 100 + 45, 100), colors[other])
             << index << " " << other;
+      }
+    }
   }
 
+  EXPECT_TRUE(errors.empty());
+}
+
+// What a window shows in a rectangle of its client area, read through its DC.
+std::vector<COLORREF> Capture(HWND h, const RECT& r) {
+  std::vector<COLORREF> out;
+  HDC dc = GetDC(h);
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(GetPixel(dc, x, y));
+  ReleaseDC(h, dc);
+  return out;
+}
+
+// The tabs are painted off the screen and copied: a repaint of part of the strip puts the same
+// pixels in the same places as the whole paint did, the strip's background is erased, and the
+// sheet in the page area is not painted over.
+TEST_F(FeatureTest, TabStripRepaintsWholeOrInPartWithoutCoveringTheSheet) {
+  auto* pages = Add<TPageControl>(10, 10, 380, 200);
+  TTabSheet* first = pages->AddPage("TabSheet1", "Lune");
+  pages->AddPage("TabSheet2", "Mars");
+  pages->AddPage("TabSheet3", "Jupiter");
+  auto* panel = Add<TPanel>(0, 0, 200, 150, first);
+  panel->SetColor(static_cast<TColor>(RGB(0, 160, 0)));
+  pages->SetActivePageIndex(0);
+  ShowAndPaint();
+  HWND h = pages->Handle();
+  const RECT last = pages->TabRect(2);
+  RECT client;
+  GetClientRect(h, &client);
+  const RECT strip{0, 0, client.right, last.bottom};
+  const std::vector<COLORREF> whole = Capture(h, strip);
+  for (int i = 0; i < 3; ++i) {
+    const RECT t = pages->TabRect(i);
+    const auto tab = Capture(h, {t.left + 2, t.top + 2, t.right - 2, t.bottom - 2});
+    EXPECT_NE(std::count(tab.begin(), tab.end(), tab.front()), static_cast<long>(tab.size()))
+        << "tab " << i << " shows no caption";
+  }
+  EXPECT_NE(PixelOf(h, (last.right + client.right) / 2, last.top + 4), RGB(0, 0, 0));
+
+  auto blacken = [&] {
+    HDC dc = GetDC(h);
+    FillRect(dc, &strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(h, dc);
+  };
+  // Part of the strip: the second tab and the space right of the last.
+  blacken();
+  const RECT second = pages->TabRect(1);
+  const RECT right{last.right, 0, client.right, last.bottom};
+  InvalidateRect(h, &second, FALSE);
+  InvalidateRect(h, &right, FALSE);
+  UpdateWindow(h);
+  const std::vector<COLORREF> part = Capture(h, strip);
+  const int width = strip.right;
+  for (int y = 0; y < strip.bottom; ++y)
+    for (int x = 0; x < width; ++x) {
+      const POINT p{x, y};
+      if (PtInRect(&second, p) || PtInRect(&right, p)) {
+        ASSERT_EQ(part[y * width + x], whole[y * width + x]) << x << "," << y;
+      }
+    }
+  // The whole control again: the strip as before, the sheet's panel untouched.
+  blacken();
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(Capture(h, strip), whole);
+  EXPECT_EQ(PixelOf(panel->Handle(), 100, 75), RGB(0, 160, 0));
   EXPECT_TRUE(errors.empty());
 }
 
