@@ -1,15 +1,19 @@
 # Sourced by test.sh, run.sh and developers: a private Wine prefix and an X display.
 #   source tools/wine-env.sh
-# Sets WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES and DISPLAY; creates the prefix on first use
-# (undecorated X11 windows so skinned frames can be read back, Liberation Sans answering to Arial,
-# Marlett for the caption buttons)
-# and starts Xvfb when there is no display. NL_STARTED_XVFB holds the pid of an Xvfb we started.
+# Sets WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES, XENVIRONMENT and DISPLAY; creates the prefix on
+# first use (undecorated X11 windows so skinned frames can be read back, Liberation Sans
+# answering to Arial, Marlett for the caption buttons) and starts Xvfb when there is no display.
+# NL_STARTED_XVFB holds the pid of an Xvfb we started.
 _nl_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEPREFIX="${NL_WINEPREFIX:-$_nl_root/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEARCH=win64
 # No Mono or Gecko installers: the prefix must come up without the network.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=}"
+# An X resource database for Xlib to read once (see tools/x-resources), unless the user has one.
+if [ -z "${XENVIRONMENT:-}" ] && [ ! -e "$HOME/.Xdefaults-$(uname -n)" ]; then
+  export XENVIRONMENT="$_nl_root/tools/x-resources"
+fi
 
 nl_start_xvfb() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
