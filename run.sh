@@ -22,4 +22,12 @@ if [ ! -f "$exe" ]; then
   exe=winui-demo.exe
 fi
 echo "== starting $exe on display $DISPLAY"
+if [ "$program" = pellary ] && command -v taskset >/dev/null; then
+  # Every window operation under Wine is a round trip to the Wine server. On a virtual machine,
+  # waking the server on another processor costs several times the operation itself, so
+  # Pellary and the server it starts (one already running for the prefix keeps its own) share
+  # one processor: the last this shell may use.
+  cpus="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)"
+  exec taskset -c "${cpus##*[,-]}" wine "$exe"
+fi
 exec wine "$exe"
