@@ -1,6 +1,7 @@
 // Times Pellary's main window on a large database: start (windows created and shown), a search
-// applied with the grid repainted, next/prior with the editor page shown (also split into the
-// move and the painting), and the close (save).
+// applied with the grid repainted, next/prior with the editor page shown (through the message
+// loop as after a click, and painted at once, also split into the move and the painting), and
+// the close (save).
 // Then, in fresh processes taken in turns, the start with COUNT reports against the start with
 // an empty database, and the close against the cycle of pellary-db (open, merge, save) on a
 // copy of the file the close writes, the two taking turns at going first.
@@ -13,6 +14,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -251,6 +253,11 @@ int main(int argc, char** argv) {
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
   const std::filesystem::path folder = MakeProgramFolder("main", count);
   const double start = StartPellary(false);
+  DWORD_PTR mine = 0, all = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &mine, &all)) {
+    std::printf("processors: %d of %d\n", std::popcount(static_cast<uint64_t>(mine)),
+                std::popcount(static_cast<uint64_t>(all)));
+  }
   std::printf("reports: %zu\nstart (windows created, main window shown): %.1f ms\n", count, start);
   Form1->ComboBox1->SetItemIndex(0);
   Form1->Edit1->SetText("Orion");
@@ -281,6 +288,14 @@ int main(int argc, char** argv) {
   auto navigate = [](bool forward) {
     Form1->DBNavigator1->BtnClick(forward ? winui::nbNext : winui::nbPrior);
   };
+  // As the program runs a click: the paint messages come from the loop, which then finds no
+  // more and lets Wine copy the window's new look to the X server once.
+  steps("next/prior with the editor page shown, the loop run until idle", [&](bool forward) {
+    navigate(forward);
+    winui::Application->ProcessMessages();
+  });
+  // Painted at once, the loop never idle: Wine, taking the program for one that never goes
+  // idle, copies the window to the X server after each control painted.
   steps("next/prior with the editor page shown, repainted", [&](bool forward) {
     navigate(forward);
     UpdateWindow(Form1->Handle());
