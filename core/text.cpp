@@ -1,5 +1,9 @@
 #include "core/text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 namespace {
@@ -268,6 +272,20 @@ std::string Trim(std::string_view text) {
   while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
   return std::string(text.substr(b, e - b));
+}
+
+const char* FindByte(const char* p, size_t n, char c) {
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi8(c);
+  for (; n >= 16; p += 16, n -= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, needle)))
+      return p + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  for (; n > 0; ++p, --n)
+    if (*p == c) return p;
+  return nullptr;
 }
 
 }  // namespace core

@@ -38,4 +38,9 @@ bool SameTextNoCase(std::string_view a, std::string_view b);
 
 std::string Trim(std::string_view text);  // blanks and control characters at both ends
 
+// The first `c` among the `n` bytes at `p`, or null: std::memchr's contract, scanning 16 bytes at
+// a time itself, since a C runtime may look at one byte at a time (Wine's msvcrt does: reading
+// a large report database under Wine spent an eighth of its time there).
+const char* FindByte(const char* p, size_t n, char c);
+
 }  // namespace core

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 using namespace core;
 
 TEST(Text, Cp1252RoundTripsEveryByte) {
@@ -42,4 +45,24 @@ TEST(Text, CaseAndCounts) {
   EXPECT_EQ(CharCount("\xC3\xA9t\xC3\xA9"), 3u);
   EXPECT_EQ(CharPrefix("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t");
   EXPECT_EQ(Trim("  a b \t"), "a b");
+}
+
+// Whatever the length, the place of the byte (inside or across the 16-byte blocks, or in the
+// tail) and its value (bytes above 0x7F included), the same answer as std::memchr; the first of
+// several wins, and nothing past the given length is looked at.
+TEST(Text, FindByteAnswersAsMemchr) {
+  for (const char c : {'<', '"', static_cast<char>(0xE9), static_cast<char>(0xFF), '\0'}) {
+    for (size_t n = 0; n <= 40; ++n) {
+      for (size_t at = 0; at <= n; ++at) {  // at == n: not there
+        std::string text(n + 16, c == 'x' ? 'y' : 'x');
+        for (size_t i = n; i < text.size(); ++i) text[i] = c;  // past the end: must not count
+        if (at < n) text[at] = c;
+        if (at + 5 < n) text[at + 5] = c;
+        const void* expected = std::memchr(text.data(), c, n);
+        EXPECT_EQ(core::FindByte(text.data(), n, c), expected)
+            << "byte " << int(static_cast<unsigned char>(c)) << ", length " << n << ", at " << at;
+      }
+    }
+  }
+  EXPECT_EQ(core::FindByte(nullptr, 0, '<'), nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -100,9 +99,10 @@ class Parser {
   // Sizes the version store from the file once, so that reading grows no buffer row by row.
   void ReserveFor(std::string_view bytes) {
     size_t rows = 0;
-    for (size_t at = bytes.find("<ROW "); at != std::string_view::npos;
-         at = bytes.find("<ROW ", at + 5))
-      ++rows;
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* lt = core::FindByte(bytes.data(), bytes.size(), '<'); lt;
+         lt = core::FindByte(lt + 1, static_cast<size_t>(end - lt - 1), '<'))
+      if (std::string_view(lt, static_cast<size_t>(end - lt)).starts_with("<ROW ")) ++rows;
     reserveRows_ = rows;
     reserveBytes_ = bytes.size() + bytes.size() / 8;
   }
@@ -228,15 +228,15 @@ Tag Parser::NextTag() {
     // A value ends before the next "<" (which it may not hold), so no search for its closing
     // quote goes past the next tag, however damaged the file.
     if (nextLt_ < valueStart) {
-      const void* lt = std::memchr(s_.data() + valueStart, '<', s_.size() - valueStart);
-      nextLt_ = lt ? static_cast<const char*>(lt) - s_.data() : s_.size();
+      const char* lt = core::FindByte(s_.data() + valueStart, s_.size() - valueStart, '<');
+      nextLt_ = lt ? static_cast<size_t>(lt - s_.data()) : s_.size();
     }
-    const void* end = std::memchr(s_.data() + p_, quote, nextLt_ - p_);
+    const char* end = core::FindByte(s_.data() + p_, nextLt_ - p_, quote);
     if (!end) {
       if (nextLt_ < s_.size()) Fail(nextLt_, "'<' dans une valeur d'attribut");
       Fail(valueStart, "valeur d'attribut non terminée");
     }
-    const size_t valueEnd = static_cast<const char*>(end) - s_.data();
+    const size_t valueEnd = static_cast<size_t>(end - s_.data());
     attrs_.push_back(
         Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart});
     p_ = valueEnd + 1;
