@@ -125,7 +125,9 @@ TEST(SkinDataTest, SkinStreamRoundTripsAndBadStreamsLeaveNoSkin) {
     EXPECT_EQ(r.Outcome, c.outcome) << c.what;
     EXPECT_TRUE(s.NoSkin()) << c.what;
     EXPECT_EQ(s.Skin(), nullptr) << c.what;
-    if (c.outcome == SkinLoadStatus::Failed) EXPECT_FALSE(r.Message.empty()) << c.what;
+    if (c.outcome == SkinLoadStatus::Failed) {
+      EXPECT_FALSE(r.Message.empty()) << c.what;
+    }
   }
 }
 

@@ -22,7 +22,9 @@ struct Fixture {
     auto d = std::make_unique<TSkinData>(&manager);
     d->SkinFormtype = type;
     d->OwnerWindow = owner;
-    if (withSkin) EXPECT_TRUE(d->ReadSkinStream(StreamOf(NamedSkin("x"))));
+    if (withSkin) {
+      EXPECT_TRUE(d->ReadSkinStream(StreamOf(NamedSkin("x"))));
+    }
     d->Loaded();
     return d;
   }
@@ -98,7 +100,9 @@ TEST(SkinManagerTest, SkinWindowTestsTheWindowFactsInOrder) {
   for (const Case& c : cases) {
     const SkinWindowDecision d = f.manager.CheckSkinWindow(c.facts);
     EXPECT_EQ(d.Verdict, c.expected) << c.what;
-    if (d) EXPECT_EQ(d.Data, main.get()) << c.what;
+    if (d) {
+      EXPECT_EQ(d.Data, main.get()) << c.what;
+    }
   }
 
   // A tag of 99 refuses a form whatever DisableTag says.
