@@ -20,7 +20,8 @@ touch "$NL_PROGRAM_DIR/Noctilane.exe" "$NL_BUILD_DIR/tools/minimal-window.exe"
 export DISPLAY=:0 STARTED_LOG="$work/started"
 
 # wine runs every program as a long sleep in its own process (as wine execs into the program);
-# xdotool "shows" the window of any live process at once.
+# xdotool "shows" the window of a process as soon as that process has run (logged itself), so the
+# tool cannot end a program before the program could note that it started.
 cat >"$work/bin/wine" <<'SH'
 #!/usr/bin/env bash
 [ "$1" = cmd ] && exit 0
@@ -29,7 +30,13 @@ exec sleep 300
 SH
 cat >"$work/bin/xdotool" <<'SH'
 #!/usr/bin/env bash
-[ "$1" = search ] && printf 'Minimal window\nNoctilane \n'
+[ "$1" = search ] || exit 0
+pid=""
+while [ $# -gt 0 ]; do
+  [ "$1" = --pid ] && pid="$2"
+  shift
+done
+grep -qx "$pid" "$STARTED_LOG" 2>/dev/null && printf 'Minimal window\nNoctilane \n'
 exit 0
 SH
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdpyinfo"
