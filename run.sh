@@ -27,7 +27,7 @@ if [ "$program" = pellary ] && command -v taskset >/dev/null; then
   # waking the server on another processor costs several times the operation itself, so
   # Pellary and the server it starts (one already running for the prefix keeps its own) share
   # one processor: the last this shell may use.
-  cpus="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)"
-  exec taskset -c "${cpus##*[,-]}" wine "$exe"
+  cpus="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status 2>/dev/null || true)"
+  [ -n "$cpus" ] && exec taskset -c "${cpus##*[,-]}" wine "$exe"
 fi
 exec wine "$exe"
