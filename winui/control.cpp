@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "core/text.h"
@@ -853,38 +854,21 @@ void TControl::WndProc(TMessage& m) {
         HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(handle_, &ps);
         RECT r;
         GetClientRect(handle_, &r);
-        HDC target = dc;
-        HDC mem = nullptr;
-        HBITMAP bmp = nullptr;
-        HGDIOBJ oldBmp = nullptr;
-        if (doubleBuffered_ && RectWidth(r) > 0 && RectHeight(r) > 0) {
-          mem = CreateCompatibleDC(dc);
-          bmp = CreateCompatibleBitmap(dc, RectWidth(r), RectHeight(r));
-          oldBmp = SelectObject(mem, bmp);
-          EraseBackground(mem);
-          target = mem;
-        }
+        std::optional<TPaintBuffer> buffer;
+        if (doubleBuffered_) buffer.emplace(dc, r);
+        HDC target = buffer && buffer->Dc() ? buffer->Dc() : dc;
+        if (doubleBuffered_) EraseBackground(target);  // WM_ERASEBKGND left it to the painting
         canvas_.Font()->Assign(*font_);
         canvas_.SetHandle(target);
         try {
           Paint();
         } catch (...) {
           canvas_.SetHandle(nullptr);
-          if (mem) {
-            SelectObject(mem, oldBmp);
-            DeleteObject(bmp);
-            DeleteDC(mem);
-          }
           if (!m.WParam) EndPaint(handle_, &ps);
           throw;
         }
         canvas_.SetHandle(nullptr);
-        if (mem) {
-          BitBlt(dc, 0, 0, RectWidth(r), RectHeight(r), mem, 0, 0, SRCCOPY);
-          SelectObject(mem, oldBmp);
-          DeleteObject(bmp);
-          DeleteDC(mem);
-        }
+        if (buffer) buffer->CopyToTarget();
         if (!m.WParam) EndPaint(handle_, &ps);
         m.Result = 0;
         return;

@@ -512,4 +512,37 @@ void TBitmap::DrawTo(HDC dc, const RECT& r) const {
   }
 }
 
+TPaintBuffer::TPaintBuffer(HDC target, const RECT& area) : target_(target), area_(area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (!target || width <= 0 || height <= 0) return;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(target, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap_) return;
+  dc_ = CreateCompatibleDC(target);
+  if (!dc_) return;
+  old_ = SelectObject(dc_, bitmap_);
+  SetWindowOrgEx(dc_, area.left, area.top, nullptr);
+}
+
+TPaintBuffer::~TPaintBuffer() {
+  if (dc_) {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+  }
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+void TPaintBuffer::CopyToTarget() const {
+  if (!dc_) return;
+  BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc_,
+         area_.left, area_.top, SRCCOPY);
+}
+
 }  // namespace winui

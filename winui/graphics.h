@@ -223,4 +223,29 @@ class TBitmap : public TPersistent {
 // Screen device context metrics.
 int ScreenPixelsPerInch();
 
+// A part of a window painted off the screen and copied onto the window's device context at
+// once. The bitmap is a 32-bit DIB section, not one compatible with the screen: under Wine making
+// a bitmap like the screen asks the server about the display, and so does every transparent
+// copy of the theme's drawing aimed at such a bitmap (it makes its work bitmaps like the target).
+class TPaintBuffer {
+ public:
+  // `area` in the target's coordinates, which drawing on Dc() uses too. Dc() is null when the
+  // bitmap could not be made: the caller then paints on the target itself.
+  TPaintBuffer(HDC target, const RECT& area);
+  ~TPaintBuffer();
+  TPaintBuffer(const TPaintBuffer&) = delete;
+  TPaintBuffer& operator=(const TPaintBuffer&) = delete;
+
+  HDC Dc() const { return dc_; }
+  // Copies what was painted onto the target, in its place.
+  void CopyToTarget() const;
+
+ private:
+  HDC target_;
+  RECT area_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
 }  // namespace winui

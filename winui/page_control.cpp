@@ -84,46 +84,22 @@ void TCustomTabControl::InitWnd() {
                  MAKELPARAM(tabWidth_, tabHeight_ > 0 ? tabHeight_ : 18));
 }
 
-// The tab window paints its tabs, their pictures and its border into a bitmap that is copied
-// to the screen once: drawn straight onto the window, every themed part of a tab is a
-// transparent copy whose work bitmap is made like the screen, each time asking the window
-// server about the display.
+// The tab window paints its tabs, their pictures and its border off the screen (TPaintBuffer):
+// drawn straight onto the window, every themed part of a tab would ask the window server about
+// the display.
 void TCustomTabControl::PaintBuffered() {
   PAINTSTRUCT ps{};
-  beginningPaint_ = true;  // the erasing goes into the bitmap
+  beginningPaint_ = true;  // the erasing is done with the painting, below
   HDC dc = BeginPaint(handle_, &ps);
   beginningPaint_ = false;
-  const RECT& r = ps.rcPaint;
-  if (dc && r.right > r.left && r.bottom > r.top) {
-    // A DIB section rather than a bitmap compatible with the screen: the theme's transparent
-    // copies make their work bitmaps like the target's, which then needs no question about the
-    // display.
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = r.right - r.left;
-    bi.bmiHeader.biHeight = -(r.bottom - r.top);
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (mem && bmp) {
-      HGDIOBJ old = SelectObject(mem, bmp);
-      SetWindowOrgEx(mem, r.left, r.top, nullptr);
-      TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem), 0, 0};
-      WndProc(erase);
-      TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT, 0};
-      DefaultHandler(print);
-      SetWindowOrgEx(mem, 0, 0, nullptr);
-      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, mem, 0, 0, SRCCOPY);
-      SelectObject(mem, old);
-    } else {
-      TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT, 0};
-      DefaultHandler(print);
-    }
-    if (bmp) DeleteObject(bmp);
-    if (mem) DeleteDC(mem);
+  if (dc && !IsRectEmpty(&ps.rcPaint)) {
+    const TPaintBuffer buffer(dc, ps.rcPaint);
+    HDC target = buffer.Dc() ? buffer.Dc() : dc;
+    TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0, 0};
+    WndProc(erase);
+    TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target), PRF_CLIENT, 0};
+    DefaultHandler(print);
+    buffer.CopyToTarget();
   }
   EndPaint(handle_, &ps);
 }
