@@ -218,10 +218,9 @@ void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int 
                 r, StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m));
 }
 
-void FillSolid(HDC dc, Rect r, COLORREF colour) {
+void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
   HBRUSH b = CreateSolidBrush(colour);
-  const RECT rr{r.Left, r.Top, r.Right, r.Bottom};
-  FillRect(dc, &rr, b);
+  FillRect(dc, &r, b);
   DeleteObject(b);
 }
 

@@ -67,7 +67,10 @@ void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int 
 void TransparentBlit(HDC dc, Rect r, const DibBitmap& bitmap, Colour key = kMagenta);
 void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s);
 // The rectangle in one colour.
-void FillSolid(HDC dc, Rect r, COLORREF colour);
+void FillSolid(HDC dc, const RECT& r, COLORREF colour);
+inline void FillSolid(HDC dc, Rect r, COLORREF colour) {
+  FillSolid(dc, RECT{r.Left, r.Top, r.Right, r.Bottom}, colour);
+}
 // A region of the pixels outside the key range, built in batches of up to 2000 rectangles.
 // The caller owns it (an empty region when every pixel is keyed).
 HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int toleranceBlue, int toleranceGreen,

@@ -405,7 +405,7 @@ bool TSkinBoxH::BeforeMessage(ControlMessage& m,
     case WM_ERASEBKGND: {
       RECT c;
       GetClientRect(Handle(), &c);
-      FillSolid(reinterpret_cast<HDC>(m.WParam), {c.left, c.top, c.right, c.bottom}, Face());
+      FillSolid(reinterpret_cast<HDC>(m.WParam), c, Face());
       m.Result = 1;
       return false;
     }
@@ -435,7 +435,7 @@ bool TSkinTabSheet::BeforeMessage(ControlMessage& m,
     case WM_ERASEBKGND: {
       RECT c;
       GetClientRect(Handle(), &c);
-      FillSolid(reinterpret_cast<HDC>(m.WParam), {c.left, c.top, c.right, c.bottom}, Face());
+      FillSolid(reinterpret_cast<HDC>(m.WParam), c, Face());
       m.Result = 1;
       return false;
     }

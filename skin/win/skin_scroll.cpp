@@ -231,7 +231,7 @@ void TWScrollbar::Paint(HDC dc) {
     picture = ComposeScrollBar(look, state, Colour(face));
   }
   if (picture.Empty()) {
-    FillSolid(dc, {client.left, client.top, client.right, client.bottom}, face);
+    FillSolid(dc, client, face);
     return;
   }
   const DibBitmap bits(picture);

@@ -210,7 +210,7 @@ void TSkinTab::PaintWhole(HDC dc) {
   GetClientRect(window_, &cr);
   const int saved = SaveDC(dc);
   ExcludeChildren(window_, dc);
-  FillSolid(dc, {cr.left, cr.top, cr.right, cr.bottom}, ResolveColour(skin_->Face));
+  FillSolid(dc, cr, ResolveColour(skin_->Face));
   RestoreDC(dc, saved);
   DrawControl(dc);
 }
