@@ -54,7 +54,7 @@ TEST(Text, FindByteAnswersAsMemchr) {
   for (const char c : {'<', '"', static_cast<char>(0xE9), static_cast<char>(0xFF), '\0'}) {
     for (size_t n = 0; n <= 40; ++n) {
       for (size_t at = 0; at <= n; ++at) {  // at == n: not there
-        std::string text(n + 16, c == 'x' ? 'y' : 'x');
+        std::string text(n + 16, 'x');
         for (size_t i = n; i < text.size(); ++i) text[i] = c;  // past the end: must not count
         if (at < n) text[at] = c;
         if (at + 5 < n) text[at + 5] = c;
