@@ -223,6 +223,9 @@ class TBitmap : public TPersistent {
 // Screen device context metrics.
 int ScreenPixelsPerInch();
 
+// The header of a 32-bit top-down picture of width x height (rows from the top, 0x00RRGGBB).
+BITMAPINFO TopDownBitmapInfo(int width, int height);
+
 // A part of a window painted off the screen and copied onto the window's device context at
 // once. The bitmap is a 32-bit DIB section, not one compatible with the screen: under Wine making
 // a bitmap like the screen asks the server about the display, and so does every transparent

@@ -8,13 +8,7 @@ namespace {
 
 // Rows from the top in blue-green-red-x bytes, the layout of a top-down 32-bit DIB.
 void AssignTopDown32(winui::TBitmap& bitmap, int width, int height, const void* pixels) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = winui::TopDownBitmapInfo(width, height);
   void* bits = nullptr;
   HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!dib) return;

@@ -6,17 +6,6 @@
 
 namespace skin::win {
 
-BITMAPINFO TopDownBitmapInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 DibBitmap::DibBitmap(int width, int height, Colour fill) {
   if (width <= 0 || height <= 0) return;
   BITMAPINFO info = TopDownBitmapInfo(width, height);

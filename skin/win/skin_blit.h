@@ -7,11 +7,11 @@
 
 #include "skin/core/image.h"
 #include "skin/core/primitives.h"
+#include "winui/graphics.h"
 
 namespace skin::win {
 
-// The header of a 32-bit top-down picture of width x height (rows from the top, 0x00RRGGBB).
-BITMAPINFO TopDownBitmapInfo(int width, int height);
+using winui::TopDownBitmapInfo;
 
 // A 32-bit top-down DIB section selected into its own memory device context.
 class DibBitmap {
