@@ -54,6 +54,12 @@ GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-20261212}" \
 summary build/win64-tests.log
 tools/print_queue.sh stop
 
+# The timing scripts, once each and briefly, so that none of them rots (their figures are read
+# from full runs, not here; the benchmarks and timing programs ran above as "*_brief" tests).
+step "timing scripts (brief runs)"
+tools/layout.sh >/dev/null || status=1
+tools/startup_time.sh 1 || status=1
+
 if [ -x tools/fuzz.sh ]; then
   step "fuzzing (short runs)"
   tools/fuzz.sh "${NL_FUZZ_SECONDS:-30}" || status=1

@@ -27,6 +27,26 @@ function(nl_add_benchmark name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  nl_add_brief_run(${name} ARGS --benchmark_min_time=0.001)
+endfunction()
+
+# nl_add_brief_run(<target> [ARGS ...] [WORKDIR dir]): runs a benchmark or timing program once,
+# briefly, under CTest (test <target>_brief, label "brief"), so that none of them stops building or
+# running unnoticed. The figures it prints are not checked: they are read from full runs. Windows
+# programs run through Wine, one at a time, as they time windows on the shared display.
+function(nl_add_brief_run target)
+  cmake_parse_arguments(A "" "WORKDIR" "ARGS" ${ARGN})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  if(NOT A_WORKDIR)
+    set(A_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_test(NAME ${target}_brief COMMAND ${target} ${A_ARGS} WORKING_DIRECTORY ${A_WORKDIR})
+  set_tests_properties(${target}_brief PROPERTIES LABELS brief)
+  if(WIN32)
+    set_tests_properties(${target}_brief PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # nl_add_fuzzer(<name> SOURCES ... LIBS ... [CORPUS dir]): libFuzzer target, only with clang and

@@ -9,7 +9,7 @@ what="${1:-all}"
 if [ "$what" = all ] || [ "$what" = native ]; then
   echo "== building native (build/native)"
   cmake -S "$root" -B "$root/build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNL_SANITIZE=ON >/dev/null
+    -DNL_SANITIZE=ON -DNL_BENCHMARKS=ON >/dev/null
   cmake --build "$root/build/native" -j "$jobs"
 fi
 if [ "$what" = all ] || [ "$what" = win64 ]; then

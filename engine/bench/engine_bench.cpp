@@ -123,12 +123,7 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   for (auto _ : state) {
     const DateTimeFieldValues& v = instants[next];
     next = next + 1 == instants.size() ? 0 : next + 1;
-    inputs.Fields.SetValue(DateTimeField::annee, v.year);
-    inputs.Fields.SetValue(DateTimeField::mois, v.month);
-    inputs.Fields.SetValue(DateTimeField::jour, v.day);
-    inputs.Fields.SetValue(DateTimeField::HH, v.hour);
-    inputs.Fields.SetValue(DateTimeField::MM, v.minute);
-    inputs.Fields.SetValue(DateTimeField::SS, v.second);
+    inputs.DateTime = {v.year, v.month, v.day, v.hour, v.minute, v.second};
     Calculate(inputs, engineState, EngineHooks{});
     benchmark::DoNotOptimize(engineState);
   }
