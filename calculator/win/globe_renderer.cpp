@@ -1,9 +1,8 @@
 #include "calculator/win/globe_renderer.h"
 
 #include <windows.h>
-// windows.h first: the OpenGL headers need its declarations.
+// windows.h first: the OpenGL header needs its declarations.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,14 +43,25 @@ void DrawAnnulus(const TNode& n) {
   glEnd();
 }
 
+// Drawn here rather than by GLU, whose quadrics put the poles on Z and the picture's first row
+// at the south: the map lies on the sphere as scene::SpherePointOfMap says, the picture's top
+// row (the texture's first) at the +Y pole.
 void DrawSphere(const TNode& n) {
-  GLUquadric* q = gluNewQuadric();
-  gluQuadricTexture(q, GL_TRUE);
-  gluQuadricNormals(q, GLU_SMOOTH);
-  // GLU's poles lie on Z; the scene's on Y.
-  glRotated(-90, 1, 0, 0);
-  gluSphere(q, n.Radius, kSlices, kSlices);
-  gluDeleteQuadric(q);
+  constexpr int kStacks = kSlices;
+  for (int i = 0; i < kStacks; ++i) {
+    glBegin(GL_QUAD_STRIP);
+    for (int j = 0; j <= kSlices; ++j) {
+      for (int row : {i, i + 1}) {
+        const scene::TMapPoint m{static_cast<double>(j) / kSlices,
+                                 static_cast<double>(row) / kStacks};
+        const TVec3 p = scene::SpherePointOfMap(m);
+        glNormal3d(p.X, p.Y, p.Z);
+        glTexCoord2d(m.U, m.V);
+        glVertex3d(p.X * n.Radius, p.Y * n.Radius, p.Z * n.Radius);
+      }
+    }
+    glEnd();
+  }
 }
 
 // The shadow volume of a sphere: its silhouette seen from the light (the light being distant, the
