@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace calculator {
 namespace {
@@ -48,15 +49,22 @@ void DrawAnnulus(const TNode& n) {
 // row (the texture's first) at the +Y pole.
 void DrawSphere(const TNode& n) {
   constexpr int kStacks = kSlices;
+  // The unit sphere's points by map row and column, computed once.
+  static const std::vector<TVec3> points = [] {
+    std::vector<TVec3> p;
+    for (int row = 0; row <= kStacks; ++row)
+      for (int column = 0; column <= kSlices; ++column)
+        p.push_back(scene::SpherePointOfMap(
+            {static_cast<double>(column) / kSlices, static_cast<double>(row) / kStacks}));
+    return p;
+  }();
   for (int i = 0; i < kStacks; ++i) {
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= kSlices; ++j) {
       for (int row : {i, i + 1}) {
-        const scene::TMapPoint m{static_cast<double>(j) / kSlices,
-                                 static_cast<double>(row) / kStacks};
-        const TVec3 p = scene::SpherePointOfMap(m);
+        const TVec3& p = points[row * (kSlices + 1) + j];
         glNormal3d(p.X, p.Y, p.Z);
-        glTexCoord2d(m.U, m.V);
+        glTexCoord2d(static_cast<double>(j) / kSlices, static_cast<double>(row) / kStacks);
         glVertex3d(p.X * n.Radius, p.Y * n.Radius, p.Z * n.Radius);
       }
     }
