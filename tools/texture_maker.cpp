@@ -6,6 +6,21 @@
 //   texture_maker SOURCE_DIR OUT_DIR
 //
 // A missing source is named on stderr and skipped: the program then reports that map itself.
+//
+// The maps' convention, which the globe views' turns rely on (calculator/core/globe_orientation):
+// equirectangular, the top row at the north pole (the pole of the IAU north, on the north side of
+// the ecliptic), the centre column at longitude 0, longitudes growing eastward to the right (so
+// west longitudes, as Mars's, Mercury's, Jupiter's and Saturn's are counted, grow to the left),
+// the left and right edges at 180. The package's maps are made so, as their landmarks show:
+//   Moon:    Mare Crisium (59 E, 17 N) at column 0.66, Mare Orientale (95 W, 20 S) at 0.24, the
+//            near side's maria around the centre;
+//   Mars:    Syrtis Major (290 W = 70 E, 8 N) at 0.69, Olympus Mons (134 W) at 0.13, Valles
+//            Marineris (60 W, 10 S) at 0.33, Hellas (70 E, 42 S) at 0.69;
+//   Jupiter: the Great Red Spot at column 0.752, 24 S. Its System II longitude drifts, so the map
+//            is turned here to put the spot on the centre column: the views place that column
+//            at the spot's configured longitude.
+// Mercury's, Venus's (a cloud layer) and Saturn's maps have no landmark that fixes a longitude;
+// they are taken as made the same way.
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +80,22 @@ TImage FitWithinLimit(TImage image) {
   const int h = std::max(1, static_cast<int>(image.Height * scale));
   return Reduce(image, w, h);
 }
+
+// Turns a map about the pole: the column at `fromColumn` (a fraction of the width) moves to the
+// centre.
+TImage CentreColumn(const TImage& in, double fromColumn) {
+  TImage out = in;
+  const int shift = static_cast<int>(std::lround((fromColumn - 0.5) * in.Width));
+  for (int y = 0; y < in.Height; ++y)
+    for (int x = 0; x < in.Width; ++x) {
+      const int from = ((x + shift) % in.Width + in.Width) % in.Width;
+      std::copy_n(&in.Rgb[(static_cast<std::size_t>(y) * in.Width + from) * 3], 3, out.At(x, y));
+    }
+  return out;
+}
+
+// Where the package's Jupiter map has the middle of the Great Red Spot, as a fraction of its width.
+constexpr double kJupiterSpotColumn = 0.752;
 
 // A deterministic generator so every build draws the same maps.
 struct TRandom {
@@ -175,6 +206,8 @@ int main(int argc, char** argv) {
           w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 3)};
       stbi_image_free(pixels);
       image = FitWithinLimit(std::move(image));
+      if (std::string(map.OutName) == "jupiter.jpg")
+        image = CentreColumn(image, kJupiterSpotColumn);
     }
     const std::string target = (out / map.OutName).string();
     if (!stbi_write_jpg(target.c_str(), image.Width, image.Height, 3, image.Rgb.data(),

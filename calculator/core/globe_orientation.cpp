@@ -49,13 +49,25 @@ TVector3 LightPositionFor(double k, double phaseAngle, double limbAngle, double 
   return light;
 }
 
+// The globes' maps share one convention (tools/texture_maker.cpp): the centre column is longitude
+// 0, longitudes grow eastward to the right, north is the top row; Jupiter's map has its Great Red
+// Spot on the centre column. The sphere draws a map with north at its +Y pole and east to the
+// right, and a turn by T brings the map's longitude -T to the disc's centre (scene_math.h).
+// So each turn is minus the east longitude, in the map, of the point under the observer:
+// planetographic longitudes counted westward (Mercury, Mars, Jupiter, Saturn) turn by +CM,
+// those counted eastward (the Moon's selenographic longitude, Venus's) by -longitude.
+// The pitch tips the north pole toward the viewer by the observer's latitude on the body, and
+// the roll turns it by the pole's position angle toward celestial east (left with north up).
+
 void OrientMoonScene(const TEngineState& state, const TOrientationOptions& options,
                      TViewOrientation& view) {
   SetCameraAndLight(view, options, kNearLight, state.Moon.PhaseAngle, state.Moon.LimbAngle,
                     std::nullopt);
+  // The libration is the selenographic longitude (east positive) and latitude of the Earth;
+  // without it the mean centre of the near side faces the viewer.
   view.Globe = options.ShowLibration
-                   ? TRotation{0, -state.Moon.LibrationLat, 180 - state.Moon.LibrationLon}
-                   : TRotation{0, 0, 180};
+                   ? TRotation{0, -state.Moon.LibrationLat, -state.Moon.LibrationLon}
+                   : TRotation{0, 0, 0};
 }
 
 void OrientMercuryScene(const TEngineState& state, const TOrientationOptions& options,
@@ -71,7 +83,8 @@ void OrientVenusScene(const TEngineState& state, const TOrientationOptions& opti
   const bool pole = options.ShowVenusPoleAngle;
   SetPlanetLight(state, options, view, engine::piVenus, kNearLight, pole);
   const engine::TPhysicalEphemeris& ph = state.Physical[engine::piVenus];
-  // The map is of the ultraviolet cloud layer, hence its meridian.
+  // The map is of the ultraviolet cloud layer, hence its meridian; Venus turns backward, so its
+  // meridians are counted eastward.
   view.Globe = TRotation{pole ? ph.PoleAngle : 0, 0, 360 - ph.CM[2]};
 }
 
@@ -79,25 +92,25 @@ void OrientMarsScene(const TEngineState& state, const TOrientationOptions& optio
                      TViewOrientation& view) {
   SetPlanetLight(state, options, view, engine::piMars, kNearLight, true);
   const engine::TPhysicalEphemeris& ph = state.Physical[engine::piMars];
-  view.Globe = TRotation{ph.PoleAngle, -ph.EarthDec, ph.CM[1] + 180};
+  view.Globe = TRotation{ph.PoleAngle, -ph.EarthDec, ph.CM[1]};
 }
 
 void OrientJupiterScene(const TEngineState& state, const TOrientationOptions& options,
                         TViewOrientation& view) {
   SetPlanetLight(state, options, view, engine::piJupiter, kFarLight, true);
   const engine::TPhysicalEphemeris& ph = state.Physical[engine::piJupiter];
-  // The map's Great Red Spot sits at 180 degrees of its longitude.
-  view.Globe = TRotation{ph.PoleAngle, -ph.EarthDec, (180.0 - options.GRSLongitude) + ph.CM[2]};
+  // The map's spot, on its centre column, stands at the configured System II longitude.
+  view.Globe = TRotation{ph.PoleAngle, -ph.EarthDec, ph.CM[2] - options.GRSLongitude};
 }
 
 void OrientSaturnScene(const TEngineState& state, const TOrientationOptions& options,
                        TViewOrientation& view) {
   SetPlanetLight(state, options, view, engine::piSaturn, kFarLight, true);
   const engine::TPhysicalEphemeris& ph = state.Physical[engine::piSaturn];
-  const double tiltB = ph.EarthDec;
+  const double tiltB = ph.EarthDec;  // the Earth's latitude over the ring plane
   view.Rings = TRotation{ph.PoleAngle, 90 - tiltB, 0};
   view.RingSweep = 360;
-  view.Globe = TRotation{ph.PoleAngle + 180, tiltB, -(ph.CM[3] + 180)};
+  view.Globe = TRotation{ph.PoleAngle, -tiltB, ph.CM[3]};
 }
 
 void OrientAllScenes(const TEngineState& state, const TOrientationOptions& options,

@@ -121,7 +121,6 @@ TScene MakeGlobeScene(TGlobeView view) {
         s.Nodes.push_back(disk);
       }
       TNode globe = Sphere("GLSphere3", 0.5, {1, 0.8924, 1}, "Saturne");
-      globe.Rotation = RollPitchTurn(180, 0, 0);
       globe.ShadowCaster = true;
       globe.InShadowVolume = true;
       s.Nodes.push_back(globe);

@@ -116,6 +116,20 @@ TMat4 RollPitchTurn(double roll, double pitch, double turn) {
   return RotationZ(roll) * RotationX(-pitch) * RotationY(turn);
 }
 
+TVec3 SpherePointOfMap(TMapPoint p) {
+  const double lon = MapLongitude(p) * kDegToRad, lat = MapLatitude(p) * kDegToRad;
+  return {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
+}
+
+TMapPoint MapPointOfSphere(TVec3 p) {
+  const double lon = std::atan2(p.X, p.Z) / kDegToRad;
+  const double lat = std::atan2(p.Y, std::hypot(p.X, p.Z)) / kDegToRad;
+  return {(lon + 180) / 360, (90 - lat) / 180};
+}
+
+double MapLongitude(TMapPoint p) { return p.U * 360 - 180; }
+double MapLatitude(TMapPoint p) { return 90 - p.V * 180; }
+
 double OrthoHalfHeight(const TOrthoCamera& camera) { return kFocalSpan / camera.FocalLength / 2; }
 
 double OrthoHalfWidth(const TOrthoCamera& camera, int width, int height) {

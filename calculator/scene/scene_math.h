@@ -12,6 +12,11 @@
 // - Orthographic scale: at focal length F the view's height spans kFocalSpan / F scene units
 //   (kFocalSpan = 70, so the Moon's globe of diameter 1 fills the view's height at its designed
 //   70), the width in the view's proportion. The camera's distance does not change the scale.
+// - Surface maps on a sphere: equirectangular, the picture's top row at the +Y pole, its centre
+//   column on +Z (facing the camera before any turn), its columns running counter-clockwise seen
+//   from +Y, so that on the side facing the camera they run from left to right. A map whose top
+//   is north and whose longitudes grow eastward therefore shows north up and east to the right,
+//   as a globe seen from outside; a turn by T brings the map longitude -T to the disc's centre.
 
 #include <array>
 #include <optional>
@@ -49,6 +54,19 @@ TMat4 Inverse(const TMat4& m);
 
 // Roll, pitch and turn after a reset (degrees), in that order of calls.
 TMat4 RollPitchTurn(double roll, double pitch, double turn);
+
+// A point of a surface map, as fractions of the picture's width and height from its top-left
+// corner, and the unit sphere's point it is drawn at (see the conventions above).
+struct TMapPoint {
+  double U = 0;
+  double V = 0;
+};
+TVec3 SpherePointOfMap(TMapPoint p);
+TMapPoint MapPointOfSphere(TVec3 p);  // p need not be of unit length
+// The map longitude (degrees, -180 to 180, east positive, 0 at the centre column) and latitude
+// (90 at the top row) of a map point.
+double MapLongitude(TMapPoint p);
+double MapLatitude(TMapPoint p);
 
 constexpr double kFocalSpan = 70;
 

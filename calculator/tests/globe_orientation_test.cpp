@@ -85,12 +85,12 @@ TEST(OrientScenesTest, EachViewsLightAndGlobe) {
   };
   const Case cases[] = {
       // The Moon's light stays level; libration tilts and turns the globe.
-      {gvMoon, {200 * std::sin(std::numbers::pi / 3), 0, 100}, {0, 3, 175}},
+      {gvMoon, {200 * std::sin(std::numbers::pi / 3), 0, 100}, {0, 3, -5}},
       {gvMercury, light(2000, 10, -1, 20), {20, 0, 100}},
       {gvVenus, light(200, 11, -1, 21), {21, 0, 360 - 201}},
-      {gvMars, light(200, 12, -1, 22), {22, -4, 102 + 180}},
-      {gvJupiter, light(2000, 13, -1, 23), {23, -5, (180 - 114) + 203}},
-      {gvSaturn, light(2000, 14, -1, 24), {24 + 180, 6, -(304 + 180)}},
+      {gvMars, light(200, 12, -1, 22), {22, -4, 102}},
+      {gvJupiter, light(2000, 13, -1, 23), {23, -5, 203 - 114}},
+      {gvSaturn, light(2000, 14, -1, 24), {24, -6, 304}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view);
@@ -127,7 +127,7 @@ TEST(OrientScenesTest, OptionsOffAndSouthUp) {
   options.ShowVenusPoleAngle = false;
   options.GRSLongitude = 0;
   OrientAllScenes(state, options, off);
-  ExpectNear(off[gvMoon].Globe, TRotation{0, 0, 180});
+  ExpectNear(off[gvMoon].Globe, TRotation{0, 0, 0});
   for (TGlobeView v : {gvMercury, gvVenus}) {
     SCOPED_TRACE(v);
     EXPECT_EQ(off[v].LightPosition.Y, 0);  // the light stays in the horizontal plane
@@ -135,7 +135,7 @@ TEST(OrientScenesTest, OptionsOffAndSouthUp) {
     EXPECT_EQ(off[v].Globe.Roll, 0);  // and the globe is not rolled
     EXPECT_EQ(off[v].Globe.Turn, north[v].Globe.Turn);
   }
-  EXPECT_NEAR(off[gvJupiter].Globe.Turn, 180 + 203, kEps);
+  EXPECT_NEAR(off[gvJupiter].Globe.Turn, 203, kEps);
 }
 
 TEST(OrientScenesTest, LimbAtExactly180KeepsEachViewsPreviousLightX) {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
+#include "calculator/core/globe_orientation.h"
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/scene/scene_graph.h"
 #include "calculator/scene/scene_math.h"
@@ -161,6 +163,95 @@ TEST(GlobeScenesTest, FiguresAndOrientation) {
 
 // The shadow's centre: on the globe when the satellite stands between the light and the globe's
 // visible side; nothing when it is behind the globe, hidden, or off to the side.
+TEST(SceneMathTest, MapPointsGoRoundTheSphereNorthUpEastToTheRight) {
+  struct Case {
+    TMapPoint map;
+    TVec3 point;
+  };
+  const Case cases[] = {
+      {{0.5, 0.5}, {0, 0, 1}},    // the centre column faces the camera
+      {{0.75, 0.5}, {1, 0, 0}},   // 90 east: to the right
+      {{0.25, 0.5}, {-1, 0, 0}},  // 90 west: to the left
+      {{0.5, 0}, {0, 1, 0}},      // the top row at the +Y pole
+      {{0.5, 1}, {0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.map.U << "," << c.map.V);
+    ExpectNear(SpherePointOfMap(c.map), c.point);
+  }
+  const TMapPoint back = MapPointOfSphere(SpherePointOfMap({0.9, 0.3}) * 2.5);
+  EXPECT_NEAR(back.U, 0.9, 1e-12);
+  EXPECT_NEAR(back.V, 0.3, 1e-12);
+}
+
+// What lies at the disc's centre once a view is oriented: the map longitude and latitude of the
+// point under the observer, and the position angle of the north pole (counter-clockwise from up).
+struct TDiscCentre {
+  double Longitude, Latitude, PoleAngle;
+};
+TDiscCentre DiscCentreOf(calculator::TGlobeView view, const engine::TEngineState& state,
+                         const calculator::TOrientationOptions& options) {
+  std::array<calculator::TViewOrientation, calculator::kGlobeViewCount> orientations{};
+  calculator::OrientAllScenes(state, options, orientations);
+  TScene s = MakeGlobeScene(view);
+  ApplyOrientation(s, view, orientations[view]);
+  const char* const globes[] = {"GLSphere1", "GLSphere4", "GLSphere6",
+                                "GLSphere5", "GLSphere2", "GLSphere3"};
+  const int globe = s.Find(globes[view]);
+  const TMat4 model = WorldMatrix(s, globe);
+  const TRay ray{{0, 0, 50}, {0, 0, -1}};
+  const std::optional<double> hit = HitSphere(ray, model, s.Nodes[globe].Radius);
+  EXPECT_TRUE(hit.has_value());
+  const TMapPoint m =
+      MapPointOfSphere(TransformPoint(Inverse(model), ray.Direction * *hit + ray.Origin));
+  const TVec3 pole = TransformDirection(model, {0, 1, 0});
+  return {MapLongitude(m), MapLatitude(m), std::atan2(-pole.X, pole.Y) * 180 / std::numbers::pi};
+}
+
+double AngleBetween(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
+
+TEST(GlobeScenesTest, TheObserversPointLiesAtTheDiscCentreNorthTowardThePoleAngle) {
+  struct Case {
+    double cm1, cm2, cm3, earthDec, pole, librationLon, librationLat;
+    int spot;
+  };
+  const Case cases[] = {{238.6, 114, 290, 12, 25, 6.5, -4.2, 114},
+                        {10, 300, 45, -20, -30, -7, 6, 250}};
+  for (const Case& c : cases) {
+    engine::TEngineState state;
+    state.Moon.LibrationLon = c.librationLon;
+    state.Moon.LibrationLat = c.librationLat;
+    for (int p = 0; p < engine::kPlanetCount; ++p) {
+      state.Physical[p].CM = {0, c.cm1, c.cm2, c.cm3};
+      state.Physical[p].EarthDec = c.earthDec;
+      state.Physical[p].PoleAngle = c.pole;
+    }
+    calculator::TOrientationOptions options;
+    options.GRSLongitude = c.spot;
+    // Longitudes east positive: the Moon's and Venus's are counted eastward, the others
+    // westward; Jupiter's map has its Great Red Spot on the centre column.
+    struct Expected {
+      calculator::TGlobeView view;
+      double longitude, latitude;
+    };
+    const Expected expected[] = {{calculator::gvMoon, c.librationLon, c.librationLat},
+                                 {calculator::gvMercury, -c.cm1, 0},
+                                 {calculator::gvVenus, c.cm2, 0},
+                                 {calculator::gvMars, -c.cm1, c.earthDec},
+                                 {calculator::gvJupiter, c.spot - c.cm2, c.earthDec},
+                                 {calculator::gvSaturn, -c.cm3, c.earthDec}};
+    for (const Expected& e : expected) {
+      SCOPED_TRACE(testing::Message() << "view " << e.view << " cm " << c.cm1);
+      const TDiscCentre centre = DiscCentreOf(e.view, state, options);
+      EXPECT_LT(AngleBetween(centre.Longitude, e.longitude), 1e-6);
+      // The flattened globes meet the line of sight a little off the observer's latitude.
+      const bool flattened = e.view == calculator::gvJupiter || e.view == calculator::gvSaturn;
+      EXPECT_NEAR(centre.Latitude, e.latitude, flattened ? 3 : 1e-6);
+      EXPECT_NEAR(centre.PoleAngle, e.view == calculator::gvMoon ? 0 : c.pole, 1e-6);
+    }
+  }
+}
+
 TEST(GalileanShadowTest, WhereTheSceneCastsIt) {
   struct Case {
     const char* what;

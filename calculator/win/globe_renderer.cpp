@@ -1,13 +1,13 @@
 #include "calculator/win/globe_renderer.h"
 
 #include <windows.h>
-// windows.h first: the OpenGL headers need its declarations.
+// windows.h first: the OpenGL header needs its declarations.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace calculator {
 namespace {
@@ -44,14 +44,32 @@ void DrawAnnulus(const TNode& n) {
   glEnd();
 }
 
+// Drawn here rather than by GLU, whose quadrics put the poles on Z and the picture's first row
+// at the south: the map lies on the sphere as scene::SpherePointOfMap says, the picture's top
+// row (the texture's first) at the +Y pole.
 void DrawSphere(const TNode& n) {
-  GLUquadric* q = gluNewQuadric();
-  gluQuadricTexture(q, GL_TRUE);
-  gluQuadricNormals(q, GLU_SMOOTH);
-  // GLU's poles lie on Z; the scene's on Y.
-  glRotated(-90, 1, 0, 0);
-  gluSphere(q, n.Radius, kSlices, kSlices);
-  gluDeleteQuadric(q);
+  constexpr int kStacks = kSlices;
+  // The unit sphere's points by map row and column, computed once.
+  static const std::vector<TVec3> points = [] {
+    std::vector<TVec3> p;
+    for (int row = 0; row <= kStacks; ++row)
+      for (int column = 0; column <= kSlices; ++column)
+        p.push_back(scene::SpherePointOfMap(
+            {static_cast<double>(column) / kSlices, static_cast<double>(row) / kStacks}));
+    return p;
+  }();
+  for (int i = 0; i < kStacks; ++i) {
+    glBegin(GL_QUAD_STRIP);
+    for (int j = 0; j <= kSlices; ++j) {
+      for (int row : {i, i + 1}) {
+        const TVec3& p = points[row * (kSlices + 1) + j];
+        glNormal3d(p.X, p.Y, p.Z);
+        glTexCoord2d(static_cast<double>(j) / kSlices, static_cast<double>(row) / kStacks);
+        glVertex3d(p.X * n.Radius, p.Y * n.Radius, p.Z * n.Radius);
+      }
+    }
+    glEnd();
+  }
 }
 
 // The shadow volume of a sphere: its silhouette seen from the light (the light being distant, the

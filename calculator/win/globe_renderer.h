@@ -1,5 +1,5 @@
 #pragma once
-// Draws a globe view's scene with OpenGL 1.x and GLU into the current context: the orthographic
+// Draws a globe view's scene with OpenGL 1.x into the current context: the orthographic
 // camera, the positional light, textured spheres and ring disks, the stencil shadow volumes and
 // the head-up text. Textures are made from the material library's pictures for each context that
 // draws, and remade when a new map is loaded.

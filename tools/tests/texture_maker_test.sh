@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The texture maker: 21 RGB JPEG maps within 1024 x 512 from the planet imagery (a 2048 x 1024
-# source is reduced); without imagery the three drawn maps are still written and the rest named.
+# source is reduced, Jupiter's turned to put its spot in the middle); without imagery the three drawn maps are still written and the rest named.
 set -euo pipefail
 maker="$1" imagery="$2"
 work="$(mktemp -d)"
@@ -21,6 +21,11 @@ if [ -d "$imagery" ]; then
     { [ "$w" -le 1024 ] && [ "$h" -le 512 ]; } || fail "$n.jpg is $size"
   done
   [[ "$(file -b "$work/full/mars.jpg")" == *"1024x512"* ]] || fail "mars.jpg not reduced to 1024x512"
+  # Jupiter's Great Red Spot (24 S) on the centre column, where the views place its longitude:
+  # redder there than a quarter turn east, where the package's map has it.
+  redness() { convert "$work/full/jupiter.jpg" -crop "40x24+$1+316" +repage -format '%[fx:mean.r-mean.b]' info:; }
+  awk -v c="$(redness 492)" -v e="$(redness 750)" 'BEGIN { exit !(c > 0.3 && c > e + 0.08) }' ||
+    fail "the Great Red Spot is not on the centre column of jupiter.jpg"
 else
   echo "planet imagery not installed at $imagery: only the missing-imagery case runs"
 fi

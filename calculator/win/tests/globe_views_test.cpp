@@ -1,17 +1,22 @@
 // The globe scenes drawn off screen with the software renderer: the globe lit on the side the
-// phase says, a satellite's shadow on Jupiter, the globe's shadow on Saturn's rings, and picking.
+// phase says, the face of each globe that is turned to the Earth, a satellite's shadow on Jupiter,
+// the globe's shadow on Saturn's rings, and picking.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "calculator/core/calculation.h"
 #include "calculator/core/globe_orientation.h"
 #include "calculator/scene/globe_scenes.h"
+#include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
 #include "core/tests/test_folder.h"
 #include "test_support/wine_test_support.h"
@@ -96,6 +101,109 @@ TEST_F(GlobeViewsTest, TheGlobeIsLitOnTheSideThePhaseSays) {
     EXPECT_GT(c.litRight ? right : left, 150);
     EXPECT_LT(c.litRight ? left : right, 60);
     EXPECT_EQ(Brightness(shot.Canvas()->GetPixel(2, 2)), 0);  // black sky
+  }
+}
+
+// A map whose colour tells where it is read: the hue is the map longitude plus 180 (so the left
+// edge is red, hue 0), fully saturated on the northern half and half saturated on the southern.
+winui::imaging::TDecodedImage LongitudeCodedMap() {
+  winui::imaging::TDecodedImage map;
+  map.Width = 512;
+  map.Height = 256;
+  map.Pixels.resize(static_cast<std::size_t>(map.Width) * map.Height * 4);
+  for (int y = 0; y < map.Height; ++y)
+    for (int x = 0; x < map.Width; ++x) {
+      const double hue = (x + 0.5) * 360 / map.Width, saturation = y < map.Height / 2 ? 1 : 0.5;
+      const int sector = static_cast<int>(hue / 60) % 6;
+      const double f = hue / 60 - std::floor(hue / 60);
+      const double p = 1 - saturation, q = 1 - saturation * f, t = 1 - saturation * (1 - f);
+      const double rgb[6][3] = {{1, t, p}, {q, 1, p}, {p, 1, t}, {p, q, 1}, {t, p, 1}, {1, p, q}};
+      std::uint8_t* px = &map.Pixels[(static_cast<std::size_t>(y) * map.Width + x) * 4];
+      px[0] = static_cast<std::uint8_t>(std::lround(rgb[sector][2] * 255));  // blue first
+      px[1] = static_cast<std::uint8_t>(std::lround(rgb[sector][1] * 255));
+      px[2] = static_cast<std::uint8_t>(std::lround(rgb[sector][0] * 255));
+      px[3] = 255;
+    }
+  return map;
+}
+
+// Hue and saturation of a drawn pixel: lighting scales the three channels alike and leaves both.
+struct THueSaturation {
+  double Hue = 0;
+  double Saturation = 0;
+};
+THueSaturation HueSaturationOf(COLORREF c) {
+  const double r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+  const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), range = hi - lo;
+  if (range <= 0) return {};
+  double hue = hi == r ? (g - b) / range : hi == g ? 2 + (b - r) / range : 4 + (r - g) / range;
+  hue = std::fmod(hue * 60 + 360, 360);
+  return {hue, range / hi};
+}
+
+double AngleBetween(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
+
+TEST_F(GlobeViewsTest, EachGlobeShowsTheMeridianTurnedToTheEarthWithNorthUp) {
+  for (int m = 0; m < 6; ++m) {
+    scene::TMaterial& material = library[m];
+    material.Image = std::make_shared<winui::imaging::TDecodedImage>(LongitudeCodedMap());
+    material.TextureDisabled = false;
+    material.Generation = 1000 + m;
+  }
+  struct Instant {
+    int year, month, day, hour, minute;
+    bool libration;
+    int spotLongitude;
+  };
+  // Librations of -4.1 and +2.9 degrees at the last two: a sign turned the wrong way is seen.
+  const Instant instants[] = {{2007, 5, 1, 21, 0, false, 114},
+                              {2016, 3, 8, 4, 30, true, 250},
+                              {2031, 11, 20, 18, 15, true, 20}};
+  for (const Instant& at : instants) {
+    TCalculatorInputs inputs;
+    inputs.Fields.SetValue(DateTimeField::annee, at.year);
+    inputs.Fields.SetValue(DateTimeField::mois, at.month);
+    inputs.Fields.SetValue(DateTimeField::jour, at.day);
+    inputs.Fields.SetValue(DateTimeField::HH, at.hour);
+    inputs.Fields.SetValue(DateTimeField::MM, at.minute);
+    engine::TEngineState state;
+    Calculate(inputs, state, NoctilaneEngineHooks());
+    TOrientationOptions options;
+    options.ShowLibration = at.libration;
+    options.GRSLongitude = at.spotLongitude;
+    std::array<TViewOrientation, kGlobeViewCount> orientations{};
+    OrientAllScenes(state, options, orientations);
+
+    // The map longitude (east positive) of the point under the Earth. The Moon's libration and
+    // Venus's meridians are counted eastward, the other planets' westward; Jupiter's map has
+    // the Great Red Spot on its centre column, placed at the configured longitude.
+    const engine::TPhysicalEphemeris* ph = state.Physical.data();
+    const double expected[kGlobeViewCount] = {at.libration ? state.Moon.LibrationLon : 0,
+                                              -ph[engine::piMercury].CM[1],
+                                              ph[engine::piVenus].CM[2],
+                                              -ph[engine::piMars].CM[1],
+                                              at.spotLongitude - ph[engine::piJupiter].CM[2],
+                                              -ph[engine::piSaturn].CM[3]};
+    const char* const globes[] = {"GLSphere1", "GLSphere4", "GLSphere6",
+                                  "GLSphere5", "GLSphere2", "GLSphere3"};
+    for (int v = 0; v < kGlobeViewCount; ++v) {
+      SCOPED_TRACE(testing::Message() << at.year << "-" << at.month << "-" << at.day << " view "
+                                      << v << " expected " << expected[v]);
+      scene::TScene s = scene::MakeGlobeScene(static_cast<TGlobeView>(v));
+      scene::ApplyOrientation(s, static_cast<TGlobeView>(v), orientations[v]);
+      // Only the globe, lit from the front: the colours are the map's.
+      for (scene::TNode& n : s.Nodes)
+        if (n.Name != globes[v] && n.Kind != scene::TNodeKind::Group) n.Visible = false;
+      s.Light.Position = s.Light.SpotDirection = {0, 0, 2000};
+      Render(s);
+      const scene::TNode& globe = s.Node(globes[v]);
+      const THueSaturation centre = HueSaturationOf(PixelAt(s, {0, 0, 0}));
+      EXPECT_LT(AngleBetween(centre.Hue - 180, expected[v]), 3) << "read " << centre.Hue - 180;
+      // North up: the fully saturated half above the centre, the other below.
+      const double offset = 0.7 * globe.Radius * globe.Scale.Y;
+      EXPECT_GT(HueSaturationOf(PixelAt(s, {0, offset, 0})).Saturation, 0.85);
+      EXPECT_LT(HueSaturationOf(PixelAt(s, {0, -offset, 0})).Saturation, 0.65);
+    }
   }
 }
 

@@ -1,9 +1,10 @@
 // Times the globe views under the renderer at hand (Mesa's software renderer under Wine here):
 // one Saturn frame with the ring shadow and eight satellites at the viewer's size, and a
 // calculation with and without the six scenes drawn. Optionally writes the six views as PPM
-// pictures, to look at.
+// pictures, to look at, for 2007-05-01 21:00 or the instant given (local time of the default
+// settings), with the meridians and librations they were turned by.
 //
-//   globe_timing TEXTURES_PARENT [PICTURE_FOLDER]
+//   globe_timing TEXTURES_PARENT [PICTURE_FOLDER [YYYY-MM-DD HH:MM]]
 //
 // TEXTURES_PARENT holds TEXTURES\ with the 21 maps (the build's program-data folder).
 
@@ -65,12 +66,19 @@ int main(int argc, char** argv) {
   std::printf("maps loaded in %.1f ms%s%s\n", Ms(Clock::now() - loadStart),
               message.empty() ? "" : "; ", message.c_str());
 
-  // A calculation and the scenes it orients: 2007-05-01 21:00.
+  // A calculation and the scenes it orients: 2007-05-01 21:00 unless told.
+  int year = 2007, month = 5, day = 1, hour = 21, minute = 0;
+  if (argc > 4 && (std::sscanf(argv[3], "%d-%d-%d", &year, &month, &day) != 3 ||
+                   std::sscanf(argv[4], "%d:%d", &hour, &minute) != 2)) {
+    std::fprintf(stderr, "globe_timing: the instant is YYYY-MM-DD HH:MM\n");
+    return 2;
+  }
   TCalculatorInputs inputs;
-  inputs.Fields.SetValue(DateTimeField::annee, 2007);
-  inputs.Fields.SetValue(DateTimeField::mois, 5);
-  inputs.Fields.SetValue(DateTimeField::jour, 1);
-  inputs.Fields.SetValue(DateTimeField::HH, 21);
+  inputs.Fields.SetValue(DateTimeField::annee, year);
+  inputs.Fields.SetValue(DateTimeField::mois, month);
+  inputs.Fields.SetValue(DateTimeField::jour, day);
+  inputs.Fields.SetValue(DateTimeField::HH, hour);
+  inputs.Fields.SetValue(DateTimeField::MM, minute);
   engine::TEngineState state;
   auto scenes = scene::MakeGlobeScenes();
   std::array<TViewOrientation, kGlobeViewCount> orientations{};
@@ -153,6 +161,17 @@ int main(int argc, char** argv) {
               Ms(Clock::now() - t0));
 
   if (argc > 2) {
+    TCalculatorInputs copy = inputs;
+    engine::TEngineState s = state;
+    Calculate(copy, s, NoctilaneEngineHooks());
+    const auto& ph = s.Physical;
+    std::printf(
+        "%04d-%02d-%02d %02d:%02d: Moon phase %.1f, libration %.2f %.2f; Mercury CM %.1f; Venus "
+        "CM II %.1f; Mars CM %.1f, Earth at %.1f; Jupiter CM II %.1f (spot %d); Saturn CM III "
+        "%.1f, B %.1f\n",
+        year, month, day, hour, minute, s.Moon.PhaseAngle, s.Moon.LibrationLon, s.Moon.LibrationLat,
+        ph[0].CM[1], ph[1].CM[2], ph[2].CM[1], ph[2].EarthDec, ph[3].CM[2],
+        TOrientationOptions{}.GRSLongitude, ph[4].CM[3], ph[4].EarthDec);
     const char* names[] = {"moon", "mercury", "venus", "mars", "jupiter", "saturn"};
     for (int v = 0; v < kGlobeViewCount; ++v) {
       current = static_cast<TGlobeView>(v);
