@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -51,31 +50,13 @@ struct Transfer {
   std::atomic<long long> Announced{-1};
   HttpGetResult Result;  // read by the caller only after `Done` is set
   HANDLE Done = nullptr;
-  // A caller that gives up sets `Cancelled` and closes the open handles (which ends a blocked
-  // call); the transfer thread looks at it, under the lock, before each request it makes, so no
-  // request leaves after the caller has given up.
-  std::mutex Lock;
-  bool Cancelled = false;
-  HINTERNET Session = nullptr, Connection = nullptr, Request = nullptr;
+  // A caller that gives up sets `Cancelled`; the transfer thread looks at it before each request
+  // it makes and after each call that may block, so no request leaves after the caller has given
+  // up. The handles stay the thread's own (closed by it alone): a handle closed from here could
+  // be reused by a later transfer while this thread still holds its value.
+  std::atomic<bool> Cancelled{false};
   ~Transfer() {
     if (Done) CloseHandle(Done);
-  }
-  void CloseRequest() {
-    std::lock_guard<std::mutex> lock(Lock);
-    for (HINTERNET* h : {&Request, &Connection})
-      if (*h) {
-        InternetCloseHandle(*h);
-        *h = nullptr;
-      }
-  }
-  void Cancel() {
-    std::lock_guard<std::mutex> lock(Lock);
-    Cancelled = true;
-    for (HINTERNET* h : {&Request, &Connection, &Session})
-      if (*h) {
-        InternetCloseHandle(*h);
-        *h = nullptr;
-      }
   }
 };
 
@@ -121,15 +102,30 @@ bool IsRedirect(DWORD status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The worker's handles of one request, closed when it ends or moves to a redirect's target.
+struct RequestHandles {
+  HINTERNET Connection = nullptr, Request = nullptr;
+  ~RequestHandles() { Close(); }
+  void Close() {
+    for (HINTERNET* h : {&Request, &Connection})
+      if (*h) {
+        InternetCloseHandle(*h);
+        *h = nullptr;
+      }
+  }
+};
+
+const char kGivenUp[] = "transfert abandonné";
+
 // The exchange itself, on the transfer thread. Redirects are followed here, not by the client
 // library, so that their number is ours to bound and each request passes the cancel check.
-void Exchange(Transfer& transfer) {
+void Exchange(HINTERNET session, Transfer& transfer) {
   const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
   std::wstring headers;
   if (!options.Accept.empty()) headers = L"Accept: " + core::Utf8ToWide(options.Accept) + L"\r\n";
   std::string url = transfer.Url;
-  HINTERNET request = nullptr;
+  RequestHandles handles;
   for (int redirects = 0;; ++redirects) {
     Target target;
     if (!CrackAddress(url, target)) {
@@ -141,44 +137,49 @@ void Exchange(Transfer& transfer) {
                   INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI |
                   INTERNET_FLAG_NO_AUTO_REDIRECT;
     if (target.Secure) flags |= INTERNET_FLAG_SECURE;
-    {
-      std::lock_guard<std::mutex> lock(transfer.Lock);
-      if (transfer.Cancelled || !transfer.Session) return;
-      transfer.Connection = InternetConnectW(transfer.Session, target.Host.c_str(), target.Port,
-                                             nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0);
-      transfer.Request = transfer.Connection
-                             ? HttpOpenRequestW(transfer.Connection, L"GET", target.Path.c_str(),
-                                                nullptr, nullptr, nullptr, flags, 0)
-                             : nullptr;
-      request = transfer.Request;
-      if (!request) {
-        result.Error = ErrorText(GetLastError());
-        return;
-      }
+    handles.Connection = InternetConnectW(session, target.Host.c_str(), target.Port, nullptr,
+                                          nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+    handles.Request = handles.Connection
+                          ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(),
+                                             nullptr, nullptr, nullptr, flags, 0)
+                          : nullptr;
+    if (!handles.Request) {
+      result.Error = ErrorText(GetLastError());
+      return;
     }
-    if (!HttpSendRequestW(request, headers.empty() ? nullptr : headers.c_str(),
-                          headers.empty() ? 0 : static_cast<DWORD>(-1), nullptr, 0)) {
+    if (transfer.Cancelled) {
+      result.Error = kGivenUp;
+      return;
+    }
+    const BOOL sent = HttpSendRequestW(handles.Request, headers.empty() ? nullptr : headers.c_str(),
+                                       headers.empty() ? 0 : static_cast<DWORD>(-1), nullptr, 0);
+    if (transfer.Cancelled) {
+      result.Error = kGivenUp;
+      return;
+    }
+    if (!sent) {
       result.Error = ErrorText(GetLastError());
       return;
     }
     DWORD status = 0, size = sizeof status, index = 0;
-    if (HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                       &index))
+    if (HttpQueryInfoW(handles.Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+                       &size, &index))
       result.Status = static_cast<int>(status);
     if (!IsRedirect(status)) break;
     wchar_t location[2048] = {};
     size = sizeof location - sizeof(wchar_t);
     index = 0;
-    if (!HttpQueryInfoW(request, HTTP_QUERY_LOCATION, location, &size, &index) || !location[0])
+    if (!HttpQueryInfoW(handles.Request, HTTP_QUERY_LOCATION, location, &size, &index) ||
+        !location[0])
       break;  // a redirect without a target is the reply
     if (redirects >= kMaxRedirects) {
       result.Error = "trop de redirections (plus de " + std::to_string(kMaxRedirects) + ")";
       return;
     }
     url = RedirectTarget(url, location);
-    transfer.CloseRequest();
-    request = nullptr;
+    handles.Close();
   }
+  const HINTERNET request = handles.Request;
 
   wchar_t lengthText[32] = {};
   DWORD size = sizeof lengthText, index = 0;
@@ -196,7 +197,13 @@ void Exchange(Transfer& transfer) {
   std::vector<char> buffer(64 * 1024);
   for (;;) {
     DWORD read = 0;
-    if (!InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &read)) {
+    const BOOL ok =
+        InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &read);
+    if (transfer.Cancelled) {
+      result.Error = kGivenUp;
+      return;
+    }
+    if (!ok) {
       result.Error = ErrorText(GetLastError());
       return;
     }
@@ -231,16 +238,8 @@ void RunTransfer(Transfer& transfer) {
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
                        INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT})
     InternetSetOptionW(session, option, &timeout, sizeof timeout);
-  {
-    std::lock_guard<std::mutex> lock(transfer.Lock);
-    if (transfer.Cancelled) {
-      InternetCloseHandle(session);
-      return;
-    }
-    transfer.Session = session;
-  }
-  Exchange(transfer);
-  transfer.Cancel();  // closes what is still open; nothing follows
+  Exchange(session, transfer);
+  InternetCloseHandle(session);
 }
 
 HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
@@ -286,7 +285,7 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     if (GetTickCount64() - lastChange > static_cast<ULONGLONG>(options.TimeoutMs) + 500) {
       // Given up: the transfer is cancelled first, so that nothing more is asked of the server
       // after the message; the thread ends once its blocked call returns.
-      transfer->Cancel();
+      transfer->Cancelled = true;
       worker.detach();
       result.Error = ErrorText(ERROR_INTERNET_TIMEOUT);
       return result;
