@@ -148,10 +148,12 @@ void CometTextReader::EndLine() {
   if (lineOverlong_) {
     if (lineHasText_) ++file_.SkippedLines;
   } else if (lineHasText_) {
-    if (auto comet = ParseCometLine(core::Cp1252ToUtf8(line_)))
-      file_.Comets.push_back(std::move(*comet));
-    else
+    if (auto comet = ParseCometLine(core::Cp1252ToUtf8(line_))) {
+      ++count_;
+      if (keep_) file_.Comets.push_back(std::move(*comet));
+    } else {
       ++file_.SkippedLines;
+    }
   }
   line_.clear();
   lineOverlong_ = lineHasText_ = false;

@@ -64,12 +64,19 @@ CometFile ParseCometLines(const std::vector<std::string>& lines);
 // kMaxCometLineBytes is not held, only counted as unreadable.
 class CometTextReader {
  public:
+  // A reader that only counts (a download's check) keeps no comet.
+  explicit CometTextReader(bool keepComets = true) : keep_(keepComets) {}
   void Feed(std::string_view bytes);
   // Ends the last line (a last line without a line end counts) and gives what was read.
   CometFile Finish();
+  // The comets read so far (kept or not) and the unreadable lines.
+  size_t CometCount() const { return count_; }
+  int SkippedLines() const { return file_.SkippedLines; }
 
  private:
   void EndLine();
+  bool keep_;
+  size_t count_ = 0;
   CometFile file_;
   std::string line_;  // the line being cut, at most kMaxCometLineBytes + 1 bytes
   bool lineOverlong_ = false;

@@ -50,11 +50,15 @@ std::string ElementTextProblem(const HttpReply& reply) {
 
 std::string CometFileProblem(const HttpReply& reply) {
   if (std::string problem = ElementTextProblem(reply); !problem.empty()) return problem;
-  const CometFile file = ParseCometText(reply.Body);
-  if (file.Comets.empty()) return "la réponse ne contient aucune comète lisible";
-  const size_t lines = file.Comets.size() + static_cast<size_t>(file.SkippedLines);
-  if (static_cast<size_t>(file.SkippedLines) * 10 > lines)
-    return std::to_string(file.SkippedLines) + " lignes sur " + std::to_string(lines) +
+  // Counted, not kept: the body may hold hundreds of thousands of comets.
+  CometTextReader reader(false);
+  reader.Feed(reply.Body);
+  reader.Finish();
+  const size_t comets = reader.CometCount();
+  const size_t skipped = static_cast<size_t>(reader.SkippedLines());
+  if (comets == 0) return "la réponse ne contient aucune comète lisible";
+  if (skipped * 10 > comets + skipped)
+    return std::to_string(skipped) + " lignes sur " + std::to_string(comets + skipped) +
            " sont illisibles : ce n'est pas un fichier de comètes";
   return {};
 }

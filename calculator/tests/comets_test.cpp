@@ -252,6 +252,12 @@ TEST(CometTextTest, ReadsTheSameWhateverPiecesTheBytesComeIn) {
     EXPECT_EQ(file.Comets[2].Name, "A");       // the last line needs no line end
     EXPECT_EQ(file.SkippedLines, 2);  // "garbage" and the overlong line; blanks do not count
   }
+  // A reader that only counts reads the same and keeps nothing.
+  CometTextReader counter(false);
+  counter.Feed(text);
+  EXPECT_TRUE(counter.Finish().Comets.empty());
+  EXPECT_EQ(counter.CometCount(), 3u);
+  EXPECT_EQ(counter.SkippedLines(), 2);
   // Only line breaks: nothing kept, nothing skipped.
   const CometFile breaks = ParseCometText(std::string(100000, '\n') + std::string(100000, '\r'));
   EXPECT_TRUE(breaks.Comets.empty());
