@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "core/files.h"
+#include "core/link_targets.h"
 #include "core/text.h"
+#include "winui/application.h"
 #include "winui/imaging/image_decoder.h"
 
 namespace winui {
@@ -108,11 +110,21 @@ void THtmlView::LoadFromString(const std::string& html, const std::string& baseD
 }
 
 std::string THtmlView::Resolve(const std::string& ref) const {
-  const bool absolute = ref.find("://") != std::string::npos || ref.starts_with("mailto:") ||
-                        (ref.size() > 1 && ref[1] == ':') || ref.starts_with("\\") ||
-                        ref.starts_with("/");
+  // An address with a scheme (any: the link check refuses the ones it does not open), a drive,
+  // or a path from the root stands as written.
+  const bool absolute = !core::AddressScheme(ref).empty() || (ref.size() > 1 && ref[1] == ':') ||
+                        ref.starts_with("\\") || ref.starts_with("/");
   if (absolute || baseDir_.empty()) return ref;
   return baseDir_ + ref;
+}
+
+void THtmlView::FollowLink(const std::string& target) {
+  // Pages show other people's reports: only addresses, pictures and documents reach the shell.
+  const core::LinkCheck check = core::CheckLinkTarget(target);
+  if (!check.Allowed)
+    ShowMessage(check.Refusal);
+  else if (OpenLink)
+    OpenLink(check.Target);
 }
 
 const imaging::TDecodedImage* THtmlView::Picture(const std::string& src) {
@@ -343,7 +355,7 @@ void THtmlView::WndProc(TMessage& m) {
         const std::string link = html::LinkAt(layout_, x, y + scrollTop_);
         if (!link.empty() && link == pressedLink_ && anchor_ == caret_ && link[0] != '#' &&
             OpenLink)
-          Guard([this, link] { OpenLink(Resolve(link)); });
+          Guard([this, link] { FollowLink(Resolve(link)); });
         pressedLink_.clear();
         Invalidate();
       }

@@ -1,8 +1,10 @@
 #pragma once
 // A page view: shows an HTML page (a local file or a string) laid out by winui/html — tables,
 // fonts, pictures from local files and links — with a vertical scroll bar, text selection with
-// the mouse and Ctrl+C (Ctrl+A selects all). A click on a link hands its target to the shell;
-// nothing is opened while a page loads.
+// the mouse and Ctrl+C (Ctrl+A selects all). A click on a link hands its target to the shell
+// when it is a web or mail address or a picture or document file; any other target (a program,
+// a script, a shortcut, another scheme) is refused with a message naming it. Nothing is opened
+// while a page loads.
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,8 +45,8 @@ class THtmlView : public TWinControl {
   // The page as laid out for the current width (page coordinates).
   const html::TLayout& PageLayout() const { return layout_; }
 
-  // Opens a link's target (a URL, or a file path made absolute against the page's folder).
-  // By default the shell's "open"; replaceable, so that a program or a test sees it.
+  // Opens a link's target that passed the check (a URL, or a file path made absolute against
+  // the page's folder). By default the shell's "open"; replaceable, so that a test sees it.
   std::function<void(const std::string& target)> OpenLink;
 
  protected:
@@ -60,6 +62,7 @@ class THtmlView : public TWinControl {
   void UpdateScrollBar();
   int PageHeightVisible();
   std::string Resolve(const std::string& ref) const;
+  void FollowLink(const std::string& target);
   const imaging::TDecodedImage* Picture(const std::string& src);
   html::TTextPos PosAt(int x, int y);
 

@@ -50,36 +50,139 @@ struct Transfer {
   std::atomic<long long> Announced{-1};
   HttpGetResult Result;  // read by the caller only after `Done` is set
   HANDLE Done = nullptr;
+  // A caller that gives up sets `Cancelled`; the transfer thread looks at it before each request
+  // it makes and after each call that may block, so no request leaves after the caller has given
+  // up. The handles stay the thread's own (closed by it alone): a handle closed from here could
+  // be reused by a later transfer while this thread still holds its value.
+  std::atomic<bool> Cancelled{false};
   ~Transfer() {
     if (Done) CloseHandle(Done);
   }
 };
 
-// The exchange itself, on the transfer thread.
-void Exchange(HINTERNET session, Transfer& transfer, HINTERNET& request) {
-  const std::string& url = transfer.Url;
+// The parts of an http or https address that a request needs.
+struct Target {
+  bool Secure = false;
+  std::wstring Host;
+  INTERNET_PORT Port = 0;
+  std::wstring Path;  // with the query
+};
+
+bool CrackAddress(const std::string& url, Target& out) {
+  const std::wstring wide = core::Utf8ToWide(url);
+  URL_COMPONENTSW parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwSchemeLength = parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength =
+      1;  // pointers into `wide`
+  if (!InternetCrackUrlW(wide.c_str(), 0, 0, &parts)) return false;
+  if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) return false;
+  if (!parts.lpszHostName || parts.dwHostNameLength == 0) return false;
+  out.Secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
+  out.Host.assign(parts.lpszHostName, parts.dwHostNameLength);
+  out.Port = parts.nPort;
+  out.Path.clear();
+  if (parts.lpszUrlPath) out.Path.assign(parts.lpszUrlPath, parts.dwUrlPathLength);
+  if (parts.lpszExtraInfo) out.Path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  if (out.Path.empty() || out.Path[0] != L'/') out.Path.insert(out.Path.begin(), L'/');
+  return true;
+}
+
+// A Location header made absolute against the address that answered it.
+std::string RedirectTarget(const std::string& base, const std::wstring& location) {
+  std::wstring combined(4096, L'\0');
+  DWORD size = static_cast<DWORD>(combined.size());
+  if (!InternetCombineUrlW(core::Utf8ToWide(base).c_str(), location.c_str(), combined.data(), &size,
+                           ICU_NO_ENCODE))
+    return {};
+  combined.resize(size);
+  return core::WideToUtf8(combined);
+}
+
+bool IsRedirect(DWORD status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The worker's handles of one request, closed when it ends or moves to a redirect's target.
+struct RequestHandles {
+  HINTERNET Connection = nullptr, Request = nullptr;
+  ~RequestHandles() { Close(); }
+  void Close() {
+    for (HINTERNET* h : {&Request, &Connection})
+      if (*h) {
+        InternetCloseHandle(*h);
+        *h = nullptr;
+      }
+  }
+};
+
+const char kGivenUp[] = "transfert abandonné";
+
+// The exchange itself, on the transfer thread. Redirects are followed here, not by the client
+// library, so that their number is ours to bound and each request passes the cancel check.
+void Exchange(HINTERNET session, Transfer& transfer) {
   const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
   std::wstring headers;
   if (!options.Accept.empty()) headers = L"Accept: " + core::Utf8ToWide(options.Accept) + L"\r\n";
-  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
-                INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI;
-  if (StartsWithNoCase(url, "https://")) flags |= INTERNET_FLAG_SECURE;
-  request = InternetOpenUrlW(session, core::Utf8ToWide(url).c_str(),
-                             headers.empty() ? nullptr : headers.c_str(),
-                             headers.empty() ? 0 : static_cast<DWORD>(-1), flags, 0);
-  if (!request) {
-    result.Error = ErrorText(GetLastError());
-    return;
+  std::string url = transfer.Url;
+  RequestHandles handles;
+  for (int redirects = 0;; ++redirects) {
+    Target target;
+    if (!CrackAddress(url, target)) {
+      result.Error = redirects == 0 ? ErrorText(ERROR_INTERNET_INVALID_URL)
+                                    : "redirection vers une adresse refusée : " + url;
+      return;
+    }
+    DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                  INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI |
+                  INTERNET_FLAG_NO_AUTO_REDIRECT;
+    if (target.Secure) flags |= INTERNET_FLAG_SECURE;
+    handles.Connection = InternetConnectW(session, target.Host.c_str(), target.Port, nullptr,
+                                          nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+    handles.Request = handles.Connection
+                          ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(),
+                                             nullptr, nullptr, nullptr, flags, 0)
+                          : nullptr;
+    if (!handles.Request) {
+      result.Error = ErrorText(GetLastError());
+      return;
+    }
+    if (transfer.Cancelled) {
+      result.Error = kGivenUp;
+      return;
+    }
+    const BOOL sent = HttpSendRequestW(handles.Request, headers.empty() ? nullptr : headers.c_str(),
+                                       headers.empty() ? 0 : static_cast<DWORD>(-1), nullptr, 0);
+    if (transfer.Cancelled) {
+      result.Error = kGivenUp;
+      return;
+    }
+    if (!sent) {
+      result.Error = ErrorText(GetLastError());
+      return;
+    }
+    DWORD status = 0, size = sizeof status, index = 0;
+    if (HttpQueryInfoW(handles.Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+                       &size, &index))
+      result.Status = static_cast<int>(status);
+    if (!IsRedirect(status)) break;
+    wchar_t location[2048] = {};
+    size = sizeof location - sizeof(wchar_t);
+    index = 0;
+    if (!HttpQueryInfoW(handles.Request, HTTP_QUERY_LOCATION, location, &size, &index) ||
+        !location[0])
+      break;  // a redirect without a target is the reply
+    if (redirects >= kMaxRedirects) {
+      result.Error = "trop de redirections (plus de " + std::to_string(kMaxRedirects) + ")";
+      return;
+    }
+    url = RedirectTarget(url, location);
+    handles.Close();
   }
+  const HINTERNET request = handles.Request;
 
-  DWORD status = 0, size = sizeof status, index = 0;
-  if (HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                     &index))
-    result.Status = static_cast<int>(status);
   wchar_t lengthText[32] = {};
-  size = sizeof lengthText;
-  index = 0;
+  DWORD size = sizeof lengthText, index = 0;
   if (HttpQueryInfoW(request, HTTP_QUERY_CONTENT_LENGTH, lengthText, &size, &index)) {
     wchar_t* end = nullptr;
     const long long length = std::wcstoll(lengthText, &end, 10);
@@ -94,7 +197,13 @@ void Exchange(HINTERNET session, Transfer& transfer, HINTERNET& request) {
   std::vector<char> buffer(64 * 1024);
   for (;;) {
     DWORD read = 0;
-    if (!InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &read)) {
+    const BOOL ok =
+        InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &read);
+    if (transfer.Cancelled) {
+      result.Error = kGivenUp;
+      return;
+    }
+    if (!ok) {
       result.Error = ErrorText(GetLastError());
       return;
     }
@@ -129,9 +238,7 @@ void RunTransfer(Transfer& transfer) {
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
                        INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT})
     InternetSetOptionW(session, option, &timeout, sizeof timeout);
-  HINTERNET request = nullptr;
-  Exchange(session, transfer, request);
-  if (request) InternetCloseHandle(request);
+  Exchange(session, transfer);
   InternetCloseHandle(session);
 }
 
@@ -176,7 +283,9 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     }
     if (done) break;
     if (GetTickCount64() - lastChange > static_cast<ULONGLONG>(options.TimeoutMs) + 500) {
-      // Given up: the thread ends by itself when the connection finally closes.
+      // Given up: the transfer is cancelled first, so that nothing more is asked of the server
+      // after the message; the thread ends once its blocked call returns.
+      transfer->Cancelled = true;
       worker.detach();
       result.Error = ErrorText(ERROR_INTERNET_TIMEOUT);
       return result;

@@ -1,11 +1,15 @@
 #pragma once
-// A blocking HTTP GET through the platform's client (WinINet): http and https, redirects
-// followed, progress from the announced length, a clear error text on failure.
+// A blocking HTTP GET through the platform's client (WinINet): http and https, at most
+// kMaxRedirects redirects followed, progress from the announced length, a clear error text on
+// failure.
 
 #include <functional>
 #include <string>
 
 namespace winui {
+
+// Redirects followed before "trop de redirections".
+constexpr int kMaxRedirects = 5;
 
 struct HttpGetOptions {
   std::string UserAgent;

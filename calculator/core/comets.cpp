@@ -1,7 +1,10 @@
 #include "calculator/core/comets.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "core/date_time.h"
@@ -107,10 +110,84 @@ CometFile ParseCometLines(const std::vector<std::string>& lines) {
   return file;
 }
 
+void CometTextReader::Feed(std::string_view bytes) {
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (afterCr_ && bytes[pos] == '\n') {
+      afterCr_ = false;
+      ++pos;
+      continue;
+    }
+    afterCr_ = false;
+    const size_t end = bytes.find_first_of("\r\n", pos);
+    const std::string_view piece =
+        bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    if (!lineHasText_)
+      for (const char c : piece)
+        if (static_cast<unsigned char>(c) > ' ') {
+          lineHasText_ = true;
+          break;
+        }
+    if (!lineOverlong_) {
+      if (line_.size() + piece.size() > kMaxCometLineBytes) {
+        lineOverlong_ = true;
+        line_.clear();
+        line_.shrink_to_fit();
+      } else {
+        line_.append(piece);
+      }
+    }
+    if (end == std::string_view::npos) return;
+    afterCr_ = bytes[end] == '\r';
+    EndLine();
+    pos = end + 1;
+  }
+}
+
+void CometTextReader::EndLine() {
+  if (lineOverlong_) {
+    if (lineHasText_) ++file_.SkippedLines;
+  } else if (lineHasText_) {
+    if (auto comet = ParseCometLine(core::Cp1252ToUtf8(line_))) {
+      ++count_;
+      if (keep_) file_.Comets.push_back(std::move(*comet));
+    } else {
+      ++file_.SkippedLines;
+    }
+  }
+  line_.clear();
+  lineOverlong_ = lineHasText_ = false;
+}
+
+CometFile CometTextReader::Finish() {
+  if (!line_.empty() || lineOverlong_) EndLine();
+  afterCr_ = false;
+  return std::move(file_);
+}
+
+CometFile ParseCometText(std::string_view bytes) {
+  CometTextReader reader;
+  reader.Feed(bytes);
+  return reader.Finish();
+}
+
 bool LoadCometFile(const std::string& path, CometFile& out, std::string* error) {
-  std::vector<std::string> lines;
-  if (!core::ReadTextLines(path, lines, error)) return false;
-  out = ParseCometLines(lines);
+  std::FILE* f = core::OpenFile(path, "rb");
+  if (!f) {
+    if (error) *error = "Cannot open file " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  CometTextReader reader;
+  char block[65536];
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, f)) > 0) reader.Feed(std::string_view(block, n));
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    if (error) *error = "Cannot read file " + path;
+    return false;
+  }
+  out = reader.Finish();
   return true;
 }
 

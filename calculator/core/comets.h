@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/core/calculation.h"
@@ -56,7 +57,35 @@ struct CometFile {
 };
 // Blank lines are ignored; every other unreadable line is skipped and counted.
 CometFile ParseCometLines(const std::vector<std::string>& lines);
-// Reads the file (8-bit text). False with a message when it cannot be read.
+
+// Cuts the lines of 8-bit comet text (CR LF, LF or CR) from bytes that come in pieces of any
+// size and reads each line as it ends, keeping only the comets: memory follows the comets kept,
+// not the size of the text (64 MiB of line breaks keep nothing). A line longer than
+// kMaxCometLineBytes is not held, only counted as unreadable.
+class CometTextReader {
+ public:
+  // A reader that only counts (a download's check) keeps no comet.
+  explicit CometTextReader(bool keepComets = true) : keep_(keepComets) {}
+  void Feed(std::string_view bytes);
+  // Ends the last line (a last line without a line end counts) and gives what was read.
+  CometFile Finish();
+  // The comets read so far (kept or not) and the unreadable lines.
+  size_t CometCount() const { return count_; }
+  int SkippedLines() const { return file_.SkippedLines; }
+
+ private:
+  void EndLine();
+  bool keep_;
+  size_t count_ = 0;
+  CometFile file_;
+  std::string line_;  // the line being cut, at most kMaxCometLineBytes + 1 bytes
+  bool lineOverlong_ = false;
+  bool lineHasText_ = false;  // a byte other than a blank or a control character
+  bool afterCr_ = false;      // an LF right after a CR ends nothing
+};
+// The comets of a whole text at once (a download's body), through the same reader.
+CometFile ParseCometText(std::string_view bytes);
+// Reads the file (8-bit text) block by block. False with a message when it cannot be read.
 bool LoadCometFile(const std::string& path, CometFile& out, std::string* error = nullptr);
 // The one message for the skipped lines of a file ("" when none was skipped).
 std::string SkippedCometLinesMessage(int skipped);

@@ -1,5 +1,6 @@
 #include "calculator/core/downloads.h"
 
+#include "calculator/core/comets.h"
 #include "core/files.h"
 #include "core/text.h"
 
@@ -33,8 +34,37 @@ std::string ReplyProblem(const HttpReply& reply) {
   return {};
 }
 
+std::string ElementTextProblem(const HttpReply& reply) {
+  const std::string& body = reply.Body;
+  if (body.empty()) return "la réponse est vide";
+  size_t start = body.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (start < body.size() && static_cast<unsigned char>(body[start]) <= ' ') ++start;
+  const std::string head = core::LowerCase(body.substr(start, 512));
+  if (head.starts_with("<") || head.find("<html") != std::string::npos)
+    return "la réponse est une page HTML, pas un fichier d'éléments";
+  if (body.find('\0') != std::string::npos) return "la réponse n'est pas un fichier texte";
+  if (reply.AnnouncedLength < 0 && body.back() != '\n' && body.back() != '\r')
+    return "transfert incomplet : la réponse s'arrête au milieu d'une ligne";
+  return {};
+}
+
+std::string CometFileProblem(const HttpReply& reply) {
+  if (std::string problem = ElementTextProblem(reply); !problem.empty()) return problem;
+  // Counted, not kept: the body may hold hundreds of thousands of comets.
+  CometTextReader reader(false);
+  reader.Feed(reply.Body);
+  reader.Finish();
+  const size_t comets = reader.CometCount();
+  const size_t skipped = static_cast<size_t>(reader.SkippedLines());
+  if (comets == 0) return "la réponse ne contient aucune comète lisible";
+  if (skipped * 10 > comets + skipped)
+    return std::to_string(skipped) + " lignes sur " + std::to_string(comets + skipped) +
+           " sont illisibles : ce n'est pas un fichier de comètes";
+  return {};
+}
+
 bool DownloadIntoFile(const HttpFetch& fetch, const std::vector<std::string>& addresses,
-                      const std::string& path, std::string* error) {
+                      const std::string& path, std::string* error, const BodyCheck& check) {
   auto fail = [&](const std::string& text) {
     if (error) *error = text;
     return false;
@@ -46,8 +76,9 @@ bool DownloadIntoFile(const HttpFetch& fetch, const std::vector<std::string>& ad
   std::string content;
   for (const std::string& address : addresses) {
     const HttpReply reply = fetch(address);
-    if (const std::string problem = ReplyProblem(reply); !problem.empty())
-      return fail(problem + " (" + address + ")");
+    std::string problem = ReplyProblem(reply);
+    if (problem.empty() && check) problem = check(reply);
+    if (!problem.empty()) return fail(problem + " (" + address + ")");
     content += reply.Body;
   }
   std::string why;

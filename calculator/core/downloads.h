@@ -38,10 +38,22 @@ bool IsDownloadAddress(const std::string& address);
 // 200..299 (an error page is never stored), fewer or more bytes than announced.
 std::string ReplyProblem(const HttpReply& reply);
 
-// Fetches every address in turn and, only when each gave a complete good reply, replaces `path`
-// in one step with their bodies one after the other. The first failure stops (the later addresses
-// are not fetched) and leaves the file as it was. False with the error text.
+// Why a complete good reply is still not the element file asked for ("" when it is).
+using BodyCheck = std::function<std::string(const HttpReply& reply)>;
+
+// An element file is text: not empty, not an HTML page, no NUL byte, and a body whose length was
+// not announced (chunked, or ended by the closing of the connection) ends with a line end, since
+// a transfer cut there looks complete otherwise.
+std::string ElementTextProblem(const HttpReply& reply);
+// The comet file: element text that reads as comets through the comet window's own reader, with
+// at least one comet and at most one unreadable line in ten.
+std::string CometFileProblem(const HttpReply& reply);
+
+// Fetches every address in turn and, only when each gave a complete good reply that `check`
+// accepts, replaces `path` in one step with their bodies one after the other. The first failure
+// stops (the later addresses are not fetched) and leaves the file as it was. False with the error
+// text.
 bool DownloadIntoFile(const HttpFetch& fetch, const std::vector<std::string>& addresses,
-                      const std::string& path, std::string* error);
+                      const std::string& path, std::string* error, const BodyCheck& check = {});
 
 }  // namespace calculator

@@ -1,5 +1,5 @@
-// Comet files come from downloads: any bytes must give comets or skipped lines, and a comet that
-// is read must give a table row without fault.
+// Comet files come from downloads: any bytes must give comets or skipped lines, the same whatever
+// pieces they arrive in, and a comet that is read must give a table row without fault.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const calculator::CometFile file = calculator::ParseCometLines(core::SplitLines(bytes));
+  const calculator::CometFile file = calculator::ParseCometText(bytes);
+  // Fed in pieces cut where the first byte says, the text reads the same.
+  calculator::CometTextReader pieces;
+  const size_t step = size > 0 ? 1 + data[0] % 7 : 1;
+  for (size_t at = 0; at < size; at += step) pieces.Feed(std::string_view(bytes).substr(at, step));
+  const calculator::CometFile again = pieces.Finish();
+  if (again.Comets.size() != file.Comets.size() || again.SkippedLines != file.SkippedLines)
+    __builtin_trap();
   calculator::PerihelionDate date;
   calculator::ParsePerihelionDate(bytes.substr(0, 20), date);
   std::vector<std::string> names;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
+#include "core/tests/test_folder.h"
 
 namespace calculator {
 namespace {
@@ -232,6 +233,51 @@ TEST(CometLineTest, UnreadableLinesAreSkippedAndCounted) {
   EXPECT_EQ(file.SkippedLines, 2);
   EXPECT_EQ(SkippedCometLinesMessage(0), "");
   EXPECT_NE(SkippedCometLinesMessage(2).find('2'), std::string::npos);
+}
+
+TEST(CometTextTest, ReadsTheSameWhateverPiecesTheBytesComeIn) {
+  const std::string a = "A|x|20070315.5|1|1|10|20|30|5|10|r";
+  const std::string text = a + "\r\n\r\n" + "Com\xE8te|x|20070315.5|1|1|10|20|30|5|10|r\r" +
+                           "garbage\n" + std::string(kMaxCometLineBytes + 10, 'x') + "\r\n" +
+                           "  \t \r\n" + std::string(kMaxCometLineBytes + 10, ' ') + "\n" + a;
+  for (size_t step = 1; step <= text.size(); step += step < 8 ? 1 : 97) {
+    SCOPED_TRACE(step);
+    CometTextReader reader;
+    for (size_t at = 0; at < text.size(); at += step)
+      reader.Feed(std::string_view(text).substr(at, step));
+    const CometFile file = reader.Finish();
+    ASSERT_EQ(file.Comets.size(), 3u);
+    EXPECT_EQ(file.Comets[0].Name, "A");
+    EXPECT_EQ(file.Comets[1].Name, "Comète");  // 8-bit text read as such
+    EXPECT_EQ(file.Comets[2].Name, "A");       // the last line needs no line end
+    EXPECT_EQ(file.SkippedLines, 2);  // "garbage" and the overlong line; blanks do not count
+  }
+  // A reader that only counts reads the same and keeps nothing.
+  CometTextReader counter(false);
+  counter.Feed(text);
+  EXPECT_TRUE(counter.Finish().Comets.empty());
+  EXPECT_EQ(counter.CometCount(), 3u);
+  EXPECT_EQ(counter.SkippedLines(), 2);
+  // Only line breaks: nothing kept, nothing skipped.
+  const CometFile breaks = ParseCometText(std::string(100000, '\n') + std::string(100000, '\r'));
+  EXPECT_TRUE(breaks.Comets.empty());
+  EXPECT_EQ(breaks.SkippedLines, 0);
+}
+
+TEST(CometTextTest, TheFileIsReadThroughTheSameReader) {
+  core::testing::TestFolder folder;
+  std::string text;
+  for (int i = 0; i < 5000; ++i)
+    text += "C" + std::to_string(i) + "|x|20070315.5|1|1|10|20|30|5|10|r\r\n";
+  folder.Write("DATABASE/cometes.txt", text + "cut|x|2007");
+  CometFile file;
+  std::string error;
+  ASSERT_TRUE(LoadCometFile(folder.File("DATABASE/cometes.txt"), file, &error)) << error;
+  ASSERT_EQ(file.Comets.size(), 5000u);  // lines across the reading blocks are whole
+  EXPECT_EQ(file.Comets[4999].Name, "C4999");
+  EXPECT_EQ(file.SkippedLines, 1);
+  EXPECT_FALSE(LoadCometFile(folder.File("DATABASE/missing.txt"), file, &error));
+  EXPECT_NE(error.find("missing.txt"), std::string::npos);
 }
 
 TEST(FindCometTest, LowestEntryHoldingTheTextWithinTheFirst39Positions) {

@@ -110,6 +110,66 @@ TEST_F(DownloadIntoFileTest, AMissingFileIsCreated) {
   EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "new");
 }
 
+// A reply replaces the element file only when it reads as one: the comet file through the comet
+// window's own reader, any element file as complete text.
+TEST(ElementFileReplyTest, OnlyACompleteReadableFileReplacesTheOldOne) {
+  const std::string comet =
+      "C/1995 O1 (Hale-Bopp)|x|19970401.1373|0.914|0.995|130.59|282.47|89.43|-0.8|10|r\r\n";
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += comet;
+  struct Case {
+    const char* what;
+    HttpReply reply;
+    const char* cometProblem;    // "" when the comet file takes it
+    const char* elementProblem;  // "" when the minor-planet file takes it
+  };
+  const Case cases[] = {
+      {"a comet file", {true, 200, -1, twenty, ""}, "", ""},
+      {"one unreadable line in twenty-one", {true, 200, -1, twenty + "garbage\r\n", ""}, "", ""},
+      {"a last line without its end, length announced",
+       {true, 200, static_cast<long long>(2 * comet.size() - 2),
+        comet + comet.substr(0, comet.size() - 2), ""},
+       "",
+       ""},
+      {"empty", {true, 200, 0, "", ""}, "vide", "vide"},
+      {"an HTML page",
+       {true, 200, -1, "\r\n  <!DOCTYPE html><html><body>x</body></html>\n", ""},
+       "HTML",
+       "HTML"},
+      {"an HTML page after text",
+       {true, 200, -1, "Service\n<HTML>maintenance</HTML>\n", ""},
+       "HTML",
+       "HTML"},
+      {"binary", {true, 200, -1, std::string("GIF89a\0\0\n", 9), ""}, "texte", "texte"},
+      {"cut mid-line, no length",
+       {true, 200, -1, twenty + comet.substr(0, 30), ""},
+       "incomplet",
+       "incomplet"},
+      {"no comet", {true, 200, -1, "Bright minor planets\r\n(1) Ceres|...\r\n", ""}, "aucune", ""},
+      {"mostly unreadable", {true, 200, -1, comet + "a\nb\nc\n", ""}, "3 lignes sur 4", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string cometProblem = CometFileProblem(c.reply);
+    const std::string elementProblem = ElementTextProblem(c.reply);
+    EXPECT_EQ(cometProblem.empty(), *c.cometProblem == 0) << cometProblem;
+    EXPECT_NE(cometProblem.find(c.cometProblem), std::string::npos) << cometProblem;
+    EXPECT_EQ(elementProblem.empty(), *c.elementProblem == 0) << elementProblem;
+    EXPECT_NE(elementProblem.find(c.elementProblem), std::string::npos) << elementProblem;
+  }
+}
+
+TEST_F(DownloadIntoFileTest, ABodyTheCheckRefusesLeavesTheOldFileAndSaysWhy) {
+  folder.Write("DATABASE/cometes.txt", "old");
+  replies["http://h/a"] = {true, 200, 26, "<html>maintenance</html>\r\n", ""};
+  std::string error;
+  EXPECT_FALSE(DownloadIntoFile(Fetch(), {"http://h/a"}, Path(), &error, CometFileProblem));
+  EXPECT_NE(error.find("HTML"), std::string::npos) << error;
+  EXPECT_NE(error.find("http://h/a"), std::string::npos) << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old");
+  EXPECT_EQ(core::RemoveStaleReplacements(Path()), 0);
+}
+
 // A solar picture is shown only from a complete GIF of a sensible size; a failed transfer gives
 // the one text about the connection, a wrong reply says what was wrong.
 TEST(SolarPictureReplyTest, OnlyACompleteGifOfSensibleSize) {

@@ -284,7 +284,8 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
 
 void TForm12::Button1Click(TObject*) {
   std::string error;
-  if (DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error))
+  // Only a reply that reads as a comet file through the list's own reader replaces the file.
+  if (DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error, CometFileProblem))
     ShowMessage("Fichier Téléchargé avec succès...");
   else
     Application->MessageBox("Erreur : " + error, Application->GetTitle(),
@@ -326,7 +327,8 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
 void TForm5::Button1Click(TObject*) {
   std::string error;
   // Both files, or nothing: the target is replaced only when both transfers succeeded.
-  if (DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(), &error))
+  if (DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(), &error,
+                       ElementTextProblem))
     ShowMessage("Fichiers Téléchargés avec succès...");
   else
     Application->MessageBox("Erreur : " + error, Application->GetTitle(),

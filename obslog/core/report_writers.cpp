@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/files.h"
+#include "core/link_targets.h"
 #include "core/text.h"
 
 namespace obslog {
@@ -332,8 +333,13 @@ std::vector<std::string> WriteReportHtml(const ReportTexts& texts) {
   h.Fixed({"  </td></tr>", "<tr>"});
   h.Value("    <td><b>Commentaires : </b>", h.V("commentaires"), "</td>");
   h.Fixed({"  </tr>", "<tr>"});
-  // The address is quoted, so a blank in a path stays part of it and no value closes the tag.
-  h.Value("    <td><a href=\"", h.V("lien") + "\">" + h.V("lien"), "</a></td>");
+  // The address is quoted, so a blank in a path stays part of it and no value closes the tag. A
+  // script address (javascript:, data:, any scheme that is not a web, mail or file one) is never
+  // a link: it is written as text.
+  if (core::IsPlainAddress(h.V("lien")))
+    h.Value("    <td><a href=\"", h.V("lien") + "\">" + h.V("lien"), "</a></td>");
+  else
+    h.Value("    <td>", h.V("lien"), "</td>");
   h.Fixed({" </tr>", "</table>"});
   return h.lines;
 }
@@ -356,6 +362,9 @@ std::string HtmlEscapeValue(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (const char c : WithCrLf(utf8)) {
+    // Control characters have no place in an HTML page, not even as references: dropped.
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+      continue;
     switch (c) {
       case '&':
         out += "&amp;";

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/text.h"
 #include "obslog/tests/test_support.h"
 
 namespace obslog {
@@ -211,6 +212,44 @@ TEST(ReportWriters, HtmlEscapeTable) {
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(HtmlEscape(in), out) << in;
   EXPECT_EQ(HtmlEscapeValue("<a href=\"x\">&</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;");
+}
+
+TEST(ReportWriters, AScriptAddressIsNeverALinkOfTheHtml) {
+  const struct {
+    const char* lien;
+    const char* line;
+  } cases[] = {
+      {"C:\\Photos\\m42.jpg",
+       "    <td><a href=\"C:\\Photos\\m42.jpg\">C:\\Photos\\m42.jpg</a></td>"},
+      {"https://example.org/?a=1&b=2",
+       "    <td><a "
+       "href=\"https://example.org/?a=1&amp;b=2\">https://example.org/?a=1&amp;b=2</a></td>"},
+      {"javascript:alert(1)", "    <td>javascript:alert(1)</td>"},
+      {" JavaScript:alert(1)", "    <td> JavaScript:alert(1)</td>"},
+      {"java\tscript:alert(1)", "    <td>java\tscript:alert(1)</td>"},
+      {"\x01javascript:alert(1)", "    <td>javascript:alert(1)</td>"},
+      {"vbscript:msgbox(1)", "    <td>vbscript:msgbox(1)</td>"},
+      {"data:text/html,<script>alert(1)</script>",
+       "    <td>data:text/html,&lt;script&gt;alert(1)&lt;/script&gt;</td>"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> html = WriteReportHtml({{"lien", c.lien}});
+    EXPECT_NE(std::find(html.begin(), html.end(), c.line), html.end()) << c.lien;
+    for (const std::string& line : html)
+      EXPECT_EQ(core::LowerCase(line).find("href=\"javascript"), std::string::npos) << line;
+  }
+}
+
+TEST(ReportWriters, ControlCharactersOfAValueAreDroppedFromTheHtml) {
+  std::string value = "a";
+  for (int c = 1; c < 0x20; ++c) value.push_back(static_cast<char>(c));
+  value +=
+      "\x7F"
+      "b";
+  // Tab and the line breaks stay (a break as CR LF); every other control character goes.
+  EXPECT_EQ(HtmlEscapeValue(value), "a\t\r\n\r\nb");
+  const std::vector<std::string> html = WriteReportHtml({{"lieu", "M\x1B[31m42\x07"}});
+  EXPECT_NE(std::find(html.begin(), html.end(), "  <b>Lieu : </b>M[31m42<br>"), html.end());
 }
 
 TEST(ReportWriters, SaveCreatesTheFolderAndRefusesWhatEightBitsCannotHold) {

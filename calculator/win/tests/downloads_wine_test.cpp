@@ -99,6 +99,62 @@ TEST(HttpDownloadTest, EveryFailureLeavesTheOldFileAndSaysWhy) {
   }
 }
 
+TEST(HttpDownloadTest, ABadReplyNeverReplacesTheCometFile) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  const std::pair<const char*, const char*> cases[] = {
+      {"/empty", "vide"},
+      {"/html", "HTML"},
+      {"/chunked-cut", "incomplet"},
+      {"/nolength-cut", "incomplet"},
+  };
+  for (const auto& [path, expected] : cases) {
+    SCOPED_TRACE(path);
+    folder.Write("DATABASE/cometes.txt", "old");
+    std::string error;
+    EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url(path)},
+                                  folder.File("DATABASE/cometes.txt"), &error, CometFileProblem));
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old");
+  }
+  // A whole chunked reply is a comet file like any other.
+  std::string error;
+  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/chunked")},
+                               folder.File("DATABASE/cometes.txt"), &error, CometFileProblem))
+      << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"),
+            std::string(LoopbackServer::kBody) + LoopbackServer::kBody);
+  // The minor-planet file: the same bad replies, in either of its two transfers.
+  for (const char* path : {"/empty", "/html", "/chunked-cut", "/nolength-cut"}) {
+    SCOPED_TRACE(path);
+    folder.Write("RESULT/asteroides.txt", "old");
+    EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url(path)},
+                                  folder.File("RESULT/asteroides.txt"), &error,
+                                  ElementTextProblem));
+    EXPECT_EQ(folder.Read("RESULT/asteroides.txt"), "old");
+  }
+}
+
+TEST(HttpDownloadTest, ARedirectLoopStopsAndNothingIsAskedAfterTheMessage) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  folder.Write("DATABASE/cometes.txt", "old");
+  std::string error;
+  EXPECT_FALSE(DownloadIntoFile(WinInetFetch({}, 5000), {server.Url("/loop")},
+                                folder.File("DATABASE/cometes.txt"), &error, CometFileProblem));
+  EXPECT_NE(error.find("trop de redirections"), std::string::npos) << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old");
+  // The first request and the redirects followed, then none: a whole exchange later the count
+  // has not moved.
+  const int asked = server.Requests("/loop");
+  EXPECT_EQ(asked, 1 + winui::kMaxRedirects);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok")},
+                                 folder.File("DATABASE/cometes.txt"), &error, CometFileProblem))
+        << error;
+  EXPECT_EQ(server.Requests("/loop"), asked);
+}
+
 TEST(HttpDownloadTest, TwoFilesAreStoredOnlyWhenBothArrive) {
   LoopbackServer server;
   core::testing::TestFolder folder;

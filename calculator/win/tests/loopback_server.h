@@ -4,6 +4,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,8 +15,10 @@ namespace calculator::testing {
 
 // Answers by path: /ok (the body with its length), /missing (404 with an error page), /cut
 // (announces 1000 bytes, sends 100 and closes), /stall (sends part of the body, then nothing until
-// the server stops), /redirect (302 to /ok), /nolength (the body, closed without a length), and
-// the files a test adds.
+// the server stops), /redirect (302 to /ok), /loop (302 to itself), /nolength (the body, closed
+// without a length), /nolength-cut (the same stopping mid-line), /chunked (the body in chunks),
+// /chunked-cut (closed in the middle of a chunk), /empty (200 with no body), /html (an HTML page),
+// and the files a test adds. It counts the requests of each path.
 class LoopbackServer {
  public:
   static constexpr const char* kBody =
@@ -59,6 +62,11 @@ class LoopbackServer {
     std::lock_guard<std::mutex> lock(mutex_);
     return lastRequest_;
   }
+  int Requests(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = requests_.find(path);
+    return it == requests_.end() ? 0 : it->second;
+  }
 
  private:
   void AcceptLoop() {
@@ -85,15 +93,16 @@ class LoopbackServer {
       if (n <= 0) break;
       request.append(buf, n);
     }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      lastRequest_ = request;
-    }
     const size_t space = request.find(' ');
     const std::string path =
         space == std::string::npos
             ? ""
             : request.substr(space + 1, request.find(' ', space + 1) - space - 1);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lastRequest_ = request;
+      ++requests_[path];
+    }
     const std::string body = kBody;
     std::pair<std::string, std::string> file;
     bool added = false;
@@ -115,6 +124,32 @@ class LoopbackServer {
                   std::to_string(body.size()) + "\r\n\r\n" + body);
     } else if (path == "/nolength") {
       SendAll(s, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body);
+    } else if (path == "/nolength-cut") {
+      SendAll(s, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body + body.substr(0, 30));
+    } else if (path == "/chunked" || path == "/chunked-cut") {
+      const std::string head =
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n"
+          "Connection: close\r\n\r\n";
+      char size[16];
+      std::snprintf(size, sizeof size, "%zx\r\n", body.size());
+      if (path == "/chunked")
+        SendAll(s, head + size + body + "\r\n" + size + body + "\r\n0\r\n\r\n");
+      else  // the second chunk stops after a whole line and a half
+        SendAll(s, head + size + body + "\r\n" + size + body.substr(0, 30));
+    } else if (path == "/empty") {
+      SendAll(s,
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+              "Content-Length: 0\r\n\r\n");
+    } else if (path == "/html") {
+      const std::string page = "<!DOCTYPE html>\r\n<html><body>Maintenance</body></html>\r\n";
+      SendAll(s,
+              "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+              "Content-Length: " +
+                  std::to_string(page.size()) + "\r\n\r\n" + page);
+    } else if (path == "/loop") {
+      SendAll(s,
+              "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n"
+              "Connection: close\r\n\r\n");
     } else if (path == "/redirect") {
       SendAll(s, "HTTP/1.1 302 Found\r\nLocation: " + Url("/ok") +
                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -144,6 +179,7 @@ class LoopbackServer {
   std::mutex mutex_;
   std::string lastRequest_;
   std::map<std::string, std::pair<std::string, std::string>> files_;  // path: body, type
+  std::map<std::string, int> requests_;
 };
 
 }  // namespace calculator::testing

@@ -942,6 +942,7 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
   struct Case {
     std::string url;
     bool replaced;
+    const char* why = "";  // in the message of a refused reply
   };
   // Closing the window without a download reloads the list: each comet still stands once.
   const int count = Form10->ListBox1->Items()->Count();
@@ -951,8 +952,11 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
   }
   EXPECT_EQ(Form10->ListBox1->Items()->Count(), count);
   const Case cases[] = {
-      {server.Url("/missing"), false},
-      {"ftp://127.0.0.1/cometes.txt", false},
+      {server.Url("/missing"), false, "404"},
+      {"ftp://127.0.0.1/cometes.txt", false, "ftp://"},
+      {server.Url("/empty"), false, "vide"},
+      {server.Url("/html"), false, "HTML"},
+      {server.Url("/nolength-cut"), false, "incomplet"},
       {server.Url("/ok"), true},
   };
   for (const Case& c : cases) {
@@ -969,6 +973,7 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
       EXPECT_EQ(Form10->ListBox1->Items()->Get(0), "C/1995 O1 (Hale-Bopp)");
     } else {
       EXPECT_EQ(boxes[0].text.rfind("Erreur : ", 0), 0u) << boxes[0].text;
+      EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
       EXPECT_TRUE(boxes[0].flags & MB_ICONINFORMATION);
       EXPECT_EQ(ReadFile(comets), sample) << c.url;
     }

@@ -431,6 +431,79 @@ TEST_F(SmallWindows, TheHtmlViewerShowsThePageAndSavesEveryChangeOfTheSource) {
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
 }
 
+TEST_F(SmallWindows, AReportLinkOpensPicturesDocumentsAndAddressesButNeverAProgram) {
+  // The export of a report whose link is a program beside RESULT, then links of every kind.
+  std::vector<std::string> lines = WriteReportHtml({{"nom", "M42"}, {"lien", "..\\x.exe"}});
+  const std::pair<const char*, const char*> links[] = {
+      {"m42.jpg", "picture"},
+      {"C:\\Photos\\m42.fits", "fits"},
+      {"notes.pdf", "pdf"},
+      {"croa.txt", "text"},
+      {"page.html", "page"},
+      {"http://example.org/m42", "web"},
+      {"mailto:club@example.org", "mail"},
+      {"C:\\x.bat", "script"},
+      {"m42.lnk", "shortcut"},
+      {"m42.xyz", "unknown"},
+      {"javascript:alert(1)", "scheme"},
+      {"\\\\server\\share\\m42.jpg", "network"},
+  };
+  for (const auto& [href, word] : links)
+    lines.push_back(std::string("<p><a href=\"") + href + "\">" + word + "</a></p>");
+  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines, nullptr));
+  TForm14* form = Build(Form14);
+  std::vector<std::string> opened;  // what the shell was asked to open
+  form->WebBrowser1->OpenLink = [&opened](const std::string& target) { opened.push_back(target); };
+  form->Show();
+  ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+  boxes.clear();
+
+  const std::string result = core::WideToUtf8(folder_.wstring()) + "\\RESULT\\";
+  const struct {
+    const char* word;
+    std::string opened;   // what the shell gets, or
+    std::string refused;  // the target the message names
+  } kCases[] = {
+      {"..\\x.exe", "", result + "..\\x.exe"},
+      {"picture", result + "m42.jpg", ""},
+      {"fits", "C:\\Photos\\m42.fits", ""},
+      {"pdf", result + "notes.pdf", ""},
+      {"text", result + "croa.txt", ""},
+      {"page", result + "page.html", ""},
+      {"web", "http://example.org/m42", ""},
+      {"mail", "mailto:club@example.org", ""},
+      {"script", "", "C:\\x.bat"},
+      {"shortcut", "", result + "m42.lnk"},
+      {"unknown", "", result + "m42.xyz"},
+      {"scheme", "", "javascript:alert(1)"},
+      {"network", "", "\\\\server\\share\\m42.jpg"},
+  };
+  THtmlView* view = form->WebBrowser1;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    const html::TBox* word = nullptr;
+    for (const auto& box : view->PageLayout().Boxes)
+      if (box.Kind == html::TBox::kText && box.Text == c.word) word = &box;
+    ASSERT_NE(word, nullptr);
+    view->SetScrollTop(word->Y - 20);
+    const LPARAM at =
+        MAKELPARAM(word->X + word->Width / 2, word->Y - view->GetScrollTop() + word->Height / 2);
+    opened.clear();
+    boxes.clear();
+    SendMessageW(view->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(view->Handle(), WM_LBUTTONUP, 0, at);
+    Application->ProcessMessages();
+    if (!c.opened.empty()) {
+      EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+      EXPECT_TRUE(boxes.empty()) << boxes.front();
+    } else {
+      EXPECT_TRUE(opened.empty()) << opened.front();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find("Lien refusé : " + c.refused + "\n"), std::string::npos) << boxes[0];
+    }
+  }
+}
+
 TEST_F(SmallWindows, AScaleLinkAsksTheShellAndTheAboutBoxClosesOnAClick) {
   auto* links = new TForm8(Application);
   built_.push_back(links);
