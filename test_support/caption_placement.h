@@ -50,8 +50,7 @@ inline std::string CheckPlacement(const winui::TControl* caption, const winui::T
   }
   const bool after = placement == TPlacement::After;
   if (after ? fieldRight > left : right > fieldLeft)
-    return PlaceText(caption) + " is not " + (after ? "right" : "left") + " of " +
-           PlaceText(field);
+    return PlaceText(caption) + " is not " + (after ? "right" : "left") + " of " + PlaceText(field);
   // Nothing shown on that row between the two: the caption names the nearest field.
   const int gapLeft = after ? fieldRight : left, gapRight = after ? left : fieldLeft;
   std::string between;

@@ -1048,6 +1048,38 @@ TEST_F(PellaryWindows, HtmlViewKeepsOneBlankAcrossElementEdges) {
   EXPECT_NE(shown.find("AD : " + Value("AD") + " DEC: " + Value("DEC")), std::string::npos)
       << shown;
   EXPECT_NE(shown.find("Commentaires : Belle nuit, seeing 3/5. Objet"), std::string::npos) << shown;
+
+  // On the screen too: the blank between two words of a line stays free of ink.
+  THtmlView* view = Form14->WebBrowser1;
+  const auto& words = view->PageLayout().Boxes;
+  const auto dec = std::find_if(words.begin(), words.end(),
+                                [](const html::TBox& b) { return b.Text == "DEC:"; });
+  ASSERT_NE(dec, words.end());
+  view->ClearSelection();
+  view->SetScrollTop(dec->Y - 20);
+  RedrawWindow(view->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(view->Handle(), &client);
+  HDC screen = GetDC(view->Handle());
+  int gaps = 0;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const html::TBox &a = words[i - 1], &b = words[i];
+    if (a.Kind != html::TBox::kText || b.Kind != html::TBox::kText || a.Line != b.Line ||
+        !b.SpaceBefore)
+      continue;
+    const int top = b.Y - view->GetScrollTop();
+    if (top < 0 || top + b.Height > client.bottom) continue;
+    ++gaps;
+    int ink = 0;
+    for (int x = a.X + a.Width; x < b.X; ++x)
+      for (int y = top; y < top + b.Height; ++y) {
+        const COLORREF p = GetPixel(screen, x, y);
+        ink += GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 160;
+      }
+    EXPECT_EQ(ink, 0) << "between \"" << a.Text << "\" and \"" << b.Text << "\"";
+  }
+  ReleaseDC(view->Handle(), screen);
+  EXPECT_GT(gaps, 10);
   Form14->Hide();
 }
 
