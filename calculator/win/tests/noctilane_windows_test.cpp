@@ -725,6 +725,8 @@ const CaptionSubject kCaptionSubjects[] = {
     {"TForm10", "Label10", P::Beside, "jour"},
     {"TForm10", "Label11", P::Beside, "HH"},
     {"TForm10", "Label12", P::Beside, "etend"},
+    {"TForm10", "GroupBox1", P::Around, "com_nom"},
+    {"TForm10", "GroupBox2", P::Around, "etend"},
     {"TForm11", "GroupBox1", P::Around, "CheckBox1"},
     {"TForm11", "GroupBox2", P::Around, "ComboBox1"},
     {"TForm11", "GroupBox3", P::Around, "Edit1"},
@@ -735,9 +737,6 @@ const CaptionSubject kCaptionSubjects[] = {
     {"TForm12", "Label2", P::Beside, "Edit2"},
     {"TForm12", "Label3", P::Above, "Label1"},
 };
-
-// Named by the language table, not built: the comet window has no group boxes yet.
-const std::set<std::string> kMissingTargets = {"TForm10.GroupBox1", "TForm10.GroupBox2"};
 
 TCustomForm* FormOfClass(std::string_view name) {
   for (TCustomForm* f : Application->Forms())
@@ -758,10 +757,6 @@ TEST_F(NoctilaneWindows, EveryLanguageTextLandsBesideItsOwnField) {
       ASSERT_NE(form, nullptr) << where;
       if (use.Control.empty()) continue;  // the window's title
       TComponent* component = form->FindComponent(std::string(use.Control));
-      if (kMissingTargets.count(std::string(use.Form) + "." + std::string(use.Control))) {
-        EXPECT_EQ(component, nullptr) << where << ": built now, no longer missing";
-        continue;
-      }
       auto* target = dynamic_cast<TControl*>(component);
       EXPECT_TRUE(target || dynamic_cast<TMenuItem*>(component)) << where << ": no such control";
       if (!target) continue;
