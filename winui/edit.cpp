@@ -176,6 +176,15 @@ void TCustomEdit::DoEnter() {
   TWinControl::DoEnter();
 }
 
+bool TCustomEdit::DoKeyDown(WORD& key, TShiftState shift) {
+  if (TWinControl::DoKeyDown(key, shift)) return true;
+  if (key == 'A' && (shift & ssCtrl) && !(shift & (ssAlt | ssShift))) {
+    SelectAll();
+    return true;
+  }
+  return false;
+}
+
 void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }

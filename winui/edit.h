@@ -46,6 +46,8 @@ class TCustomEdit : public TWinControl {
   void WndProc(TMessage& m) override;
   HBRUSH CtlColor(HDC dc) override;
   void DoEnter() override;
+  // Ctrl+A selects the whole text, which the system's edit control leaves undone.
+  bool DoKeyDown(WORD& key, TShiftState shift) override;
   // Every change of the text, by the user or by code.
   virtual void Change();
 

@@ -4,7 +4,9 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include "core/files.h"
 #include "core/link_targets.h"
@@ -52,6 +54,19 @@ class THtmlView::TMetrics : public html::TTextMetrics {
     GetTextExtentPoint32W(dc_, w.c_str(), static_cast<int>(w.size()), &size);
     SelectObject(dc_, old);
     return size.cx;
+  }
+  // The offsets of each letter after the first as measured here, for drawing the word letter
+  // by letter where the layout measured it.
+  std::vector<INT> Advances(const std::wstring& w, const html::TTextStyle& s) {
+    std::vector<INT> ends(w.size()), advances(w.size());
+    SIZE size{};
+    HGDIOBJ old = SelectObject(dc_, Font(s));
+    int fit = 0;
+    GetTextExtentExPointW(dc_, w.c_str(), static_cast<int>(w.size()), INT_MAX, &fit, ends.data(),
+                          &size);
+    SelectObject(dc_, old);
+    for (size_t i = 0; i < w.size(); ++i) advances[i] = ends[i] - (i ? ends[i - 1] : 0);
+    return advances;
   }
   int LineHeight(const html::TTextStyle& s) override {
     TEXTMETRICW tm{};
@@ -438,12 +453,19 @@ void THtmlView::Paint() {
       }
       case html::TBox::kText: {
         const std::wstring w = core::Utf8ToWide(b.Text);
+        // Letter by letter at the measured advances: the device's own may differ by a pixel a
+        // letter, enough to swallow the blank before a word of another style.
+        const std::vector<INT> advances = metrics_->Advances(w, b.Style);
+        auto draw = [&] {
+          ExtTextOutW(dc, r.left, r.top, 0, nullptr, w.c_str(), static_cast<UINT>(w.size()),
+                      advances.data());
+        };
         HGDIOBJ old = SelectObject(dc, metrics_->Font(b.Style));
         const int index = static_cast<int>(i);
         const bool inside = hasSelection && from.Box <= index && index <= to.Box;
         if (!inside) {
           SetTextColor(dc, Rgb(b.Style.Color));
-          TextOutW(dc, r.left, r.top, w.c_str(), static_cast<int>(w.size()));
+          draw();
         } else {
           // The selected part on the highlight; the space before a selected word too.
           const size_t s = index == from.Box ? static_cast<size_t>(from.Offset) : 0;
@@ -453,7 +475,7 @@ void THtmlView::Paint() {
           const int xe =
               r.left + metrics_->TextWidth(std::string_view(b.Text).substr(0, e), b.Style);
           SetTextColor(dc, Rgb(b.Style.Color));
-          TextOutW(dc, r.left, r.top, w.c_str(), static_cast<int>(w.size()));
+          draw();
           int left = xs;
           if (s == 0 && b.SpaceBefore && index != from.Box)
             left -= metrics_->TextWidth(" ", b.Style);
@@ -463,7 +485,7 @@ void THtmlView::Paint() {
             SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
             const int save = SaveDC(dc);
             IntersectClipRect(dc, sel.left, sel.top, sel.right, sel.bottom);
-            TextOutW(dc, r.left, r.top, w.c_str(), static_cast<int>(w.size()));
+            draw();
             RestoreDC(dc, save);
           }
         }

@@ -22,49 +22,53 @@ TForm10::TForm10(TComponent* owner) : TForm(owner) {
   SetCaption("Comètes....");
   SetBorderStyle(bsToolWindow);
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 640, 520);
+  SetBounds(0, 0, 640, 560);
   BuildForm(*this,
             {
                 Row(&TForm10::ListBox1, "ListBox1", "", {8, 8, 200, 226})
                     .On(&TListBox::OnClick, &TForm10::ListBox1Click),
                 Row(&TForm10::Panel1, "Panel1", "", {8, 238, 200, 30}),
                 Row(&TForm10::Edit1, "Edit1", "Panel1", {4, 4, 192, 22}).On(&TForm10::Button3Click),
-                Row<TLabel>("Label1", "", {218, 10, 130, 16}, "Nom de la Comète :"),
-                Row(&TForm10::com_nom, "com_nom", "", {350, 8, 276, 22}),
-                Row<TLabel>("Label2", "", {218, 36, 130, 16}, "Perihélie T :"),
-                Row(&TForm10::com_peri_t, "com_peri_t", "", {350, 34, 120, 22}),
-                Row<TLabel>("Label3", "", {480, 36, 40, 16}, "q :"),
-                Row(&TForm10::com_q, "com_q", "", {520, 34, 106, 22}),
-                Row<TLabel>("Label4", "", {218, 62, 130, 16}, "e :"),
-                Row(&TForm10::com_e, "com_e", "", {350, 60, 120, 22}),
-                Row<TLabel>("Label5", "", {480, 62, 40, 16}, "Péri. : "),
-                Row(&TForm10::com_peri, "com_peri", "", {520, 60, 106, 22}),
-                Row<TLabel>("Label6", "", {218, 88, 130, 16}, "Node :"),
-                Row(&TForm10::com_node, "com_node", "", {350, 86, 120, 22}),
-                Row<TLabel>("Label7", "", {480, 88, 40, 16}, "Incl. :"),
-                Row(&TForm10::com_incl, "com_incl", "", {520, 86, 106, 22}),
-                Row<TLabel>("Label8", "", {218, 114, 130, 16}, "Magn H :"),
-                Row(&TForm10::com_magn_h, "com_magn_h", "", {350, 112, 120, 22}),
-                Row<TLabel>("Label9", "", {218, 140, 130, 16}, "Référence :"),
-                Row(&TForm10::com_ref, "com_ref", "", {350, 138, 276, 22}),
-                Row<TLabel>("Label10", "", {218, 172, 130, 16}, "Date JJ/MM/AAAA :"),
-                Row(&TForm10::jour, "jour", "", {350, 168, 46, 22}),
-                Row(&TForm10::mois, "mois", "", {400, 168, 46, 22}),
-                Row(&TForm10::annee, "annee", "", {450, 168, 60, 22}),
-                Row<TLabel>("Label11", "", {218, 198, 130, 16}, "Heure HH/MM/SS :"),
-                Row(&TForm10::HH, "HH", "", {350, 194, 46, 22}),
-                Row(&TForm10::MM, "MM", "", {400, 194, 46, 22}),
-                Row(&TForm10::SS, "SS", "", {450, 194, 46, 22}),
-                Row<TLabel>("Label12", "", {218, 224, 130, 16}, "Etendue de Calcul : "),
-                Row(&TForm10::etend, "etend", "", {350, 220, 60, 22}),
-                Row(&TForm10::Button1, "Button1", "", {420, 218, 100, 27}, "Calculer ")
+                // The orbital elements, then the ephemeris' date, time and range.
+                Row(&TForm10::GroupBox1, "GroupBox1", "", {214, 2, 418, 180},
+                    "Eléments orbitaux de la comète"),
+                Row(&TForm10::GroupBox2, "GroupBox2", "", {214, 186, 418, 102}, "Ephémeride"),
+                Row<TLabel>("Label1", "GroupBox1", {4, 22, 130, 16}, "Nom de la Comète :"),
+                Row(&TForm10::com_nom, "com_nom", "GroupBox1", {136, 20, 276, 22}),
+                Row<TLabel>("Label2", "GroupBox1", {4, 48, 130, 16}, "Perihélie T :"),
+                Row(&TForm10::com_peri_t, "com_peri_t", "GroupBox1", {136, 46, 120, 22}),
+                Row<TLabel>("Label3", "GroupBox1", {266, 48, 40, 16}, "q :"),
+                Row(&TForm10::com_q, "com_q", "GroupBox1", {306, 46, 106, 22}),
+                Row<TLabel>("Label4", "GroupBox1", {4, 74, 130, 16}, "e :"),
+                Row(&TForm10::com_e, "com_e", "GroupBox1", {136, 72, 120, 22}),
+                Row<TLabel>("Label5", "GroupBox1", {266, 74, 40, 16}, "Péri. : "),
+                Row(&TForm10::com_peri, "com_peri", "GroupBox1", {306, 72, 106, 22}),
+                Row<TLabel>("Label6", "GroupBox1", {4, 100, 130, 16}, "Node :"),
+                Row(&TForm10::com_node, "com_node", "GroupBox1", {136, 98, 120, 22}),
+                Row<TLabel>("Label7", "GroupBox1", {266, 100, 40, 16}, "Incl. :"),
+                Row(&TForm10::com_incl, "com_incl", "GroupBox1", {306, 98, 106, 22}),
+                Row<TLabel>("Label8", "GroupBox1", {4, 126, 130, 16}, "Magn H :"),
+                Row(&TForm10::com_magn_h, "com_magn_h", "GroupBox1", {136, 124, 120, 22}),
+                Row<TLabel>("Label9", "GroupBox1", {4, 152, 130, 16}, "Référence :"),
+                Row(&TForm10::com_ref, "com_ref", "GroupBox1", {136, 150, 276, 22}),
+                Row<TLabel>("Label10", "GroupBox2", {4, 22, 130, 16}, "Date JJ/MM/AAAA :"),
+                Row(&TForm10::jour, "jour", "GroupBox2", {136, 18, 46, 22}),
+                Row(&TForm10::mois, "mois", "GroupBox2", {186, 18, 46, 22}),
+                Row(&TForm10::annee, "annee", "GroupBox2", {236, 18, 60, 22}),
+                Row<TLabel>("Label11", "GroupBox2", {4, 48, 130, 16}, "Heure HH/MM/SS :"),
+                Row(&TForm10::HH, "HH", "GroupBox2", {136, 44, 46, 22}),
+                Row(&TForm10::MM, "MM", "GroupBox2", {186, 44, 46, 22}),
+                Row(&TForm10::SS, "SS", "GroupBox2", {236, 44, 46, 22}),
+                Row<TLabel>("Label12", "GroupBox2", {4, 74, 130, 16}, "Etendue de Calcul : "),
+                Row(&TForm10::etend, "etend", "GroupBox2", {136, 70, 60, 22}),
+                Row(&TForm10::Button1, "Button1", "GroupBox2", {206, 68, 100, 27}, "Calculer ")
                     .On(&TForm10::Button1Click),
-                Row(&TForm10::Button2, "Button2", "", {526, 218, 100, 27}, "Imprimer")
+                Row(&TForm10::Button2, "Button2", "GroupBox2", {312, 68, 100, 27}, "Imprimer")
                     .On(&TForm10::Button2Click),
-                Row(&TForm10::LabelSkipped, "LabelSkipped", "", {218, 250, 408, 18}),
-                Row(&TForm10::ress, "ress", "", {8, 272, 618, 210}),
-                Row(&TForm10::Memo1, "Memo1", "", {8, 272, 200, 100}),
-                Row(&TForm10::Button4, "Button4", "", {218, 272, 100, 27}, "Button4")
+                Row(&TForm10::LabelSkipped, "LabelSkipped", "", {218, 292, 408, 18}),
+                Row(&TForm10::ress, "ress", "", {8, 312, 618, 210}),
+                Row(&TForm10::Memo1, "Memo1", "", {8, 312, 200, 100}),
+                Row(&TForm10::Button4, "Button4", "", {218, 312, 100, 27}, "Button4")
                     .On(&TForm10::Button4Click),
             });
   Memo1->SetVisible(false);

@@ -36,6 +36,7 @@ class TForm10 : public winui::TForm {
   winui::TMenuItem* Mettrejourlescomtes1;
   winui::TPanel* Panel1;
   winui::TEdit* Edit1;
+  winui::TGroupBox *GroupBox1, *GroupBox2;  // the elements; the ephemeris
   winui::TEdit *com_nom, *com_peri_t, *com_q, *com_e, *com_peri, *com_node, *com_incl, *com_magn_h,
       *com_ref;
   winui::TSpinEdit *jour, *mois, *annee, *HH, *MM, *SS, *etend;

@@ -64,26 +64,26 @@ TForm8::TForm8(TComponent* owner) : TForm(owner) {
   BuildForm(*this,
             {
                 Row<TGroupBox>("GroupBox1", "", {8, 8, 446, 64}, "Echelle 1 :  Ciel-Extrême"),
-                Row(&TForm8::Label1, "Label1", "GroupBox1", {12, 28, 420, 16},
+                Row(&TForm8::JvHotLink1, "JvHotLink1", "GroupBox1", {12, 28, 420, 16},
                     "Cliquer ici pour voir la définition de l'echelle Ciel-Extrême (pdf)")
                     .Set(link)
-                    .On(&TForm8::Label1Click),
+                    .On(&TForm8::JvHotLink1Click),
                 Row<TGroupBox>("GroupBox2", "", {8, 84, 446, 64}, "Echelle 2 : Pickering"),
-                Row(&TForm8::Label2, "Label2", "GroupBox2", {12, 28, 420, 16},
+                Row(&TForm8::JvHotLink2, "JvHotLink2", "GroupBox2", {12, 28, 420, 16},
                     "Cliquer ici pour voir la définition de l'echelle de Pickering")
                     .Set(link)
-                    .On(&TForm8::Label2Click),
+                    .On(&TForm8::JvHotLink2Click),
             });
   OpenUrl = [](const std::string& url) {
     ShellExecuteW(nullptr, L"open", core::Utf8ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   };
 }
 
-void TForm8::Label1Click(TObject*) {
+void TForm8::JvHotLink1Click(TObject*) {
   if (OpenUrl) OpenUrl(kCielExtremeScaleUrl);
 }
 
-void TForm8::Label2Click(TObject*) {
+void TForm8::JvHotLink2Click(TObject*) {
   if (OpenUrl) OpenUrl(kPickeringScaleUrl);
 }
 

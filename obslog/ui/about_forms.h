@@ -15,10 +15,10 @@ class TForm8 : public winui::TForm {
   WINUI_SIMPLE_CLASS(TForm8, winui::TForm)
  public:
   explicit TForm8(winui::TComponent* owner);
-  winui::TLabel* Label1 = nullptr;  // the Ciel-Extrême scale
-  winui::TLabel* Label2 = nullptr;  // the Pickering scale
-  void Label1Click(winui::TObject* sender);
-  void Label2Click(winui::TObject* sender);
+  winui::TLabel* JvHotLink1 = nullptr;  // the Ciel-Extrême scale
+  winui::TLabel* JvHotLink2 = nullptr;  // the Pickering scale
+  void JvHotLink1Click(winui::TObject* sender);
+  void JvHotLink2Click(winui::TObject* sender);
   // Hands an address to the user's browser; by default the shell's "open" (a failure says
   // nothing). Replaceable, so that a test sees what would be opened.
   std::function<void(const std::string& url)> OpenUrl;

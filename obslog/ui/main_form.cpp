@@ -680,7 +680,18 @@ void TForm1::DBNavigator1Click(TObject*, TNavigateBtn) {
   ShowCount(FoundCountPrefix);
 }
 
-void TForm1::NavigatorEdit() { DBNavigator1->BtnClick(cds1.IsEmpty() ? nbInsert : nbEdit); }
+// A pick fills the report on the page: the one being edited or inserted stays the one filled
+// (an insert here would post what is half typed and start another row); otherwise the current
+// report goes into edit mode, or a new one into an empty table.
+void TForm1::NavigatorEdit() {
+  if (DataSource1->Editing()) return;
+  DBNavigator1->BtnClick(cds1.IsEmpty() ? nbInsert : nbEdit);
+}
+
+void TForm1::NavigatorInsert() {
+  if (DataSource1->State() == dsInsert) return;  // the new report being typed takes the values
+  DBNavigator1->BtnClick(nbInsert);
+}
 
 void TForm1::PageControl1Change(TObject*) {
   Importer2->SetVisible(PageControl1->GetActivePage() == TabSheet2);
@@ -918,7 +929,7 @@ void TForm1::ChargerunModle1Click(TObject*) {
 
 void TForm1::LoadReportModel(const std::string& path) {
   PageControl1->SetActivePage(TabSheet2);
-  DBNavigator1->BtnClick(nbInsert);
+  NavigatorInsert();
   if (!DataSource1->Editing()) return;
   try {
     const core::IniFile model(path);
@@ -977,8 +988,7 @@ void TForm1::ExportReport(ExportKind kind) {
     Form14->Show();
     return;
   }
-  Form4->Memo1->GetLines()->Clear();
-  for (const std::string& line : lines) Form4->Memo1->GetLines()->Add(line);
+  Form4->LoadLines(lines);
   Form4->Show();
 }
 

@@ -128,6 +128,8 @@ class TForm1 : public winui::TForm {
   void ChargerunModle1Click(winui::TObject* sender);
   // A new report on the editor page filled from a model file (the name is left to the user).
   void LoadReportModel(const std::string& path);
+  // A new report for a model or an import, unless a new one is being typed already.
+  void NavigatorInsert();
   void SpeedButton1Click(winui::TObject* sender);
   void SpeedButton2Click(winui::TObject* sender);
 

@@ -31,13 +31,36 @@ void Frame(TForm& form, const char* name, const char* caption, int width, int he
 
 TForm4::TForm4(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form4", "CROA TXT", 520, 480);
-  BuildForm(*this,
-            {
-                Row(&TForm4::Memo1, "Memo1", "", {0, 0, 512, 446}, "Memo1").Set([](TMemo& m) {
-                  m.SetAlign(alClient);
-                }),
-            });
+  SetBorderStyle(bsToolWindow);
+  BuildForm(*this, {
+                       Row(&TForm4::Memo1, "Memo1", "", {4, 4, 504, 404}).Set([](TMemo& m) {
+                         m.SetScrollBars(ssVertical);
+                         m.SetWantReturns(false);
+                         m.GetFont()->SetName("MS Sans Serif");
+                         m.GetFont()->SetSize(8);
+                       }),
+                       Row(&TForm4::Button1, "Button1", "", {4, 414, 250, 28},
+                           "Copier le CROA vers le presse-papier")
+                           .On(&TForm4::Button1Click),
+                       Row(&TForm4::Button2, "Button2", "", {420, 414, 88, 28}, "Quitter")
+                           .On(&TForm4::Button2Click),
+                   });
 }
+
+void TForm4::LoadLines(const std::vector<std::string>& lines) {
+  // Set as one text rather than line by line, which would leave the view at the last line.
+  Memo1->GetLines()->Assign(lines);
+  Memo1->SetSelStart(0);
+  Memo1->SetSelLength(0);
+  if (Memo1->HandleAllocated()) SendMessageW(Memo1->Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+void TForm4::Button1Click(TObject*) {
+  Memo1->SelectAll();
+  SendMessageW(Memo1->Handle(), WM_COPY, 0, 0);
+}
+
+void TForm4::Button2Click(TObject*) { Close(); }
 
 TForm6::TForm6(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form6", "Importation de données", 420, 250);
@@ -75,7 +98,7 @@ void TForm6::Button1Click(TObject*) {
     return;
   }
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
-  Form1->DBNavigator1->BtnClick(nbInsert);
+  Form1->NavigatorInsert();
   if (Form1->DataSource1->Editing()) {
     try {
       const core::IniFile link(linkPath);
@@ -97,12 +120,12 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
   BuildForm(*this, {
                        Row<TLabel>("Label1", "", {8, 12, 110, 16}, "Nom de la ville :"),
                        Row(&TForm7::ville, "ville", "", {120, 8, 190, 22}),
-                       Row<TLabel>("Label2", "", {8, 44, 110, 16}, "Latitude :"),
+                       Row<TLabel>("Label3", "", {8, 44, 110, 16}, "Latitude :"),
                        Row(&TForm7::lat_deg, "lat_deg", "", {120, 40, 50, 22}),
                        Row(&TForm7::lat_min, "lat_min", "", {174, 40, 44, 22}),
                        Row(&TForm7::lat_sec, "lat_sec", "", {222, 40, 44, 22}),
                        Row(kComboList, &TForm7::lat_d, "lat_d", "", {270, 40, 40, 22}),
-                       Row<TLabel>("Label3", "", {8, 76, 110, 16}, "Longitude :"),
+                       Row<TLabel>("Label2", "", {8, 76, 110, 16}, "Longitude :"),
                        Row(&TForm7::lon_deg, "lon_deg", "", {120, 72, 50, 22}),
                        Row(&TForm7::lon_min, "lon_min", "", {174, 72, 44, 22}),
                        Row(&TForm7::lon_sec, "lon_sec", "", {222, 72, 44, 22}),

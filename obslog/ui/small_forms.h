@@ -1,10 +1,13 @@
 #pragma once
 // Pellary's small windows that the main window's menus and popups open; the catalogues, the model
 // window, the HTML viewer, the scale links and the about box have files of their own.
+#include <string>
+#include <vector>
 #include "obslog/ui/about_forms.h"
 #include "obslog/ui/catalogue_forms.h"
 #include "obslog/ui/html_export_form.h"
 #include "obslog/ui/model_form.h"
+
 #include "winui/form_builder.h"
 
 namespace obslog {
@@ -15,6 +18,12 @@ class TForm4 : public winui::TForm {
  public:
   explicit TForm4(winui::TComponent* owner);
   winui::TMemo* Memo1 = nullptr;
+  winui::TButton* Button1 = nullptr;  // copies the whole text
+  winui::TButton* Button2 = nullptr;  // closes
+  // Replaces the text with `lines`, shown from the first line.
+  void LoadLines(const std::vector<std::string>& lines);
+  void Button1Click(winui::TObject* sender);
+  void Button2Click(winui::TObject* sender);
 };
 
 // Imports what Noctilane left in its link file into a new report.

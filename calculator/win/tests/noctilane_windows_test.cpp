@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
+#include "calculator/core/language_table.h"
 #include "calculator/core/meridian_line.h"
 #include "calculator/core/settings_file.h"
 #include "calculator/win/city_form.h"
@@ -35,6 +37,7 @@
 #include "engine/rise_transit_set.h"
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
+#include "test_support/caption_placement.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/imaging/tools/test_images.h"
@@ -647,6 +650,135 @@ TEST_F(NoctilaneWindows, LanguageSwitchClearsTheStatusBarHint) {
   EXPECT_EQ(french, GetLongHint(Form1->SpeedButton4->GetHint()));
   Choose(Form1->Anglais1);
   EXPECT_EQ(Panel(0), "");
+}
+
+// What each caption of the language table names: the field it stands beside, the mark it
+// explains, the field it heads or runs across, or a control its group or page holds.
+struct CaptionSubject {
+  const char* form;
+  const char* control;
+  nltest::TPlacement placement;
+  const char* field;
+};
+using P = nltest::TPlacement;
+const CaptionSubject kCaptionSubjects[] = {
+    {"TForm1", "TabSheet1", P::Around, "PageControl2"},
+    {"TForm1", "TabSheet2", P::Around, "Chart4"},
+    {"TForm1", "TabSheet3", P::Around, "PaintBox2"},
+    {"TForm1", "TabSheet11", P::Around, "grid"},
+    {"TForm1", "TabSheet4", P::Around, "Panel28"},
+    {"TForm1", "TabSheet5", P::Around, "alt_moon"},
+    {"TForm1", "TabSheet6", P::Around, "alt_mercure"},
+    {"TForm1", "TabSheet7", P::Around, "alt_venus"},
+    {"TForm1", "TabSheet8", P::Around, "alt_mars"},
+    {"TForm1", "TabSheet9", P::Around, "alt_jupiter"},
+    {"TForm1", "TabSheet10", P::Around, "alt_saturne"},
+    {"TForm1", "JvLabel1", P::Beside, "jour"},
+    {"TForm1", "JvLabel2", P::Beside, "HH"},
+    {"TForm1", "Label6", P::Above, "Label9"},
+    {"TForm1", "Label9", P::Beside, "Label21"},
+    {"TForm1", "Label11", P::Beside, "Label22"},
+    {"TForm1", "Label15", P::Beside, "Label23"},
+    {"TForm1", "Label17", P::Beside, "Label24"},
+    {"TForm1", "Label18", P::Beside, "RadioButton1"},
+    {"TForm1", "Label7", P::After, "HelioDot1"},
+    {"TForm1", "Label8", P::After, "HelioDot2"},
+    {"TForm1", "Label10", P::After, "HelioDot3"},
+    {"TForm1", "Label12", P::After, "HelioDot4"},
+    {"TForm1", "Label13", P::After, "HelioDot5"},
+    {"TForm1", "Label14", P::After, "HelioDot6"},
+    {"TForm1", "Label32", P::After, "HelioDot7"},
+    {"TForm1", "lbl_firstquart", P::Above, "val_firstquart"},
+    {"TForm1", "lbl_full", P::Above, "val_full"},
+    {"TForm1", "lbl_lastquart", P::Above, "val_lastquart"},
+    {"TForm1", "lbl_nextnew", P::Above, "val_nextnew"},
+    {"TForm2", "TabSheet1", P::Around, "lat_deg"},
+    {"TForm2", "TabSheet2", P::Around, "CheckBox4"},
+    {"TForm2", "TabSheet3", P::Around, "RadioButton1"},
+    {"TForm2", "TabSheet8", P::Around, "map_moon"},
+    {"TForm2", "GroupBox1", P::Around, "tu"},
+    {"TForm2", "GroupBox2", P::Around, "lat_deg"},
+    {"TForm2", "GroupBox5", P::Around, "RadioButton3"},
+    {"TForm2", "GroupBox8", P::Around, "CheckBox4"},
+    {"TForm2", "Label1", P::Beside, "ville"},
+    {"TForm2", "Label2", P::Beside, "lat_deg"},
+    {"TForm2", "Label3", P::Beside, "lon_deg"},
+    {"TForm2", "JvLabel1", P::Beside, "alt"},
+    {"TForm2", "Label4", P::Beside, "posGTR"},
+    {"TForm2", "JvHotLink1", P::Inside, "TabSheet9"},  // more on the GTR, on the Jupiter page
+    {"TForm2", "Label7", P::Across, "tu"},
+    {"TForm2", "Label6", P::Beside, "map_moon"},
+    {"TForm2", "Label9", P::Beside, "map_mercury"},
+    {"TForm2", "Label10", P::Beside, "map_venus"},
+    {"TForm2", "Label11", P::Beside, "map_mars"},
+    {"TForm2", "Label12", P::Beside, "map_jupiter"},
+    {"TForm2", "Label13", P::Beside, "map_saturn"},
+    {"TForm3", "GroupBox1", P::Around, "ComboBox1"},
+    {"TForm6", "Label71", P::After, "Legend"},
+    {"TForm6", "Label72", P::After, "Legend"},
+    {"TForm6", "Label73", P::After, "Legend"},
+    {"TForm6", "Label75", P::After, "Legend"},
+    {"TForm6", "Label76", P::After, "Legend"},
+    {"TForm6", "Label77", P::After, "Legend"},
+    {"TForm8", "Label2", P::Above, "Label1"},
+    {"TForm10", "Label1", P::Beside, "com_nom"},
+    {"TForm10", "Label10", P::Beside, "jour"},
+    {"TForm10", "Label11", P::Beside, "HH"},
+    {"TForm10", "Label12", P::Beside, "etend"},
+    {"TForm10", "GroupBox1", P::Around, "com_nom"},
+    {"TForm10", "GroupBox2", P::Around, "etend"},
+    {"TForm11", "GroupBox1", P::Around, "CheckBox1"},
+    {"TForm11", "GroupBox2", P::Around, "ComboBox1"},
+    {"TForm11", "GroupBox3", P::Around, "Edit1"},
+    {"TForm11", "Label1", P::Above, "etend"},
+    {"TForm11", "Label2", P::Above, "jj"},
+    {"TForm11", "Label3", P::Above, "hh"},
+    {"TForm12", "Label1", P::Beside, "Edit1"},
+    {"TForm12", "Label2", P::Beside, "Edit2"},
+    {"TForm12", "Label3", P::Above, "Label1"},
+};
+
+TCustomForm* FormOfClass(std::string_view name) {
+  for (TCustomForm* f : Application->Forms())
+    if (f->ClassName() == name) return f;
+  return nullptr;
+}
+
+// Every text of the language table goes to a control of its window, and a caption to the one
+// that stands by its own field. (Whether each language's texts fit is the layout's test.)
+TEST_F(NoctilaneWindows, EveryLanguageTextLandsBesideItsOwnField) {
+  std::set<std::pair<std::string, std::string>> described;
+  for (const calculator::TLanguageKey& key : calculator::LanguageKeys()) {
+    for (const calculator::TKeyUse& use : key.Uses) {
+      if (use.Form.empty()) continue;  // kept as a text of the calculation
+      const std::string where =
+          std::string(key.Key) + " -> " + std::string(use.Form) + "." + std::string(use.Control);
+      TCustomForm* form = FormOfClass(use.Form);
+      ASSERT_NE(form, nullptr) << where;
+      if (use.Control.empty()) continue;  // the window's title
+      TComponent* component = form->FindComponent(std::string(use.Control));
+      auto* target = dynamic_cast<TControl*>(component);
+      EXPECT_TRUE(target || dynamic_cast<TMenuItem*>(component)) << where << ": no such control";
+      if (!target) continue;
+      const auto* subject = std::find_if(
+          std::begin(kCaptionSubjects), std::end(kCaptionSubjects),
+          [&](const CaptionSubject& s) { return s.form == use.Form && s.control == use.Control; });
+      const bool link = target->GetName().rfind("JvHotLink", 0) == 0;
+      const bool caption = (dynamic_cast<TCustomLabel*>(target) && !link) ||
+                           dynamic_cast<TGroupBox*>(target) || dynamic_cast<TTabSheet*>(target);
+      if (subject == std::end(kCaptionSubjects)) {
+        // Buttons, check boxes, charts and links name themselves.
+        EXPECT_FALSE(caption) << where << ": a caption with no field said for it";
+        continue;
+      }
+      described.insert({subject->form, subject->control});
+      auto* field = dynamic_cast<TControl*>(form->FindComponent(subject->field));
+      ASSERT_NE(field, nullptr) << where << ": no field " << subject->field;
+      EXPECT_EQ(nltest::CheckPlacement(target, field, subject->placement), "") << where;
+    }
+  }
+  // The table above names no caption that the language table has left behind.
+  EXPECT_EQ(described.size(), std::size(kCaptionSubjects));
 }
 
 TEST_F(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {

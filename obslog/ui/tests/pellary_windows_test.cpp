@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/ini_file.h"
 #include "core/text.h"
 #include "obslog/core/editor_lists.h"
+#include "obslog/core/language_table.h"
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
@@ -25,6 +27,7 @@
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
 #include "skin/win/skin_form.h"
+#include "test_support/caption_placement.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
@@ -219,6 +222,178 @@ TEST_F(PellaryWindows, LanguageSwitchRelabelsTheWindowAndKeepsTheCount) {
   EXPECT_EQ(Form1->MainMenu1->Items()->Items(0)->GetCaption(), "Programme");
   EXPECT_EQ(Form1->Find<TLabel>("Label2")->GetCaption(), "Lieu : ");
   EXPECT_EQ(Form1->DBComboBox10->GetItems()->Get(0), "APN");
+}
+
+// What each caption of the language table names: the field it stands beside, the column it
+// heads or the field its group holds. A field is a report column (the main window's editor
+// bound to it) or a control's name.
+struct CaptionSubject {
+  const char* form;
+  const char* control;
+  nltest::TPlacement placement;
+  const char* field;
+};
+const CaptionSubject kCaptionSubjects[] = {
+    {"TForm1", "TabSheet1", nltest::TPlacement::Around, "DBGrid1"},
+    {"TForm1", "TabSheet2", nltest::TPlacement::Around, "nom"},
+    {"TForm1", "TabSheet3", nltest::TPlacement::Around, "apn_iso"},
+    {"TForm1", "GroupBox1", nltest::TPlacement::Around, "lieu"},
+    {"TForm1", "GroupBox2", nltest::TPlacement::Around, "instrument"},
+    {"TForm1", "GroupBox3", nltest::TPlacement::Around, "commentaires"},
+    {"TForm1", "GroupBox4", nltest::TPlacement::Around, "objet_obs"},
+    {"TForm1", "GroupBox5", nltest::TPlacement::Around, "seeing_turbu"},
+    {"TForm1", "GroupBox6", nltest::TPlacement::Around, "objet_photo"},
+    {"TForm1", "Label1", nltest::TPlacement::Beside, "nom"},
+    {"TForm1", "Label2", nltest::TPlacement::Beside, "lieu"},
+    {"TForm1", "Label3", nltest::TPlacement::Beside, "latitude"},
+    {"TForm1", "Label4", nltest::TPlacement::Beside, "longitude"},
+    {"TForm1", "Label5", nltest::TPlacement::Beside, "altitude"},
+    {"TForm1", "Label6", nltest::TPlacement::Beside, "Date"},
+    {"TForm1", "Label7", nltest::TPlacement::Beside, "heure"},
+    {"TForm1", "Label8", nltest::TPlacement::Beside, "duree"},
+    {"TForm1", "Label9", nltest::TPlacement::Beside, "instrument"},
+    {"TForm1", "Label10", nltest::TPlacement::Beside, "diametre"},
+    {"TForm1", "Label11", nltest::TPlacement::Beside, "focale"},
+    {"TForm1", "Label12", nltest::TPlacement::Beside, "rapportouv"},
+    {"TForm1", "Label40", nltest::TPlacement::Beside, "oculaire"},
+    {"TForm1", "Label59", nltest::TPlacement::Beside, "monture"},
+    {"TForm1", "Label13", nltest::TPlacement::Beside, "objet_obs"},
+    {"TForm1", "Label14", nltest::TPlacement::Beside, "type"},
+    {"TForm1", "Label15", nltest::TPlacement::Beside, "AD"},
+    {"TForm1", "Label16", nltest::TPlacement::Beside, "DEC"},
+    {"TForm1", "Label17", nltest::TPlacement::Beside, "constell"},
+    {"TForm1", "Label57", nltest::TPlacement::Beside, "magnitude"},
+    {"TForm1", "Label58", nltest::TPlacement::Beside, "dimensions"},
+    {"TForm1", "Label18", nltest::TPlacement::Beside, "seeing_turbu"},
+    {"TForm1", "Label19", nltest::TPlacement::Beside, "transparence"},
+    {"TForm1", "Label20", nltest::TPlacement::Beside, "pollution_lumin"},
+    {"TForm1", "Label21", nltest::TPlacement::Beside, "mvlon"},
+    {"TForm1", "Label22", nltest::TPlacement::Beside, "temperature"},
+    {"TForm1", "Label23", nltest::TPlacement::Beside, "vent"},
+    {"TForm1", "Label24", nltest::TPlacement::Beside, "objet_photo"},
+    {"TForm1", "Label25", nltest::TPlacement::Beside, "apareil_acqui"},
+    {"TForm1", "Label26", nltest::TPlacement::Beside, "modele"},
+    {"TForm1", "Label27", nltest::TPlacement::Beside, "filtre"},
+    {"TForm1", "Label28", nltest::TPlacement::Beside, "logiciel_traitement_1"},
+    {"TForm1", "Label60", nltest::TPlacement::Beside, "logiciel_pre"},
+    {"TForm1", "Label41", nltest::TPlacement::Beside, "apn_iso"},
+    {"TForm1", "Label42", nltest::TPlacement::Beside, "apn_nb_de_pose"},
+    {"TForm1", "Label43", nltest::TPlacement::Beside, "apn_flat"},
+    {"TForm1", "Label44", nltest::TPlacement::Beside, "apn_dark"},
+    {"TForm1", "Label45", nltest::TPlacement::Beside, "apn_tps_de_pose"},
+    {"TForm1", "Label29", nltest::TPlacement::Beside, "web_logiciel"},
+    {"TForm1", "Label31", nltest::TPlacement::Beside, "web_nb/s"},
+    {"TForm1", "Label32", nltest::TPlacement::Beside, "web_nb_de_pose"},
+    {"TForm1", "Label33", nltest::TPlacement::Beside, "web_flat"},
+    {"TForm1", "Label34", nltest::TPlacement::Beside, "web_dark"},
+    {"TForm1", "Label35", nltest::TPlacement::Beside, "web_luminosite"},
+    {"TForm1", "Label36", nltest::TPlacement::Beside, "web_contraste"},
+    {"TForm1", "Label37", nltest::TPlacement::Beside, "web_gamma"},
+    {"TForm1", "Label38", nltest::TPlacement::Beside, "web_gain"},
+    {"TForm1", "Label39", nltest::TPlacement::Beside, "web_satur"},
+    {"TForm1", "Label30", nltest::TPlacement::Beside, "web_tps_de_pose"},
+    {"TForm1", "Label46", nltest::TPlacement::Beside, "ccd_temp"},
+    {"TForm1", "Label47", nltest::TPlacement::Beside, "ccd_luminance_pose"},
+    {"TForm1", "Label48", nltest::TPlacement::Above, "ccd_luminance_pose"},
+    {"TForm1", "Label49", nltest::TPlacement::Above, "ccd_luminance_duree"},
+    {"TForm1", "Label53", nltest::TPlacement::Beside, "ccd_offset"},
+    {"TForm1", "Label54", nltest::TPlacement::Beside, "ccd_dark"},
+    {"TForm1", "Label55", nltest::TPlacement::Beside, "ccd_flat"},
+    {"TForm1", "Label56", nltest::TPlacement::Beside, "lien"},
+    {"TForm1", "Label61", nltest::TPlacement::Beside, "Edit1"},
+    {"TForm1", "Label62", nltest::TPlacement::Beside, "ComboBox1"},
+    {"TForm5", "GroupBox1", nltest::TPlacement::Around, "ComboBox1"},
+    {"TForm5", "GroupBox2", nltest::TPlacement::Around, "ComboBox2"},
+    {"TForm5", "GroupBox6", nltest::TPlacement::Around, "ComboBox3"},
+    {"TForm5", "Label1", nltest::TPlacement::Beside, "Edit1"},
+    {"TForm5", "Label2", nltest::TPlacement::Beside, "ComboBox1"},
+    {"TForm5", "Label3", nltest::TPlacement::Beside, "Edit2"},
+    {"TForm5", "Label4", nltest::TPlacement::Beside, "Edit3"},
+    {"TForm5", "Label5", nltest::TPlacement::Beside, "Edit4"},
+    {"TForm5", "Label9", nltest::TPlacement::Beside, "ComboBox2"},
+    {"TForm5", "Label10", nltest::TPlacement::Beside, "dbedit8"},
+    {"TForm5", "Label11", nltest::TPlacement::Beside, "dbedit9"},
+    {"TForm5", "Label12", nltest::TPlacement::Beside, "dbedit10"},
+    {"TForm5", "Label40", nltest::TPlacement::Beside, "Edit8"},
+    {"TForm5", "Label25", nltest::TPlacement::Beside, "ComboBox3"},
+    {"TForm5", "Label26", nltest::TPlacement::Beside, "ComboBox4"},
+    {"TForm5", "Label27", nltest::TPlacement::Beside, "Edit10"},
+    {"TForm6", "Panel1", nltest::TPlacement::Around, "CheckBox1"},
+    {"TForm8", "JvHotLink1", nltest::TPlacement::Inside, "GroupBox1"},  // "Echelle 1"
+    {"TForm8", "JvHotLink2", nltest::TPlacement::Inside, "GroupBox2"},  // "Echelle 2"
+    {"TForm7", "Label1", nltest::TPlacement::Beside, "ville"},
+    {"TForm7", "Label2", nltest::TPlacement::Beside, "lon_deg"},
+    {"TForm7", "Label3", nltest::TPlacement::Beside, "lat_deg"},
+};
+// Report columns of the archive grid's column titles.
+const std::map<int, std::string> kGridColumnFields = {
+    {0, "nom"}, {2, "heure"}, {3, "lieu"}, {4, "objet_obs"}, {5, "instrument"}};
+
+TCustomForm* FormOfClass(std::string_view name) {
+  for (TCustomForm* f : Application->Forms())
+    if (f->ClassName() == name) return f;
+  return nullptr;
+}
+
+// A report column's editor on the main window, or a control by name.
+TControl* FieldControl(TCustomForm* form, const std::string& field) {
+  for (int i = 0; form == Form1 && i < form->ComponentCount(); ++i) {
+    TComponent* c = form->Components(i);
+    const std::string bound = dynamic_cast<TDBEdit*>(c) ? static_cast<TDBEdit*>(c)->GetDataField()
+                              : dynamic_cast<TDBComboBox*>(c)
+                                  ? static_cast<TDBComboBox*>(c)->GetDataField()
+                              : dynamic_cast<TDBMemo*>(c) ? static_cast<TDBMemo*>(c)->GetDataField()
+                                                          : std::string();
+    if (bound == field) return static_cast<TControl*>(c);
+  }
+  return dynamic_cast<TControl*>(form->FindComponent(field));
+}
+
+// Every text of the language table goes to a control of its window, and a caption to the one
+// that stands by its own field. (Whether each language's texts fit is the layout's test.)
+TEST_F(PellaryWindows, EveryLanguageTextLandsBesideItsOwnField) {
+  std::set<std::pair<std::string, std::string>> described;
+  for (const TLanguageKey& key : LanguageKeys()) {
+    for (const TTextUse& use : key.Uses) {
+      if (use.Form.empty()) continue;  // the count prefixes: texts, not controls
+      const std::string where =
+          std::string(key.Key) + " -> " + std::string(use.Form) + "." + std::string(use.Control);
+      TCustomForm* form = FormOfClass(use.Form);
+      ASSERT_NE(form, nullptr) << where;
+      if (use.Target == TTextTarget::Title) continue;
+      TComponent* target = form->FindComponent(std::string(use.Control));
+      if (!target) {
+        ADD_FAILURE() << where << ": no such control";
+        continue;
+      }
+      if (use.Target == TTextTarget::GridColumn) {
+        auto* grid = dynamic_cast<TDBGrid*>(target);
+        ASSERT_NE(grid, nullptr) << where;
+        ASSERT_LT(use.Column, grid->ColumnCount()) << where;
+        EXPECT_EQ(grid->Columns(use.Column)->GetFieldName(), kGridColumnFields.at(use.Column))
+            << where;
+        continue;
+      }
+      const auto* subject = std::find_if(
+          std::begin(kCaptionSubjects), std::end(kCaptionSubjects),
+          [&](const CaptionSubject& s) { return s.form == use.Form && s.control == use.Control; });
+      const bool caption = dynamic_cast<TLabel*>(target) || dynamic_cast<TGroupBox*>(target) ||
+                           dynamic_cast<TTabSheet*>(target);
+      if (subject == std::end(kCaptionSubjects)) {
+        // Menu items, buttons and check boxes name themselves.
+        EXPECT_FALSE(caption) << where << ": a caption with no field said for it";
+        continue;
+      }
+      described.insert({subject->form, subject->control});
+      TControl* field = FieldControl(form, subject->field);
+      ASSERT_NE(field, nullptr) << where << ": no field " << subject->field;
+      EXPECT_EQ(nltest::CheckPlacement(static_cast<TControl*>(target), field, subject->placement),
+                "")
+          << where;
+    }
+  }
+  // The table above names no caption that the language table has left behind.
+  EXPECT_EQ(described.size(), std::size(kCaptionSubjects));
 }
 
 TEST_F(PellaryWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
@@ -563,6 +738,72 @@ TEST_F(PellaryWindows, ModelFillsANewReportWithoutItsName) {
   EXPECT_EQ(table().RecordCount(), count);
 }
 
+// A catalogue pick, a model and a city fill the report on the page whatever the table holds:
+// what was typed stays on it, no second row appears and nothing is posted half done.
+TEST_F(PellaryWindows, PicksFillTheReportBeingTyped) {
+  const fs::path model = programFolder / "DATABASE" / "Newton200.mymod";
+  WriteFile(model, "[MyMod Pellary]\r\nINSTRUMENT=Newton 200/1000\r\nDIAMETRE=200\r\n");
+  enum class Start { RowsBrowsed, NewRowTyped, EmptyTable };
+  enum class Pick { Messier, Model, City };
+  const struct {
+    Start start;
+    Pick pick;
+    const char* field;
+    const char* value;
+  } kCases[] = {
+      {Start::RowsBrowsed, Pick::Messier, "objet_obs", "M 13, Grand amas d'Hercule"},
+      {Start::RowsBrowsed, Pick::City, "latitude", "48°51'24\"N"},
+      {Start::NewRowTyped, Pick::Messier, "objet_obs", "M 13, Grand amas d'Hercule"},
+      {Start::NewRowTyped, Pick::Model, "instrument", "Newton 200/1000"},
+      {Start::NewRowTyped, Pick::City, "latitude", "48°51'24\"N"},
+      {Start::EmptyTable, Pick::Messier, "objet_obs", "M 13, Grand amas d'Hercule"},
+      {Start::EmptyTable, Pick::Model, "instrument", "Newton 200/1000"},
+      {Start::EmptyTable, Pick::City, "latitude", "48°51'24\"N"},
+  };
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  auto* duration = Form1->Find<TDBEdit>("DBEdit7");
+  ASSERT_EQ(duration->GetDataField(), "duree");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.start)) + "/" +
+                 std::to_string(static_cast<int>(c.pick)));
+    if (c.start == Start::EmptyTable)
+      while (table().RecordCount() > 0) Form1->DataSource1->Delete();
+    const int stored = table().RecordCount();
+    if (c.start == Start::RowsBrowsed) Navigate(nbFirst);
+    if (c.start == Start::NewRowTyped) Navigate(nbInsert);
+    // Typed, not yet written to the report: in an empty table typing starts a new report.
+    const std::string name = Form1->DBEdit1->GetText() + "Observation du soir";
+    const std::string duree = duration->GetText() + "2h";
+    TypeInto(Form1->DBEdit1, L"Observation du soir");
+    TypeInto(duration, L"2h");
+    const TDataSetState state = Form1->DataSource1->State();
+    ASSERT_EQ(state, c.start == Start::RowsBrowsed ? dsEdit : dsInsert);
+    switch (c.pick) {
+      case Pick::Messier:
+        Form1->PopupMenu2->Items()->Items(0)->Click();
+        ASSERT_TRUE(IsWindowVisible(Form10->Handle()));
+        Form10->ComboBox1->SetItemIndex(12);
+        Form10->Button1Click(Form10->Button1);
+        break;
+      case Pick::Model:
+        Form1->LoadReportModel(model.string());
+        break;
+      case Pick::City:
+        ChooseItem(Form1->DBComboBox1, 0);
+        break;
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(Form1->DataSource1->State(), state);
+    EXPECT_EQ(Form1->DBEdit1->GetText(), name);
+    Form1->DataSource1->UpdateRecord();
+    EXPECT_EQ(Value("nom"), name);
+    EXPECT_EQ(Value("duree"), duree);
+    EXPECT_EQ(Value(c.field), c.value);
+    Navigate(nbCancel);
+    EXPECT_EQ(table().RecordCount(), stored) << "a report was posted on the way";
+  }
+}
+
 TEST_F(PellaryWindows, ImportWithoutALinkFileSaysSoAndMakesNoReport) {
   const int count = Form1->DataSource1->RecordCount();
   Form6->Show();
@@ -685,6 +926,75 @@ TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
   Navigate(nbCancel);
 }
 
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* w = static_cast<const wchar_t*>(GlobalLock(h))) {
+      text = core::WideToUtf8(w);
+      GlobalUnlock(h);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void EmptyTheClipboard() {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+// The text viewer opens at the report's first line, scrolls, copies the whole text from its
+// button or with Ctrl+A, Ctrl+C, and closes from its own button.
+TEST_F(PellaryWindows, TextViewerShowsCopiesAndClosesTheExport) {
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Form1->DataSource1->Edit();
+  std::string comment;
+  for (int i = 1; i <= 60; ++i) comment += "Remarque " + std::to_string(i) + "\r\n";
+  Form1->DataSource1->SetFieldText("commentaires", comment);
+  Form1->ExportReport(TForm1::ExportKind::BBCode);
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form4->Handle()) != 0; }));
+  const HWND memo = Form4->Memo1->Handle();
+  EXPECT_TRUE(GetWindowLongW(memo, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_GT(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 70);
+  EXPECT_EQ(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  const std::string text = Form4->Memo1->GetText();
+  ASSERT_EQ(text.rfind("Nom du CROA : ", 0), 0u) << text.substr(0, 40);
+
+  auto* copy = dynamic_cast<TButton*>(Form4->FindComponent("Button1"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetCaption(), "Copier le CROA vers le presse-papier");
+  EmptyTheClipboard();
+  copy->Click();
+  EXPECT_EQ(ClipboardText(), text);
+
+  EmptyTheClipboard();
+  Form4->Memo1->SetSelStart(3);
+  Form4->Memo1->SetSelLength(0);
+  SetFocus(memo);
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  for (WORD key : {WORD('A'), WORD('C')}) {
+    PostMessageW(memo, WM_KEYDOWN, key, 1);
+    PostMessageW(memo, WM_KEYUP, key, 0xC0000001);
+    Application->ProcessMessages();
+  }
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(ClipboardText(), text);
+
+  auto* quit = dynamic_cast<TButton*>(Form4->FindComponent("Button2"));
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->GetCaption(), "Quitter");
+  quit->Click();
+  EXPECT_TRUE(PumpUntil([] { return IsWindowVisible(Form4->Handle()) == 0; }));
+  Navigate(nbCancel);
+}
+
 TEST_F(PellaryWindows, ExportMenuHtmlItemShowsTheReportInTheHtmlViewer) {
   Navigate(nbFirst);
   Navigate(nbNext);
@@ -723,6 +1033,53 @@ TEST_F(PellaryWindows, ExportMenuHtmlItemShowsTheReportInTheHtmlViewer) {
   EXPECT_NE(shown.find(name), std::string::npos);
   EXPECT_NE(shown.find(comment.substr(0, comment.find('\r'))), std::string::npos);
   EXPECT_EQ(shown.find("<td"), std::string::npos);  // shown as a page, not as its source
+  Form14->Hide();
+}
+
+// The page view shows the export's white space as a browser does: one blank where an element
+// meets the text beside it, and the comment's line break as a blank.
+TEST_F(PellaryWindows, HtmlViewKeepsOneBlankAcrossElementEdges) {
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Form1->ExportReport(TForm1::ExportKind::Html);
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form14->Handle()) != 0; }));
+  Form14->WebBrowser1->SelectAll();
+  const std::string shown = Form14->WebBrowser1->GetSelText();
+  EXPECT_NE(shown.find("AD : " + Value("AD") + " DEC: " + Value("DEC")), std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("Commentaires : Belle nuit, seeing 3/5. Objet"), std::string::npos) << shown;
+
+  // On the screen too: the blank between two words of a line stays free of ink.
+  THtmlView* view = Form14->WebBrowser1;
+  const auto& words = view->PageLayout().Boxes;
+  const auto dec = std::find_if(words.begin(), words.end(),
+                                [](const html::TBox& b) { return b.Text == "DEC:"; });
+  ASSERT_NE(dec, words.end());
+  view->ClearSelection();
+  view->SetScrollTop(dec->Y - 20);
+  RedrawWindow(view->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(view->Handle(), &client);
+  HDC screen = GetDC(view->Handle());
+  int gaps = 0;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const html::TBox &a = words[i - 1], &b = words[i];
+    if (a.Kind != html::TBox::kText || b.Kind != html::TBox::kText || a.Line != b.Line ||
+        !b.SpaceBefore)
+      continue;
+    const int top = b.Y - view->GetScrollTop();
+    if (top < 0 || top + b.Height > client.bottom) continue;
+    ++gaps;
+    int ink = 0;
+    for (int x = a.X + a.Width; x < b.X; ++x)
+      for (int y = top; y < top + b.Height; ++y) {
+        const COLORREF p = GetPixel(screen, x, y);
+        ink += GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 160;
+      }
+    EXPECT_EQ(ink, 0) << "between \"" << a.Text << "\" and \"" << b.Text << "\"";
+  }
+  ReleaseDC(view->Handle(), screen);
+  EXPECT_GT(gaps, 10);
   Form14->Hide();
 }
 

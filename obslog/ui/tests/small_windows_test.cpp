@@ -511,7 +511,7 @@ TEST_F(SmallWindows, AScaleLinkAsksTheShellAndTheAboutBoxClosesOnAClick) {
   links->OpenUrl = [&opened](const std::string& url) { opened.push_back(url); };
   links->Show();
   ASSERT_TRUE(PumpUntil([links] { return IsWindowVisible(links->Handle()) != 0; }));
-  for (TLabel* label : {links->Label2, links->Label1}) Click(label);
+  for (TLabel* label : {links->JvHotLink2, links->JvHotLink1}) Click(label);
   EXPECT_EQ(opened, (std::vector<std::string>{kPickeringScaleUrl, kCielExtremeScaleUrl}));
 
   auto* about = new TAboutBox(Application);
