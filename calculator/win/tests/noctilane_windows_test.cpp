@@ -1112,7 +1112,7 @@ TEST_F(NoctilaneWindows, ClosingWritesTheSettingsFile) {
   Form2->lat_min->SetValue(75);
   Form1->Close();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Domain check failure in JclMath");
+  EXPECT_EQ(errors[0], "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60).");
   EXPECT_TRUE(Form1->GetVisible());
   EXPECT_FALSE(fs::exists(programFolder / "Noctilane.INI"));
   Form2->lat_min->SetValue(52);
