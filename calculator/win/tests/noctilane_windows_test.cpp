@@ -810,53 +810,63 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) {
 // mouse works again in the settings window and in the main window (no control is left holding
 // the capture).
 TEST_F(NoctilaneWindows, MouseWorksAfterTheSiteErrorBox) {
-  Form2->Show();
-  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form2->Handle(); }));
-  Form2->PageControl1->SetActivePageIndex(0);
-  Form2->lat_min->SetValue(75);
-  Form2->lat_min->SetFocus();
-  Pump();
-  const auto recordErrors = Application->OnException;
-  Application->OnException = nullptr;  // the default error box, on the screen
-  SetMessageBoxHook(nullptr);
-  answeredBoxes.clear();
-  boxBeingAnswered = nullptr;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerBoxes);
+  // Skinned (the skin draws and presses the buttons) and in the system's style.
+  for (TMenuItem* style : {Form1->StyleNoctilane1, Form1->StyleWindowsClassique1}) {
+    const bool skinned = style == Form1->StyleNoctilane1;
+    SCOPED_TRACE(skinned ? "skinned" : "system style");
+    Choose(style);
+    ASSERT_TRUE(PumpUntil([&] { return LookOf(Form1->Handle()).skinned == skinned; }));
+    Form2->Show();
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form2->Handle(); }));
+    ASSERT_TRUE(PumpUntil([&] { return LookOf(Form2->Handle()).skinned == skinned; }));
+    Form2->PageControl1->SetActivePageIndex(0);
+    Form2->lat_min->SetValue(75);
+    Form2->lat_min->SetFocus();
+    Pump();
+    const auto recordErrors = Application->OnException;
+    Application->OnException = nullptr;  // the default error box, on the screen
+    SetMessageBoxHook(nullptr);
+    answeredBoxes.clear();
+    boxBeingAnswered = nullptr;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerBoxes);
 
-  PointAt(Form2->Button3);
-  MouseButton(MOUSEEVENTF_LEFTDOWN);
-  const bool answered = PumpUntil([] {
-    return !answeredBoxes.empty() && !IsWindow(boxBeingAnswered) &&
-           HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
-  });
-  const std::vector<std::string> shown = answeredBoxes;
-  const HWND capture = GetCapture();
-  KillTimer(nullptr, timer);
-  SetMessageBoxHook(RecordBox);
-  Application->OnException = recordErrors;
-  ASSERT_TRUE(answered);
-  // One box: the press that brought it did not come back as a click once the box was gone.
-  EXPECT_EQ(shown, std::vector<std::string>{
-                       "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60)."});
-  EXPECT_EQ(capture, nullptr);
+    PointAt(Form2->Button3);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    const bool answered = PumpUntil([] {
+      return !answeredBoxes.empty() && !IsWindow(boxBeingAnswered) &&
+             HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
+    });
+    const std::vector<std::string> shown = answeredBoxes;
+    const HWND capture = GetCapture();
+    KillTimer(nullptr, timer);
+    SetMessageBoxHook(RecordBox);
+    Application->OnException = recordErrors;
+    ASSERT_TRUE(answered);
+    // One box: the press that brought it did not come back as a click once the box was gone.
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60)."});
+    EXPECT_EQ(capture, nullptr);
 
-  // A click on a field of the settings window gives it the focus; one on the main window's
-  // date field too.
-  PointAt(Form2->alt);
-  MouseButton(MOUSEEVENTF_LEFTDOWN);
-  MouseButton(MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(PumpUntil([] { return GetFocus() == Form2->alt->Handle(); }));
-  Form2->lat_min->SetValue(52);
-  Form2->Close();
-  Pump();
-  PumpUntil([] { return GetForegroundWindow() == Form1->Handle(); });
-  PointAt(Form1->annee);
-  MouseButton(MOUSEEVENTF_LEFTDOWN);
-  MouseButton(MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(PumpUntil([] {
-    const HWND focus = GetFocus();
-    return focus == Form1->annee->Handle() || IsChild(Form1->annee->Handle(), focus);
-  }));
+    // A click on a field of the settings window gives it the focus; one on the main window's
+    // date field too.
+    PointAt(Form2->alt);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpUntil([] { return GetFocus() == Form2->alt->Handle(); }));
+    Form2->lat_min->SetValue(52);
+    Form2->Close();
+    Pump();
+    PumpUntil([] { return GetForegroundWindow() == Form1->Handle(); });
+    PointAt(Form1->annee);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpUntil([] {
+      const HWND focus = GetFocus();
+      return focus == Form1->annee->Handle() || IsChild(Form1->annee->Handle(), focus);
+    }));
+  }
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_TRUE(PumpUntil([] { return LookOf(Form1->Handle()).skinned; }));
 }
 
 // The reload of the start-up sequence applies what the file holds; a skin switch that is no
