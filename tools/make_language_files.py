@@ -196,6 +196,10 @@ TEXTS = [
         ("g33", "Etendue de Calcul", "Calculation range", "Berechnungszeitraum",
          "Intervalo de cálculo", "Intervallo di calcolo", "Період обчислення",
          "Период расчёта"),
+        # A date that does not exist (31 April) in a search; {date} is day/month/year.
+        ("g34", "Date impossible : {date}.", "Invalid date: {date}.", "Ungültiges Datum: {date}.",
+         "Fecha no válida: {date}.", "Data non valida: {date}.", "Неможлива дата: {date}.",
+         "Несуществующая дата: {date}."),
     ]),
     ("config", [
         ("c1", "--> Observatoire", "--> Observatory", "--> Standort", "--> Observatorio",
@@ -300,6 +304,17 @@ TEXTS = [
          "Saturnmonde anzeigen", "Mostrar los satélites de Saturno",
          "Mostra i satelliti di Saturno", "Показати супутники Сатурна",
          "Показать спутники Сатурна"),
+        # The settings' site error: {field} is the field's name (c21 or c20 and, in brackets,
+        # c30 or c31), {value} what it holds, {min} and {max} its allowed range.
+        ("c29", "{field} : la valeur {value} est hors des limites ({min} à {max}).",
+         "{field}: the value {value} is out of range ({min} to {max}).",
+         "{field}: Der Wert {value} liegt außerhalb des Bereichs ({min} bis {max}).",
+         "{field}: el valor {value} está fuera de los límites ({min} a {max}).",
+         "{field}: il valore {value} è fuori dai limiti (da {min} a {max}).",
+         "{field}: значення {value} поза межами (від {min} до {max}).",
+         "{field}: значение {value} вне допустимых пределов (от {min} до {max})."),
+        ("c30", "minutes", "minutes", "Minuten", "minutos", "minuti", "хвилини", "минуты"),
+        ("c31", "secondes", "seconds", "Sekunden", "segundos", "secondi", "секунди", "секунды"),
     ]),
     ("result", [
         ("dist", "Distance", "Distance", "Entfernung", "Distancia", "Distanza", "Відстань",
@@ -399,7 +414,7 @@ TEXTS = [
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "LANG")
-    WriteFiles("Noctilane", TEXTS, 130, "language_{}.ini", out)
+    WriteFiles("Noctilane", TEXTS, 134, "language_{}.ini", out)
 
 
 if __name__ == "__main__":

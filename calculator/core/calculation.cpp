@@ -1,5 +1,8 @@
 #include "calculator/core/calculation.h"
 
+#include <utility>
+
+#include "calculator/core/language_table.h"
 #include "core/number_text.h"
 #include "engine/pipeline.h"
 
@@ -44,6 +47,18 @@ void ComputeObserverSite(engine::TObserverSite& observer, const core::TSiteField
     longitude = -longitude;
   observer.Latitude = latitude;
   observer.Longitude = longitude;
+}
+
+std::string SiteRangeError(const core::TSiteFields& fields, const TLanguageTexts& texts) {
+  constexpr int kMin = 0, kMax = 60;  // as the sexagesimal conversion takes them
+  const std::pair<TSiteField, int> checked[] = {
+      {TSiteField::LatitudeMinutes, fields.LatitudeMinutes},
+      {TSiteField::LatitudeSeconds, fields.LatitudeSeconds},
+      {TSiteField::LongitudeMinutes, fields.LongitudeMinutes},
+      {TSiteField::LongitudeSeconds, fields.LongitudeSeconds}};
+  for (const auto& [field, value] : checked)
+    if (value < kMin || value > kMax) return SiteRangeMessage(texts, field, value, kMin, kMax);
+  return {};
 }
 
 }  // namespace calculator

@@ -41,4 +41,9 @@ engine::TRiseTransitSetTable ComputeRiseTransitSetTable(const TCalculatorInputs&
 // leave the site unchanged.
 void ComputeObserverSite(engine::TObserverSite& observer, const core::TSiteFields& fields);
 
+// Why the site computation would fail, for the user: the first minutes or seconds field outside
+// 0..60 (in the order the computation reads them), named with its allowed range in the loaded
+// language. Empty when the site can be computed.
+std::string SiteRangeError(const core::TSiteFields& fields, const TLanguageTexts& texts);
+
 }  // namespace calculator

@@ -244,10 +244,15 @@ PrecessionAngles PrecessionAnglesAt(double julianDay) {
   return {zeta / 3600.0, z / 3600.0, theta / 3600.0};
 }
 
-CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliquity,
-                                     const CometDaySun& sun, double t) {
-  // Orbit constants (Gauss vectors in equatorial coordinates).
-  const double eps0 = orbitObliquity * kDeg, node = orbit.Node * kDeg, incl = orbit.Incl * kDeg;
+double MeanObliquityAt(double julianDay) {
+  const double t = (julianDay - 2451545.0) / 36525.0;
+  return kJ2000Obliquity - (46.815 * t + 0.00059 * t * t - 0.001813 * t * t * t) / 3600.0;
+}
+
+CometPosition ParabolicCometPosition(const CometOrbit& orbit, const CometDaySun& sun, double t) {
+  // Orbit constants (Gauss vectors in equatorial coordinates). The elements refer to the J2000
+  // ecliptic, so the orbit turns into the J2000 equator by the J2000 obliquity.
+  const double eps0 = kJ2000Obliquity * kDeg, node = orbit.Node * kDeg, incl = orbit.Incl * kDeg;
   const double f = std::cos(node);
   const double g = std::sin(node) * std::cos(eps0);
   const double h = std::sin(node) * std::sin(eps0);
@@ -259,42 +264,60 @@ CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliqu
   const double bigA = std::atan2(f, p), bigB = std::atan2(g, q), bigC = std::atan2(h, r);
   const double a = std::hypot(f, p), b = std::hypot(g, q), c = std::hypot(h, r);
 
-  // The Sun, rectangular, then turned by the precession angles.
-  const double eps = sun.Obliquity * kDeg, lon = sun.Longitude * kDeg;
+  // The Sun, rectangular, for the equator and equinox of the date. The comet is in J2000, so the
+  // Sun is brought back to J2000 by the transposed precession matrix (the matrix itself takes
+  // J2000 to the date: applying it would double the precession instead of removing it).
+  const double eps = MeanObliquityAt(sun.JulianDay) * kDeg, lon = sun.Longitude * kDeg;
   const double x0 = sun.Distance * std::cos(lon);
   const double y0 = sun.Distance * std::sin(lon) * std::cos(eps);
   const double z0 = sun.Distance * std::sin(lon) * std::sin(eps);
   const PrecessionAngles pa = PrecessionAnglesAt(sun.JulianDay);
   const double ze = pa.Zeta * kDeg, zz = pa.Z * kDeg, th = pa.Theta * kDeg;
-  const double sunX =
-      (std::cos(th) * std::cos(zz) * std::cos(ze) - std::sin(zz) * std::sin(ze)) * x0 +
-      (-std::sin(zz) * std::cos(ze) - std::cos(th) * std::cos(zz) * std::sin(ze)) * y0 -
-      std::sin(th) * std::cos(zz) * z0;
-  const double sunY =
-      (std::cos(th) * std::sin(zz) * std::cos(ze) + std::cos(zz) * std::sin(ze)) * x0 +
-      (std::cos(zz) * std::cos(ze) - std::cos(th) * std::sin(zz) * std::sin(ze)) * y0 -
-      std::sin(th) * std::sin(zz) * z0;
-  const double sunZ =
-      std::sin(th) * std::cos(ze) * x0 - std::sin(th) * std::sin(ze) * y0 + std::cos(th) * z0;
+  const double p00 = std::cos(th) * std::cos(zz) * std::cos(ze) - std::sin(zz) * std::sin(ze);
+  const double p01 = -std::sin(zz) * std::cos(ze) - std::cos(th) * std::cos(zz) * std::sin(ze);
+  const double p02 = -std::sin(th) * std::cos(zz);
+  const double p10 = std::cos(th) * std::sin(zz) * std::cos(ze) + std::cos(zz) * std::sin(ze);
+  const double p11 = std::cos(zz) * std::cos(ze) - std::cos(th) * std::sin(zz) * std::sin(ze);
+  const double p12 = -std::sin(th) * std::sin(zz);
+  const double p20 = std::sin(th) * std::cos(ze);
+  const double p21 = -std::sin(th) * std::sin(ze);
+  const double p22 = std::cos(th);
+  const double sunX = p00 * x0 + p10 * y0 + p20 * z0;
+  const double sunY = p01 * x0 + p11 * y0 + p21 * z0;
+  const double sunZ = p02 * x0 + p12 * y0 + p22 * z0;
 
-  // Parabolic motion: s = tan(v/2) solves s^3 + 3s = W. At the perihelion itself W = 0 and the
-  // closed form would divide by zero; there s = 0.
-  const double w = 0.0364911624 * t / (orbit.Q * std::sqrt(orbit.Q));
-  double s = 0;
-  if (w != 0) {
-    const double beta = std::atan(2.0 / w);
-    const double gamma = std::atan(std::cbrt(std::tan(beta / 2)));
-    s = 2.0 / std::tan(2 * gamma);
+  struct Heliocentric {
+    double x, y, z, radius, v;
+  };
+  const auto cometAt = [&](double days) {
+    // Parabolic motion: s = tan(v/2) solves s^3 + 3s = W. At the perihelion itself W = 0 and the
+    // closed form would divide by zero; there s = 0.
+    const double w = 0.0364911624 * days / (orbit.Q * std::sqrt(orbit.Q));
+    double s = 0;
+    if (w != 0) {
+      const double beta = std::atan(2.0 / w);
+      const double gamma = std::atan(std::cbrt(std::tan(beta / 2)));
+      s = 2.0 / std::tan(2 * gamma);
+    }
+    const double v = 2 * std::atan(s);
+    const double radius = orbit.Q * (1 + s * s);
+    const double u = orbit.Peri * kDeg + v;
+    return Heliocentric{radius * a * std::sin(bigA + u), radius * b * std::sin(bigB + u),
+                        radius * c * std::sin(bigC + u), radius, v};
+  };
+  // Light time: the comet is seen where it stood Delta / c earlier. A comet grazing the Sun moves
+  // minutes of arc in that time; three steps bring the time well below a millisecond.
+  constexpr double kLightDaysPerAu = 0.0057755183;
+  Heliocentric comet = cometAt(t);
+  for (int step = 0; step < 3; ++step) {
+    const double delta =
+        std::sqrt((sunX + comet.x) * (sunX + comet.x) + (sunY + comet.y) * (sunY + comet.y) +
+                  (sunZ + comet.z) * (sunZ + comet.z));
+    comet = cometAt(t - kLightDaysPerAu * delta);
   }
-  const double v = 2 * std::atan(s);
-  const double radius = orbit.Q * (1 + s * s);
+  const double radius = comet.radius;
 
-  const double u = orbit.Peri * kDeg + v;
-  const double x = radius * a * std::sin(bigA + u);
-  const double y = radius * b * std::sin(bigB + u);
-  const double z = radius * c * std::sin(bigC + u);
-
-  const double xi = sunX + x, eta = sunY + y, zeta = sunZ + z;
+  const double xi = sunX + comet.x, eta = sunY + comet.y, zeta = sunZ + comet.z;
   CometPosition pos;
   double ra = std::atan2(eta, xi) / kDeg;
   if (ra < 0) ra += 360;
@@ -303,7 +326,7 @@ CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliqu
   pos.Delta = std::sqrt(xi * xi + eta * eta + zeta * zeta);
   pos.Dec = std::asin(Clamp1(zeta / pos.Delta)) / kDeg;
   pos.R = radius;
-  pos.TrueAnomaly = v / kDeg;
+  pos.TrueAnomaly = comet.v / kDeg;
   pos.Magnitude = orbit.MagH + 5 * std::log10(pos.Delta) + orbit.MagK * std::log10(radius);
   const double sunR = std::sqrt(sunX * sunX + sunY * sunY + sunZ * sunZ);
   pos.Elongation = std::acos(Clamp1((sunR * sunR + pos.Delta * pos.Delta - radius * radius) /
@@ -347,18 +370,15 @@ std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
   using F = DateTimeField;
   days = std::clamp(days, kMinCometDays, kMaxCometDays);
   calculate();
-  const double orbitObliquity = state.Sun.Obliquity;
   std::vector<CometRowTexts> rows;
   for (int k = 0; k < days; ++k) {
     calculate();
-    const CometDaySun sun{state.Sun.Longitude, state.Sun.Distance, state.Sun.Obliquity,
-                          state.Current.JD};
+    const CometDaySun sun{state.Sun.Longitude, state.Sun.Distance, state.Current.JD};
     if (pump) pump();
     const int day = fields.Value(F::jour), month = fields.Value(F::mois),
               year = fields.Value(F::annee);
     const double t = DaysSincePerihelion(perihelion, year, month, day);
-    rows.push_back(
-        FormatCometRow(day, month, year, ParabolicCometPosition(orbit, orbitObliquity, sun, t)));
+    rows.push_back(FormatCometRow(day, month, year, ParabolicCometPosition(orbit, sun, t)));
     fields.StepUp(F::jour);
   }
   return rows;

@@ -123,11 +123,16 @@ struct PrecessionAngles {
 PrecessionAngles PrecessionAnglesAt(double julianDay);
 constexpr double kPrecessionZetaPerCentury = 2306.2181;  // arcseconds
 
-// What one day of the table takes from the calculation of that day.
+// The obliquity of the J2000 ecliptic, to which the elements refer, and the mean obliquity of a
+// date (the Sun's true longitude is referred to the mean equinox of its date), degrees.
+constexpr double kJ2000Obliquity = 23.4392911;
+double MeanObliquityAt(double julianDay);
+
+// What one day of the table takes from the calculation of that day: the Sun's true longitude
+// (mean equinox of the date) and distance, and the instant.
 struct CometDaySun {
   double Longitude = 0;  // degrees
   double Distance = 0;   // AU
-  double Obliquity = 0;  // degrees
   double JulianDay = 0;
 };
 
@@ -142,10 +147,11 @@ struct CometPosition {
   double Magnitude = 0;
 };
 
-// The comet `t` days after perihelion (negative before), on a parabola. `orbitObliquity` is the
-// obliquity used for the orbit's constants (that of the table's first day).
-CometPosition ParabolicCometPosition(const CometOrbit& orbit, double orbitObliquity,
-                                     const CometDaySun& sun, double t);
+// The comet `t` days after perihelion (negative before), on a parabola, as seen from the Earth at
+// that instant: right ascension and declination referred to the J2000 equator, like the elements
+// (the Sun of the date is turned back to J2000), the comet taken where it was when the light left
+// it (light time).
+CometPosition ParabolicCometPosition(const CometOrbit& orbit, const CometDaySun& sun, double t);
 
 // Days from the perihelion to the fields' date (0 h of their day; the time of day does not enter).
 double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month, int day);
@@ -160,8 +166,9 @@ constexpr int kMinCometDays = 5;
 constexpr int kMaxCometDays = 31;
 
 // The table: `calculate` runs the calculation for the main window's fields as they stand (which
-// the caller has set from the comet window's) and leaves its records in `state`; it runs once for
-// the orbit's obliquity, then once per row, a day being added to the fields after each row.
+// the caller has set from the comet window's) and leaves its records in `state`; it runs once
+// before the table (the main window then shows the table's first day), then once per row, a day
+// being added to the fields after each row.
 // `days` is brought into 5..31; `pump` runs once per row (the message loop) and may be empty.
 std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
                                                    const engine::TEngineState& state,

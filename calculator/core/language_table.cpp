@@ -146,6 +146,7 @@ std::vector<TLanguageKey> BuildKeys() {
       {"main", "g31", "Eléments orbitaux de la comète", {C("TForm10", "GroupBox1")}},
       {"main", "g32", "Ephémeride", {C("TForm10", "GroupBox2")}},
       {"main", "g33", "Etendue de Calcul", {C("TForm10", "Label12", {}, ":")}},
+      {"main", "g34", kInvalidDateMessageDefault, {Text(&LT::InvalidDateMessage)}},
       // ---- config
       {"config", "c1", "--> Observatoire", {C("TForm2", "TabSheet1"), C("TForm1", "Label6")}},
       {"config", "c2", "--> Planètes", {C("TForm2", "TabSheet3")}},
@@ -178,11 +179,12 @@ std::vector<TLanguageKey> BuildKeys() {
       {"config",
        "c20",
        "Longitude",
-       {C("TForm2", "Label3", {}, " :"), C("TForm1", "Label11", {}, " :")}},
+       {C("TForm2", "Label3", {}, " :"), C("TForm1", "Label11", {}, " :"),
+        Text(&LT::LongitudeName)}},
       {"config",
        "c21",
        "Latitude",
-       {C("TForm1", "Label9", {}, " :"), C("TForm2", "Label2", {}, " :")}},
+       {C("TForm1", "Label9", {}, " :"), C("TForm2", "Label2", {}, " :"), Text(&LT::LatitudeName)}},
       {"config",
        "c22",
        "Altitude (m)",
@@ -210,6 +212,9 @@ std::vector<TLanguageKey> BuildKeys() {
        "Affichage des satellites de Mars (Phobos, Deïmos)",
        {C("TForm2", "CheckBox9")}},
       {"config", "c28", "Afficher les satellites de Saturne", {C("TForm2", "CheckBox7")}},
+      {"config", "c29", kSiteRangeMessageDefault, {Text(&LT::SiteRangeMessage)}},
+      {"config", "c30", "minutes", {Text(&LT::MinutesName)}},
+      {"config", "c31", "secondes", {Text(&LT::SecondsName)}},
       // ---- result
       {"result", "dist", "Distance", {Text(&LT::Distance), C("TForm11", "CheckBox2")}},
       {"result",
@@ -383,6 +388,63 @@ void LoadLanguageTexts(std::string_view name, TLanguageTexts& texts, TTextSink& 
     return;
   }
   ApplyLanguageFile(core::LanguageFile::Open(std::string(language->FileName)), texts, sink);
+}
+
+namespace {
+
+// The loaded text, or the key's French default when it is empty.
+std::string OrDefault(const std::string& loaded, std::string_view section, std::string_view key) {
+  if (!loaded.empty()) return loaded;
+  for (const TLanguageKey& k : LanguageKeys())
+    if (k.Section == section && k.Key == key) return std::string(k.Default);
+  return {};
+}
+
+// Each "{name}" of the pattern replaced by its value; the values are not searched again.
+std::string Fill(std::string pattern,
+                 std::initializer_list<std::pair<std::string_view, std::string>> values) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < pattern.size()) {
+    bool replaced = false;
+    for (const auto& [name, value] : values) {
+      if (pattern.compare(pos, name.size(), name) == 0) {
+        out += value;
+        pos += name.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out += pattern[pos++];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SiteRangeMessage(const TLanguageTexts& texts, TSiteField field, int value, int min,
+                             int max) {
+  const bool latitude =
+      field == TSiteField::LatitudeMinutes || field == TSiteField::LatitudeSeconds;
+  const bool minutes =
+      field == TSiteField::LatitudeMinutes || field == TSiteField::LongitudeMinutes;
+  const std::string name = (latitude ? OrDefault(texts.LatitudeName, "config", "c21")
+                                     : OrDefault(texts.LongitudeName, "config", "c20")) +
+                           " (" +
+                           (minutes ? OrDefault(texts.MinutesName, "config", "c30")
+                                    : OrDefault(texts.SecondsName, "config", "c31")) +
+                           ")";
+  return Fill(OrDefault(texts.SiteRangeMessage, "config", "c29"),
+              {{"{field}", name},
+               {"{value}", std::to_string(value)},
+               {"{min}", std::to_string(min)},
+               {"{max}", std::to_string(max)}});
+}
+
+std::string InvalidDateMessage(const TLanguageTexts& texts, int day, int month, int year) {
+  return Fill(
+      OrDefault(texts.InvalidDateMessage, "main", "g34"),
+      {{"{date}", std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year)}});
 }
 
 }  // namespace calculator

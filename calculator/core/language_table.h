@@ -1,5 +1,5 @@
 #pragma once
-// Noctilane's language files "LANG\language_xx.ini": 130 keys in six sections, each with its
+// Noctilane's language files "LANG\language_xx.ini": 134 keys in six sections, each with its
 // French default and the places its text goes to (captions, hints and titles of the windows, and
 // the translated prefixes of LanguageTexts). The windows apply the texts through a TTextSink, by
 // window class and control name.
@@ -70,7 +70,7 @@ struct TLanguageKey {
   std::string_view Default;  // French, UTF-8
   std::vector<TKeyUse> Uses;
 };
-constexpr int kLanguageKeyCount = 130;
+constexpr int kLanguageKeyCount = 134;
 // In the loader's order: sections buttons, menu, main, config, result, hint.
 const std::vector<TLanguageKey>& LanguageKeys();
 
@@ -80,5 +80,19 @@ void ApplyLanguageFile(const core::LanguageFile& file, TLanguageTexts& texts, TT
 // The language of `name` from its file under the current directory; a missing file or an unknown
 // name gives every French default.
 void LoadLanguageTexts(std::string_view name, TLanguageTexts& texts, TTextSink& sink);
+
+// The French patterns of the two input errors (keys c29 and g34).
+constexpr std::string_view kSiteRangeMessageDefault =
+    "{field} : la valeur {value} est hors des limites ({min} à {max}).";
+constexpr std::string_view kInvalidDateMessageDefault = "Date impossible : {date}.";
+
+// The messages in the loaded language. Before any load, or where a file leaves a word or a pattern
+// empty, the French default stands in: an error is never shown without its words.
+enum class TSiteField { LatitudeMinutes, LatitudeSeconds, LongitudeMinutes, LongitudeSeconds };
+// "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60)."
+std::string SiteRangeMessage(const TLanguageTexts& texts, TSiteField field, int value, int min,
+                             int max);
+// "Date impossible : 31/4/2027."
+std::string InvalidDateMessage(const TLanguageTexts& texts, int day, int month, int year);
 
 }  // namespace calculator

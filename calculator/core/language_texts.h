@@ -1,6 +1,7 @@
 #pragma once
-// The 37 translated texts the language loader fills for the main window: the result prefixes the
-// engine's texts take, and the hints, captions, column headers and body names the windows show.
+// The 43 translated texts the language loader fills for the main window: the result prefixes the
+// engine's texts take, the hints, captions, column headers and body names the windows show, and
+// the words and message patterns of the errors a user's input can cause.
 
 #include <string>
 
@@ -22,6 +23,11 @@ struct TLanguageTexts : engine::TResultPrefixes {
   std::string ReduceHint, EnlargeHint;
   std::string EarthName, SunName, MoonName, MercuryName, VenusName, MarsName, JupiterName,
       SaturnName;
+  // The site fields' names and the error patterns. A pattern holds its values as "{name}"
+  // placeholders, so that each language puts them where its grammar wants them.
+  std::string LatitudeName, LongitudeName, MinutesName, SecondsName;
+  std::string SiteRangeMessage;    // {field} {value} {min} {max}
+  std::string InvalidDateMessage;  // {date}
 };
 
 }  // namespace calculator

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "calculator/core/language_table.h"
+#include "core/date_time.h"
 #include "core/error.h"
 #include "engine/engine.h"
 
@@ -78,6 +80,11 @@ void TransitSearch(const TTransitRequest& request, TCalculatorInputs& inputs,
   fields.SetValue(F::SS, 0);
   std::size_t next = 0;
   for (std::string& line : Header(request)) memo[next++] = std::move(line);
+  // An impossible day (31 April) is refused before the first minute, in the user's language; the
+  // fields keep it and the memo shows the cleared table with its header.
+  if (!core::IsValidDate(fields.Value(F::annee), fields.Value(F::mois), fields.Value(F::jour)))
+    throw core::Error(
+        InvalidDateMessage(inputs.LanguageTexts, request.Day, request.Month, request.Year));
 
   const int longitude = Modulo360(request.Longitude);
   int lastMatchHour = -1;

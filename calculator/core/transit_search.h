@@ -47,7 +47,8 @@ using TransitProgressFunction = std::function<void(int hour)>;
 // 00:00:00 of the next day). A minute whose meridian, rounded to a whole degree (halves to even),
 // equals the longitude modulo 360 is a transit; matching minutes within one clock hour give one
 // line. The zone hours and minutes are 0 during the search and put back on every path; an error
-// of the meridian function ends the search and propagates.
+// of the meridian function ends the search and propagates. A day that does not exist (31 April)
+// throws core::Error with the message of the inputs' language after the header is written.
 void TransitSearch(const TTransitRequest& request, TCalculatorInputs& inputs,
                    std::vector<std::string>& memo, const TransitMeridianFunction& meridian,
                    const TransitProgressFunction& progress = {});

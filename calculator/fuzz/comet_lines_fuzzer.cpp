@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!calculator::IsUsableOrbit(orbit)) __builtin_trap();  // the parser let a bad one through
     const double t = calculator::DaysSincePerihelion(c.PerihelionTime, 2007, 3, 16);
     const calculator::CometPosition p =
-        calculator::ParabolicCometPosition(orbit, 23.44, {350, 0.99, 23.44, 2454176.5}, t);
+        calculator::ParabolicCometPosition(orbit, {350, 0.99, 2454176.5}, t);
     calculator::FormatCometRow(16, 3, 2007, p);
   }
   calculator::FindComet(names, bytes.substr(0, 8));

@@ -152,12 +152,46 @@ TEST(ObserverSiteTest, CityWithOutOfRangeMinutesLeavesTheSite) {
   EXPECT_EQ(site.Latitude, 1);
 }
 
-TEST(LanguageTextsTest, ThirtySevenTextsAllEmptyBeforeALanguageIsLoaded) {
-  static_assert(sizeof(TLanguageTexts) == 37 * sizeof(std::string), "37 texts");
+// The settings window names the field the site computation would refuse, the first in the order
+// it reads them; 0 and 60 are allowed.
+TEST(ObserverSiteTest, RangeErrorNamesTheFirstFieldOutOfRange) {
+  struct Case {
+    int latMin, latSec, lonMin, lonSec;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, 60, 60, 0, ""},
+      {75, 0, 0, 0, "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60)."},
+      {0, 61, 99, 0, "Latitude (secondes) : la valeur 61 est hors des limites (0 à 60)."},
+      {60, 0, -1, 0, "Longitude (minutes) : la valeur -1 est hors des limites (0 à 60)."},
+      {0, 0, 0, 600, "Longitude (secondes) : la valeur 600 est hors des limites (0 à 60)."},
+  };
+  for (const Case& c : cases) {
+    core::TSiteFields fields;
+    fields.LatitudeMinutes = c.latMin;
+    fields.LatitudeSeconds = c.latSec;
+    fields.LongitudeMinutes = c.lonMin;
+    fields.LongitudeSeconds = c.lonSec;
+    EXPECT_EQ(SiteRangeError(fields, TLanguageTexts{}), c.message);
+    // Exactly the sites the computation refuses.
+    engine::TObserverSite site;
+    bool refused = false;
+    try {
+      ComputeObserverSite(site, fields);
+    } catch (const core::Error&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, !std::string(c.message).empty()) << c.message;
+  }
+}
+
+TEST(LanguageTextsTest, TextsAllEmptyBeforeALanguageIsLoaded) {
+  static_assert(sizeof(TLanguageTexts) == 43 * sizeof(std::string), "43 texts");
   const TLanguageTexts texts;
   EXPECT_TRUE(texts.JulianDay.empty());
   EXPECT_TRUE(texts.Altitude.empty());
   EXPECT_TRUE(texts.SaturnName.empty());
+  EXPECT_TRUE(texts.SiteRangeMessage.empty());
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <numbers>
+#include <sstream>
 
+#include "core/date_time.h"
 #include "core/number_text.h"
 #include "core/tests/test_folder.h"
 
@@ -21,28 +27,35 @@ double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2]
 double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
 
 // The same comet worked out another way: Barker's equation by Newton's method, the position in
-// the ecliptic frame by the three rotations of the elements, then turned into the equator.
+// the ecliptic frame by the three rotations of the elements, then turned into the equator; the
+// light time iterated until it no longer changes. At kJ2000 the Sun needs no precession.
 struct Reference {
   double ra, dec, delta, r, v, elong, phase, mag;
 };
-Reference ReferencePosition(const CometOrbit& o, double eps, double sunLon, double sunDist,
-                            double t) {
-  const double w = 0.0364911624 * t / std::pow(o.Q, 1.5);
-  double s = 0;
-  for (int i = 0; i < 100; ++i) s -= (s * s * s + 3 * s - w) / (3 * s * s + 3);
-  const double v = 2 * std::atan(s), r = o.Q * (1 + s * s);
-  const double u = o.Peri * kDeg + v, node = o.Node * kDeg, inc = o.Incl * kDeg;
-  const Vec ecl = {
-      r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(inc)),
-      r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(inc)),
-      r * std::sin(u) * std::sin(inc)};
-  const double e = eps * kDeg;
-  const Vec helio = {ecl[0], ecl[1] * std::cos(e) - ecl[2] * std::sin(e),
-                     ecl[1] * std::sin(e) + ecl[2] * std::cos(e)};
+Reference ReferencePosition(const CometOrbit& o, double sunLon, double sunDist, double t) {
+  const double e = 23.4392911 * kDeg;  // the J2000 ecliptic of the elements
+  // The Sun's mean obliquity at kJ2000, half a day before J2000.0.
+  const double sunEps = (23.4392911 + 46.815 * (0.467 / 36525) / 3600) * kDeg;
   const double l = sunLon * kDeg;
-  const Vec sun = {sunDist * std::cos(l), sunDist * std::sin(l) * std::cos(e),
-                   sunDist * std::sin(l) * std::sin(e)};
-  const Vec geo = {helio[0] + sun[0], helio[1] + sun[1], helio[2] + sun[2]};
+  const Vec sun = {sunDist * std::cos(l), sunDist * std::sin(l) * std::cos(sunEps),
+                   sunDist * std::sin(l) * std::sin(sunEps)};
+  Vec helio{}, geo{};
+  double r = 0, v = 0, lightDays = 0;
+  for (int pass = 0; pass < 20; ++pass) {
+    const double w = 0.0364911624 * (t - lightDays) / std::pow(o.Q, 1.5);
+    double s = 0;
+    for (int i = 0; i < 100; ++i) s -= (s * s * s + 3 * s - w) / (3 * s * s + 3);
+    v = 2 * std::atan(s), r = o.Q * (1 + s * s);
+    const double u = o.Peri * kDeg + v, node = o.Node * kDeg, inc = o.Incl * kDeg;
+    const Vec ecl = {
+        r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(inc)),
+        r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(inc)),
+        r * std::sin(u) * std::sin(inc)};
+    helio = {ecl[0], ecl[1] * std::cos(e) - ecl[2] * std::sin(e),
+             ecl[1] * std::sin(e) + ecl[2] * std::cos(e)};
+    geo = {helio[0] + sun[0], helio[1] + sun[1], helio[2] + sun[2]};
+    lightDays = Norm(geo) * 149597870.7 / 299792.458 / 86400;
+  }
   Reference ref;
   ref.delta = Norm(geo);
   ref.r = r;
@@ -67,12 +80,11 @@ TEST(ParabolicCometPositionTest, AgreesWithAnIndependentReduction) {
       {{1.6, 12.8, 58.1, 160.2, 6.5, 8}, 95.0, 1.016, 47.25},
       {{0.2, 300.0, 5.0, 0.0, 9.0, 15}, 180.0, 1.0, 3},
       {{3.1, 45.0, 300.0, 95.0, 4.0, 10}, 330.0, 0.99, 400},
+      {{0.0056, 53.5, 326.4, 134.4, 14.5, 10}, 264.0, 0.984, -0.02},  // a sungrazer
   };
-  const double eps = 23.4392911;
   for (const Case& c : cases) {
-    const CometPosition p =
-        ParabolicCometPosition(c.orbit, eps, {c.sunLon, c.sunDist, eps, kJ2000}, c.t);
-    const Reference ref = ReferencePosition(c.orbit, eps, c.sunLon, c.sunDist, c.t);
+    const CometPosition p = ParabolicCometPosition(c.orbit, {c.sunLon, c.sunDist, kJ2000}, c.t);
+    const Reference ref = ReferencePosition(c.orbit, c.sunLon, c.sunDist, c.t);
     SCOPED_TRACE(testing::Message() << "q=" << c.orbit.Q << " t=" << c.t);
     EXPECT_NEAR(p.R, ref.r, 1e-9);
     EXPECT_NEAR(p.TrueAnomaly, ref.v, 1e-7);
@@ -81,41 +93,44 @@ TEST(ParabolicCometPositionTest, AgreesWithAnIndependentReduction) {
     EXPECT_NEAR(p.Dec, ref.dec, 1e-7);
     EXPECT_NEAR(p.Elongation, ref.elong, 1e-6);
     EXPECT_NEAR(p.Phase, ref.phase, 1e-6);
-    EXPECT_NEAR(p.Magnitude, ref.mag, 1e-9);
+    EXPECT_NEAR(p.Magnitude, ref.mag, 1e-8);
   }
 }
 
 TEST(ParabolicCometPositionTest, AtThePerihelionTheRowIsComputed) {
   const CometOrbit orbit{0.5, 20, 40, 60, 5, 10};
-  const CometPosition p = ParabolicCometPosition(orbit, 23.44, {100, 1.0, 23.44, kJ2000}, 0);
-  EXPECT_EQ(p.TrueAnomaly, 0);
-  EXPECT_EQ(p.R, 0.5);
+  const CometPosition p = ParabolicCometPosition(orbit, {100, 1.0, kJ2000}, 0);
   EXPECT_TRUE(std::isfinite(p.RA) && std::isfinite(p.Dec) && std::isfinite(p.Magnitude));
-  // Just before and after, the comet is on either side of the perihelion, close to it.
-  const CometPosition before = ParabolicCometPosition(orbit, 23.44, {100, 1, 23.44, kJ2000}, -0.01);
-  const CometPosition after = ParabolicCometPosition(orbit, 23.44, {100, 1, 23.44, kJ2000}, 0.01);
+  // Seen with the light time, the comet has not quite reached its perihelion.
+  EXPECT_LT(p.TrueAnomaly, 0);
+  EXPECT_GT(p.TrueAnomaly, -0.5);
+  EXPECT_NEAR(p.R, 0.5, 1e-6);
+  // Somewhat before and after, the comet is on either side of the perihelion, close to it.
+  const CometPosition before = ParabolicCometPosition(orbit, {100, 1, kJ2000}, -0.1);
+  const CometPosition after = ParabolicCometPosition(orbit, {100, 1, kJ2000}, 0.1);
   EXPECT_LT(before.TrueAnomaly, 0);
   EXPECT_GT(after.TrueAnomaly, 0);
-  EXPECT_NEAR(before.TrueAnomaly, -after.TrueAnomaly, 1e-9);
-  EXPECT_NEAR(after.R, 0.5, 1e-3);
+  EXPECT_NEAR(after.R, 0.5, 1e-2);
+  EXPECT_NEAR(before.R, 0.5, 1e-2);
 }
 
 TEST(ParabolicCometPositionTest, MagnitudeTakesFieldEightAsHAndNineAsK) {
   // Same place (same r and Delta): the magnitude moves one for one with H, and with K by log10 r.
   const CometOrbit base{2.0, 0, 0, 10, 5, 10};
-  const CometDaySun sun{0, 1, 23.44, kJ2000};
-  const CometPosition p = ParabolicCometPosition(base, 23.44, sun, 0);
+  const CometDaySun sun{0, 1, kJ2000};
+  const CometPosition p = ParabolicCometPosition(base, sun, 0);
   CometOrbit brighterH = base;
   brighterH.MagH = 4;
-  EXPECT_NEAR(ParabolicCometPosition(brighterH, 23.44, sun, 0).Magnitude, p.Magnitude - 1, 1e-12);
+  EXPECT_NEAR(ParabolicCometPosition(brighterH, sun, 0).Magnitude, p.Magnitude - 1, 1e-12);
   CometOrbit moreK = base;
   moreK.MagK = 15;
-  EXPECT_NEAR(ParabolicCometPosition(moreK, 23.44, sun, 0).Magnitude,
-              p.Magnitude + 5 * std::log10(2.0), 1e-12);
-  // The comet at 2 AU beyond the Sun, which is seen at longitude 0 from 1 AU: Delta = 3, r = 2.
-  EXPECT_NEAR(p.Delta, 3, 1e-9);
-  EXPECT_NEAR(p.Magnitude, 5 + 5 * std::log10(3.0) + 10 * std::log10(2.0), 1e-9);
-  EXPECT_NEAR(p.Elongation, 0, 1e-6);
+  EXPECT_NEAR(ParabolicCometPosition(moreK, sun, 0).Magnitude, p.Magnitude + 5 * std::log10(p.R),
+              1e-12);
+  // The comet at 2 AU beyond the Sun, which is seen at longitude 0 from 1 AU: Delta = 3, r = 2
+  // (the light time moves it back along its orbit by some 45,000 km).
+  EXPECT_NEAR(p.Delta, 3, 1e-6);
+  EXPECT_NEAR(p.Magnitude, 5 + 5 * std::log10(3.0) + 10 * std::log10(2.0), 1e-6);
+  EXPECT_NEAR(p.Elongation, 0, 0.01);
 }
 
 TEST(PrecessionTest, OneCenturyGivesThePublishedGeneralPrecession) {
@@ -358,6 +373,118 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
                                     {2007, 1, 1}, 1)
                 .size(),
             5u);
+}
+
+// The table's cells read back as numbers: "7h41min31s" and "46° 39' 54.123\"".
+double TableHours(const std::string& cell) {
+  int h = 0, m = 0, s = 0;
+  EXPECT_EQ(std::sscanf(cell.c_str(), "%dh%dmin%ds", &h, &m, &s), 3) << cell;
+  return h + m / 60.0 + s / 3600.0;
+}
+double TableDegrees(const std::string& cell) {
+  int d = 0, m = 0;
+  double s = 0;
+  EXPECT_EQ(std::sscanf(cell.c_str(), "%d\xC2\xB0 %d' %lf\"", &d, &m, &s), 3) << cell;
+  const double magnitude = std::abs(d) + m / 60.0 + s / 3600.0;
+  return cell[0] == '-' ? -magnitude : magnitude;
+}
+
+double SeparationArcmin(double ra1Hours, double dec1, double ra2Hours, double dec2) {
+  const double c =
+      std::sin(dec1 * kDeg) * std::sin(dec2 * kDeg) +
+      std::cos(dec1 * kDeg) * std::cos(dec2 * kDeg) * std::cos((ra1Hours - ra2Hours) * 15 * kDeg);
+  return std::acos(std::clamp(c, -1.0, 1.0)) / kDeg * 60;
+}
+
+struct ReferenceDay {
+  double ra, dec, delta;
+};
+
+// The shipped sample comets, each day at 0 h UT from 40 days before its perihelion to 40 days
+// after, against PyEphem's astrometric J2000 places of the same parabola (written once by
+// make_comet_reference.py). The elements refer to the J2000 ecliptic, so the table must give J2000
+// places: the Sun, computed for the equinox of the date, is turned back to J2000. What remains is
+// the engine's low-precision Sun and obliquity and the light time, which the table leaves out.
+TEST(CometTableTest, SampleCometsAgreeWithAnIndependentEphemerisAroundPerihelion) {
+  const char* source = std::getenv("NL_SOURCE_DIR");
+  const char* data = std::getenv("NL_TEST_DATA");
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(data, nullptr);
+  std::ifstream in(std::string(data) + "/tests/fixtures/comet_reference.csv");
+  ASSERT_TRUE(in.good());
+  std::map<std::string, std::map<std::string, ReferenceDay>> reference;  // comet, "d/m/y"
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::stringstream cells(line);
+    std::string name, year, month, day, ra, dec, delta;
+    std::getline(cells, name, ',');
+    std::getline(cells, year, ',');
+    std::getline(cells, month, ',');
+    std::getline(cells, day, ',');
+    std::getline(cells, ra, ',');
+    std::getline(cells, dec, ',');
+    std::getline(cells, delta, ',');
+    reference[name][day + "/" + month + "/" + year] = {std::stod(ra), std::stod(dec),
+                                                       std::stod(delta)};
+  }
+  CometFile file;
+  std::string error;
+  ASSERT_TRUE(LoadCometFile(std::string(source) + "/data/DATABASE/cometes.txt", file, &error))
+      << error;
+  ASSERT_EQ(reference.size(), file.Comets.size());
+
+  // 3' wherever the comet is not very close; closer, the engine's Sun, good to about 1e-4 AU
+  // (its own reference test), decides: that error seen from Delta AU.
+  constexpr double kToleranceArcmin = 3;
+  constexpr double kSunErrorAu = 1e-4;
+  double worst = 0;
+  std::string worstAt;
+  int compared = 0;
+  engine::TEngineState state;
+  for (const CometLine& comet : file.Comets) {
+    SCOPED_TRACE(comet.Name);
+    const auto& days = reference[comet.Name];
+    ASSERT_EQ(days.size(), 81u);
+    CometOrbit orbit;
+    ASSERT_TRUE(ReadCometOrbit(comet, orbit, &error)) << error;
+    TCalculatorInputs inputs;  // time zone 0, deltaT 0: the rows are at 0 h UT
+    auto& f = inputs.Fields;
+    int year, month, day;
+    core::DecodeDate(core::EncodeDate(comet.PerihelionTime.Year, comet.PerihelionTime.Month,
+                                      static_cast<int>(comet.PerihelionTime.Day)) -
+                         40,
+                     year, month, day);
+    f.SetValue(DateTimeField::annee, year);
+    f.SetValue(DateTimeField::mois, month);
+    f.SetValue(DateTimeField::jour, day);
+    // Three tables in a row: each leaves the fields at the day after its last row.
+    for (int run = 0; run < 3; ++run) {
+      const auto rows = ParabolicCometEphemeris(
+          f, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
+          comet.PerihelionTime, kMaxCometDays);
+      for (const CometRowTexts& row : rows) {
+        const auto it = days.find(row[0]);
+        if (it == days.end()) continue;
+        const ReferenceDay& ref = it->second;
+        const double arcmin =
+            SeparationArcmin(TableHours(row[1]), TableDegrees(row[2]), ref.ra, ref.dec);
+        const double tolerance = ref.delta >= 0.1
+                                     ? kToleranceArcmin
+                                     : kToleranceArcmin + kSunErrorAu / ref.delta / kDeg * 60;
+        EXPECT_LT(arcmin, tolerance) << row[0] << " " << row[1] << " " << row[2];
+        double delta = 0;
+        ASSERT_TRUE(core::TryStrToFloat(row[3], delta)) << row[3];
+        EXPECT_NEAR(delta, ref.delta, 0.002 * ref.delta) << row[0];
+        if (arcmin > worst) worst = arcmin, worstAt = comet.Name + " " + row[0];
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 81 * static_cast<int>(file.Comets.size()));
+  std::printf("comet table vs reference: worst %.2f' (%s) over %d days\n", worst, worstAt.c_str(),
+              compared);
+  RecordProperty("WorstArcmin", std::to_string(worst));
 }
 
 TEST(CometReportTest, FiftyLinesWithAll31TableRows) {

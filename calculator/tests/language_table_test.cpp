@@ -37,7 +37,7 @@ class RecordingSink : public TTextSink {
   std::vector<Recorded> all;
 };
 
-TEST(LanguageTable, HundredThirtyDistinctKeysInSectionOrder) {
+TEST(LanguageTable, DistinctKeysInSectionOrder) {
   const auto& keys = LanguageKeys();
   ASSERT_EQ(keys.size(), static_cast<size_t>(kLanguageKeyCount));
   std::set<std::string> seen;
@@ -97,6 +97,12 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
       {"MarsName", "Mars"},
       {"JupiterName", "Jupiter"},
       {"SaturnName", "Saturne"},
+      {"LatitudeName", "Latitude"},
+      {"LongitudeName", "Longitude"},
+      {"MinutesName", "minutes"},
+      {"SecondsName", "secondes"},
+      {"SiteRangeMessage", "{field} : la valeur {value} est hors des limites ({min} à {max})."},
+      {"InvalidDateMessage", "Date impossible : {date}."},
   };
   const std::map<std::string, std::string> actual = {
       {"CalculateHint", t.CalculateHint},
@@ -136,8 +142,14 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
       {"MarsName", t.MarsName},
       {"JupiterName", t.JupiterName},
       {"SaturnName", t.SaturnName},
+      {"LatitudeName", t.LatitudeName},
+      {"LongitudeName", t.LongitudeName},
+      {"MinutesName", t.MinutesName},
+      {"SecondsName", t.SecondsName},
+      {"SiteRangeMessage", t.SiteRangeMessage},
+      {"InvalidDateMessage", t.InvalidDateMessage},
   };
-  ASSERT_EQ(actual.size(), 37u);
+  ASSERT_EQ(actual.size(), 43u);
   EXPECT_EQ(actual, expected);
 
   EXPECT_EQ(sink.Last("TForm1", "Francais1"), "FR French");
@@ -230,6 +242,56 @@ TEST(LanguageTable, LanguageNamesFilesAndStoredNumbers) {
 
 namespace calculator {
 namespace {
+
+// The input errors name the field, its value and its range, or the date, in the loaded language;
+// before any load (and for a word a file leaves empty) in French.
+TEST(LanguageTable, InputErrorMessagesInTheLoadedLanguage) {
+  const TLanguageTexts none;
+  EXPECT_EQ(SiteRangeMessage(none, TSiteField::LatitudeMinutes, 75, 0, 60),
+            "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60).");
+  EXPECT_EQ(SiteRangeMessage(none, TSiteField::LongitudeSeconds, -1, 0, 60),
+            "Longitude (secondes) : la valeur -1 est hors des limites (0 à 60).");
+  EXPECT_EQ(InvalidDateMessage(none, 31, 4, 2027), "Date impossible : 31/4/2027.");
+
+  const char* source = std::getenv("NL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  struct Case {
+    const char* file;
+    const char* latitudeSeconds;  // SiteRangeMessage of lat_sec = 61
+    const char* invalidDate;
+  };
+  const Case cases[] = {
+      {"language_fr.ini", "Latitude (secondes) : la valeur 61 est hors des limites (0 à 60).",
+       "Date impossible : 31/4/2027."},
+      {"language_uk.ini", "Latitude (seconds): the value 61 is out of range (0 to 60).",
+       "Invalid date: 31/4/2027."},
+      {"language_de.ini", "Breite (Sekunden): Der Wert 61 liegt außerhalb des Bereichs (0 bis 60).",
+       "Ungültiges Datum: 31/4/2027."},
+      {"language_es.ini", "Latitud (segundos): el valor 61 está fuera de los límites (0 a 60).",
+       "Fecha no válida: 31/4/2027."},
+      {"language_it.ini", "Latitudine (secondi): il valore 61 è fuori dai limiti (da 0 a 60).",
+       "Data non valida: 31/4/2027."},
+      {"language_ua.ini", "Широта (секунди): значення 61 поза межами (від 0 до 60).",
+       "Неможлива дата: 31/4/2027."},
+      {"language_ru.ini", "Широта (секунды): значение 61 вне допустимых пределов (от 0 до 60).",
+       "Несуществующая дата: 31/4/2027."},
+  };
+  for (const Case& c : cases) {
+    TLanguageTexts t;
+    RecordingSink sink;
+    ApplyLanguageFile(core::LanguageFile::Open(std::string(source) + "/data/LANG/" + c.file), t,
+                      sink);
+    EXPECT_EQ(SiteRangeMessage(t, TSiteField::LatitudeSeconds, 61, 0, 60), c.latitudeSeconds)
+        << c.file;
+    EXPECT_EQ(InvalidDateMessage(t, 31, 4, 2027), c.invalidDate) << c.file;
+  }
+  // A file that leaves the words empty still gives a message with every part.
+  TLanguageTexts empty;
+  empty.LatitudeName = empty.MinutesName = empty.SiteRangeMessage = "";
+  empty.LongitudeName = "Länge";
+  EXPECT_EQ(SiteRangeMessage(empty, TSiteField::LongitudeMinutes, 99, 0, 60),
+            "Länge (minutes) : la valeur 99 est hors des limites (0 à 60).");
+}
 
 // The language files that come with the program hold every key of the table, each once.
 TEST(LanguageTable, ShippedFilesHoldEveryKey) {

@@ -185,20 +185,42 @@ TEST(TransitSearchTest, MemoHoldsOnlyItsLines) {
 }
 
 TEST(TransitSearchTest, ImpossibleDateStopsWithTheErrorAndRestoresTheZone) {
-  TCalculatorInputs inputs;
-  inputs.TimeSettings.TimeZoneHours = -5;
-  inputs.TimeSettings.TimeZoneMinutes = 30;
-  TTransitRequest request = Request(TransitWindow::Meridian, 100);
-  request.Day = 31;
-  request.Month = 4;
-  Lines memo;
-  int minutesSearched = 0;
-  EXPECT_THROW(TransitSearch(request, inputs, memo, EngineTransitMeridian(),
-                             [&](int) { ++minutesSearched; }),
-               core::Error);
-  EXPECT_EQ(minutesSearched, 1);
-  EXPECT_EQ(inputs.TimeSettings.TimeZoneHours, -5);
-  EXPECT_EQ(inputs.TimeSettings.TimeZoneMinutes, 30);
+  struct Case {
+    std::string pattern;  // the loaded language's, empty before any load
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "Date impossible : 31/4/2007."},
+      {"Invalid date: {date}.", "Invalid date: 31/4/2007."},
+      {"{date}: Datum ungültig", "31/4/2007: Datum ungültig"},
+  };
+  for (const Case& c : cases) {
+    TCalculatorInputs inputs;
+    inputs.TimeSettings.TimeZoneHours = -5;
+    inputs.TimeSettings.TimeZoneMinutes = 30;
+    inputs.LanguageTexts.InvalidDateMessage = c.pattern;
+    TTransitRequest request = Request(TransitWindow::Meridian, 100);
+    request.Day = 31;
+    request.Month = 4;
+    Lines memo(12, "a line of the previous search");
+    int minutesSearched = 0;
+    try {
+      TransitSearch(request, inputs, memo, EngineTransitMeridian(),
+                    [&](int) { ++minutesSearched; });
+      ADD_FAILURE() << "no error";
+    } catch (const core::Error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(minutesSearched, 0);
+    EXPECT_EQ(inputs.TimeSettings.TimeZoneHours, -5);
+    EXPECT_EQ(inputs.TimeSettings.TimeZoneMinutes, 30);
+    // The memo is cleared and holds the header only; the fields keep the impossible day.
+    ASSERT_EQ(memo.size(), 12u);
+    EXPECT_EQ(memo[0], "Passage au Méridien :");
+    for (size_t i = 3; i < memo.size(); ++i) EXPECT_EQ(memo[i], "") << i;
+    EXPECT_EQ(inputs.Fields.Value(F::jour), 31);
+    EXPECT_EQ(inputs.Fields.Value(F::mois), 4);
+  }
 }
 
 TEST(TransitSearchTest, EngineMeridianDependsOnlyOnTheSearchedMinute) {

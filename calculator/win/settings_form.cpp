@@ -13,6 +13,7 @@
 #include "calculator/win/main_form.h"
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/text_fit.h"
+#include "core/error.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "winui/application.h"
@@ -302,7 +303,14 @@ void TForm2::SetSiteFields(const core::TSiteFields& f) {
   lon_d->SetText(f.LongitudeHemisphere);
 }
 
-void TForm2::ComputeSite() { ComputeObserverSite(Form1->Inputs.Observer, SiteFields()); }
+void TForm2::ComputeSite() {
+  const core::TSiteFields fields = SiteFields();
+  // The user is told which field is out of range and what it may hold, in the loaded language
+  // (the conversion's own error names neither). The callers that ignore a bad site catch it.
+  if (const std::string error = SiteRangeError(fields, Form1->Inputs.LanguageTexts); !error.empty())
+    throw core::Error(error);
+  ComputeObserverSite(Form1->Inputs.Observer, fields);
+}
 
 TNoctilaneSettings TForm2::SettingsFromControls() const {
   TNoctilaneSettings s;

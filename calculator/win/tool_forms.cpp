@@ -67,8 +67,10 @@ void CopyMainDate(TSpinEdit* day, TSpinEdit* month, TSpinEdit* year) {
 }
 
 // Runs one search on the main window's fields: the window's messages run once a minute (with the
-// start control disabled, so a second click cannot nest a second search), the memo shows what the
-// search wrote however it ends, and an error reaches the default error box.
+// start control disabled, so a second click cannot nest a second search), the memo shows the
+// cleared table with its header from the first minute on and what the search wrote however it
+// ends (before an error's box, so the previous search's lines never stand beside the error), and
+// an error reaches the default error box.
 bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& memo, bool& searching,
                const TTransitRequest& request) {
   if (searching) return false;
@@ -83,12 +85,18 @@ bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& me
     searching = false;
   });
   Form1->PrepareInputs();
+  bool headerShown = false;
   try {
     TransitSearch(request, Form1->Inputs, lines, EngineTransitMeridian(), [&](int hour) {
+      if (!headerShown) {
+        memo.Lines()->Assign(lines);
+        headerShown = true;
+      }
       Application->ProcessMessages();
       progress.SetPosition(hour);
     });
   } catch (const std::exception& e) {
+    memo.Lines()->Assign(lines);
     Application->HandleException(e);
     return false;
   }

@@ -112,12 +112,22 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
     case WM_LBUTTONDBLCLK:
       // The press is the skin's: the system button never sees it, so it neither draws itself
       // pressed nor clicks; the release decides.
-      if (!IsFocusedNow()) SetFocus(Handle());
+      // The capture is taken before the focus moves, as the system's button takes it: leaving the
+      // previous control may show a modal box (an error of its exit handler), which takes the
+      // capture and the release with it. The press then ends here; taken after the box, the
+      // capture would wait for a release that never comes and hold every later click.
       SetMouseBit(kPressed | kHot, true);
       capturing_ = true;
       SetCapture(Handle());
-      PaintFrame(0);
+      if (!IsFocusedNow()) SetFocus(Handle());
       m.Result = 0;
+      if (!capturing_ || GetCapture() != Handle()) {
+        capturing_ = false;
+        SetMouseBit(kPressed | kHot, false);
+        PaintFrame(0);
+        return false;
+      }
+      PaintFrame(0);
       // Last: the handler may end this button and this object with it.
       if (ModeFlag == 0) ForwardMouseDown(m);
       return false;

@@ -208,6 +208,12 @@ StartUpState Observe() {
   return s;
 }
 
+// The boxes the windows show are noted and answered OK, without showing them.
+int RecordBox(const std::string& text, const std::string&, UINT flags) {
+  boxes.push_back({text, flags});
+  return IDOK;
+}
+
 class NoctilaneEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -227,10 +233,7 @@ class NoctilaneEnvironment : public ::testing::Environment {
       fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
     }
     SetCurrentDirectoryW(programFolder.wstring().c_str());
-    SetMessageBoxHook([](const std::string& text, const std::string&, UINT flags) {
-      boxes.push_back({text, flags});
-      return IDOK;
-    });
+    SetMessageBoxHook(RecordBox);
     Application->OnException = [](TObject*, const std::exception& e) {
       errors.emplace_back(e.what());
     };
@@ -887,6 +890,117 @@ TEST_F(NoctilaneWindows, LeavingTheSettingsPagesSaves) {
   Pump();
 }
 
+// A button pressed with the mouse, through the system's input as the user's hand does it.
+void MouseButton(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+void PointAt(TControl* c) {
+  RECT r;
+  GetClientRect(c->Handle(), &r);
+  const POINT p = c->ClientToScreen(POINT{r.right / 2, r.bottom / 2});
+  SetCursorPos(p.x, p.y);
+}
+
+// Message boxes on the screen, answered as the user does: the mouse button comes up while the box
+// shows (the box's loop takes the release), then Enter. Runs from a timer inside the box's own
+// loop; every box that appears is answered, so none is left waiting.
+std::vector<std::string> answeredBoxes;
+HWND boxBeingAnswered = nullptr;
+void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM found) {
+        wchar_t name[16] = {};
+        GetClassNameW(h, name, 16);
+        if (IsWindowVisible(h) && std::wstring(name) == L"#32770") {
+          *reinterpret_cast<HWND*>(found) = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&box));
+  if (!box) return;
+  if (box != boxBeingAnswered) {
+    boxBeingAnswered = box;
+    wchar_t text[512] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 512);  // the box's message
+    answeredBoxes.push_back(core::WideToUtf8(text));
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    return;
+  }
+  if (HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) != 0) return;  // the release is not taken yet
+  PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(box, WM_KEYUP, VK_RETURN, 0xC0000001);
+}
+
+// "Sauver" pressed with the mouse while the latitude holds 75 minutes: leaving the pages shows the
+// error in a real box, which names the field and its range; once it is answered with Enter the
+// mouse works again in the settings window and in the main window (no control is left holding
+// the capture).
+TEST_F(NoctilaneWindows, MouseWorksAfterTheSiteErrorBox) {
+  // Skinned (the skin draws and presses the buttons) and in the system's style.
+  for (TMenuItem* style : {Form1->StyleNoctilane1, Form1->StyleWindowsClassique1}) {
+    const bool skinned = style == Form1->StyleNoctilane1;
+    SCOPED_TRACE(skinned ? "skinned" : "system style");
+    Choose(style);
+    ASSERT_TRUE(PumpUntil([&] { return LookOf(Form1->Handle()).skinned == skinned; }));
+    Form2->Show();
+    ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form2->Handle(); }));
+    ASSERT_TRUE(PumpUntil([&] { return LookOf(Form2->Handle()).skinned == skinned; }));
+    Form2->PageControl1->SetActivePageIndex(0);
+    Form2->lat_min->SetValue(75);
+    Form2->lat_min->SetFocus();
+    Pump();
+    const auto recordErrors = Application->OnException;
+    Application->OnException = nullptr;  // the default error box, on the screen
+    SetMessageBoxHook(nullptr);
+    answeredBoxes.clear();
+    boxBeingAnswered = nullptr;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerBoxes);
+
+    PointAt(Form2->Button3);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    const bool answered = PumpUntil([] {
+      return !answeredBoxes.empty() && !IsWindow(boxBeingAnswered) &&
+             HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
+    });
+    const std::vector<std::string> shown = answeredBoxes;
+    const HWND capture = GetCapture();
+    KillTimer(nullptr, timer);
+    SetMessageBoxHook(RecordBox);
+    Application->OnException = recordErrors;
+    ASSERT_TRUE(answered);
+    // One box: the press that brought it did not come back as a click once the box was gone.
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60)."});
+    EXPECT_EQ(capture, nullptr);
+
+    // A click on a field of the settings window gives it the focus; one on the main window's
+    // date field too.
+    PointAt(Form2->alt);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpUntil([] { return GetFocus() == Form2->alt->Handle(); }));
+    Form2->lat_min->SetValue(52);
+    Form2->Close();
+    Pump();
+    PumpUntil([] { return GetForegroundWindow() == Form1->Handle(); });
+    PointAt(Form1->annee);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpUntil([] {
+      const HWND focus = GetFocus();
+      return focus == Form1->annee->Handle() || IsChild(Form1->annee->Handle(), focus);
+    }));
+  }
+  Choose(Form1->StyleNoctilane1);
+  EXPECT_TRUE(PumpUntil([] { return LookOf(Form1->Handle()).skinned; }));
+}
+
 // The reload of the start-up sequence applies what the file holds; a skin switch that is no
 // truth value takes its default and the keys after it still apply.
 TEST_F(NoctilaneWindows, ReloadAppliesTheStoredSettings) {
@@ -1249,7 +1363,7 @@ TEST_F(NoctilaneWindows, ClosingWritesTheSettingsFile) {
   Form2->lat_min->SetValue(75);
   Form1->Close();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Domain check failure in JclMath");
+  EXPECT_EQ(errors[0], "Latitude (minutes) : la valeur 75 est hors des limites (0 à 60).");
   EXPECT_TRUE(Form1->GetVisible());
   EXPECT_FALSE(fs::exists(programFolder / "Noctilane.INI"));
   Form2->lat_min->SetValue(52);

@@ -242,19 +242,47 @@ TEST_F(ToolWindows, MeridianTransitsInEitherLanguage) {
   Form9->Hide();
 }
 
+// 31 April: the error comes in the interface's language, and while it shows, the memo already
+// holds the cleared table (the previous search's lines are gone).
 TEST_F(ToolWindows, ImpossibleDateShowsTheErrorAndKeepsTheZone) {
-  Form9->plan->SetText("Jupiter");
-  Form9->syst->SetText("Système I");
-  SetDate(Form9->jour, Form9->mois, Form9->annee, 31, 4, 2007);
-  errors.clear();
-  Form9->Button1Click();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Invalid date");
-  errors.clear();
-  EXPECT_EQ(Form1->Inputs.TimeSettings.TimeZoneHours, 1);
-  EXPECT_EQ(Form2->tu->GetValue(), 1);
-  EXPECT_EQ(Form9->Memo1->Lines()->Get(0), "Passage au Méridien :");
-  EXPECT_TRUE(Form9->Button1->GetEnabled());
+  struct Case {
+    void (TForm1::*choose)(TObject*);
+    const char* message;
+    const char* header;
+  };
+  const Case cases[] = {
+      {&TForm1::Francais1Click, "Date impossible : 31/4/2007.", "Passage au Méridien :"},
+      {&TForm1::Anglais1Click, "Invalid date: 31/4/2007.", "Meridian Transit :"},
+  };
+  for (const Case& c : cases) {
+    (Form1->*c.choose)(nullptr);
+    Form9->plan->SetText("Jupiter");
+    Form9->syst->SetText("Système I");
+    SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+    Form9->Button1Click();
+    ASSERT_GE(Used(MemoLines(Form9->Memo1)).size(), 4u);  // a transit line of 5 March
+
+    SetDate(Form9->jour, Form9->mois, Form9->annee, 31, 4, 2007);
+    errors.clear();
+    Lines shownWithTheError;
+    const auto previous = Application->OnException;
+    Application->OnException = [&](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+      shownWithTheError = MemoLines(Form9->Memo1);
+    };
+    Form9->Button1Click();
+    Application->OnException = previous;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], c.message);
+    errors.clear();
+    EXPECT_EQ(Used(shownWithTheError), Used(MemoLines(Form9->Memo1)));
+    ASSERT_EQ(Used(shownWithTheError).size(), 2u);  // the two header lines
+    EXPECT_EQ(shownWithTheError[0], c.header);
+    EXPECT_EQ(Form1->Inputs.TimeSettings.TimeZoneHours, 1);
+    EXPECT_EQ(Form2->tu->GetValue(), 1);
+    EXPECT_TRUE(Form9->Button1->GetEnabled());
+  }
+  Form1->Francais1Click(nullptr);
 }
 
 Lines FileLines(const fs::path& p) {
