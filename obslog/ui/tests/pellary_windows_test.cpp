@@ -449,6 +449,9 @@ TEST_F(PellaryWindows, EveryLanguageLaysOutEveryWindow) {
       EXPECT_EQ(InkRightOfTheTabs(pages), 0) << pages->GetName();
     Form16->Hide();
     nltest::SaveWindowShot(Form1->Handle(), std::string("editor-") + codes[language] + ".bmp");
+    Form1->PageControl2->SetActivePageIndex(2);  // the CCD sheet, a table under its titles
+    nltest::SaveWindowShot(Form1->Handle(), std::string("ccd-") + codes[language] + ".bmp");
+    Form1->PageControl2->SetActivePageIndex(0);
     Form16->Show();
     for (int page = 0; page < Form16->PageControl1->PageCount(); ++page) {
       Form16->PageControl1->SetActivePageIndex(page);
