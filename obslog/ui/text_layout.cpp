@@ -67,7 +67,9 @@ void FitToTexts(TCustomForm& form) {
     built = new TBuiltPlaces(&form);
     built->SetName("BuiltPlaces");
     for (int i = 0; i < form.ComponentCount(); ++i)
-      if (auto* c = dynamic_cast<TControl*>(form.Components(i)); c && c->Parent()) {
+      // Aligned controls take their places from their parent's size, which the user may change.
+      if (auto* c = dynamic_cast<TControl*>(form.Components(i));
+          c && c->Parent() && c->GetAlign() == alNone) {
         built->places[c] = BoundsOf(c);
         if (auto* label = dynamic_cast<TLabel*>(c); label && label->GetAutoSize())
           built->fitted.insert(label);
