@@ -568,6 +568,75 @@ TEST_F(PellaryWindows, TypedTextIsPostedAndANewReportInserted) {
             "Nombre d'enregistrements trouvés : " + std::to_string(count + 1));
 }
 
+// The colour the report grid shows in the middle of a row's first column.
+COLORREF GridRowColour(int row) {
+  TDBGrid* grid = Form1->DBGrid1;
+  grid->Invalidate();
+  UpdateWindow(grid->Handle());
+  const RECT cell = grid->CellRect(1, row);
+  HDC dc = GetDC(grid->Handle());
+  const COLORREF colour = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
+  ReleaseDC(grid->Handle(), dc);
+  return colour;
+}
+
+// The archive grid shows a new report where it is inserted (or appended), as the current row;
+// a search that finds nothing shows no selected row.
+TEST_F(PellaryWindows, ArchiveGridShowsTheNewReportAndNoRowWhenNothingIsFound) {
+  TDBGrid* grid = Form1->DBGrid1;
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const std::vector<std::string> names = ShownNames();
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Navigate(nbNext);
+  Navigate(nbInsert);
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(grid->GetRowCount(), static_cast<int>(kSampleCount) + 2);
+  EXPECT_EQ(grid->GetRow(), 3);
+  EXPECT_EQ(grid->CellText(1, 2), names[1]);
+  EXPECT_EQ(grid->CellText(1, 3), "");
+  EXPECT_EQ(grid->CellText(1, 4), names[2]);
+  EXPECT_EQ(GridRowColour(3), highlight);
+  Navigate(nbCancel);
+  EXPECT_EQ(grid->GetRowCount(), static_cast<int>(kSampleCount) + 1);
+  // A report appended to the table (as a duplicate is) shows at the end.
+  table().Append();
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->GetRow(), static_cast<int>(kSampleCount) + 1);
+  EXPECT_EQ(grid->CellText(1, static_cast<int>(kSampleCount)), names.back());
+  table().Cancel();
+  Application->ProcessMessages();
+
+  Form1->ComboBox1->SetItemIndex(0);
+  Form1->Edit1->SetText("aucun rapport ne porte ce nom");
+  Form1->Button2Click(nullptr);
+  EXPECT_EQ(table().RecordCount(), 0);
+  EXPECT_EQ(grid->GetRowCount(), 2);
+  EXPECT_NE(GridRowColour(1), highlight);
+}
+
+// Each list of the editor page drops as wide as its widest item.
+TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Application->ProcessMessages();
+  for (const char* name : {"DBComboBox9", "DBComboBox3", "DBComboBox11"}) {
+    SCOPED_TRACE(name);
+    auto* box = Form1->Find<TDBComboBox>(name);
+    int widest = 0;
+    for (int i = 0; i < box->GetItems()->Count(); ++i)
+      widest = std::max(widest, TextWidth(box->GetItems()->Get(i), box->GetFont()));
+    ASSERT_GT(widest, box->GetWidth());  // the case that matters
+    box->SetDroppedDown(true);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(box->Handle(), &info));
+    RECT list{};
+    GetWindowRect(info.hwndList, &list);
+    EXPECT_GE(list.right - list.left, widest + 4);
+    box->SetDroppedDown(false);
+  }
+}
+
 TEST_F(PellaryWindows, DeleteKeyAsksFirstAndDeletesOnlyOnOk) {
   Navigate(nbLast);
   const std::string name = Value("nom");
