@@ -47,12 +47,17 @@ class TBuiltPlaces : public TComponent {
  public:
   using TComponent::TComponent;
   std::map<TControl*, RECT> places;
+  std::map<TControl*, RECT> laidOut;  // where the last pass left each control
   std::set<TLabel*> fitted;  // the labels sized to their text (the others keep a fixed room)
   int grownTo = 0;           // the client width the window was given to hold its texts
 };
 
 RECT BoundsOf(TControl* c) {
   return {c->GetLeft(), c->GetTop(), c->GetLeft() + c->GetWidth(), c->GetTop() + c->GetHeight()};
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 bool IsField(TControl* c) {
@@ -76,10 +81,14 @@ void FitToTexts(TCustomForm& form) {
       }
     built->places[&form] = RECT{0, 0, form.GetClientWidth(), form.GetClientHeight()};
   }
-  // Back to the places as built, then each label to its text.
+  // Back to the places as built, then each label to its text. A control that its window has
+  // placed since the last pass is taken as built where it now is.
   std::map<TWinControl*, std::vector<TControl*>> children;
   for (auto& [c, r] : built->places) {
     if (c == &form) continue;
+    if (auto last = built->laidOut.find(c);
+        last != built->laidOut.end() && !SameRect(last->second, BoundsOf(c)))
+      r = BoundsOf(c);
     c->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
     if (auto* label = dynamic_cast<TLabel*>(c); label && built->fitted.count(label))
       if (!label->GetWordWrap() && !label->GetCaption().empty()) FitLabel(*label);
@@ -141,6 +150,8 @@ void FitToTexts(TCustomForm& form) {
     form.SetClientWidth(widest);
     built->grownTo = form.GetClientWidth();
   }
+  for (auto& [c, r] : built->places)
+    if (c != &form) built->laidOut[c] = BoundsOf(c);
 }
 
 }  // namespace obslog
