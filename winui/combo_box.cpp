@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "winui/form.h"
 #include "winui/subclass.h"
@@ -210,6 +212,34 @@ void TCustomComboBox::SetItemHeight(int h) {
   }
 }
 
+void TCustomComboBox::FitDroppedWidth() {
+  HDC dc = GetDC(handle_);
+  auto font = reinterpret_cast<HFONT>(SendMessageW(handle_, WM_GETFONT, 0, 0));
+  HGDIOBJ old = SelectObject(dc, font ? font : font_->Handle());
+  int widest = 0;
+  for (int i = 0; i < items_->Count(); ++i) {
+    const std::string item = items_->Get(i);
+    const std::wstring w = core::Utf8ToWide(item);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    int width = r.right - r.left;
+    // Letters beyond ASCII may be drawn a little wider than measured (a substituted font).
+    for (unsigned char ch : item)
+      if (ch >= 0x80) {
+        width += width / 8 + 2;
+        break;
+      }
+    widest = std::max(widest, width);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(handle_, dc);
+  // The item margins and the list's border, and its scroll bar when not every item fits.
+  int needed = widest + 8 + 2 * GetSystemMetrics(SM_CXBORDER);
+  if (items_->Count() > dropDownCount_) needed += GetSystemMetrics(SM_CXVSCROLL);
+  SendMessageW(handle_, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(std::max(needed, width_)), 0);
+}
+
 void TCustomComboBox::Change() {
   if (OnChange) OnChange(this);
 }
@@ -239,6 +269,7 @@ void TCustomComboBox::WndProc(TMessage& m) {
           Change();
           break;
         case CBN_DROPDOWN:
+          FitDroppedWidth();
           if (OnDropDown) OnDropDown(this);
           break;
         case CBN_CLOSEUP:

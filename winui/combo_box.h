@@ -56,6 +56,8 @@ class TCustomComboBox : public TWinControl {
  private:
   static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   int ListHeight() const;
+  // A list as wide as its widest item (and never narrower than the box), set as it drops.
+  void FitDroppedWidth();
   // A list to choose from, without an edit part.
   bool ListOnly() const {
     return style_ == csDropDownList || style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable;

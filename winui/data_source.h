@@ -41,6 +41,9 @@ class TDataSource : public TComponent {
   bool IsEmpty() const { return GetRecordCount() == 0; }
   // The current row among the rows shown, from 1; 0 without a current row.
   int RecNo() const { return GetRecNo(); }
+  // While inserting: the place among the rows shown (from 1) that the new row takes, the rows
+  // from there on showing one further down; 0 otherwise.
+  int InsertRecNo() const { return GetState() == dsInsert ? GetInsertRecNo() : 0; }
   virtual bool CanModify() const { return true; }
   std::vector<std::string> FieldNames() const { return GetFieldNames(); }
 
@@ -81,6 +84,8 @@ class TDataSource : public TComponent {
   virtual bool GetEof() const = 0;
   virtual int GetRecordCount() const = 0;
   virtual int GetRecNo() const = 0;
+  // Default: before the current row, at the end without one.
+  virtual int GetInsertRecNo() const { return GetRecNo() > 0 ? GetRecNo() : GetRecordCount() + 1; }
   // The pending row holds changes (decides post or drop when moving away).
   virtual bool GetModified() const = 0;
   virtual std::vector<std::string> GetFieldNames() const = 0;

@@ -97,16 +97,52 @@ void TDBGrid::ClearColumns() {
   LayoutChanged();
 }
 
-int TDBGrid::GridRowOf(int recNo) const { return GetFixedRows() + recNo - 1; }
-int TDBGrid::RecNoOf(int gridRow) const { return gridRow - GetFixedRows() + 1; }
+int TDBGrid::InsertRow() const {
+  TDataSource* s = link_.DataSource();
+  const int at = s ? s->InsertRecNo() : 0;
+  return at > 0 ? GetFixedRows() + at - 1 : 0;
+}
+
+int TDBGrid::RowsShown() const {
+  TDataSource* s = link_.DataSource();
+  if (!s || !s->Active()) return 0;
+  return s->RecordCount() + (s->InsertRecNo() > 0 ? 1 : 0);
+}
+
+int TDBGrid::GridRowOf(int recNo) const {
+  const int insertRow = InsertRow();
+  const int row = GetFixedRows() + recNo - 1;
+  return insertRow > 0 && row >= insertRow ? row + 1 : row;
+}
+
+int TDBGrid::RecNoOf(int gridRow) const {
+  const int insertRow = InsertRow();
+  if (insertRow > 0 && gridRow == insertRow) return 0;
+  const int recNo = gridRow - GetFixedRows() + 1;
+  return insertRow > 0 && gridRow > insertRow ? recNo - 1 : recNo;
+}
+
+std::string TDBGrid::CellText(int col, int row) const {
+  const int i = col - GetFixedCols();
+  if (i < 0 || i >= ColumnCount()) return {};
+  const TColumn* column = columns_[static_cast<size_t>(i)].get();
+  if (row < GetFixedRows()) return column->GetTitle();
+  TDataSource* s = link_.DataSource();
+  if (!s || !s->Active()) return {};
+  if (row == InsertRow()) return s->FieldText(column->GetFieldName());
+  const int recNo = RecNoOf(row);
+  if (recNo < 1 || recNo > s->RecordCount()) return {};
+  return s->RowText(recNo - 1, column->GetFieldName());
+}
+
+bool TDBGrid::ShowsSelection() const { return RowsShown() > 0; }
 
 void TDBGrid::LayoutChanged() {
   ++syncing_;
   try {
-    TDataSource* s = link_.DataSource();
     int fixedCols = (dbOptions_ & dgIndicator) ? 1 : 0;
     int fixedRows = (dbOptions_ & dgTitles) ? 1 : 0;
-    int records = s && s->Active() ? s->RecordCount() : 0;
+    const int records = RowsShown();
     if (GetColCount() != fixedCols + std::max(1, ColumnCount()))
       SetColCount(fixedCols + std::max(1, ColumnCount()));
     if (GetRowCount() != fixedRows + std::max(1, records))
@@ -134,9 +170,7 @@ void TDBGrid::LayoutChanged() {
 }
 
 bool TDBGrid::RowCountMatches() const {
-  TDataSource* s = link_.DataSource();
-  const int records = s && s->Active() ? s->RecordCount() : 0;
-  return GetRowCount() == ((dbOptions_ & dgTitles) ? 1 : 0) + std::max(1, records);
+  return GetRowCount() == ((dbOptions_ & dgTitles) ? 1 : 0) + std::max(1, RowsShown());
 }
 
 void TDBGrid::UpdateDeferred() {
@@ -146,8 +180,13 @@ void TDBGrid::UpdateDeferred() {
 void TDBGrid::SyncRow() {
   rowStale_ = false;
   TDataSource* s = link_.DataSource();
-  if (!s || !s->Active() || s->RecNo() <= 0) return;
-  int row = GridRowOf(s->RecNo());
+  if (!s || !s->Active()) return;
+  // The row being inserted is the current one.
+  int row = InsertRow();
+  if (row == 0) {
+    if (s->RecNo() <= 0) return;
+    row = GridRowOf(s->RecNo());
+  }
   if (row == GetRow() || row >= GetRowCount()) return;
   ++syncing_;
   try {
@@ -162,6 +201,19 @@ void TDBGrid::SyncRow() {
 bool TDBGrid::SelectCell(int col, int row) {
   TDataSource* s = link_.DataSource();
   if (!syncing_ && row != GetRow() && s && s->Active() && !s->IsEmpty()) {
+    if (const int insertRow = InsertRow(); insertRow > 0) {
+      // Leaving the new row: it is posted (and stays where it is shown) or, untouched, dropped
+      // (and the rows below it move up); then the source moves to the row clicked. The grid
+      // has followed the source on the way.
+      const int records = s->RecordCount();
+      int recNo = RecNoOf(row);
+      s->CheckBrowseMode();
+      if (s->State() == dsInsert) return false;  // refused: the new row stays
+      if (s->RecordCount() > records && row > insertRow) ++recNo;
+      s->MoveTo(recNo);
+      SyncRow();
+      return false;
+    }
     // The source moves first (posting a pending edit); the grid follows only if it did.
     int recNo = RecNoOf(row);
     s->MoveTo(recNo);
@@ -180,7 +232,7 @@ void TDBGrid::DrawCell(int col, int row, const RECT& rect, unsigned state) {
     RECT r = rect;
     if (col < fixedCols) {
       // The indicator: an arrow at the current row, a star while inserting, a bar while editing.
-      if (row >= fixedRows && active && row == GetRow() && s->RecNo() > 0) {
+      if (row >= fixedRows && active && row == GetRow() && (s->RecNo() > 0 || InsertRow() > 0)) {
         HDC dc = c->GetHandle();
         int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
         if (s->State() == dsInsert) {
@@ -198,14 +250,8 @@ void TDBGrid::DrawCell(int col, int row, const RECT& rect, unsigned state) {
           DeleteObject(ink);
         }
       }
-    } else if (int i = col - fixedCols; i < ColumnCount()) {
-      const TColumn* column = columns_[static_cast<size_t>(i)].get();
-      std::string text;
-      if (row < fixedRows)
-        text = column->GetTitle();
-      else if (active && RecNoOf(row) <= s->RecordCount())
-        text = s->RowText(RecNoOf(row) - 1, column->GetFieldName());
-      c->TextRect(r, rect.left + 2, rect.top + 2, text);
+    } else if (col - fixedCols < ColumnCount()) {
+      c->TextRect(r, rect.left + 2, rect.top + 2, CellText(col, row));
     }
   }
   TCustomGrid::DrawCell(col, row, rect, state);

@@ -48,20 +48,27 @@ class TDBGrid : public TCustomGrid {
   TColumn* AddColumn(const std::string& fieldName, const std::string& title, int width);
   void ClearColumns();
 
-  // The grid row that shows a source row (from 1), and back.
+  // The grid row that shows a source row (from 1), and back (0 for the row being inserted).
   int GridRowOf(int recNo) const;
   int RecNoOf(int gridRow) const;
+  // The text a cell shows: a title, a field of a row, the pending value of a row being inserted.
+  std::string CellText(int col, int row) const;
   // Columns or options changed: counts, widths and the current row are set again.
   void LayoutChanged();
 
  protected:
   void DrawCell(int col, int row, const RECT& rect, unsigned state) override;
   bool SelectCell(int col, int row) override;
+  bool ShowsSelection() const override;
   void UpdateDeferred() override;
 
  private:
   void SyncRow();
   bool RowCountMatches() const;
+  // The rows the grid shows: the source's, and the one being inserted.
+  int RowsShown() const;
+  // The grid row of the row being inserted; 0 when none is.
+  int InsertRow() const;
   TDataLink link_;
   std::vector<std::unique_ptr<TColumn>> columns_;
   unsigned dbOptions_ = dgTitles | dgIndicator | dgColLines | dgRowLines;

@@ -369,8 +369,8 @@ void TCustomGrid::Paint() {
         unsigned state = 0;
         if (fixed) state |= gdFixed;
         bool isCurrent = col == col_ && r == row_;
-        if (!fixed && col >= selection_.Left && col <= selection_.Right && r >= selection_.Top &&
-            r <= selection_.Bottom)
+        if (!fixed && ShowsSelection() && col >= selection_.Left && col <= selection_.Right &&
+            r >= selection_.Top && r <= selection_.Bottom)
           state |= gdSelected;
         if (isCurrent && focused) state |= gdFocused;
         bool highlight =

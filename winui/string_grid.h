@@ -128,6 +128,8 @@ class TCustomGrid : public TCustomControl {
   void EraseBackground(HDC) override {}
   virtual void DrawCell(int col, int row, const RECT& rect, unsigned state);
   virtual bool SelectCell(int col, int row);
+  // False while the grid has nothing to select (its one row only stands for no rows).
+  virtual bool ShowsSelection() const { return true; }
   virtual void SizeChanged(int oldColCount, int oldRowCount) {}
   bool DoKeyPress(wchar_t& key) override;
   void DblClick() override;

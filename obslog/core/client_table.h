@@ -97,6 +97,8 @@ class ClientTable {
   int RecNo() const;  // 1-based among the rows shown, 0 without a current row
 
   TableMode Mode() const { return mode_; }
+  // While inserting: the place in browse order that the new row takes when posted.
+  size_t InsertPosition() const { return insertAt_; }
   bool Modified() const { return mode_ != TableMode::Browse && pendingModified_; }
   void Append();
   void Insert();

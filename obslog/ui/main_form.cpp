@@ -18,6 +18,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
+#include "obslog/ui/text_layout.h"
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 
@@ -365,15 +366,22 @@ void TForm1::BuildEditorPage() {
   Find<TGroupBox>("GroupBox4")->SetHint("Cliquez droit pour importer un objet du ciel profond....");
   Find<TGroupBox>("GroupBox4")->SetPopupMenu(PopupMenu2);
 
+  // The editors that leave room at their right for a button of their own.
+  const std::map<std::string, int> buttonRoom = {
+      {"DBComboBox1", 26}, {"DBComboBox9", 32}, {"DBEdit5", 26}, {"DBEdit6", 26}};
   std::map<std::string, int> next;  // next row of each container
   for (const EditorRow& r : rows) {
     const std::string group = r.group;
     const bool sheet = group.rfind("TabSheet", 0) == 0;
+    // The CCD sheet's counts and durations take a line for their column titles.
+    if (group == "TabSheet5" && next[group] == 1) ++next[group];
     const int row = next[group]++;
     const int top = sheet ? 8 + row * 24 : 16 + row * 24;
     const int labelWidth = sheet ? 150 : 118;
     const int left = labelWidth + 8;
-    const int width = sheet ? 120 : 252 - left - 8;
+    const auto room = buttonRoom.find(r.name);
+    const int width =
+        (sheet ? 120 : 252 - left - 8) - (room == buttonRoom.end() ? 0 : room->second);
     TLabel* label = nullptr;
     if (*r.label)
       label = static_cast<TLabel*>(
@@ -394,18 +402,19 @@ void TForm1::BuildEditorPage() {
       c->SetDataField(r.field);
       editor = c;
     }
-    if (label) labelledEditors_.push_back({label, editor, editor->Parent(), left, left + width});
+    // The CCD sheet is laid out as a table of its own (LayOutCcdSheet).
+    if (label && group != "TabSheet5")
+      labelledEditors_.push_back({label, editor, editor->Parent(), left, left + width});
   }
-  FitEditorLabels();
   // The CCD sheet: unit durations beside the counts, and the filters.
   const char* const ccdRows[][3] = {{"ccd_luminance_duree", "DBEdit37", "ccd_filter_lum"},
                                     {"ccd_rouge_duree", "DBEdit39", "ccd_filter_1"},
                                     {"ccd_vert_duree", "DBEdit41", "ccd_filter_2"},
                                     {"ccd_bleu_duree", "DBEdit43", "ccd_filter_3"}};
-  BuildForm(*this, Row<TLabel>("Label48", "TabSheet5", {158, 22, 60, 14}, "NB. Poses"));
-  BuildForm(*this, Row<TLabel>("Label49", "TabSheet5", {284, 22, 90, 14}, "Durée unitaire"));
+  BuildForm(*this, Row<TLabel>("Label48", "TabSheet5", {158, 35, 60, 16}, "NB. Poses"));
+  BuildForm(*this, Row<TLabel>("Label49", "TabSheet5", {284, 35, 90, 16}, "Durée unitaire"));
   for (int i = 0; i < 4; ++i) {
-    const int top = 8 + (i + 1) * 24;
+    const int top = 8 + (i + 2) * 24;
     auto* e = static_cast<TDBEdit*>(
         BuildForm(*this, Row<TDBEdit>(ccdRows[i][1], "TabSheet5", {284, top, 80, 21})));
     e->SetDataSource(DataSource1);
@@ -417,11 +426,7 @@ void TForm1::BuildEditorPage() {
     f->SetDataSource(DataSource1);
     f->SetDataField(ccdRows[i][2]);
   }
-  // The CCD counts sit in their own narrower column.
-  for (const char* name : {"DBEdit36", "DBEdit38", "DBEdit40", "DBEdit42"}) {
-    TControl* c = Find<TDBEdit>(name);
-    c->SetBounds(158, c->GetTop(), 80, 21);
-  }
+  FitEditorLabels();
 
   DBComboBox1 = Find<TDBComboBox>("DBComboBox1");
   DBComboBox2 = Find<TDBComboBox>("DBComboBox2");
@@ -436,11 +441,7 @@ void TForm1::BuildEditorPage() {
   Find<TDBEdit>("DBEdit12")->SetPopupMenu(PopupMenu2);
   Find<TLabel>("Label21")->SetHint("Magnitude limite visible à l'oeil nu.");
 
-  // Buttons beside their editors; the place and a narrower wind box make room for them.
-  DBComboBox1->SetWidth(DBComboBox1->GetWidth() - 26);
-  Find<TDBComboBox>("DBComboBox9")->SetWidth(Find<TDBComboBox>("DBComboBox9")->GetWidth() - 30);
-  Find<TDBEdit>("DBEdit5")->SetWidth(Find<TDBEdit>("DBEdit5")->GetWidth() - 26);
-  Find<TDBEdit>("DBEdit6")->SetWidth(Find<TDBEdit>("DBEdit6")->GetWidth() - 26);
+  // Buttons beside their editors, in the room the editors leave them.
   const int right = 252 - 8 - 22;
   BuildForm(
       *this,
@@ -784,8 +785,14 @@ void TForm1::ApplyLanguage(const std::string& name) {
   // The device box's first item names the camera as the language does.
   DBComboBox10->GetItems()->Put(0, texts.DeviceItem);
   DBComboBox10->DataLink()->Reset();
+  for (TCustomForm* f : Application->Forms()) FitToTexts(*f);
   FitEditorLabels();
   ShowCount(countShownFound_ ? FoundCountPrefix : TotalCountPrefix);
+  // Tabs that became narrower leave nothing of their old captions behind.
+  for (TPageControl* pages : {PageControl1, PageControl2})
+    if (pages->HandleAllocated())
+      RedrawWindow(pages->Handle(), nullptr, nullptr,
+                   RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // ------------------------------------------------------------------ editor page
@@ -794,6 +801,7 @@ void TForm1::FitEditorLabels() {
   constexpr int kGap = 4, kMinimumWidth = 40;
   std::map<TControl*, int> columns;  // each group's editor column
   for (const LabelledEditor& e : labelledEditors_) {
+    FitLabel(*e.label);
     int& left = columns[e.group];
     left = std::max({left, e.left, e.label->GetLeft() + e.label->GetWidth() + kGap});
   }
@@ -802,6 +810,52 @@ void TForm1::FitEditorLabels() {
     e.editor->SetBounds(left, e.editor->GetTop(), std::max(e.right - left, kMinimumWidth),
                         e.editor->GetHeight());
   }
+  LayOutCcdSheet();
+}
+
+// The CCD sheet: the sensor temperature; a table of the four filters by count, unit duration
+// and filter under their column titles; the offset, dark and flat. Each column starts right of
+// the widest text above or beside it.
+void TForm1::LayOutCcdSheet() {
+  constexpr int kLeft = 8, kGap = 6, kFieldWidth = 80;
+  auto label = [this](const char* name) {
+    auto* l = Find<TLabel>(name);
+    FitLabel(*l);
+    return l;
+  };
+  auto place = [](TControl* c, int left) {
+    c->SetBounds(left, c->GetTop(), c->GetWidth(), c->GetHeight());
+  };
+  TLabel* temperature = label("Label46");
+  place(Find<TDBEdit>("DBEdit35"), kLeft + temperature->GetWidth() + kGap);
+  const char* const rowLabels[] = {"Label47", "Label50", "Label51", "Label52"};
+  int counts = 0;
+  for (const char* name : rowLabels) counts = std::max(counts, label(name)->GetWidth());
+  counts += kLeft + kGap;
+  TLabel* countTitle = label("Label48");
+  TLabel* durationTitle = label("Label49");
+  const int countWidth = std::max(kFieldWidth, countTitle->GetWidth());
+  const int durations = counts + countWidth + kGap;
+  const int durationWidth = std::max(kFieldWidth, durationTitle->GetWidth());
+  const int filters = durations + durationWidth + kGap;
+  place(countTitle, counts);
+  place(durationTitle, durations);
+  const char* const table[][3] = {{"DBEdit36", "DBEdit37", "DBComboBox17"},
+                                  {"DBEdit38", "DBEdit39", "DBComboBox18"},
+                                  {"DBEdit40", "DBEdit41", "DBComboBox19"},
+                                  {"DBEdit42", "DBEdit43", "DBComboBox20"}};
+  for (const auto& row : table) {
+    TControl* count = Find<TDBEdit>(row[0]);
+    count->SetBounds(counts, count->GetTop(), countWidth, count->GetHeight());
+    TControl* duration = Find<TDBEdit>(row[1]);
+    duration->SetBounds(durations, duration->GetTop(), durationWidth, duration->GetHeight());
+    place(Find<TDBComboBox>(row[2]), filters);
+  }
+  int others = 0;
+  for (const char* name : {"Label53", "Label54", "Label55"})
+    others = std::max(others, label(name)->GetWidth());
+  for (const char* name : {"DBEdit44", "DBEdit45", "DBEdit46"})
+    place(Find<TDBEdit>(name), kLeft + others + kGap);
 }
 
 void TForm1::SelectDeviceSheet() {
@@ -855,10 +909,9 @@ void TForm1::DBComboBox1Change(TObject*) {
   DataSource1->SetFieldText("longitude", site->longitude);
 }
 
-void TForm1::SpeedButton3Click(TObject*) {
-  DBComboBox1->SetText("");
-  Form7->Show();
-}
+// The place stays as it is: the user may close the window without adding a city. An added city
+// reloads the list, and the box shows the report's place again.
+void TForm1::SpeedButton3Click(TObject*) { Form7->Show(); }
 
 void TForm1::SpeedButton4Click(TObject*) {
   DataSource1->Edit();

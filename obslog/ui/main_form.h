@@ -167,6 +167,7 @@ class TForm1 : public winui::TForm {
   // Moves the editors of each group right of their longest label (the language's texts), or
   // back to their place; an editor keeps its right edge.
   void FitEditorLabels();
+  void LayOutCcdSheet();
 
   struct LabelledEditor {
     winui::TLabel* label;

@@ -1,5 +1,7 @@
 #include "obslog/ui/report_source.h"
 
+#include <algorithm>
+
 #include "core/error.h"
 
 namespace obslog {
@@ -96,6 +98,15 @@ std::string TReportSource::GetRowText(int index, const std::string& field) const
     return GetFieldText(field);
   const auto value = table_.Versions().Value(version, static_cast<size_t>(Column(field)));
   return value ? std::string(*value) : std::string();
+}
+
+int TReportSource::GetInsertRecNo() const {
+  // The rows shown before the place the new row will take.
+  const auto& order = table_.BrowseOrder();
+  const size_t end = std::min(table_.InsertPosition(), order.size());
+  int before = 0;
+  for (size_t i = 0; i < end; ++i) before += table_.Shows(order[i]) ? 1 : 0;
+  return before + 1;
 }
 
 void TReportSource::DoFirst() {

@@ -26,6 +26,7 @@ class TReportSource : public winui::TDataSource {
   bool GetEof() const override { return table_.Eof(); }
   int GetRecordCount() const override { return table_.RecordCount(); }
   int GetRecNo() const override { return table_.RecNo(); }
+  int GetInsertRecNo() const override;
   bool GetModified() const override { return table_.Modified(); }
   std::vector<std::string> GetFieldNames() const override;
   std::string GetFieldText(const std::string& field) const override;

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "winui/tests/test_support.h"
 
@@ -216,6 +218,51 @@ TEST_F(FormTest, ComboBoxIndexFollowsTheText) {
   EXPECT_EQ(list->GetItemIndex(), -1);
   list->SetItemIndex(7);
   EXPECT_EQ(list->GetItemIndex(), -1);
+}
+
+// The dropped list is as wide as its widest item, so no item is cut; a list of short items
+// keeps the box's width.
+TEST_F(FormTest, ComboBoxListIsAsWideAsItsWidestItem) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> items;
+    TComboBoxStyle style;
+  };
+  const Case cases[] = {
+      {"ville", {"Eq1", "Astro-Physics 1200 GTO (monture allemande)", "Vixen GP"}, csDropDown},
+      {"ComboBox1",
+       {"0, Vent nul ", "5, observation compromise et vent très fort"},
+       csDropDownList},
+      {"ville", {"A", "B"}, csDropDown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items[1]);
+    auto* box = form->C<TComboBox>(c.name);
+    box->SetStyle(c.style);
+    box->Items()->Assign(c.items);
+    box->SetDroppedDown(true);
+    ASSERT_TRUE(box->GetDroppedDown());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(box->Handle(), &info));
+    RECT list{};
+    GetWindowRect(info.hwndList, &list);
+    HDC dc = GetDC(info.hwndList);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box->Handle(), WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const std::string& item : c.items) {
+      const std::wstring w = core::Utf8ToWide(item);
+      SIZE size{};
+      GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+      widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, old);
+    ReleaseDC(info.hwndList, dc);
+    EXPECT_GE(list.right - list.left, widest + 4);
+    EXPECT_GE(list.right - list.left, box->GetWidth());
+    box->SetDroppedDown(false);
+  }
 }
 
 // A procedure in front of the edit part, as the skin puts there: it counts what it sees.

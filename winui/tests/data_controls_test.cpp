@@ -456,6 +456,71 @@ TEST_F(DataControlsTest, GridFollowsTheCurrentRowBothWays) {
   EXPECT_EQ(grid->GetRowCount(), 2);
 }
 
+// The colour the grid shows in the middle of a cell.
+COLORREF CellColour(TDBGrid* grid, int col, int row) {
+  grid->Invalidate();
+  UpdateWindow(grid->Handle());
+  const RECT cell = grid->CellRect(col, row);
+  HDC dc = GetDC(grid->Handle());
+  const COLORREF colour = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
+  ReleaseDC(grid->Handle(), dc);
+  return colour;
+}
+
+// A row being inserted shows as a blank row of its own, at its place and current (the rows
+// below it one further down); leaving it untouched drops it, posting it keeps it there. An
+// empty source shows one blank row that is not selected.
+TEST_F(DataControlsTest, GridShowsTheRowBeingInsertedAtItsPlace) {
+  TDBGrid* grid = form->grid;
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  form->source->MoveTo(2);
+  ClickButton(nbInsert);
+  ASSERT_EQ(form->source->State(), dsInsert);
+  EXPECT_EQ(grid->GetRowCount(), 5);
+  EXPECT_EQ(grid->GetRow(), 2);
+  const std::vector<std::string> shown = {grid->CellText(1, 1), grid->CellText(1, 2),
+                                          grid->CellText(1, 3), grid->CellText(1, 4)};
+  EXPECT_EQ(shown, (std::vector<std::string>{"M42", "", "M31", "M13"}));
+  EXPECT_EQ(CellColour(grid, 1, 2), highlight);
+  EXPECT_NE(CellColour(grid, 1, 3), highlight);
+  form->source->SetFieldText("lieu", "Nice");
+  EXPECT_EQ(grid->CellText(2, 2), "Nice");
+
+  // A click on another row drops the untouched row and lands on the row clicked.
+  form->source->Cancel();
+  ClickButton(nbInsert);
+  RECT cell = grid->CellRect(1, 4);
+  ClickAt(grid->Handle(), cell.left + 5, cell.top + 5);
+  EXPECT_EQ(form->source->State(), dsBrowse);
+  EXPECT_EQ(form->source->RecNo(), 3);
+  EXPECT_EQ(form->nom->GetText(), "M13");
+  EXPECT_EQ(grid->GetRowCount(), 4);
+  EXPECT_EQ(grid->GetRow(), 3);
+
+  // Filled in, it is posted where it was shown and the click still lands on the row clicked.
+  form->source->MoveTo(2);
+  ClickButton(nbInsert);
+  TypeAtEnd(form->nom, L"M57");
+  cell = grid->CellRect(1, 4);
+  ClickAt(grid->Handle(), cell.left + 5, cell.top + 5);
+  EXPECT_EQ(form->source->rows[1]["nom"], "M57");
+  EXPECT_EQ(form->nom->GetText(), "M13");
+  EXPECT_EQ(grid->GetRow(), 4);
+  EXPECT_EQ(grid->CellText(1, 2), "M57");
+
+  // No rows: one blank row, not selected; a new row there is current.
+  form->source->Open({});
+  EXPECT_EQ(grid->GetRowCount(), 2);
+  EXPECT_NE(CellColour(grid, 1, 1), highlight);
+  ClickButton(nbInsert);
+  EXPECT_EQ(grid->GetRowCount(), 2);
+  EXPECT_EQ(grid->GetRow(), 1);
+  EXPECT_EQ(CellColour(grid, 1, 1), highlight);
+  form->source->Cancel();
+  EXPECT_NE(CellColour(grid, 1, 1), highlight);
+  EXPECT_TRUE(errors.empty());
+}
+
 // A grid on a page not shown does not follow each move; shown, asked or sent a message, it is on
 // the source's row again, scrolled into view, and a click works on what it shows.
 TEST_F(DataControlsTest, HiddenGridCatchesUpWithTheSourceWhenShownOrAsked) {

@@ -436,11 +436,13 @@ int TextWidth(const std::string& text, TFont* font) {
 }
 
 TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
-  // The editors' places with the French texts.
+  // The editors' places with the French texts (the CCD sheet is a table whose columns follow
+  // their titles).
   std::map<TControl*, std::pair<int, int>> french;
   for (int i = 0; i < Form1->ComponentCount(); ++i)
     if (auto* c = dynamic_cast<TWinControl*>(Form1->Components(i));
-        dynamic_cast<TDBEdit*>(c) || dynamic_cast<TDBComboBox*>(c))
+        (dynamic_cast<TDBEdit*>(c) || dynamic_cast<TDBComboBox*>(c)) &&
+        c->Parent()->GetName() != "TabSheet5")
       french[c] = {c->GetLeft(), c->GetLeft() + c->GetWidth()};
   Form1->LanguageItems[6]->Click();
   int moved = 0;
@@ -489,6 +491,153 @@ TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
   Form1->LanguageItems[0]->Click();
   for (const auto& [c, place] : french)  // the French places again
     EXPECT_EQ(c->GetLeft(), place.first) << c->GetName();
+}
+
+// Width of a text as the screen shows it: under Wine, letters beyond ASCII are drawn up to a
+// tenth wider than GDI measures them.
+int ShownWidth(TControl& control, const std::string& text) {
+  const int measured = TextWidth(text, control.GetFont());
+  for (unsigned char ch : text)
+    if (ch >= 0x80) return measured + measured / 10;
+  return measured;
+}
+
+RECT Bounds(TControl* c) {
+  return {c->GetLeft(), c->GetTop(), c->GetLeft() + c->GetWidth(), c->GetTop() + c->GetHeight()};
+}
+
+// What a window shows badly in its current language: a text cut by its control (labels, check
+// boxes, buttons, group titles) or running under a neighbour, a control over another one of the
+// same parent or out of its parent, tabs wider than their notebook.
+std::vector<std::string> LayoutFaults(TCustomForm* form) {
+  std::vector<std::string> faults;
+  const int glyph = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+  auto name = [form](TControl* c) {
+    return form->GetName() + "." + c->GetName() + " \"" + c->GetCaption() + "\"";
+  };
+  auto placed = [](TControl* c) {
+    // Pages lie on one another by design; only the shown one counts.
+    return c->GetVisible() && c->Parent() && !dynamic_cast<TTabSheet*>(c);
+  };
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<TControl*>(form->Components(i));
+    if (!c || !placed(c)) continue;
+    TWinControl* parent = c->Parent();
+    const RECT bounds = Bounds(c);
+    const bool windowed = dynamic_cast<TWinControl*>(c) != nullptr;
+    const std::string caption = c->GetCaption();
+    int needed = 0;
+    if (!caption.empty()) {
+      if (dynamic_cast<TCustomLabel*>(c))
+        needed = ShownWidth(*c, caption);
+      else if (dynamic_cast<TCustomCheckBox*>(c) || dynamic_cast<TRadioButton*>(c))
+        needed = ShownWidth(*c, caption) + glyph;
+      else if (dynamic_cast<TButton*>(c) || dynamic_cast<TSpeedButton*>(c))
+        needed = ShownWidth(*c, caption) + 8;
+      else if (dynamic_cast<TCustomGroupBox*>(c))
+        needed = ShownWidth(*c, caption) + 16;
+    }
+    if (needed > c->GetWidth())
+      faults.push_back(name(c) + " is cut: " + std::to_string(needed) + " > " +
+                       std::to_string(c->GetWidth()));
+    // What must stay clear: a label's text, a windowed control's whole box.
+    RECT mine = bounds;
+    if (!windowed) {
+      if (needed == 0) continue;
+      mine.right = mine.left + needed;
+    }
+    if (mine.right > parent->GetClientWidth() || mine.bottom > parent->GetClientHeight())
+      faults.push_back(name(c) + " leaves " + parent->GetName() + ": " +
+                       std::to_string(mine.right) + "," + std::to_string(mine.bottom) + " > " +
+                       std::to_string(parent->GetClientWidth()) + "," +
+                       std::to_string(parent->GetClientHeight()));
+    for (int k = 0; k < parent->ControlCount(); ++k) {
+      TControl* other = parent->Controls(k);
+      if (other == c || !placed(other)) continue;
+      // Two labels may share a line; a label against a windowed control, or two windowed ones,
+      // may not (each pair once).
+      const bool otherWindowed = dynamic_cast<TWinControl*>(other) != nullptr;
+      if (!otherWindowed || (windowed && other < c)) continue;
+      const RECT theirs = Bounds(other);
+      RECT both;
+      if (IntersectRect(&both, &mine, &theirs))
+        faults.push_back(name(c) + (windowed ? " overlaps " : " runs under ") + other->GetName());
+    }
+  }
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* pages = dynamic_cast<TPageControl*>(form->Components(i));
+    if (!pages || pages->GetMultiLine() || pages->TabCount() == 0) continue;
+    const RECT last = pages->TabRect(pages->TabCount() - 1);
+    if (last.right > pages->GetWidth())
+      faults.push_back(form->GetName() + "." + pages->GetName() + ": the tabs need " +
+                       std::to_string(last.right) + " > " + std::to_string(pages->GetWidth()));
+  }
+  return faults;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// Dark pixels (text) in the tab strip right of the last tab: what a longer caption of the
+// language before would leave there.
+int InkRightOfTheTabs(TPageControl* pages) {
+  UpdateWindow(pages->Handle());
+  const RECT last = pages->TabRect(pages->TabCount() - 1);
+  HDC dc = GetDC(pages->Handle());
+  int ink = 0;
+  for (int x = last.right + 3; x < pages->GetClientWidth() - 2; ++x)
+    for (int y = last.top + 2; y < last.bottom - 2; ++y) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++ink;
+    }
+  ReleaseDC(pages->Handle(), dc);
+  return ink;
+}
+
+// In every language each window of the program shows each text whole, beside and not under its
+// neighbours, no control over another, and nothing left of the language before.
+TEST_F(PellaryWindows, EveryLanguageLaysOutEveryWindow) {
+  for (const char* code : {"fr", "uk", "de", "es", "it", "ua", "ru"})
+    fs::copy_file(SourceDir() / "data" / "LANG" / ("language_cr_" + std::string(code) + ".ini"),
+                  programFolder / "LANG" / ("language_cr_" + std::string(code) + ".ini"),
+                  fs::copy_options::overwrite_existing);
+  const char* const codes[] = {"fr", "uk", "de", "es", "it", "ua", "ru"};
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Form16->Show();
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form16->Handle()) != 0; }));
+  for (int language = 0; language < 7; ++language) {
+    SCOPED_TRACE(codes[language]);
+    TMenuItem* item = Form1->LanguageItems[static_cast<size_t>(language)];
+    item->SetEnabled(true);
+    item->Click();
+    ASSERT_TRUE(item->GetChecked());
+    Application->ProcessMessages();
+    for (TCustomForm* form : Application->Forms()) {
+      SCOPED_TRACE(form->GetName());
+      EXPECT_EQ(Lines(LayoutFaults(form)), "");
+    }
+    // Nothing of the language before stays in the tab strips (the pages are redrawn).
+    for (TPageControl* pages : {Form1->PageControl1, Form1->PageControl2})
+      EXPECT_EQ(InkRightOfTheTabs(pages), 0) << pages->GetName();
+    Form16->Hide();
+    nltest::SaveWindowShot(Form1->Handle(), std::string("editor-") + codes[language] + ".bmp");
+    Form1->PageControl2->SetActivePageIndex(2);  // the CCD sheet, a table under its titles
+    nltest::SaveWindowShot(Form1->Handle(), std::string("ccd-") + codes[language] + ".bmp");
+    Form1->PageControl2->SetActivePageIndex(0);
+    Form16->Show();
+    for (int page = 0; page < Form16->PageControl1->PageCount(); ++page) {
+      Form16->PageControl1->SetActivePageIndex(page);
+      Application->ProcessMessages();
+      nltest::SaveWindowShot(Form16->Handle(), std::string("calculator-") + codes[language] + "-" +
+                                                   std::to_string(page + 1) + ".bmp");
+    }
+    Form16->PageControl1->SetActivePageIndex(0);
+  }
+  Form16->Close();
+  Form1->LanguageItems[0]->Click();
 }
 
 TEST_F(PellaryWindows, BrowsingMovesTheEditorsAndTheCount) {
@@ -592,6 +741,75 @@ TEST_F(PellaryWindows, TypedTextIsPostedAndANewReportInserted) {
   EXPECT_EQ(Value("nom"), "Nouveau CROA Véga");
   EXPECT_EQ(Form1->Label63->GetCaption(),
             "Nombre d'enregistrements trouvés : " + std::to_string(count + 1));
+}
+
+// The colour the report grid shows in the middle of a row's first column.
+COLORREF GridRowColour(int row) {
+  TDBGrid* grid = Form1->DBGrid1;
+  grid->Invalidate();
+  UpdateWindow(grid->Handle());
+  const RECT cell = grid->CellRect(1, row);
+  HDC dc = GetDC(grid->Handle());
+  const COLORREF colour = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
+  ReleaseDC(grid->Handle(), dc);
+  return colour;
+}
+
+// The archive grid shows a new report where it is inserted (or appended), as the current row;
+// a search that finds nothing shows no selected row.
+TEST_F(PellaryWindows, ArchiveGridShowsTheNewReportAndNoRowWhenNothingIsFound) {
+  TDBGrid* grid = Form1->DBGrid1;
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const std::vector<std::string> names = ShownNames();
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Navigate(nbNext);
+  Navigate(nbInsert);
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(grid->GetRowCount(), static_cast<int>(kSampleCount) + 2);
+  EXPECT_EQ(grid->GetRow(), 3);
+  EXPECT_EQ(grid->CellText(1, 2), names[1]);
+  EXPECT_EQ(grid->CellText(1, 3), "");
+  EXPECT_EQ(grid->CellText(1, 4), names[2]);
+  EXPECT_EQ(GridRowColour(3), highlight);
+  Navigate(nbCancel);
+  EXPECT_EQ(grid->GetRowCount(), static_cast<int>(kSampleCount) + 1);
+  // A report appended to the table (as a duplicate is) shows at the end.
+  table().Append();
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->GetRow(), static_cast<int>(kSampleCount) + 1);
+  EXPECT_EQ(grid->CellText(1, static_cast<int>(kSampleCount)), names.back());
+  table().Cancel();
+  Application->ProcessMessages();
+
+  Form1->ComboBox1->SetItemIndex(0);
+  Form1->Edit1->SetText("aucun rapport ne porte ce nom");
+  Form1->Button2Click(nullptr);
+  EXPECT_EQ(table().RecordCount(), 0);
+  EXPECT_EQ(grid->GetRowCount(), 2);
+  EXPECT_NE(GridRowColour(1), highlight);
+}
+
+// Each list of the editor page drops as wide as its widest item.
+TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Application->ProcessMessages();
+  for (const char* name : {"DBComboBox9", "DBComboBox3", "DBComboBox11"}) {
+    SCOPED_TRACE(name);
+    auto* box = Form1->Find<TDBComboBox>(name);
+    int widest = 0;
+    for (int i = 0; i < box->GetItems()->Count(); ++i)
+      widest = std::max(widest, TextWidth(box->GetItems()->Get(i), box->GetFont()));
+    ASSERT_GT(widest, box->GetWidth());  // the case that matters
+    box->SetDroppedDown(true);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(box->Handle(), &info));
+    RECT list{};
+    GetWindowRect(info.hwndList, &list);
+    EXPECT_GE(list.right - list.left, widest + 4);
+    box->SetDroppedDown(false);
+  }
 }
 
 TEST_F(PellaryWindows, DeleteKeyAsksFirstAndDeletesOnlyOnOk) {
@@ -862,6 +1080,82 @@ TEST_F(PellaryWindows, InstrumentCalculatorWritesItsResults) {
   set("Edit3", "before");
   Form16->Button1Click(nullptr);
   EXPECT_EQ(Form16->Text("Edit3"), "before");
+}
+
+// Each calculation sits in its group with its inputs, its one button and its results; the
+// results are read-only and look it (the button face, not the white of an input).
+TEST_F(PellaryWindows, InstrumentCalculatorGroupsEachCalculation) {
+  struct Calculation {
+    const char* button;
+    const char* group;  // "" : on the page itself
+    std::vector<const char*> inputs, results;
+  };
+  const Calculation calculations[] = {
+      {"Button6", "", {"diam", "focale", "oculaire", "barlow"}, {}},
+      {"", "Résultats", {}, {"grom", "grou", "grooc", "rfd", "resol"}},
+      {"Button1", "Grandissement d'une lentille de barlow", {"Edit1", "Edit2"}, {"Edit3"}},
+      {"Button2",
+       "Grandissement d'un oculaire utilisé en projection",
+       {"Edit4", "Edit5"},
+       {"Edit6"}},
+      {"Button4", "Champ de prise de vue", {"Edit10", "Edit13", "Edit11"}, {"Edit12", "Edit14"}},
+      {"Button5", "Focale max pour photographier un objet.", {"Edit15", "Edit16"}, {"Edit17"}},
+      {"Button3", "Calcul du diamètre du champ observé", {"t", "declinaison"}, {"champ"}},
+  };
+  Form16->Show();
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form16->Handle()) != 0; }));
+  for (const Calculation& c : calculations) {
+    SCOPED_TRACE(c.group);
+    std::vector<TControl*> members;
+    for (const char* name : c.inputs) members.push_back(Form16->Find<TEdit>(name));
+    for (const char* name : c.results) members.push_back(Form16->Find<TEdit>(name));
+    if (*c.button) members.push_back(Form16->Find<TButton>(c.button));
+    TWinControl* parent = members.front()->Parent();
+    if (*c.group) {
+      ASSERT_NE(dynamic_cast<TGroupBox*>(parent), nullptr) << members.front()->GetName();
+      EXPECT_EQ(parent->GetCaption(), c.group);
+    } else {
+      EXPECT_NE(dynamic_cast<TTabSheet*>(parent), nullptr);
+    }
+    for (TControl* m : members) EXPECT_EQ(m->Parent(), parent) << m->GetName();
+    // One button per group: no other "Calculer" shares the group.
+    int buttons = 0;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      buttons += dynamic_cast<TButton*>(parent->Controls(i)) != nullptr;
+    EXPECT_EQ(buttons, *c.button ? 1 : 0);
+    for (const char* name : c.results) {
+      auto* result = Form16->Find<TEdit>(name);
+      auto* page = dynamic_cast<TTabSheet*>(parent->Parent() ? parent->Parent() : parent);
+      if (!page) page = dynamic_cast<TTabSheet*>(parent);
+      ASSERT_NE(page, nullptr);
+      Form16->PageControl1->SetActivePage(page);
+      UpdateWindow(Form16->Handle());
+      RedrawWindow(result->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      EXPECT_TRUE(result->GetReadOnly()) << name;
+      HDC dc = GetDC(result->Handle());
+      const COLORREF inside = GetPixel(dc, result->GetClientWidth() - 4, 4);
+      ReleaseDC(result->Handle(), dc);
+      EXPECT_EQ(inside, GetSysColor(COLOR_BTNFACE)) << name;
+    }
+    for (const char* name : c.inputs) EXPECT_FALSE(Form16->Find<TEdit>(name)->GetReadOnly());
+  }
+  Form16->Close();
+}
+
+// "+" opens the add-a-city window and leaves the place as it is: closed without adding a city,
+// the report keeps its place.
+TEST_F(PellaryWindows, AddCityButtonKeepsThePlaceWhenNothingIsAdded) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Navigate(nbFirst);
+  const std::string place = Form1->DBComboBox1->GetText();
+  ASSERT_FALSE(place.empty());
+  Form1->SpeedButton3->Click();
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form7->Handle()) != 0; }));
+  Form7->Close();
+  ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form7->Handle()) == 0; }));
+  EXPECT_EQ(Form1->DBComboBox1->GetText(), place);
+  Form1->DBNavigator1->BtnClick(nbPost);
+  EXPECT_EQ(Value("lieu"), place);
 }
 
 TEST_F(PellaryWindows, AddedCityEndsThePlaceListAndTheCityFile) {
