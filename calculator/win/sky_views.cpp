@@ -105,12 +105,13 @@ TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
     box->SetBounds(1, 1, panel->GetWidth() - 2, panel->GetHeight() - 2);
     box->SetParent(panel);
     const TBubbleChart& chart = kBubbleCharts[i];
-    box->OnPaint = [this, box, &chart](winui::TObject*) {
+    // The title is the panel's caption, which the language files set.
+    box->OnPaint = [this, box, panel, &chart](winui::TObject*) {
       winui::TBitmap bitmap;
       bitmap.SetSize(box->GetWidth(), box->GetHeight());
       TGdiPlotCanvas canvas(*bitmap.Canvas());
-      DrawBubbleChart(chart, state_.Planets[chart.Planet].Diameter, box->GetWidth(),
-                      box->GetHeight(), canvas);
+      DrawBubbleChart(chart, panel->GetCaption(), state_.Planets[chart.Planet].Diameter,
+                      box->GetWidth(), box->GetHeight(), canvas);
       box->Canvas()->Draw(0, 0, bitmap);
     };
     bubbles_[i] = box;
