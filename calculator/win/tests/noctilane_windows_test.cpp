@@ -678,9 +678,39 @@ TEST_F(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
       ClickTab(Form1->PageControl1, Form1->TabSheet1);
       EXPECT_EQ(Lines(TextFaults(Form1)), "");
       EXPECT_EQ(Lines(StatusFaults()), "");
+      // With NL_SHOT_DIR, the pages with results to look at.
+      for (TTabSheet* page : {Form1->TabSheet5, Form1->TabSheet6, Form1->TabSheet9}) {
+        Form1->PageControl2->SetActivePage(page);
+        SaveShot(Form1,
+                 (item->GetName() + "-" + std::to_string(at.m) + "-" + page->GetName() + ".bmp")
+                     .c_str());
+      }
+      Form1->PageControl2->SetActivePage(Form1->TabSheet4);
     }
   }
   Choose(Form1->Francais1);
+}
+
+// Under the skin a result label shows the page's face beyond its text, not a band of another
+// colour (each keeps the room left of the globe view, so its background shows).
+TEST_F(NoctilaneWindows, ResultLabelsShowThePagesFace) {
+  ASSERT_TRUE(Form1->SkinData1.Active());
+  SetDate(15, 6, 2026, 3, 0, 0);
+  Form1->SpeedButton4Click();
+  Form1->PageControl2->SetActivePage(Form1->TabSheet6);
+  TControl* label = Form1->ResultControl(ResultLabel::alt_mercure);
+  HWND sheet = Form1->TabSheet6->Handle();
+  RedrawWindow(Form1->Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  HDC dc = GetDC(sheet);
+  const COLORREF page = GetPixel(dc, 3, label->GetTop() + 8);
+  ReleaseDC(sheet, dc);
+  dc = GetDC(label->Handle());
+  const COLORREF end = GetPixel(dc, label->GetWidth() - 3, 8);
+  ReleaseDC(label->Handle(), dc);
+  EXPECT_EQ(end, page);
+  Form1->PageControl2->SetActivePage(Form1->TabSheet4);
 }
 
 // The hint of the button under the mouse does not stay in the status bar in the old language.
