@@ -1,5 +1,7 @@
 #include "winui/graphics.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/error.h"
@@ -521,6 +523,80 @@ BITMAPINFO TopDownBitmapInfo(int width, int height) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   return info;
+}
+
+namespace {
+
+// The memory picture the drawn widths are measured on, kept between calls (labels measure
+// their text at every change) and grown when a text needs more room. User-interface thread only.
+struct TInkSurface {
+  HDC Dc = nullptr;
+  HBITMAP Bitmap = nullptr;
+  std::uint32_t* Pixels = nullptr;
+  int Width = 0, Height = 0;
+
+  bool Fit(int width, int height) {
+    if (!Dc) Dc = CreateCompatibleDC(nullptr);
+    if (!Dc) return false;
+    if (width <= Width && height <= Height) return true;
+    width = std::max(width, Width);
+    height = std::max(height, Height);
+    const BITMAPINFO info = TopDownBitmapInfo(width, height);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap || !bits) {
+      if (bitmap) DeleteObject(bitmap);
+      return false;
+    }
+    SelectObject(Dc, bitmap);
+    if (Bitmap) DeleteObject(Bitmap);
+    Bitmap = bitmap;
+    Pixels = static_cast<std::uint32_t*>(bits);
+    Width = width;
+    Height = height;
+    return true;
+  }
+};
+
+}  // namespace
+
+int DrawnTextWidth(HFONT font, const std::wstring& text, UINT format) {
+  if (text.empty()) return 0;
+  static TInkSurface surface;
+  if (!surface.Fit(1, 1)) return 0;
+  HDC dc = surface.Dc;
+  format &= ~static_cast<UINT>(DT_CALCRECT | DT_CENTER | DT_RIGHT | DT_WORDBREAK);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, format | DT_CALCRECT);
+  int width = extent.right - extent.left;
+  // Drawn black on white with room on both sides, then the rightmost inked column is found.
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  const int margin = std::max<int>(8, tm.tmHeight);
+  const int w = width + 2 * margin, h = (extent.bottom - extent.top) + 4;
+  if (surface.Fit(w, h)) {
+    const int stride = surface.Width;
+    std::uint32_t* pixels = surface.Pixels;
+    for (int y = 0; y < h; ++y)
+      std::fill(pixels + static_cast<size_t>(y) * stride,
+                pixels + static_cast<size_t>(y) * stride + w, 0x00FFFFFFu);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    RECT at{margin, 2, w, h};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &at, format | DT_NOCLIP);
+    GdiFlush();
+    int inked = -1;
+    for (int x = w - 1; x >= 0 && inked < 0; --x)
+      for (int y = 0; y < h; ++y)
+        if ((pixels[static_cast<size_t>(y) * stride + x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
+          inked = x;
+          break;
+        }
+    width = std::max(width, inked + 1 - margin);
+  }
+  SelectObject(dc, oldFont);
+  return width;
 }
 
 TPaintBuffer::TPaintBuffer(HDC target, const RECT& area) : target_(target), area_(area) {

@@ -226,6 +226,12 @@ int ScreenPixelsPerInch();
 // The header of a 32-bit top-down picture of width x height (rows from the top, 0x00RRGGBB).
 BITMAPINFO TopDownBitmapInfo(int width, int height);
 
+// Width a text needs when DrawText draws it in `font` with `format` (DT_ flags) from x = 0: the
+// width DrawText measures, or more where the letters' ink reaches past it (the last letter's
+// edge, letters placed at fractions of a pixel along a long text). A control that clips its text
+// to a narrower width loses a column of its last letter (a colon at the end disappears).
+int DrawnTextWidth(HFONT font, const std::wstring& text, UINT format);
+
 // A part of a window painted off the screen and copied onto the window's device context at
 // once. The bitmap is a 32-bit DIB section, not one compatible with the screen: under Wine making
 // a bitmap like the screen asks the server about the display, and so does every transparent

@@ -105,7 +105,9 @@ void TCustomLabel::AdjustBounds() {
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
-  int w = wordWrap_ ? width_ : RectWidth(r);
+  // As wide as the text's ink: the static control clips to its client area, and a last letter
+  // drawn a pixel past the measured width would lose that column.
+  int w = wordWrap_ ? width_ : DrawnTextWidth(font_->Handle(), text, flags & ~DT_CALCRECT);
   int left = left_;
   if (!wordWrap_ && alignment_ == taRightJustify) left = left_ + width_ - w;
   if (!wordWrap_ && alignment_ == taCenter) left = left_ + (width_ - w) / 2;

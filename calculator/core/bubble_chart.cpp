@@ -20,8 +20,8 @@ double BubbleScale(int width, int height) {
   return std::min(width, plotHeight) / kBubbleAxisSpan;
 }
 
-void DrawBubbleChart(const TBubbleChart& chart, double diameter, int width, int height,
-                     TPlotCanvas& canvas) {
+void DrawBubbleChart(const TBubbleChart& chart, const std::string& title, double diameter,
+                     int width, int height, TPlotCanvas& canvas) {
   // Silver at the top to white at the bottom, one line per row.
   for (int y = 0; y < height; ++y) {
     const int level = 192 + (255 - 192) * y / std::max(1, height - 1);
@@ -30,8 +30,8 @@ void DrawBubbleChart(const TBubbleChart& chart, double diameter, int width, int 
     canvas.Line(0, y, width, y);
   }
   canvas.SetFontColour(0x000000);
-  canvas.Text(width / 2 - 4 * static_cast<int>(std::string(chart.Title).size()) / 2, 2,
-              chart.Title);
+  canvas.SetFont(kBubbleTitleFont);
+  canvas.Text((width - canvas.TextWidth(title)) / 2, 2, title);
   const double scale = BubbleScale(width, height);
   const int cx = width / 2;
   const int cy = kBubbleTitleHeight + (height - kBubbleTitleHeight) / 2;

@@ -13,10 +13,12 @@ constexpr int kBubbleChartWidth = 169;
 constexpr int kBubbleChartHeight = 137;
 constexpr int kBubbleTitleHeight = 18;
 constexpr double kBubbleAxisSpan = 100;  // -50 .. 50
+// The title's font: bold Arial, 8 points on a 96-dpi screen.
+inline const TPlotFont kBubbleTitleFont{"Arial", 11, true};
 
 struct TBubbleChart {
   const char* Chart;   // component name
-  const char* Title;   // the planet's name
+  const char* Title;   // the planet's name as built in (a language file replaces it)
   int Planet;          // engine::TPlanetIndex
   TPlotColour Colour;  // the bubble's
 };
@@ -26,7 +28,8 @@ extern const TBubbleChart kBubbleCharts[5];
 // Pixels per axis unit of a chart's plot area (one scale for both axes, so bubbles are round).
 double BubbleScale(int width, int height);
 
-void DrawBubbleChart(const TBubbleChart& chart, double diameter, int width, int height,
-                     TPlotCanvas& canvas);
+// `title` is the chart's title in the current language, centred at the top.
+void DrawBubbleChart(const TBubbleChart& chart, const std::string& title, double diameter,
+                     int width, int height, TPlotCanvas& canvas);
 
 }  // namespace calculator

@@ -29,6 +29,13 @@ constexpr TPlotColour kPlotBackground = 0x000000;
 // The colour of a body in the plots and their legend, by engine::THelioBody.
 TPlotColour HelioBodyColour(int body);
 
+struct TPlotFont {
+  std::string Face;  // empty: the canvas's own
+  int Height = 0;    // character height in pixels; 0: the canvas's own
+  bool Bold = false;
+  bool operator==(const TPlotFont&) const = default;
+};
+
 class TPlotCanvas {
  public:
   virtual ~TPlotCanvas() = default;
@@ -40,6 +47,10 @@ class TPlotCanvas {
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
   virtual void Text(int x, int y, const std::string& text) = 0;
+  // The font of the texts that follow; a canvas that draws no letters may ignore it.
+  virtual void SetFont(const TPlotFont& font) { (void)font; }
+  // Width of a text in the current font; without letters to measure, an average of 6 pixels.
+  virtual int TextWidth(const std::string& text) { return 6 * static_cast<int>(text.size()); }
 };
 
 struct TPlotOptions {

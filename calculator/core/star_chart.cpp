@@ -80,7 +80,11 @@ int TextWidth(const std::string& text) {
   return static_cast<int>(text.size()) * kGlyphAdvance - kGlyphScale;
 }
 
+// A label on the sky's own colour, one pixel round it, so that stars and lines under it do not
+// break up its letters.
 void Text(TCanvas& canvas, int left, int top, const std::string& text, std::uint32_t colour) {
+  for (int y = top - 1; y <= top + 5 * kGlyphScale; ++y)
+    for (int x = left - 1; x <= left + TextWidth(text); ++x) canvas.Blend(x, y, kChartSkyColour, 1);
   for (char c : text) {
     for (const TGlyph& g : kGlyphs) {
       if (g.C != c) continue;
@@ -205,20 +209,7 @@ TRgbPicture DrawStarChart(const std::vector<TStar>& stars, const std::vector<TSk
     dec0 = dec;
   }
 
-  // Labels: hours along the bottom (right of each line's foot), degrees at the left.
-  const int labelTop = height - 5 * kGlyphScale - 3;
-  for (int hour = 0; hour < 24; ++hour) {
-    const int x = hour == 0 ? width : static_cast<int>(StarChartPoint(hour, 0, w, h).X);
-    const std::string text = std::to_string(hour) + "h";
-    Text(canvas, x - TextWidth(text) - 3, labelTop, text, kChartLabelColour);
-  }
-  for (int dec = -45; dec <= 45; dec += 15) {
-    const int y = static_cast<int>(StarChartPoint(0, dec, w, h).Y);
-    const std::string text = (dec > 0 ? "+" : "") + std::to_string(dec) + "d";
-    Text(canvas, 3, y - 5 * kGlyphScale - 2, text, kChartLabelColour);
-  }
-
-  // Stars last, the faint ones first so that a bright one is never dimmed by a neighbour.
+  // Then the stars, the faint ones first so that a bright one is never dimmed by a neighbour.
   std::vector<TStar> sorted = stars;
   std::sort(sorted.begin(), sorted.end(),
             [](const TStar& a, const TStar& b) { return a.Magnitude > b.Magnitude; });
@@ -232,6 +223,19 @@ TRgbPicture DrawStarChart(const std::vector<TStar>& stars, const std::vector<TSk
     // A star on the right-ascension 0 line shows on both edges.
     if (p.X < radius + 1) canvas.Disc(p.X + w, p.Y, radius, 0xFFFFFF, opacity);
     if (p.X > w - radius - 1) canvas.Disc(p.X - w, p.Y, radius, 0xFFFFFF, opacity);
+  }
+  // Labels last, so that no star hides them: hours along the bottom (right of each line's foot),
+  // degrees at the left.
+  const int labelTop = height - 5 * kGlyphScale - 3;
+  for (int hour = 0; hour < 24; ++hour) {
+    const int x = hour == 0 ? width : static_cast<int>(StarChartPoint(hour, 0, w, h).X);
+    const std::string text = std::to_string(hour) + "h";
+    Text(canvas, x - TextWidth(text) - 3, labelTop, text, kChartLabelColour);
+  }
+  for (int dec = -45; dec <= 45; dec += 15) {
+    const int y = static_cast<int>(StarChartPoint(0, dec, w, h).Y);
+    const std::string text = (dec > 0 ? "+" : "") + std::to_string(dec) + "d";
+    Text(canvas, 3, y - 5 * kGlyphScale - 2, text, kChartLabelColour);
   }
   return picture;
 }

@@ -312,5 +312,46 @@ TEST(LanguageTable, ShippedFilesHoldEveryKey) {
   }
 }
 
+// Each shipped file names the languages of the menu in its own language; the French one gives the
+// menu back the captions the window is built with.
+TEST(LanguageTable, ShippedFilesNameTheLanguagesInTheirOwnLanguage) {
+  const char* source = std::getenv("NL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  struct Case {
+    const char* file;
+    const char* french;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"language_fr.ini", "FR Français", "UK Anglais"},
+      {"language_uk.ini", "FR French", "UK English"},
+      {"language_de.ini", "FR Französisch", "UK Englisch"},
+      {"language_es.ini", "FR Francés", "UK Inglés"},
+      {"language_it.ini", "FR Francese", "UK Inglese"},
+      {"language_ua.ini", "FR Французька", "UK Англійська"},
+      {"language_ru.ini", "FR Французский", "UK Английский"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const core::LanguageFile file =
+        core::LanguageFile::Open(std::string(source) + "/data/LANG/" + c.file);
+    TLanguageTexts t;
+    RecordingSink sink;
+    ApplyLanguageFile(file, t, sink);
+    EXPECT_EQ(sink.Last("TForm1", "Francais1"), c.french);
+    EXPECT_EQ(sink.Last("TForm1", "Anglais1"), c.english);
+  }
+  const core::LanguageFile french =
+      core::LanguageFile::Open(std::string(source) + "/data/LANG/language_fr.ini");
+  TLanguageTexts t;
+  RecordingSink sink;
+  ApplyLanguageFile(french, t, sink);
+  const std::pair<const char*, const char*> builtIn[] = {
+      {"Francais1", "FR Français"}, {"Anglais1", "UK Anglais"}, {"Allemand1", "DE Allemand"},
+      {"Espagnol1", "ES Español"},  {"Italien1", "IT Italien"}, {"AUUkrainien1", "UA Ukrainien"},
+      {"RURusse1", "RU Russe"}};
+  for (const auto& [item, caption] : builtIn) EXPECT_EQ(sink.Last("TForm1", item), caption);
+}
+
 }  // namespace
 }  // namespace calculator

@@ -148,6 +148,44 @@ TEST(StarChartTest, AFigureAcrossHourZeroIsDrawnAtBothEdgesNotAcrossTheChart) {
   EXPECT_FALSE(isFigure(picture.Width / 2 + 10));
 }
 
+// The grid's labels are drawn over the stars: a bright star on a label leaves its letters whole
+// and the room between them dark.
+TEST(StarChartTest, LabelsStayReadableOverBrightStars) {
+  const TRgbPicture bare = DrawStarChart({}, {});
+  auto colourAt = [](const TRgbPicture& p, int x, int y) {
+    const std::uint8_t* px = p.At(x, y);
+    return static_cast<std::uint32_t>(px[0] << 16 | px[1] << 8 | px[2]);
+  };
+  // The label pixels of the bare chart, and bright stars on every ninth of them, which spreads
+  // them over the hour labels along the bottom and the degree labels at the left.
+  std::vector<std::pair<int, int>> letters;
+  for (int y = 0; y < bare.Height; ++y)
+    for (int x = 0; x < bare.Width; ++x)
+      if (colourAt(bare, x, y) == kChartLabelColour) letters.emplace_back(x, y);
+  ASSERT_GT(letters.size(), 400u);
+  std::vector<TStar> stars;
+  for (size_t i = 0; i < letters.size(); i += 9) {
+    const double x = letters[i].first + 0.5, y = letters[i].second + 0.5;
+    stars.push_back({24 - x / bare.Width * 24, kStarChartMaxDec - y / bare.Height * 120, -1});
+  }
+  const TRgbPicture starry = DrawStarChart(stars, {});
+  int hiddenLetters = 0, litGaps = 0;
+  for (const auto& [x, y] : letters)
+    if (colourAt(starry, x, y) != kChartLabelColour) ++hiddenLetters;
+  // The pixels between the letters of "12h" stay the sky's colour.
+  const TChartPosition twelve = StarChartPoint(12, 0, bare.Width, bare.Height);
+  for (int y = bare.Height - 13; y < bare.Height - 3; ++y)
+    for (int x = static_cast<int>(twelve.X) - 25; x < static_cast<int>(twelve.X) - 3; ++x)
+      if (colourAt(bare, x, y) != kChartLabelColour && colourAt(starry, x, y) != kChartSkyColour)
+        ++litGaps;
+  EXPECT_EQ(hiddenLetters, 0);
+  EXPECT_EQ(litGaps, 0);
+  // The stars themselves are drawn: one away from the labels is white.
+  const TRgbPicture one = DrawStarChart({{6, 0, -1}}, {});
+  const TChartPosition p = StarChartPoint(6, 0, one.Width, one.Height);
+  EXPECT_EQ(colourAt(one, static_cast<int>(p.X), static_cast<int>(p.Y)), 0xFFFFFFu);
+}
+
 // After a real calculation each series' point stands where its body is, in its colour; the
 // Sun's (latitude 0) on the ecliptic line of the picture.
 TEST(EclipticChartTest, PointsOfACalculation) {

@@ -40,6 +40,8 @@ constexpr int kLineHeight = 18;
 constexpr int kCalculateWidth = 98, kNowWidth = 101;
 constexpr int kTimesLabelWidth = 138, kUtWidth = 80, kLocalWidth = 96;
 constexpr int kObservatoryValuesLeft = 120;
+// The result labels end here, short of the globe views and the Sun's picture (left 232).
+constexpr int kResultsRight = 228;
 const std::vector<int> kStatusWidths = {360, 100, 100, 200, 50};
 // A window snaps to a screen edge closer than this while it is moved.
 constexpr int kMagnetDistance = 10;
@@ -464,10 +466,15 @@ void TForm1::BuildMenus() {
 }
 
 void TForm1::BuildResultLabels() {
+  // Each result keeps the whole room left of the globe view or the Sun's picture, whatever its
+  // value: a label sized to the text of one calculation would cut a wider value of the next.
   auto place = [this](ResultLabel label, const char* sheet, int left, int line) {
-    resultControls_[static_cast<int>(label)] =
+    auto* control = static_cast<TLabel*>(
         BuildForm(*this, Row<TLabel>(std::string(engine::LabelName(label)), sheet,
-                                     {left, 8 + line * kLineHeight, 216, 16}));
+                                     {left, 8 + line * kLineHeight, 216, 16})));
+    control->SetAutoSize(false);
+    control->SetWidth(kResultsRight - left);
+    resultControls_[static_cast<int>(label)] = control;
   };
   for (const TResultPlace& p : kResultPlaces) place(p.Label, p.Sheet, p.Left, p.Line);
   for (int planet = 0; planet < engine::kPlanetCount; ++planet) {
@@ -543,23 +550,43 @@ void TForm1::FitTexts() {
     PageControl1->SetWidth(std::max(kPagesWidth, std::min(tabs, kWidth - 6)));
   }
 
-  // The status panels as wide as their longest texts; the hint panel takes what is left.
+  // The status panels: the date, the clock and the Julian day as wide as their longest texts;
+  // the hint panel as wide as the longest text it shows, taken from the last panel, which is
+  // always empty, when the bar has no other room.
   auto font = reinterpret_cast<HFONT>(
       StatusBar1->WindowHandle() ? SendMessageW(StatusBar1->WindowHandle(), WM_GETFONT, 0, 0) : 0);
   if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  constexpr int kPanelMargin = 12;
   const TLanguageTexts& t = Inputs.LanguageTexts;
   std::vector<int> widths = kStatusWidths;
   const std::string longest[] = {StatusDateText(t.Date, 28, 12, 2026),
                                  StatusClockText(t.Time, 23, 59, 59),
                                  t.JulianDay + " 2461387.18539352"};
-  for (int i = 1; i <= 3; ++i)
-    widths[i] = std::max(widths[i], TextWidth(font, longest[i - 1]) + 12);
-  widths[0] = 0;
-  int used = 0;
-  for (int w : widths) used += w;
-  widths[0] = std::max(0, GetClientWidth() - used);
+  int rest = GetClientWidth();
+  for (int i = 1; i <= 3; ++i) {
+    widths[i] = InkWidth(font, longest[i - 1]) + kPanelMargin;
+    rest -= widths[i];
+  }
+  int hints = 0;
+  for (const std::string& text : StatusHintTexts())
+    hints = std::max(hints, InkWidth(font, text) + kPanelMargin);
+  widths[0] = std::max(rest - kStatusWidths[4], std::min(hints, rest));
+  widths[4] = std::max(0, rest - widths[0]);
   for (int i = 0; i < StatusBar1->Panels()->Count(); ++i)
     StatusBar1->Panels()->Items(i)->SetWidth(widths[static_cast<size_t>(i)]);
+}
+
+std::vector<std::string> TForm1::StatusHintTexts() const {
+  // The hints of the controls (the status bar shows the one under the mouse), both hints of the
+  // width buttons, and the animation's text.
+  std::vector<std::string> texts;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TControl*>(Components(i)); c && !c->GetHint().empty())
+      texts.push_back(GetLongHint(c->GetHint()));
+  const TLanguageTexts& t = Inputs.LanguageTexts;
+  for (const std::string* text : {&t.EnlargeHint, &t.ReduceHint, &t.AnimationRunning})
+    texts.push_back(*text);
+  return texts;
 }
 
 TMenuItem* TForm1::LanguageItem(std::string_view name) const {

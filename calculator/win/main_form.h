@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculator/core/calculation.h"
 #include "calculator/core/downloads.h"
@@ -156,6 +157,8 @@ class TForm1 : public winui::TForm {
   // Moves the controls after texts that a language made longer, widens the status panels and the
   // page control for their texts (the French design stays as it is).
   void FitTexts();
+  // Every text status panel 0 shows: the controls' hints and the animation's text.
+  std::vector<std::string> StatusHintTexts() const;
 
   // The menu item of a language name ("francais"), or null.
   winui::TMenuItem* LanguageItem(std::string_view name) const;

@@ -22,6 +22,13 @@ class TGdiPlotCanvas : public TPlotCanvas {
     canvas_.LineTo(x2, y2);
   }
   void Text(int x, int y, const std::string& text) override { canvas_.TextOut(x, y, text); }
+  void SetFont(const TPlotFont& font) override {
+    winui::TFont* f = canvas_.Font();
+    if (!font.Face.empty()) f->SetName(font.Face);
+    if (font.Height > 0) f->SetHeight(-font.Height);
+    f->SetStyle(font.Bold ? winui::fsBold : 0);
+  }
+  int TextWidth(const std::string& text) override { return canvas_.TextWidth(text); }
 
   static winui::TColor ToColor(TPlotColour c) {
     return static_cast<winui::TColor>(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));

@@ -65,6 +65,11 @@ TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
       view->OnMouseMove = [this, v](winui::TObject*, winui::TShiftState, int x, int y) {
         MouseMove(v, x, y);
       };
+      // The name goes with the mouse, so that it is not left on the picture (nor recorded).
+      view->WindowProc = [this, v, own = view->WindowProc](winui::TMessage& m) {
+        if (m.Msg == winui::CM_MOUSELEAVE) MouseLeft(v);
+        own(m);
+      };
     }
     views_[i] = view;
 
@@ -105,12 +110,13 @@ TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
     box->SetBounds(1, 1, panel->GetWidth() - 2, panel->GetHeight() - 2);
     box->SetParent(panel);
     const TBubbleChart& chart = kBubbleCharts[i];
-    box->OnPaint = [this, box, &chart](winui::TObject*) {
+    // The title is the panel's caption, which the language files set.
+    box->OnPaint = [this, box, panel, &chart](winui::TObject*) {
       winui::TBitmap bitmap;
       bitmap.SetSize(box->GetWidth(), box->GetHeight());
       TGdiPlotCanvas canvas(*bitmap.Canvas());
-      DrawBubbleChart(chart, state_.Planets[chart.Planet].Diameter, box->GetWidth(),
-                      box->GetHeight(), canvas);
+      DrawBubbleChart(chart, panel->GetCaption(), state_.Planets[chart.Planet].Diameter,
+                      box->GetWidth(), box->GetHeight(), canvas);
       box->Canvas()->Draw(0, 0, bitmap);
     };
     bubbles_[i] = box;
@@ -239,9 +245,15 @@ void TSkyViews::ToggleWidth(TGlobeView v) {
 
 void TSkyViews::MouseMove(TGlobeView v, int x, int y) {
   scene::TScene& s = scenes_[v];
+  ShowHud(v, scene::PickObject(s, views_[v]->GetWidth(), views_[v]->GetHeight(), x, y), x, y);
+}
+
+void TSkyViews::MouseLeft(TGlobeView v) { ShowHud(v, std::nullopt, 0, 0); }
+
+void TSkyViews::ShowHud(TGlobeView v, const std::optional<std::string>& picked, int x, int y) {
+  scene::TScene& s = scenes_[v];
   THudText hud{s.Hud.Text, s.Hud.X, s.Hud.Y};
-  ApplyPick(v, scene::PickObject(s, views_[v]->GetWidth(), views_[v]->GetHeight(), x, y), x, y,
-            hud);
+  ApplyPick(v, picked, x, y, hud);
   if (hud.Text == s.Hud.Text && hud.X == s.Hud.X && hud.Y == s.Hud.Y) return;
   s.Hud.Text = hud.Text;
   s.Hud.X = hud.X;

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calculator/core/bubble_chart.h"
@@ -67,6 +68,9 @@ class TSkyViews {
 
  private:
   void MouseMove(TGlobeView v, int x, int y);
+  void MouseLeft(TGlobeView v);
+  // The head-up name after a pick at (x, y) (nothing picked: the name goes).
+  void ShowHud(TGlobeView v, const std::optional<std::string>& picked, int x, int y);
   void PaintPlot(winui::TPaintBox* box);
 
   const engine::TEngineState& state_;

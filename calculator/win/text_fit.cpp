@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "winui/graphics.h"
 
 namespace calculator {
 
@@ -35,9 +36,18 @@ bool HasLettersBeyondAscii(const std::string& text) {
 
 }  // namespace
 
+int InkWidth(HFONT font, const std::string& text) {
+  return DrawnTextWidth(font, core::Utf8ToWide(text), DT_SINGLELINE);
+}
+
+int ShownTextWidth(HFONT font, const std::string& text) {
+  const int measured = TextWidth(font, text);
+  const int ink = InkWidth(font, text);
+  return std::max(ink, HasLettersBeyondAscii(text) ? measured + measured / 8 + 2 : measured);
+}
+
 int ShownTextWidth(TControl& control, const std::string& text) {
-  const int measured = TextWidth(control, text);
-  return HasLettersBeyondAscii(text) ? measured + measured / 8 + 2 : measured;
+  return ShownTextWidth(control.Font()->Handle(), text);
 }
 
 void FitLabelWidth(TLabel& label) {

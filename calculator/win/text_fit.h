@@ -16,10 +16,15 @@ namespace calculator {
 int TextWidth(HFONT font, const std::string& text);
 int TextWidth(winui::TControl& control, const std::string& text);
 
-// Width a text takes on the screen. Under Wine, texts with letters beyond ASCII (accented,
-// Cyrillic) are drawn on the screen up to a tenth wider than GDI measures them, so they get room to
-// spare.
+// Width a one-line text needs as drawn in a font, its letters' ink included (see
+// winui::DrawnTextWidth): a control narrower than this cuts the text's last letter.
+int InkWidth(HFONT font, const std::string& text);
+
+// Width a text takes on the screen: at least its ink. Under Wine, texts with letters beyond ASCII
+// (accented, Cyrillic) are drawn on the screen up to a tenth wider than GDI measures them, so they
+// get room to spare.
 int ShownTextWidth(winui::TControl& control, const std::string& text);
+int ShownTextWidth(HFONT font, const std::string& text);
 
 // Sizes a label to its text as shown (see ShownTextWidth); an autosized label otherwise.
 void FitLabelWidth(winui::TLabel& label);

@@ -247,7 +247,10 @@ void TSkinButton::DrawCaption(HDC dc, Rect r, bool centred) {
     const Rect t = ButtonCaptionRect(r, s.cx, s.cy, centred);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     RECT rr{t.Left, t.Top, t.Right, t.Bottom};
-    DrawTextW(dc, text.c_str(), int(text.size()), &rr, align | DT_WORDBREAK | DT_EXPANDTABS);
+    // The rectangle places the text; it does not clip it, or a last letter whose ink reaches a
+    // pixel past the measured width loses that column.
+    DrawTextW(dc, text.c_str(), int(text.size()), &rr,
+              align | DT_WORDBREAK | DT_EXPANDTABS | DT_NOCLIP);
     SetBkMode(dc, oldMode);
     if (IsFocusedNow() && !Settings().Options.Has(xoNoFocusRect)) {
       RECT f{t.Left - 2, t.Top - 2, t.Right + 2, t.Bottom + 2};
@@ -339,7 +342,7 @@ void TSkinBitButton::DrawGlyphButton(HDC dc, Rect r, bool speedButton) {
                        : l.TextAlignment == TextAlign::Centre ? DT_CENTER
                                                               : DT_LEFT;
     RECT t{l.TextX, l.TextY, l.TextX + in.TextWidth, l.TextY + in.TextHeight};
-    DrawTextW(wdc, text.c_str(), int(text.size()), &t, align | DT_WORDBREAK);
+    DrawTextW(wdc, text.c_str(), int(text.size()), &t, align | DT_WORDBREAK | DT_NOCLIP);
     SetBkMode(wdc, oldMode);
     SelectObject(wdc, oldFont);
     if (IsFocusedNow() && !Settings().Options.Has(xoNoFocusRect)) {
@@ -495,7 +498,7 @@ void TSkinCheckBox::DrawControl(HDC dc, Rect r) {
   const Rect t{l.Text.Left, top, l.Text.Right, top + s.cy};
   if (IsFocusedNow() && !Settings().Options.Has(xoNoFocusRect)) DrawTextFocus(w, flags, t);
   RECT rr{t.Left, t.Top, t.Right, t.Bottom};
-  if (!Text().empty()) DrawTextW(w, Text().c_str(), int(Text().size()), &rr, flags);
+  if (!Text().empty()) DrawTextW(w, Text().c_str(), int(Text().size()), &rr, flags | DT_NOCLIP);
   SelectObject(w, oldFont);
   BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w, 0, 0, SRCCOPY);
 }

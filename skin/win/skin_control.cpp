@@ -439,9 +439,22 @@ bool TSkinTabSheet::BeforeMessage(ControlMessage& m,
       m.Result = 1;
       return false;
     }
+    case WM_CTLCOLORSTATIC: {
+      // A label on the page shows the page's face, not a band of the system's colour.
+      previous(m);
+      if (!faceBrush_) faceBrush_ = CreateSolidBrush(Face());
+      SetBkColor(reinterpret_cast<HDC>(m.WParam), Face());
+      m.Result = reinterpret_cast<intptr_t>(faceBrush_);
+      return false;
+    }
     default:
       return true;
   }
+}
+
+TSkinTabSheet::~TSkinTabSheet() {
+  Detach();
+  if (faceBrush_) DeleteObject(faceBrush_);
 }
 
 void TSkinTabSheet::DrawControl(HDC dc, Rect r) { FillSolid(dc, r, Face()); }

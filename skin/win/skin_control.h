@@ -200,11 +200,15 @@ class TSkinTabSheet : public TSkinControl {
  public:
   explicit TSkinTabSheet(const ControlSkinSettings& settings)
       : TSkinControl(SkinControlKind::TabSheet, settings) {}
+  ~TSkinTabSheet() override;
 
  protected:
   bool BeforeMessage(ControlMessage& m,
                      const std::function<void(ControlMessage&)>& previous) override;
   void DrawControl(HDC dc, Rect r) override;
+
+ private:
+  HBRUSH faceBrush_ = nullptr;
 };
 
 }  // namespace skin::win

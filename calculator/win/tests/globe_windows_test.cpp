@@ -320,6 +320,33 @@ TEST_F(GlobeWindows, AGalileanShadowFallsOnJupiter) {
   }
 }
 
+// The body's name under the mouse goes when the mouse leaves the view, as the system reports the
+// pointer leaving it.
+TEST_F(GlobeWindows, TheNameUnderTheMouseGoesWhenTheMouseLeaves) {
+  struct Case {
+    TGlobeView view;
+    const char* globe;  // the name over the view's centre
+    const char* gone;   // the head-up text once the mouse has left
+  } const cases[] = {{gvMars, "Mars", " "}, {gvJupiter, "Jupiter", " "}, {gvSaturn, "Saturne", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.globe);
+    ShowPage(Page(c.view));
+    TGLView* view = Form1->SkyViews->View(c.view);
+    const scene::THudLabel& hud = Form1->SkyViews->Scene(c.view).Hud;
+    RECT r;
+    GetWindowRect(view->Handle(), &r);
+    const int x = view->GetWidth() / 2, y = view->GetHeight() / 2;
+    SetCursorPos(r.left + x, r.top + y);
+    PostMessageW(view->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    nltest::Pump();
+    EXPECT_EQ(hud.Text, c.globe);
+    // The pointer over the page's left column, away from the view.
+    SetCursorPos(r.left - 120, r.top + y);
+    EXPECT_TRUE(nltest::PumpUntil([&] { return hud.Text == c.gone; }, 5000)) << hud.Text;
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The heliocentric page's legend: a dot in each body's plot colour before its name; the diameter
 // fields are followed by their unit.
 TEST_F(GlobeWindows, LegendDotsTakeThePlotColoursAndDiametersTheirUnit) {

@@ -552,8 +552,9 @@ TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
 }
 
 // The texts of a window that are cut or that another control hides, in its current language:
-// labels, check boxes and radio buttons against their own width and their neighbours, and the
-// tabs of each page control against its width.
+// labels, check boxes and radio buttons against their own width and their neighbours, push
+// buttons against their width, and the tabs of each page control against its width. A text
+// needs the width of its ink, which may reach past the width GDI measures.
 std::vector<std::string> TextFaults(TCustomForm* form) {
   std::vector<std::string> faults;
   const int glyph = GetSystemMetrics(SM_CXMENUCHECK) + 4;
@@ -563,9 +564,22 @@ std::vector<std::string> TextFaults(TCustomForm* form) {
     const bool isLabel = dynamic_cast<TCustomLabel*>(c) != nullptr;
     const bool isButton =
         dynamic_cast<TCustomCheckBox*>(c) != nullptr || dynamic_cast<TRadioButton*>(c) != nullptr;
-    if (!isLabel && !isButton) continue;
-    const int needed = TextWidth(*c, c->GetCaption()) + (isButton ? glyph : 0);
+    const bool isPushButton = dynamic_cast<TButton*>(c) != nullptr ||
+                              dynamic_cast<TSpeedButton*>(c) != nullptr ||
+                              dynamic_cast<TBitBtn*>(c) != nullptr;
+    if (!isLabel && !isButton && !isPushButton) continue;
+    const int ink = std::max(
+        TextWidth(*c, c->GetCaption()),
+        DrawnTextWidth(c->Font()->Handle(), core::Utf8ToWide(c->GetCaption()), DT_SINGLELINE));
     const std::string name = form->GetName() + "." + c->GetName() + " \"" + c->GetCaption() + "\"";
+    if (isPushButton) {
+      // The frame and a little room on each side.
+      if (ink + 8 > c->GetWidth())
+        faults.push_back(name + " is cut: " + std::to_string(ink + 8) + " > " +
+                         std::to_string(c->GetWidth()));
+      continue;
+    }
+    const int needed = ink + (isButton ? glyph : 0);
     if (needed > c->GetWidth())
       faults.push_back(name + " is cut: " + std::to_string(needed) + " > " +
                        std::to_string(c->GetWidth()));
@@ -599,23 +613,33 @@ std::vector<std::string> TextFaults(TCustomForm* form) {
   return faults;
 }
 
-// The status panels whose text is cut.
+// The status panels whose text is cut: the texts they show now, and every text panel 0 shows
+// (the hints of the main window's controls and the animation's text).
 std::vector<std::string> StatusFaults() {
   std::vector<std::string> faults;
   TStatusBar* bar = Form1->StatusBar1;
   auto font = reinterpret_cast<HFONT>(SendMessageW(bar->Handle(), WM_GETFONT, 0, 0));
   if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  for (int i = 1; i < bar->Panels()->Count(); ++i) {
-    if (Panel(i).empty()) continue;
+  auto check = [&](int i, const std::string& text) {
     RECT r{};
     SendMessageW(bar->Handle(), SB_GETRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
     // What the window shows of the panel, less its borders and margins.
     const int shown = std::min<int>(r.right, bar->GetClientWidth()) - r.left;
-    const int needed = TextWidth(font, Panel(i)) + 6;
+    const int needed = DrawnTextWidth(font, core::Utf8ToWide(text), DT_SINGLELINE) + 6;
     if (needed > shown)
-      faults.push_back("panel " + std::to_string(i) + " \"" + Panel(i) +
+      faults.push_back("panel " + std::to_string(i) + " \"" + text +
                        "\" is cut: " + std::to_string(needed) + " > " + std::to_string(shown));
-  }
+  };
+  for (int i = 1; i < bar->Panels()->Count(); ++i)
+    if (!Panel(i).empty()) check(i, Panel(i));
+  std::vector<std::string> hints;
+  for (int i = 0; i < Form1->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TControl*>(Form1->Components(i)); c && !c->GetHint().empty())
+      hints.push_back(GetLongHint(c->GetHint()));
+  const TLanguageTexts& t = Form1->Inputs.LanguageTexts;
+  for (const std::string& text : {t.EnlargeHint, t.ReduceHint, t.AnimationRunning})
+    hints.push_back(text);
+  for (const std::string& text : hints) check(0, text);
   return faults;
 }
 
@@ -626,18 +650,73 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 // In every language the main and settings windows show each text whole and beside, not under,
-// its neighbours; the status panels show their whole texts.
+// its neighbours, also the results of a calculation: one instant with negative values
+// (declinations, altitudes, magnitudes) and three-digit angles, one with other values, so that a
+// label sized for one value cuts the next. The status panels show their whole texts.
 TEST_F(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
+  struct Instant {
+    int d, m, y, h;
+  };
+  const Instant instants[] = {{15, 6, 2026, 3}, {20, 12, 2025, 22}};
+  // The first instant holds the values it is chosen for.
+  SetDate(15, 6, 2026, 3, 0, 0);
+  Form1->SpeedButton4Click();
+  const engine::TEngineState& s = Form1->State;
+  EXPECT_LT(s.Planets[engine::piVenus].Magnitude, -3);
+  EXPECT_GE(s.Planets[engine::piMercury].PhaseAngle, 100);
+  EXPECT_GE(s.Moon.PhaseAngle, 100);
+  EXPECT_LT(s.BodyAltitude[0], 0);
   for (TMenuItem* item : {Form1->Francais1, Form1->Anglais1, Form1->Allemand1, Form1->Espagnol1,
                           Form1->Italien1, Form1->AUUkrainien1, Form1->RURusse1}) {
     Choose(item);
     ASSERT_TRUE(item->GetChecked());
     SCOPED_TRACE(item->GetName());
-    EXPECT_EQ(Lines(TextFaults(Form1)), "");
+    // The clock takes the language's prefix at its next tick.
+    const std::string clock = Form1->Inputs.LanguageTexts.Time;
+    EXPECT_TRUE(PumpUntil([&] { return Panel(2).rfind(clock, 0) == 0; }, 3000)) << Panel(2);
     EXPECT_EQ(Lines(TextFaults(Form2)), "");
     EXPECT_EQ(Lines(StatusFaults()), "");
+    for (const Instant& at : instants) {
+      SCOPED_TRACE(std::to_string(at.d) + "/" + std::to_string(at.m));
+      SetDate(at.d, at.m, at.y, at.h, 0, 0);
+      Form1->SpeedButton4Click();
+      ClickTab(Form1->PageControl1, Form1->TabSheet11);  // the observatory's values
+      ClickTab(Form1->PageControl1, Form1->TabSheet1);
+      EXPECT_EQ(Lines(TextFaults(Form1)), "");
+      EXPECT_EQ(Lines(StatusFaults()), "");
+      // With NL_SHOT_DIR, the pages with results to look at.
+      for (TTabSheet* page : {Form1->TabSheet5, Form1->TabSheet6, Form1->TabSheet9}) {
+        Form1->PageControl2->SetActivePage(page);
+        SaveShot(Form1,
+                 (item->GetName() + "-" + std::to_string(at.m) + "-" + page->GetName() + ".bmp")
+                     .c_str());
+      }
+      Form1->PageControl2->SetActivePage(Form1->TabSheet4);
+    }
   }
   Choose(Form1->Francais1);
+}
+
+// Under the skin a result label shows the page's face beyond its text, not a band of another
+// colour (each keeps the room left of the globe view, so its background shows).
+TEST_F(NoctilaneWindows, ResultLabelsShowThePagesFace) {
+  ASSERT_TRUE(Form1->SkinData1.Active());
+  SetDate(15, 6, 2026, 3, 0, 0);
+  Form1->SpeedButton4Click();
+  Form1->PageControl2->SetActivePage(Form1->TabSheet6);
+  TControl* label = Form1->ResultControl(ResultLabel::alt_mercure);
+  HWND sheet = Form1->TabSheet6->Handle();
+  RedrawWindow(Form1->Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  HDC dc = GetDC(sheet);
+  const COLORREF page = GetPixel(dc, 3, label->GetTop() + 8);
+  ReleaseDC(sheet, dc);
+  dc = GetDC(label->Handle());
+  const COLORREF end = GetPixel(dc, label->GetWidth() - 3, 8);
+  ReleaseDC(label->Handle(), dc);
+  EXPECT_EQ(end, page);
+  Form1->PageControl2->SetActivePage(Form1->TabSheet4);
 }
 
 // The hint of the button under the mouse does not stay in the status bar in the old language.

@@ -170,6 +170,66 @@ TEST(SkinButtonTest, EachStateShowsItsFrame) {
   EXPECT_EQ(Shown(b, 40, 15), FrameColour(kButton, 3)) << "disabled";
 }
 
+// The columns [first, last] that hold ink in rows top..bottom of a DC, against its colour at
+// (0, top); {-1, -1} when none.
+std::pair<int, int> InkColumns(HDC dc, int width, int top, int bottom) {
+  const COLORREF back = GetPixel(dc, 0, top);
+  std::pair<int, int> span{-1, -1};
+  for (int x = 0; x < width; ++x)
+    for (int y = top; y < bottom; ++y)
+      if (GetPixel(dc, x, y) != back) {
+        if (span.first < 0) span.first = x;
+        span.second = x;
+        break;
+      }
+  return span;
+}
+
+// A caption is drawn whole: the ink of its last letter, which may reach a pixel past the width
+// GDI measures, is not clipped. The same text drawn unclipped on a memory picture gives the
+// ink's span.
+TEST(SkinButtonTest, CaptionKeepsTheInkOfItsLastLetter) {
+  Host host;
+  HFONT font =
+      CreateFontW(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+  const wchar_t* const captions[] = {L"Настроить место наблюдения",
+                                     L"Налаштувати місце спостереження", L"За замовчуванням",
+                                     L"Vers le fichier :", L"Ángulo de fase : 101.95°"};
+  for (const wchar_t* caption : captions) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(caption)));
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 30);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    RECT all{0, 0, 400, 30};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SetBkMode(memory, TRANSPARENT);
+    RECT at{20, 5, 400, 30};
+    DrawTextW(memory, caption, -1, &at, DT_SINGLELINE | DT_NOCLIP);
+    const auto drawn = InkColumns(memory, 400, 2, 28);
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+
+    HWND b = host.Child(L"BUTTON", caption, BS_PUSHBUTTON, 10, 10, 300, 25);
+    SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    auto skin = Attached<TSkinButton>(b);
+    Shown(b, 0, 0);  // every paint done
+    HDC dc = GetDC(b);
+    const auto shown = InkColumns(dc, 300, 4, 21);
+    ReleaseDC(b, dc);
+    skin.reset();
+    DestroyWindow(b);
+    ASSERT_GE(drawn.first, 0);
+    ASSERT_GE(shown.first, 0);
+    EXPECT_EQ(shown.second - shown.first, drawn.second - drawn.first);
+  }
+  DeleteObject(font);
+}
+
 TEST(SkinButtonTest, ClickReachesTheParentOnlyWhenReleasedOverTheButton) {
   Host host;
   HWND b = host.Child(L"BUTTON", L"", BS_PUSHBUTTON, 10, 10, 80, 30, 7);
