@@ -388,7 +388,7 @@ TEST(LanguageFiles, FrenchFileHoldsTheBuiltInKeysAndTexts) {
   EXPECT_EQ(fr.ReadString("buttons", "b6", ""), "Vénus");
   EXPECT_EQ(fr.ReadString("config", "c9", ""), "Position absolue de la GTR sur Jupiter (°) :");
   EXPECT_EQ(fr.ReadString("menu", "m5", ""), "Site Internet \"Noctilane\"");
-  EXPECT_EQ(fr.ReadString("menu", "m19", ""), "French");
+  EXPECT_EQ(fr.ReadString("menu", "m19", ""), "Français");
 }
 
 // Value text exactly as written after "=" (to see what the reader would strip).
