@@ -159,6 +159,10 @@ class TForm1 : public winui::TForm {
 
   // The menu item of a language name ("francais"), or null.
   winui::TMenuItem* LanguageItem(std::string_view name) const;
+  // While a tool window steps the date and time fields (a transit search, once a minute), a
+  // field it covers whole keeps its shown text until a step finds it uncovered or the cover is
+  // taken away (null), which writes the fields' texts.
+  void SetFieldCover(winui::TForm* cover);
 
  protected:
   void WndProc(winui::TMessage& m) override;
@@ -177,6 +181,8 @@ class TForm1 : public winui::TForm {
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
   std::optional<TFlowLine> dateLine_, timesLine_;
   bool mirroring_ = false;
+  winui::TForm* fieldCover_ = nullptr;
+  std::array<bool, kDateTimeFieldCount> staleFields_{};
 };
 
 }  // namespace calculator

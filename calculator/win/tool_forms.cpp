@@ -77,12 +77,14 @@ bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& me
   window.SetCursor(kHourGlass);
   std::vector<std::string> lines;
   ScopeExit restore([&] {
+    Form1->SetFieldCover(nullptr);
     memo.Lines()->Assign(lines);
     window.SetCursor(kDefaultCursor);
     start.SetEnabled(true);
     searching = false;
   });
   Form1->PrepareInputs();
+  Form1->SetFieldCover(&window);
   try {
     TransitSearch(request, Form1->Inputs, lines, EngineTransitMeridian(), [&](int hour) {
       Application->ProcessMessages();
