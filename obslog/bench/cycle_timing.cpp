@@ -45,7 +45,8 @@ Measure RunChild(Child child) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return {};
   Measure m;
-  m.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  m.ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   m.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return m;
