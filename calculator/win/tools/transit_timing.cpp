@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     }
   }
   const double w = Median(windowMs), p = Median(plainMs);
-  std::printf("a day's meridian transit search (Jupiter, System II, 114 deg, 5/3/2007), medians of %d\n",
-              runs);
+  std::printf(
+      "a day's meridian transit search (Jupiter, System II, 114 deg, 5/3/2007), medians of %d\n",
+      runs);
   std::printf("  without windows (1,440 planet computations): %8.2f ms\n", p);
   std::printf("  the window's search, its window shown:        %8.2f ms\n", w);
   std::printf("  ratio: %.1fx\n", w / p);
