@@ -345,12 +345,12 @@ void TForm1::BuildLayout() {
   SkyViews = std::make_unique<TSkyViews>(this, places, State, [this] { SpeedButton4Click(); });
 }
 
-void TForm1::LoadPlanetTextures() {
+void TForm1::LoadPlanetTextures(bool reread) {
   std::array<std::string, kMapCount> maps;
   for (int i = 0; i < kMapCount; ++i)
     maps[static_cast<size_t>(i)] = Form2->MapFields()[static_cast<size_t>(i)]->GetText();
   // Relative names are taken from the program folder, the current folder of the program.
-  const std::string message = SkyViews->LoadTextures(maps, "");
+  const std::string message = SkyViews->LoadTextures(maps, "", reread);
   if (!message.empty())
     Application->MessageBox(message, Application->GetTitle(), MB_OK | MB_ICONWARNING);
 }
@@ -849,7 +849,7 @@ void TForm1::CopierdanslePressepapierlappdelaPlante1Click(TObject*) {
     if (PageControl2->GetActivePage() == pages[v])
       SkyViews->CopyToClipboard(static_cast<TGlobeView>(v), Handle());
   // The maps are read again after a copy, whatever the page.
-  LoadPlanetTextures();
+  LoadPlanetTextures(true);
 }
 
 }  // namespace calculator

@@ -69,7 +69,8 @@ class TForm1 : public winui::TForm {
   // The six globe views and the heliocentric plots.
   std::unique_ptr<TSkyViews> SkyViews;
   // Loads the surface maps named by the settings window; one message names the maps that failed.
-  void LoadPlanetTextures();
+  // A map whose file is unchanged since it was decoded is kept, unless `reread`.
+  void LoadPlanetTextures(bool reread = false);
   winui::TImage* Image1;
   winui::TMemo* Memo1;
   // The Sun tab's picture panel: the downloaded picture, the transfer's progress, the credits.
