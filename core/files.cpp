@@ -132,44 +132,84 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
   return true;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Discard() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_.empty()) RemoveFile(temp_);
+  temp_.clear();
+}
+
+bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
+  Discard();
+  failed_ = false;
+  failedErrno_ = 0;
   // A name of its own, so two programs saving at once never share a temporary file.
   static std::atomic<unsigned> counter{0};
   std::random_device rd;
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%08x%02x.tmp", rd(), counter++ & 0xFF);
+  path_ = path;
   const std::string temp = path + suffix;
-  std::FILE* f = OpenFile(temp, "wb");
-  if (!f) {
+  file_ = OpenFile(temp, "wb");
+  if (!file_) {
     SetError(error, "Cannot create file " + temp + ": " + std::strerror(errno));
     return false;
   }
+  temp_ = temp;
+  return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+  if (!file_ || failed_) return false;
   errno = 0;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool flushed = written && FlushToDisk(f);
-  // The first failure's reason (a full disk, say), before the close can change errno.
-  const int writeErrno = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !flushed || !closed) {
-    const int reason = !written || !flushed ? writeErrno : errno;
-    RemoveFile(temp);
-    SetError(error, "Cannot write file " + temp + ": " + std::strerror(reason ? reason : EIO));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    // The first failure's reason (a full disk, say), before anything else can change errno.
+    failed_ = true;
+    failedErrno_ = errno;
+  }
+  return !failed_;
+}
+
+bool AtomicFileWriter::Commit(std::string* error) {
+  if (!file_) {
+    SetError(error, "Cannot write file " + path_ + ": not open");
+    return false;
+  }
+  errno = 0;
+  const bool flushed = !failed_ && FlushToDisk(file_);
+  const int flushErrno = failed_ ? failedErrno_ : errno;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!flushed || !closed) {
+    const int reason = !flushed ? flushErrno : errno;
+    SetError(error, "Cannot write file " + temp_ + ": " + std::strerror(reason ? reason : EIO));
+    Discard();
     return false;
   }
 #ifdef _WIN32
-  if (!ReplaceWithMove(temp, path, error)) {
-    RemoveFile(temp);
+  if (!ReplaceWithMove(temp_, path_, error)) {
+    Discard();
     return false;
   }
 #else
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    SetError(error, "Cannot replace file " + path + ": " + std::strerror(errno));
-    RemoveFile(temp);
+  if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
+    SetError(error, "Cannot replace file " + path_ + ": " + std::strerror(errno));
+    Discard();
     return false;
   }
-  SyncDirectoryOf(path);
+  SyncDirectoryOf(path_);
 #endif
+  temp_.clear();
   return true;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  AtomicFileWriter writer;
+  if (!writer.Open(path, error)) return false;
+  writer.Write(bytes);
+  return writer.Commit(error);
 }
 
 int RemoveStaleReplacements(const std::string& path) {

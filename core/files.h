@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -23,6 +24,29 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 // on Windows). At every moment the path holds the old or the new complete file.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            std::string* error = nullptr);
+
+// The same for bytes produced piece by piece: Open creates the temporary file beside `path`, Write
+// appends to it, Commit flushes it to disk and moves it over `path`. A writer dropped before its
+// Commit (or whose Commit fails) removes its temporary file: `path` keeps the old file.
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+  ~AtomicFileWriter();
+
+  bool Open(const std::string& path, std::string* error = nullptr);
+  // False once a write failed; Commit then reports why.
+  bool Write(std::string_view bytes);
+  bool Commit(std::string* error = nullptr);
+
+ private:
+  void Discard();
+  std::string path_, temp_;
+  std::FILE* file_ = nullptr;
+  int failedErrno_ = 0;
+  bool failed_ = false;
+};
 
 // Removes the temporary files that an interrupted ReplaceFileAtomically of `path` left beside it
 // ("<path>.<hex>.tmp"). Only for a caller that knows no other writer of `path` is running.

@@ -93,6 +93,9 @@ if $skin_mode; then
   exit 0
 fi
 
+# The ratio of each run: Noctilane's extra time less the splash timer's 1.5 s, over the minimal
+# program's own time.
+ratios=""
 for i in $(seq 1 "$runs"); do
   time_to_window "$(dirname "$minimal")" "$(basename "$minimal")" '^Minimal window$'
   wine_ms="$shown_ms"
@@ -100,7 +103,11 @@ for i in $(seq 1 "$runs"); do
   if [ "$wine_ms" = none ] || [ "$shown_ms" = none ]; then
     echo "run $i: minimal window $wine_ms ms, Noctilane main window $shown_ms ms (none: no window in 30 s)"
   else
+    ratio="$(awk -v n="$shown_ms" -v m="$wine_ms" 'BEGIN {printf "%.2f", (n - m - 1500) / m}')"
+    ratios="$ratios $ratio"
     echo "run $i: minimal window $wine_ms ms, Noctilane main window $shown_ms ms" \
-      "(first window $first_ms ms), Noctilane's extra $((shown_ms - wine_ms)) ms"
+      "(first window $first_ms ms), Noctilane's extra $((shown_ms - wine_ms)) ms," \
+      "(extra - 1500 ms) / minimal = $ratio"
   fi
 done
+[ -n "$ratios" ] && echo "median (extra - splash) / minimal window: $(median <<<"$ratios")"

@@ -26,12 +26,30 @@ int TMaterialLibrary::IndexOf(const std::string& name) const {
 }
 
 void TMaterialLibrary::LoadMaterialTexture(int index, const std::string& file,
-                                           const winui::imaging::TImageDecoder& decoder) {
+                                           const winui::imaging::TImageDecoder& decoder,
+                                           bool reread) {
   TMaterial& m = materials_[index];
   if (!m.TextureDisabled) return;
+  namespace fs = std::filesystem;
+  const fs::path path(std::u8string(reinterpret_cast<const char8_t*>(file.data()), file.size()));
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  const fs::file_time_type time = fs::last_write_time(path, timeError);
+  const bool stamped = !sizeError && !timeError;
+  if (!reread && stamped && m.Image && m.SourceFile == file && m.SourceSize == size &&
+      m.SourceTime == time) {
+    m.TextureDisabled = false;
+    return;
+  }
+  m.SourceFile.clear();  // a failed read is tried again next time
   m.Image = std::make_shared<const winui::imaging::TDecodedImage>(decoder.DecodeFile(file));
   m.Generation = ++generation_;
   m.TextureDisabled = false;
+  if (stamped) {
+    m.SourceFile = file;
+    m.SourceSize = size;
+    m.SourceTime = time;
+  }
 }
 
 namespace {
@@ -45,13 +63,13 @@ std::string Resolve(std::string name, const std::string& programDir) {
 
 std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
                                const std::string& programDir,
-                               const winui::imaging::TImageDecoder& decoder) {
+                               const winui::imaging::TImageDecoder& decoder, bool reread) {
   for (int i = 0; i < kMaterialCount; ++i) library[i].TextureDisabled = true;
   std::string failed;
   for (int i = 0; i < kMaterialCount; ++i) {
     const std::string& file = i < 6 ? maps[i] : std::string(kGlobeMaterials[i].DefaultMap);
     try {
-      library.LoadMaterialTexture(i, Resolve(file, programDir), decoder);
+      library.LoadMaterialTexture(i, Resolve(file, programDir), decoder, reread);
     } catch (const std::exception&) {
       // One map that cannot be read does not keep the others from loading.
       failed += "\n" + file;

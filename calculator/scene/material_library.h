@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ struct TMaterial {
   bool TextureDisabled = true;
   std::shared_ptr<const winui::imaging::TDecodedImage> Image;  // the last map loaded
   std::uint64_t Generation = 0;  // changes with each new image, so contexts remake the texture
+  // The file the image was decoded from, its size and time, so that the same unchanged file is
+  // not decoded again (the start-up sequence loads the maps three times).
+  std::string SourceFile;
+  std::uintmax_t SourceSize = 0;
+  std::filesystem::file_time_type SourceTime{};
   float Ambient[4] = {0.2f, 0.2f, 0.2f, 1};
   float Diffuse[4] = {0.8f, 0.8f, 0.8f, 1};
   bool Blended = false;  // transparency by the diffuse alpha
@@ -34,9 +40,10 @@ class TMaterialLibrary {
   int IndexOf(const std::string& name) const;  // -1 when absent
 
   // Reads `file` into material `index` while its texture is disabled, then enables it; throws
-  // core::Error naming the file when it cannot be read or decoded.
+  // core::Error naming the file when it cannot be read or decoded. Unless `reread`, the image
+  // stays as it is when it came from the same file with the same size and time.
   void LoadMaterialTexture(int index, const std::string& file,
-                           const winui::imaging::TImageDecoder& decoder);
+                           const winui::imaging::TImageDecoder& decoder, bool reread = false);
 
  private:
   std::array<TMaterial, kMaterialCount> materials_;
@@ -46,10 +53,11 @@ class TMaterialLibrary {
 // The maps of materials 0..5 come from the settings (`maps`), 6..20 from TEXTURES; relative names
 // are taken from `programDir`. Every map that can be read is loaded; the result is empty, or the
 // one message "Error loading Maps" followed by the files that failed, one a line. A material whose
-// map failed keeps its previous image. All textures are enabled afterwards.
+// map failed keeps its previous image. All textures are enabled afterwards. An unchanged file is
+// decoded again only with `reread`.
 std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
                                const std::string& programDir,
-                               const winui::imaging::TImageDecoder& decoder);
+                               const winui::imaging::TImageDecoder& decoder, bool reread = false);
 
 // The picture reduced (box filter) so that neither side exceeds `maxSize`; unchanged when it fits.
 winui::imaging::TDecodedImage FitTexture(const winui::imaging::TDecodedImage& image, int maxSize);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "calculator/scene/globe_scenes.h"
 #include "core/tests/test_folder.h"
@@ -62,6 +63,46 @@ TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
   folder.Write("TEXTURES/titan.jpg", winui::imaging::MakeTestJpeg());
   EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), PortableImageDecoder()),
             "Error loading Maps\nTEXTURES\\japet.jpg");
+}
+
+// The start-up sequence loads the maps three times: an unchanged file is decoded once, a file
+// that changed, another name or a map that failed is read again.
+TEST(MaterialLibraryTest, UnchangedMapsAreNotDecodedAgain) {
+  class CountingDecoder : public winui::imaging::TImageDecoder {
+   public:
+    winui::imaging::TDecodedImage Decode(std::string_view bytes,
+                                         const std::string& source) const override {
+      ++decoded[source.substr(source.find_last_of("/\\") + 1)];
+      return PortableImageDecoder().Decode(bytes, source);
+    }
+    mutable std::map<std::string, int> decoded;
+  } decoder;
+  core::testing::TestFolder folder;
+  WriteAllMaps(folder);
+  TMaterialLibrary library;
+  ASSERT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder), "");
+  const int mars = library.IndexOf("Mars");
+  const std::uint64_t marsGeneration = library[mars].Generation;
+  ASSERT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder), "");
+  EXPECT_EQ(decoder.decoded["mars.jpg"], 1);
+  EXPECT_EQ(decoder.decoded["titan.jpg"], 1);
+  EXPECT_EQ(library[mars].Generation, marsGeneration);  // the views keep their textures
+
+  folder.Write("TEXTURES/mars.jpg", winui::imaging::MakeTestJpeg() + "more");  // changed
+  folder.Write("TEXTURES/io.jpg", "not a picture");
+  std::array<std::string, 6> maps = SettingsMaps();
+  folder.Write("TEXTURES/moon2.jpg", winui::imaging::MakeTestJpeg());
+  maps[0] = "TEXTURES\\moon2.jpg";  // another file for the Moon
+  const std::string failed = "Error loading Maps\nTEXTURES\\io.jpg";
+  EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), decoder), failed);
+  EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), decoder), failed);
+  EXPECT_EQ(decoder.decoded["mars.jpg"], 2);
+  EXPECT_NE(library[mars].Generation, marsGeneration);
+  EXPECT_EQ(decoder.decoded["moon2.jpg"], 1);
+  EXPECT_EQ(decoder.decoded["io.jpg"], 3);  // a failed map is tried each time
+  EXPECT_EQ(decoder.decoded["titan.jpg"], 1);
+  LoadPlanetTextures(library, maps, folder.Path(), decoder, true);  // read again on purpose
+  EXPECT_EQ(decoder.decoded["titan.jpg"], 2);
 }
 
 TEST(MaterialLibraryTest, MaterialsInTheirOrder) {

@@ -347,12 +347,12 @@ void TForm1::BuildLayout() {
   SkyViews = std::make_unique<TSkyViews>(this, places, State, [this] { SpeedButton4Click(); });
 }
 
-void TForm1::LoadPlanetTextures() {
+void TForm1::LoadPlanetTextures(bool reread) {
   std::array<std::string, kMapCount> maps;
   for (int i = 0; i < kMapCount; ++i)
     maps[static_cast<size_t>(i)] = Form2->MapFields()[static_cast<size_t>(i)]->GetText();
   // Relative names are taken from the program folder, the current folder of the program.
-  const std::string message = SkyViews->LoadTextures(maps, "");
+  const std::string message = SkyViews->LoadTextures(maps, "", reread);
   if (!message.empty())
     Application->MessageBox(message, Application->GetTitle(), MB_OK | MB_ICONWARNING);
 }
@@ -652,14 +652,42 @@ void TForm1::FieldChanged(DateTimeField field) {
   Inputs.Fields.TypeText(field, FieldControl(field)->GetText());
 }
 
+namespace {
+
+// Whether the window covers the whole of the control on the screen.
+bool Covers(TForm* cover, TControl* control) {
+  if (!cover || !cover->HandleAllocated() || !IsWindowVisible(cover->Handle())) return false;
+  RECT outer{}, inner{};
+  GetWindowRect(cover->Handle(), &outer);
+  GetWindowRect(control->Handle(), &inner);
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
 void TForm1::MirrorField(DateTimeField field) {
   TSpinEdit* edit = FieldControl(field);
+  if (!edit) return;
+  if (edit->HandleAllocated() && Covers(fieldCover_, edit)) {
+    // Under Wine each text set and paint of a field asks the window server a dozen times, once
+    // a minute through a searched day, for a field nobody sees: it takes its text once shown.
+    staleFields_[static_cast<size_t>(field)] = true;
+    return;
+  }
+  staleFields_[static_cast<size_t>(field)] = false;
   const std::string& text = Inputs.Fields.Text(field);
-  if (!edit || edit->GetText() == text) return;
+  if (edit->GetText() == text) return;
   const bool was = mirroring_;
   mirroring_ = true;
   edit->SetText(text);
   mirroring_ = was;
+}
+
+void TForm1::SetFieldCover(TForm* cover) {
+  fieldCover_ = cover;
+  for (int f = 0; f < kDateTimeFieldCount; ++f)
+    if (staleFields_[static_cast<size_t>(f)]) MirrorField(static_cast<DateTimeField>(f));
 }
 
 void TForm1::jourChange(TObject*) { FieldChanged(DateTimeField::jour); }
@@ -848,7 +876,7 @@ void TForm1::CopierdanslePressepapierlappdelaPlante1Click(TObject*) {
     if (PageControl2->GetActivePage() == pages[v])
       SkyViews->CopyToClipboard(static_cast<TGlobeView>(v), Handle());
   // The maps are read again after a copy, whatever the page.
-  LoadPlanetTextures();
+  LoadPlanetTextures(true);
 }
 
 }  // namespace calculator

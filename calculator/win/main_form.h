@@ -70,7 +70,8 @@ class TForm1 : public winui::TForm {
   // The six globe views and the heliocentric plots.
   std::unique_ptr<TSkyViews> SkyViews;
   // Loads the surface maps named by the settings window; one message names the maps that failed.
-  void LoadPlanetTextures();
+  // A map whose file is unchanged since it was decoded is kept, unless `reread`.
+  void LoadPlanetTextures(bool reread = false);
   winui::TImage* Image1;
   winui::TMemo* Memo1;
   // The Sun tab's picture panel: the downloaded picture, the transfer's progress, the credits.
@@ -162,6 +163,10 @@ class TForm1 : public winui::TForm {
 
   // The menu item of a language name ("francais"), or null.
   winui::TMenuItem* LanguageItem(std::string_view name) const;
+  // While a tool window steps the date and time fields (a transit search, once a minute), a
+  // field it covers whole keeps its shown text until a step finds it uncovered or the cover is
+  // taken away (null), which writes the fields' texts.
+  void SetFieldCover(winui::TForm* cover);
 
  protected:
   void WndProc(winui::TMessage& m) override;
@@ -180,6 +185,8 @@ class TForm1 : public winui::TForm {
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
   std::optional<TFlowLine> dateLine_, timesLine_;
   bool mirroring_ = false;
+  winui::TForm* fieldCover_ = nullptr;
+  std::array<bool, kDateTimeFieldCount> staleFields_{};
 };
 
 }  // namespace calculator

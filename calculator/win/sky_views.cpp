@@ -152,9 +152,9 @@ void TSkyViews::Update(const TDisplayOptions& options) {
 }
 
 std::string TSkyViews::LoadTextures(const std::array<std::string, 6>& maps,
-                                    const std::string& programDir) {
-  const std::string message =
-      scene::LoadPlanetTextures(library_, maps, programDir, winui::imaging::DefaultImageDecoder());
+                                    const std::string& programDir, bool reread) {
+  const std::string message = scene::LoadPlanetTextures(
+      library_, maps, programDir, winui::imaging::DefaultImageDecoder(), reread);
   for (winui::TGLView* view : views_)
     if (view != nullptr) view->Invalidate();
   return message;

@@ -47,7 +47,8 @@ class TSkyViews {
   // After a calculation: orients the six scenes, places the satellites, redraws everything.
   void Update(const TDisplayOptions& options);
   // Loads the 21 maps; returns the one message naming the maps that failed, or empty.
-  std::string LoadTextures(const std::array<std::string, 6>& maps, const std::string& programDir);
+  std::string LoadTextures(const std::array<std::string, 6>& maps, const std::string& programDir,
+                           bool reread = false);
   // Redraws both heliocentric plots.
   void DrawPlots();
 

@@ -79,6 +79,7 @@ bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& me
   window.SetCursor(kHourGlass);
   std::vector<std::string> lines;
   ScopeExit restore([&] {
+    Form1->SetFieldCover(nullptr);
     memo.Lines()->Assign(lines);
     window.SetCursor(kDefaultCursor);
     start.SetEnabled(true);
@@ -86,6 +87,7 @@ bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& me
   });
   Form1->PrepareInputs();
   bool headerShown = false;
+  Form1->SetFieldCover(&window);
   try {
     TransitSearch(request, Form1->Inputs, lines, EngineTransitMeridian(), [&](int hour) {
       if (!headerShown) {

@@ -69,6 +69,36 @@ TEST_F(FilesTest, AtomicReplaceLeavesNoTemporaryFiles) {
   EXPECT_FALSE(error.empty());
 }
 
+// Written in pieces: the file appears whole at the commit; a writer dropped before it leaves the
+// old file and no temporary file.
+TEST_F(FilesTest, AtomicWriterInPieces) {
+  ASSERT_TRUE(ReplaceFileAtomically(Path("d.xml"), "old"));
+  {
+    AtomicFileWriter dropped;
+    ASSERT_TRUE(dropped.Open(Path("d.xml")));
+    ASSERT_TRUE(dropped.Write("half of the new"));
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(Path("d.xml"), bytes));
+  EXPECT_EQ(bytes, "old");
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Open(Path("d.xml")));
+  for (const char* piece : {"one ", "", "two ", "three"}) ASSERT_TRUE(writer.Write(piece));
+  ASSERT_TRUE(ReadFileBytes(Path("d.xml"), bytes));
+  EXPECT_EQ(bytes, "old");
+  std::string error;
+  ASSERT_TRUE(writer.Commit(&error)) << error;
+  ASSERT_TRUE(ReadFileBytes(Path("d.xml"), bytes));
+  EXPECT_EQ(bytes, "one two three");
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++count;
+  EXPECT_EQ(count, 1);
+  AtomicFileWriter nowhere;
+  EXPECT_FALSE(nowhere.Open(Path("missing/dir/d.xml"), &error));
+  EXPECT_FALSE(nowhere.Write("x"));
+  EXPECT_FALSE(nowhere.Commit(&error));
+}
+
 TEST_F(FilesTest, NonAsciiPaths) {
   const std::string name = Path("r\xC3\xA9sultat.txt");
   ASSERT_TRUE(ReplaceFileAtomically(name, "x"));

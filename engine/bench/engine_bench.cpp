@@ -105,7 +105,8 @@ std::vector<DateTimeFieldValues> DistinctInstants() {
 }
 
 // The same instants in time order (state.range(0) == 0: an ephemeris run) or shuffled (1: every
-// calculation jumps to another lunation).
+// calculation jumps to another lunation), with the physical ephemerides (central meridians, pole
+// angles, Saturn's ring tilt), so that PyEphem is asked for no output the engine leaves out.
 void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   std::vector<DateTimeFieldValues> instants = DistinctInstants();
   if (state.range(0) != 0) {
@@ -118,13 +119,15 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.TimeSettings = {0, 0, 0};
   TEngineState engineState;
+  EngineRoutines routines;
+  const EngineHooks hooks{&routines.Physical, nullptr, nullptr};
   std::size_t next = 0;
   const long before = gAllocations.load();
   for (auto _ : state) {
     const DateTimeFieldValues& v = instants[next];
     next = next + 1 == instants.size() ? 0 : next + 1;
     inputs.DateTime = {v.year, v.month, v.day, v.hour, v.minute, v.second};
-    Calculate(inputs, engineState, EngineHooks{});
+    Calculate(inputs, engineState, hooks);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);

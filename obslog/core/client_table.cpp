@@ -421,6 +421,27 @@ void ClientTable::Reserve(size_t rows, size_t bytes) {
   browse_.reserve(rows);
 }
 
+void ClientTable::AppendVersions(VersionStore&& store) {
+  CheckWritable();
+  if (store.ColumnCount() != columns_.size() || store_.Count() != 0 || mode_ != TableMode::Browse)
+    throw core::Error("Données incompatibles avec la table");
+  const uint32_t n = static_cast<uint32_t>(store.Count());
+  store_ = std::move(store);
+  states_.assign(n, kRowAppended);
+  log_.clear();
+  log_.reserve(n);
+  browse_.clear();
+  browse_.reserve(n);
+  for (uint32_t v = 1; v <= n; ++v) {
+    log_.push_back({v, 0, kRowAppended});
+    browse_.push_back(v);
+  }
+  cur_ = static_cast<ptrdiff_t>(n) - 1;
+  RefreshFilter();
+  Resync();
+  Notify(TableEvent::DataChanged);
+}
+
 void ClientTable::LoadVersions(VersionStore&& store, std::vector<uint8_t>&& states,
                                std::vector<ChangeLogEntry>&& log,
                                const std::vector<uint32_t>& order) {

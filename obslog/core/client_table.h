@@ -140,6 +140,11 @@ class ClientTable {
   void LoadVersions(VersionStore&& store, std::vector<uint8_t>&& states,
                     std::vector<ChangeLogEntry>&& log, const std::vector<uint32_t>& order);
   void Reserve(size_t rows, size_t bytes);
+  // Appends every version of `store` (same columns, in the table's order) as rows appended and
+  // posted one by one would: each becomes a new appended version with its log entry, the last the
+  // current row. Only into an empty table in browse mode; the store's values are taken as they
+  // stand (no width or required check).
+  void AppendVersions(VersionStore&& store);
 
   // Events go to the data-aware controls, unless they are switched off (nested) during bulk
   // work such as a merge; switching them back on sends one DataChanged.

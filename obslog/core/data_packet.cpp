@@ -89,8 +89,9 @@ inline bool IsPlain(std::string_view raw) {
 
 class Parser {
  public:
-  Parser(std::string_view s, DataPacket& packet, const std::vector<std::string>* onlyColumns)
-      : s_(s), packet_(packet), only_(onlyColumns) {}
+  Parser(std::string_view s, DataPacket& packet, const std::vector<std::string>* onlyColumns,
+         const std::vector<ColumnDef>* layout)
+      : s_(s), packet_(packet), only_(onlyColumns), layout_(layout) {}
 
   void Run();
   size_t Row() const { return row_; }
@@ -153,6 +154,7 @@ class Parser {
   size_t row_ = 0;
   DataPacket& packet_;
   const std::vector<std::string>* only_;
+  const std::vector<ColumnDef>* layout_;
   std::vector<Attribute> attrs_;
   // Per column of the file: its name in ROW attributes, where the packet keeps it (-1: not
   // kept), whether it holds pictures, and the last row that set it.
@@ -382,8 +384,15 @@ void Parser::ReadField(const Tag& tag) {
     Fail(tag.offset, "colonne en double : " + c.name);
   names_.insert(c.name);
   rowNames_.insert(rowName);
-  const bool keep = !only_ || std::find(only_->begin(), only_->end(), c.name) != only_->end();
-  keptAs_.push_back(keep ? static_cast<int>(packet_.columns.size()) : -1);
+  bool keep = !only_ || std::find(only_->begin(), only_->end(), c.name) != only_->end();
+  int keptAs = keep ? static_cast<int>(packet_.columns.size()) : -1;
+  if (layout_) {
+    keptAs = -1;
+    for (size_t i = 0; keep && i < layout_->size(); ++i)
+      if ((*layout_)[i].name == c.name) keptAs = static_cast<int>(i);
+    keep = false;
+  }
+  keptAs_.push_back(keptAs);
   binary_.push_back(c.IsBinary());
   if (keep) packet_.columns.push_back(std::move(c));
   rowAttrNames_.push_back(std::move(rowName));
@@ -575,6 +584,7 @@ void Parser::Run() {
       ReadField(tag);
     }
   }
+  if (layout_) packet_.columns = *layout_;
   packet_.versions.SetColumnCount(packet_.columns.size());
   for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
   try {
@@ -709,7 +719,8 @@ bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError*
 }
 
 bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error,
-                         const std::vector<std::string>* onlyColumns) {
+                         const std::vector<std::string>* onlyColumns,
+                         const std::vector<ColumnDef>* layout) {
   packet = DataPacket{};
   try {
     packet.versions.SetBase(std::move(bytes));
@@ -718,7 +729,7 @@ bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError*
     return false;
   }
   const std::string_view text = packet.versions.Base();
-  Parser parser(text, packet, onlyColumns);
+  Parser parser(text, packet, onlyColumns, layout);
   parser.ReserveFor(text);
   try {
     parser.Run();
@@ -812,14 +823,21 @@ PacketSource SourceOf(const DataPacket& packet, const std::vector<uint32_t>& ord
   return s;
 }
 
-void WriteDataPacket(const PacketSource& src, std::string& out) {
+namespace {
+
+// Writes the packet into `out`; after each row, `flush` may take what `out` holds (and clear it).
+// Returns false as soon as `flush` does.
+template <typename Flush>
+bool WritePacket(const PacketSource& src, std::string& out, std::size_t reserve, Flush flush) {
   const VersionStore& store = *src.versions;
   const size_t columnCount = src.columns.size();
   const std::vector<std::string> attrNames = AttributeNamesOf(src.columns);
   size_t namesBytes = 0;
   for (const std::string& a : attrNames) namesBytes += a.size() + 4;
-  out.reserve(out.size() + 4096 + columnCount * 80 + store.PoolBytes() + store.PoolBytes() / 8 +
-              store.Count() * (namesBytes / 2 + 32));
+  out.reserve(out.size() +
+              (reserve ? reserve
+                       : 4096 + columnCount * 80 + store.PoolBytes() + store.PoolBytes() / 8 +
+                             store.Count() * (namesBytes / 2 + 32)));
 
   out.append(
       "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
@@ -878,11 +896,36 @@ void WriteDataPacket(const PacketSource& src, std::string& out) {
     out.append("/>");
   };
   if (!src.changeLog.empty()) {
-    for (uint32_t v = 1; v <= store.Count(); ++v) writeRow(v);
+    for (uint32_t v = 1; v <= store.Count(); ++v) {
+      writeRow(v);
+      if (!flush(false)) return false;
+    }
   } else {
-    for (uint32_t v : src.browseOrder) writeRow(v);
+    for (uint32_t v : src.browseOrder) {
+      writeRow(v);
+      if (!flush(false)) return false;
+    }
   }
   out.append("</ROWDATA></DATAPACKET>");
+  return flush(true);
+}
+
+}  // namespace
+
+void WriteDataPacket(const PacketSource& src, std::string& out) {
+  WritePacket(src, out, 0, [](bool) { return true; });
+}
+
+bool WriteDataPacketInPieces(const PacketSource& src,
+                             const std::function<bool(std::string_view)>& write) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  std::string piece;
+  return WritePacket(src, piece, kPiece + 64 * 1024, [&](bool last) {
+    if (piece.size() < kPiece && !last) return true;
+    const bool ok = write(piece);
+    piece.clear();
+    return ok;
+  });
 }
 
 std::string WriteDataPacket(const PacketSource& source) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,9 +57,13 @@ inline constexpr size_t kMaxPacketBytes = VersionStore::kMaxBaseBytes;
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
                     const std::vector<std::string>* onlyColumns = nullptr);
 // The same, keeping the file's bytes in the packet (values that need no decoding are not
-// copied); `packet.versions.TakeBase()` gives them back.
+// copied); `packet.versions.TakeBase()` gives them back. With `layout` (a table's columns), the
+// packet takes those columns instead of the file's, and each kept column of the file is stored
+// under the layout's column of the same name (exact case), so that the versions can become the
+// table's as they are; a kept column the layout lacks is not kept.
 bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error,
-                         const std::vector<std::string>* onlyColumns = nullptr);
+                         const std::vector<std::string>* onlyColumns = nullptr,
+                         const std::vector<ColumnDef>* layout = nullptr);
 
 // What the writer needs to know of a table.
 struct PacketSource {
@@ -74,6 +79,11 @@ PacketSource SourceOf(const DataPacket& packet, const std::vector<uint32_t>& ord
 // Appends the whole packet to `out` (which it does not clear).
 void WriteDataPacket(const PacketSource& source, std::string& out);
 std::string WriteDataPacket(const PacketSource& source);
+// The same bytes in pieces of about a megabyte, each passed to `write` as soon as it is made, so
+// that the packet never needs to be in memory whole. Stops at the first piece `write` refuses
+// and returns false.
+bool WriteDataPacketInPieces(const PacketSource& source,
+                             const std::function<bool(std::string_view)>& write);
 
 // Attribute value escaping of the file, for one value: UTF-8 in, Windows-1252 bytes out, with
 // the nine escapes and "&#N;" for characters Windows-1252 cannot hold.

@@ -89,18 +89,130 @@ MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
   return MergeDataPacket(table, packet, complete ? nullptr : &error, fileName);
 }
 
-MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
-                            const PacketReadError* failure, const std::string& fileName) {
+namespace {
+
+// What the reader reported. A packet read to its end reports its first damaged record as the
+// failure; those records are listed from the packet.
+MergeResult StartMerge(const DataPacket& packet, const PacketReadError* failure) {
   MergeResult r;
-  // A packet read to its end reports its first damaged record as the failure; those records
-  // are listed from the packet.
-  const bool stopped = failure && !packet.readToEnd;
-  if (stopped) {
+  if (failure && !packet.readToEnd) {
     r.complete = false;
     r.failure = failure->Text();
   }
   r.recordsDamaged = packet.skipped.size();
   if (r.recordsDamaged) r.complete = false;
+  return r;
+}
+
+std::string MissingValueWarning(uint32_t version, const std::string& column) {
+  return "L'enregistrement n° " + std::to_string(version) +
+         " du fichier n'a pas de valeur pour le champ '" + column + "' : il est ignoré.";
+}
+
+void FinishMerge(MergeResult& r, const DataPacket& packet, const std::string& fileName) {
+  const bool stopped = !r.failure.empty();
+  if (r.recordsSkipped > kListedSkips)
+    r.warnings.push_back("... et " + std::to_string(r.recordsSkipped - kListedSkips) +
+                         " autres enregistrements ignorés.");
+  if (r.valuesCut)
+    r.warnings.push_back(std::to_string(r.valuesCut) +
+                         " valeur(s) trop longue(s) pour leur colonne ont été coupées.");
+  if (!r.complete) {
+    std::vector<std::string> head;
+    head.push_back("Le fichier \"" + fileName + "\" n'a pu être lu qu'en partie (" +
+                   (stopped
+                        ? r.failure
+                        : std::to_string(r.recordsDamaged) + " enregistrement(s) endommagé(s)") +
+                   ") : " + std::to_string(r.recordsRead) + " enregistrement(s) lu(s).");
+    for (size_t i = 0; i < packet.skipped.size() && i < kListedSkips; ++i)
+      head.push_back("Enregistrement endommagé ignoré (" + packet.skipped[i].Text() + ").");
+    if (packet.skipped.size() > kListedSkips)
+      head.push_back("... et " + std::to_string(packet.skipped.size() - kListedSkips) +
+                     " autres enregistrements endommagés ignorés.");
+    r.warnings.insert(r.warnings.begin(), head.begin(), head.end());
+  }
+}
+
+bool SameColumns(const std::vector<ColumnDef>& a, const std::vector<ColumnDef>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].name != b[i].name) return false;
+  return true;
+}
+
+}  // namespace
+
+MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const PacketReadError* failure,
+                            const std::string& fileName) {
+  table.CheckBrowseMode();
+  if (table.ReadOnly() || table.Versions().Count() != 0 ||
+      !SameColumns(packet.columns, table.Columns()))
+    return MergeDataPacket(table, static_cast<const DataPacket&>(packet), failure, fileName);
+
+  // The records' versions become the table's in place. Each is first made what appending it
+  // field by field would store: only the field objects' columns, an empty text null, a text cut
+  // to its column's width, a record without a required value left out.
+  MergeResult r = StartMerge(packet, failure);
+  const std::vector<uint32_t> order = packet.RecordOrder();
+  const std::vector<ColumnDef>& columns = table.Columns();
+  std::vector<uint8_t> target(columns.size(), 0);
+  for (int f = 0; f < table.FieldCount(); ++f) target[table.Fields(f).Column()] = 1;
+  std::vector<size_t> required;
+  for (size_t c = 0; c < columns.size(); ++c)
+    if (columns[c].required) required.push_back(c);
+  VersionStore& store = packet.versions;
+  std::vector<uint32_t> kept;
+  kept.reserve(order.size());
+  for (uint32_t v : order) {
+    const std::string* missing = nullptr;
+    for (size_t c : required) {
+      const auto value = target[c] ? store.Value(v, c) : std::nullopt;
+      if (!value || value->empty()) {
+        missing = &columns[c].name;
+        break;
+      }
+    }
+    if (missing) {
+      if (++r.recordsSkipped <= kListedSkips)
+        r.warnings.push_back(MissingValueWarning(v, *missing));
+      continue;
+    }
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (store.IsNull(v, c)) continue;
+      const std::string_view value = *store.Value(v, c);
+      if (!target[c] || value.empty()) {
+        store.SetNull(v, c);
+        continue;
+      }
+      const size_t width = columns[c].width > 0 ? static_cast<size_t>(columns[c].width) : 0;
+      // A text of no more bytes than the width has no more characters either.
+      if (width && value.size() > width) {
+        const size_t n = Utf8PrefixBytes(value, width);
+        if (n < value.size()) {
+          store.Shorten(v, c, n);
+          ++r.valuesCut;
+        }
+      }
+    }
+    kept.push_back(v);
+  }
+  store.KeepVersions(kept);
+  table.DisableControls();
+  struct Enable {
+    ClientTable& t;
+    ~Enable() { t.EnableControls(); }
+  } enable{table};
+  table.AppendVersions(std::move(store));
+  store = VersionStore();
+  r.recordsRead = kept.size();
+  r.tookVersions = true;
+  FinishMerge(r, packet, fileName);
+  return r;
+}
+
+MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
+                            const PacketReadError* failure, const std::string& fileName) {
+  MergeResult r = StartMerge(packet, failure);
   const std::vector<uint32_t> order = packet.RecordOrder();
 
   // Each field object takes the source column of the same name; the pairs are the same for
@@ -143,9 +255,7 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
     }
     if (missing) {
       if (++r.recordsSkipped <= kListedSkips)
-        r.warnings.push_back("L'enregistrement n° " + std::to_string(v) +
-                             " du fichier n'a pas de valeur pour le champ '" + *missing +
-                             "' : il est ignoré.");
+        r.warnings.push_back(MissingValueWarning(v, *missing));
       continue;
     }
     table.Append();
@@ -163,26 +273,7 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
                            " du fichier est ignoré : " + e.what());
     }
   }
-  if (r.recordsSkipped > kListedSkips)
-    r.warnings.push_back("... et " + std::to_string(r.recordsSkipped - kListedSkips) +
-                         " autres enregistrements ignorés.");
-  if (r.valuesCut)
-    r.warnings.push_back(std::to_string(r.valuesCut) +
-                         " valeur(s) trop longue(s) pour leur colonne ont été coupées.");
-  if (!r.complete) {
-    std::vector<std::string> head;
-    head.push_back("Le fichier \"" + fileName + "\" n'a pu être lu qu'en partie (" +
-                   (stopped
-                        ? r.failure
-                        : std::to_string(r.recordsDamaged) + " enregistrement(s) endommagé(s)") +
-                   ") : " + std::to_string(r.recordsRead) + " enregistrement(s) lu(s).");
-    for (size_t i = 0; i < packet.skipped.size() && i < kListedSkips; ++i)
-      head.push_back("Enregistrement endommagé ignoré (" + packet.skipped[i].Text() + ").");
-    if (packet.skipped.size() > kListedSkips)
-      head.push_back("... et " + std::to_string(packet.skipped.size() - kListedSkips) +
-                     " autres enregistrements endommagés ignorés.");
-    r.warnings.insert(r.warnings.begin(), head.begin(), head.end());
-  }
+  FinishMerge(r, packet, fileName);
   return r;
 }
 
@@ -283,11 +374,14 @@ OpenResult ReportDatabase::OpenReportDatabase() {
       PacketReadError readError;
       const size_t readSize = bytes.size();
       const std::vector<std::string> columns = ColumnsToRead(cds1);
-      const bool complete = ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns);
-      const MergeResult m = MergeDataPacket(cds1, packet, complete ? nullptr : &readError, path);
-      // The file's memory serves the save's packet later.
-      buffer_ = packet.versions.TakeBase();
-      const std::string& original = buffer_;
+      // Read in the table's layout, so that the records' versions become the table's with the
+      // file's bytes they point into: no second copy of the values.
+      const bool complete =
+          ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns, &cds1.Columns());
+      const MergeResult m =
+          MergeDataPacket(cds1, std::move(packet), complete ? nullptr : &readError, path);
+      const std::string& original =
+          m.tookVersions ? cds1.Versions().Base() : packet.versions.Base();
       r.recordsRead = m.recordsRead;
       if (!m.Lossless()) {
         std::string text;
@@ -349,10 +443,6 @@ SaveResult ReportDatabase::SaveReportDatabase() {
     r.messages.push_back({MessageKind::Error, e.what()});
     return r;
   }
-  // The whole packet exists in memory before the file is touched.
-  std::string& bytes = buffer_;
-  bytes.clear();
-  WriteDataPacket(SourceOf(cds1), bytes);
   const std::string folder = DatabaseFolder();
   if (!core::DirectoryExists(folder)) core::CreateDirectories(folder);
   const std::string path = DatabasePath();
@@ -368,8 +458,18 @@ SaveResult ReportDatabase::SaveReportDatabase() {
                                  "et les modifications ne sont pas enregistrées."});
     return r;
   }
+  // The packet goes to a temporary file beside the old one in pieces as it is made (the table
+  // points into the bytes the file was read from, so they cannot hold it), and replaces the
+  // old file only once it is whole and on the disk.
   std::string error;
-  if (!core::ReplaceFileAtomically(path, bytes, &error)) {
+  core::AtomicFileWriter writer;
+  const bool saved =
+      writer.Open(path, &error) &&
+      WriteDataPacketInPieces(SourceOf(cds1),
+                              [&](std::string_view piece) { return writer.Write(piece); }) &&
+      writer.Commit(&error);
+  if (!saved && error.empty()) writer.Commit(&error);
+  if (!saved) {
     r.messages.push_back(
         {MessageKind::Error, "Impossible de créer le fichier \"" + path + "\". " + error});
     return r;

@@ -26,6 +26,7 @@ struct MergeResult {
   bool complete = true;       // the whole file could be read
   std::string failure;        // where and why reading stopped
   std::vector<std::string> warnings;
+  bool tookVersions = false;  // the table took the packet's versions and the file's bytes
   // Nothing of the file was left out.
   bool Lossless() const { return complete && recordsSkipped == 0 && valuesCut == 0; }
 };
@@ -43,6 +44,11 @@ struct PacketReadError;
 // From a packet already read; `failure` is what the reader reported (null: the whole file).
 MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
                             const PacketReadError* failure, const std::string& fileName);
+// The same result; a packet read in the table's layout (ReadOwnedDataPacket with the table's
+// columns) into an empty table gives it its versions, with the file's bytes they point into,
+// instead of copying them (`packet.versions` is then left empty).
+MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const PacketReadError* failure,
+                            const std::string& fileName);
 
 struct OpenResult {
   std::vector<DatabaseMessage> messages;  // in the order to show them
@@ -90,7 +96,6 @@ class ReportDatabase {
   std::string appDir_;
   bool readOnly_ = false;
   DatabaseLock lock_;
-  std::string buffer_;  // the file's bytes read at the open; the save writes its packet there
 };
 
 }  // namespace obslog

@@ -1,5 +1,7 @@
 #include "obslog/core/version_store.h"
 
+#include <algorithm>
+
 #include "core/error.h"
 
 namespace obslog {
@@ -26,6 +28,70 @@ std::string VersionStore::TakeBase() { return std::move(base_); }
 void VersionStore::SetFromBase(size_t column, size_t offset, size_t length) {
   slots_[slots_.size() - columns_ + column] =
       Slot{static_cast<uint32_t>(offset) | kInBase, static_cast<uint32_t>(length)};
+}
+
+void VersionStore::SetNull(uint32_t number, size_t column) {
+  slots_[(number - 1) * columns_ + column] = Slot{0, kNull};
+}
+
+void VersionStore::Shorten(uint32_t number, size_t column, size_t length) {
+  Slot& s = slots_[(number - 1) * columns_ + column];
+  if (s.length != kNull && length < s.length) s.length = static_cast<uint32_t>(length);
+}
+
+void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
+  const size_t kept = order.size();
+  const size_t count = begins_.size();
+  for (uint32_t v : order)
+    if (v < 1 || v > count) throw core::Error("Version absente");
+  // New place k takes old version order[k]. Following, from a place, the chain of the places its
+  // content comes from moves each version once; a chain starts at a place whose old content
+  // nobody takes (or closes into a cycle, which needs one version set aside).
+  std::vector<uint8_t> taken(kept, 0), done(kept, 0);
+  for (uint32_t v : order)
+    if (v - 1 < kept) {
+      if (taken[v - 1]) throw core::Error("Version en double");
+      taken[v - 1] = 1;
+    }
+  auto move = [&](size_t to, size_t from) {
+    begins_[to] = begins_[from];
+    std::copy_n(slots_.begin() + static_cast<ptrdiff_t>(from * columns_), columns_,
+                slots_.begin() + static_cast<ptrdiff_t>(to * columns_));
+  };
+  auto follow = [&](size_t start) {
+    for (size_t place = start;;) {
+      done[place] = 1;
+      const size_t from = order[place] - 1;
+      if (from == place) return;
+      move(place, from);
+      if (from >= kept || done[from]) return;
+      place = from;
+    }
+  };
+  for (size_t k = 0; k < kept; ++k)
+    if (!taken[k] && !done[k]) follow(k);
+  std::vector<Slot> aside(columns_);
+  for (size_t k = 0; k < kept; ++k) {
+    if (done[k]) continue;
+    // A cycle: the first place's version waits aside until the place that takes it is reached.
+    const size_t begin = begins_[k];
+    std::copy_n(slots_.begin() + static_cast<ptrdiff_t>(k * columns_), columns_, aside.begin());
+    size_t place = k;
+    for (;;) {
+      done[place] = 1;
+      const size_t from = order[place] - 1;
+      if (from == k) {
+        begins_[place] = begin;
+        std::copy(aside.begin(), aside.end(),
+                  slots_.begin() + static_cast<ptrdiff_t>(place * columns_));
+        break;
+      }
+      move(place, from);
+      place = from;
+    }
+  }
+  begins_.resize(kept);
+  slots_.resize(kept * columns_);
 }
 
 void VersionStore::Clear() {

@@ -41,6 +41,13 @@ class VersionStore {
   std::string TakeBase();
   void SetFromBase(size_t column, size_t offset, size_t length);
 
+  // Changes a stored value in place: null, or its first `length` bytes.
+  void SetNull(uint32_t number, size_t column);
+  void Shorten(uint32_t number, size_t column, size_t length);
+  // Keeps the versions listed (each at most once), renumbered from 1 in the order listed; the
+  // others are dropped. Works in place: no second copy of the versions is made.
+  void KeepVersions(const std::vector<uint32_t>& order);
+
   // Views stay valid until the next version is built.
   std::optional<std::string_view> Value(uint32_t number, size_t column) const {
     const Slot& s = slots_[(number - 1) * columns_ + column];

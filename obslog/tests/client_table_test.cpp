@@ -22,6 +22,38 @@ std::vector<std::string> Names(ClientTable& t) {
   return names;
 }
 
+// Versions kept in a new order, in place: values from the base text and from the store's own
+// buffer follow their version; the others go.
+TEST(VersionStore, KeepVersionsInAnyOrder) {
+  const std::vector<std::vector<uint32_t>> orders = {
+      {1, 2, 3, 4, 5, 6}, {},           {2, 4, 6}, {1, 6, 3, 4},   {6, 5, 4, 3, 2, 1},
+      {2, 3, 1},          {5, 1, 2, 6}, {4},       {3, 1, 2, 5, 6}};
+  for (const std::vector<uint32_t>& order : orders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    VersionStore store(2);
+    store.SetBase("abcdef");
+    for (size_t v = 0; v < 6; ++v) {
+      store.Begin();
+      store.SetFromBase(0, v, 1);
+      store.Set(1, std::string(v + 1, static_cast<char>('1' + v)));
+      store.Commit();
+    }
+    store.KeepVersions(order);
+    ASSERT_EQ(store.Count(), order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+      const size_t old = order[k] - 1;
+      EXPECT_EQ(store.Value(static_cast<uint32_t>(k + 1), 0), std::string(1, 'a' + old));
+      EXPECT_EQ(store.Value(static_cast<uint32_t>(k + 1), 1),
+                std::string(old + 1, static_cast<char>('1' + old)));
+    }
+  }
+  VersionStore store(1);
+  store.Begin();
+  store.Commit();
+  EXPECT_THROW(store.KeepVersions({1, 1}), core::Error);
+  EXPECT_THROW(store.KeepVersions({2}), core::Error);
+}
+
 TEST(ReportColumns, OrderWidthsAndFieldPositions) {
   const auto& columns = ReportColumns();
   ASSERT_EQ(columns.size(), 71u);

@@ -447,6 +447,63 @@ TEST(ReportDatabase, SecondInstanceIsReadOnly) {
   EXPECT_EQ(third.cds1.FieldByName("lieu").AsString(), "Ailleurs");
 }
 
+// The open gives the table the versions read from the file (pointing into the file's bytes)
+// instead of appending the records field by field; the table, the messages and the file saved
+// must be what appending them gives.
+TEST(ReportDatabase, OpenEqualsAppendingFieldByField) {
+  const std::string edited = test::ReadBytes(test::DataPath("sample_dir/DATABASE/pellary.xml"));
+  std::string header = test::ReadBytes(test::DataPath("example_one_report.xml"));
+  header = header.substr(0, header.find("</FIELDS>")) +
+           "<FIELD attrname=\"autre\" fieldtype=\"string\" WIDTH=\"9\"/></FIELDS>";
+  std::string accents;
+  for (int i = 0; i < 70; ++i) accents += "&#233;";
+  const std::string mixed =
+      header +
+      "<PARAMS/></METADATA><ROWDATA>"
+      "<ROW nom=\"A\" lieu=\"\" pJ=\"QUJD\" autre=\"x\"/><ROW lieu=\"sans nom\"/>"
+      "<ROW nom=\"\" lieu=\"nom vide\"/>"
+      "<ROW nom=\"B\" diametre=\"123456789012345678901234567\" objet_obs=\"" +
+      accents + "\" commentaires=\"" + std::string(5000, 'c') +
+      "\"/><ROW nom=\"C&amp;D\" lieu=\"\xE9t\xE9\"/></ROWDATA></DATAPACKET>";
+  std::string damaged = edited;
+  damaged.insert(damaged.find(" nom=\"", damaged.find("<ROW ")) + 6, "&zz;");
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"edited, deleted and appended records", edited},
+      {"sample reports", MakeSampleDatabase(40)},
+      {"empty values, no nom, too long, pictures, another column", mixed},
+      {"a damaged record", damaged},
+      {"a cut file", edited.substr(0, edited.size() - 60)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dir d;
+    d.Put(c.bytes);
+    ReportDatabase db(d.root);
+    ClientTable appended = ClientTable::MakeReportTable();
+    const MergeResult m = MergeDataPacketBytes(appended, c.bytes, db.DatabasePath());
+    const OpenResult r = db.OpenReportDatabase();
+    EXPECT_EQ(r.recordsRead, m.recordsRead);
+    std::string warnings;
+    for (const std::string& w : m.warnings) warnings += w + "\n";
+    if (m.Lossless()) {
+      EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
+    } else {
+      ASSERT_EQ(r.messages.size(), 1u);
+      EXPECT_EQ(r.messages[0].text.substr(0, warnings.size()), warnings);
+    }
+    EXPECT_EQ(db.cds1.CurrentVersion(), appended.CurrentVersion());
+    EXPECT_EQ(db.cds1.RecordCount(), appended.RecordCount());
+    const std::string expected = WriteDataPacket(SourceOf(appended));
+    EXPECT_EQ(WriteDataPacket(SourceOf(db.cds1)), expected);
+    ASSERT_TRUE(db.SaveReportDatabase().written);
+    EXPECT_EQ(test::ReadBytes(d.Db()), expected);
+  }
+}
+
 TEST(ReportDatabase, MergeDatabaseFileAppendsToWhatIsThere) {
   Dir d;
   d.Put(MakeSampleDatabase(2));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -239,6 +240,48 @@ TEST_F(ToolWindows, MeridianTransitsInEitherLanguage) {
   Form9->Button1Click();
   EXPECT_EQ(Used(MemoLines(Form9->Memo1)), Lines{});
   Form9->plan->SetText("Jupiter");
+  Form9->Hide();
+}
+
+// The main window's minute field follows the search where it can be seen; a field the search
+// window covers whole keeps its text until the search ends, then shows where the search left it.
+TEST_F(ToolWindows, FieldsFollowTheSearchWhereTheyCanBeSeen) {
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système II");
+  Form9->long_->SetValue(114);
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  Form9->Show();
+  RECT mm{};
+  GetWindowRect(Form1->MM->Handle(), &mm);
+  struct Case {
+    const char* name;
+    int left;  // of the search window
+    bool followed;
+  };
+  for (const Case& c : {Case{"beside the field", static_cast<int>(mm.right) + 20, true},
+                        Case{"over the field", static_cast<int>(mm.left) - 40, false}}) {
+    SCOPED_TRACE(c.name);
+    Form9->SetBounds(c.left, mm.top - 40, Form9->GetWidth(), Form9->GetHeight());
+    Form1->MM->SetValue(7);
+    std::set<std::string> shown;
+    TTimer sampler(nullptr);
+    sampler.SetInterval(1);
+    sampler.OnTimer = [&](TObject*) {
+      if (Form9->Searching()) shown.insert(Form1->MM->GetText());
+    };
+    sampler.SetEnabled(true);
+    Form9->Button1Click();
+    sampler.SetEnabled(false);
+    ASSERT_FALSE(shown.empty());  // the window's loop ran during the search
+    if (c.followed) {
+      EXPECT_GT(shown.size(), 1u);
+    } else {
+      EXPECT_EQ(shown, std::set<std::string>{"7"});
+    }
+    EXPECT_EQ(Form1->MM->GetText(), "0");
+    EXPECT_EQ(Form1->HH->GetText(), "0");
+    EXPECT_EQ(Form1->jour->GetValue(), 6);
+  }
   Form9->Hide();
 }
 
