@@ -206,6 +206,19 @@ int wmain(int argc, wchar_t** argv) {
     const int code = TimeRepaints(argc > 2 ? std::max(1, _wtoi(argv[2])) : 50);
     ExitProcess(UINT(code));
   }
+  if (argc > 2) {
+    const std::wstring wide = argv[2];
+    const std::string file(wide.begin(), wide.end());
+    menuWindow = main->Handle();
+    SetForegroundWindow(menuWindow);
+    PumpFor(300);
+    SetTimer(nullptr, 0, 1200, ShootMessage);
+    const skin::SkinLoadStatus status =
+        skin::win::ProgramSkinManager().LoadSkinFile(main->SkinData1, file);
+    std::printf("skin file %s: %s\n", file.c_str(), status ? "loaded" : status.Message.c_str());
+    PumpFor(1500);
+    SaveWindow(main->Handle(), outDir + "/skin-file-after.bmp");
+  }
   int i = 0;
   for (winui::TCustomForm* form : Application->Forms()) {
     const std::string name = std::to_string(++i) + "-" + form->GetName();
@@ -236,19 +249,6 @@ int wmain(int argc, wchar_t** argv) {
     // Alt's keyboard menu: the skinned bar opens its first item; Alt+Space the system menu.
     ShootOpenMenu("menu.bmp", 0);
     ShootOpenMenu("system-menu.bmp", ' ');
-  }
-  if (argc > 2) {
-    const std::wstring wide = argv[2];
-    const std::string file(wide.begin(), wide.end());
-    menuWindow = main->Handle();
-    SetForegroundWindow(menuWindow);
-    PumpFor(300);
-    SetTimer(nullptr, 0, 1200, ShootMessage);
-    const skin::SkinLoadStatus status =
-        skin::win::ProgramSkinManager().LoadSkinFile(main->SkinData1, file);
-    std::printf("skin file %s: %s\n", file.c_str(), status ? "loaded" : status.Message.c_str());
-    PumpFor(1500);
-    SaveWindow(main->Handle(), outDir + "/skin-file-after.bmp");
   }
   std::printf("done\n");
   std::fflush(stdout);
