@@ -924,24 +924,6 @@ LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wPara
       if (child && self->OnMdiChildCreated) self->OnMdiChildCreated(reinterpret_cast<HWND>(child));
       return child;
     }
-    case WM_MDISETMENU: {
-      // A child's menu merged into the frame's: the skinned bar shows the new menu, which the
-      // system put on the frame, and takes it off again.
-      const LRESULT result = winui::DefSubclass(client, msg, wParam, lParam);
-      TWinSkinMenu* menus = self->menus_.get();
-      if (self->skinFrame_ && wParam && menus && GetMenu(self->window_) &&
-          HMENU(wParam) != menus->MenuHandle() && menus->Build()) {
-        menus->Repaint = [self] {
-          self->frameDirty_ = true;
-          self->PaintFrame();
-        };
-        self->ReadFrame();
-        self->frameDirty_ = true;
-        SetWindowPos(self->window_, nullptr, 0, 0, 0, 0,
-                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      }
-      return result;
-    }
     case kWmSkinMdiRedraw:
       // The whole frame: a maximized child's caption and buttons live in it.
       RedrawWindow(self->window_, nullptr, nullptr,
