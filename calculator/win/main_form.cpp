@@ -32,6 +32,8 @@ namespace {
 
 constexpr const char* kHelpFile = "HELPFILES/help_noctilane.chm";
 constexpr const char* kHelpMissing = "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.";
+constexpr const char* kNoSkinLoaded =
+    "--> Aucun habillage n'est chargé : le style Noctilane ne peut pas être choisi.";
 
 // Geometry of the window, in one place.
 constexpr int kWidth = 733, kHeight = 480;
@@ -848,6 +850,11 @@ void TForm1::StyleNoctilane1Click(TObject*) {
   StyleWindowsClassique1->SetChecked(!skinned);
   StyleNoctilane1->SetChecked(skinned);
   Image1->SetVisible(skinned);
+  if (!skinned) {
+    // Nothing changed: the user is told why, and the settings are left as they are.
+    ShowMessage(kNoSkinLoaded);
+    return;
+  }
   Form2->Button3Click(this);
 }
 

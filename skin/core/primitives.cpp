@@ -21,10 +21,28 @@ void PieceList::Add(Rect dst, Rect src, PieceKind kind) {
   if (count_ < int(items_.size())) items_[size_t(count_++)] = {dst, src, kind};
 }
 
+namespace {
+
+// Two opposite margins of a frame `size` long, for a result `length` long. Each is kept within
+// the frame; when together they leave the frame no middle while the result has room between
+// them, they are cut in proportion to leave one middle column or row, so the result's middle is
+// drawn (a middle of no width draws nothing and leaves a hole).
+void FitMargins(int& a, int& b, int size, int length) {
+  a = std::clamp(a, 0, std::max(size, 0));
+  b = std::clamp(b, 0, std::max(size, 0));
+  if (size <= 0 || a + b < size || length <= a + b) return;
+  const int room = size - 1, sum = a + b;
+  a = int(int64_t(room) * a / sum);
+  b = room - a;
+}
+
+}  // namespace
+
 PieceList NinePartPieces(int w, int h, Rect frame, Margins m, bool tileCentre, bool withCentre) {
   const int sx = frame.Left, sy = frame.Top, fw = frame.Width(), fh = frame.Height();
-  int l = std::clamp(m.Left, 0, std::max(fw, 0)), r = std::clamp(m.Right, 0, std::max(fw, 0));
-  int t = std::clamp(m.Top, 0, std::max(fh, 0)), b = std::clamp(m.Bottom, 0, std::max(fh, 0));
+  int l = m.Left, r = m.Right, t = m.Top, b = m.Bottom;
+  FitMargins(l, r, fw, w);
+  FitMargins(t, b, fh, h);
   if (w < l + r) l = r = 0;
   if (h < t + b) t = b = 0;
   PieceList p;
@@ -44,8 +62,8 @@ PieceList NinePartPieces(int w, int h, Rect frame, Margins m, bool tileCentre, b
 
 PieceList ThreePartPieces(int w, int h, Rect frame, Margins m) {
   const int sx = frame.Left, sy = frame.Top, fw = frame.Width(), fh = frame.Height();
-  const int l = std::clamp(m.Left, 0, std::max(fw, 0));
-  const int r = std::clamp(m.Right, 0, std::max(fw, 0));
+  int l = m.Left, r = m.Right;
+  FitMargins(l, r, fw, w);
   PieceList p;
   p.Add({0, 0, l, h}, {sx, sy, sx + l, sy + fh});
   // A middle of no width would never advance: it is left out.
@@ -57,7 +75,8 @@ PieceList ThreePartPieces(int w, int h, Rect frame, Margins m) {
 
 PieceList StretchHorizontalPieces(Rect rc, Rect frame, Margins m) {
   const int sx = frame.Left, sy = frame.Top, fw = frame.Width(), fh = frame.Height();
-  const int l = std::max(m.Left, 0), r = std::max(m.Right, 0);
+  int l = m.Left, r = m.Right;
+  FitMargins(l, r, fw, rc.Width());
   int top = rc.Top;
   if (fh < rc.Height()) top += (rc.Height() - fh) / 2;
   PieceList p;
@@ -70,7 +89,8 @@ PieceList StretchHorizontalPieces(Rect rc, Rect frame, Margins m) {
 
 PieceList StretchVerticalPieces(Rect rc, Rect frame, Margins m) {
   const int sx = frame.Left, sy = frame.Top, fw = frame.Width(), fh = frame.Height();
-  const int t = std::max(m.Top, 0), b = std::max(m.Bottom, 0);
+  int t = m.Top, b = m.Bottom;
+  FitMargins(t, b, fh, rc.Height());
   int left = rc.Left;
   if (fw < rc.Width()) left += (rc.Width() - fw) / 2;
   PieceList p;

@@ -52,15 +52,17 @@ class PieceList {
 };
 
 // Nine-part geometry for a W x H result from `frame` of the strip (in result coordinates).
-// Margins below 0 count as 0 and are kept within the frame; when W < left + right the left and
+// Margins below 0 count as 0 and are kept within the frame; two opposite ones that leave the
+// frame no middle while the result is wider than them are cut in proportion to leave one middle
+// column (row), so no part of the result stays undrawn; when W < left + right the left and
 // right margins count as 0, when H < top + bottom the top and bottom ones. Order: top-left,
 // bottom-left, top-right, left edge, top edge, centre, bottom-right, right edge, bottom edge, so
 // the last three cover tiles that run past the centre. Without `withCentre` the centre is left
 // out (the direct variant).
 PieceList NinePartPieces(int width, int height, Rect frame, Margins m, bool tileCentre,
                          bool withCentre = true);
-// Three-part geometry for W x H: left end, middle copies (when the frame has a middle and the
-// result has room between the ends), right end.
+// Three-part geometry for W x H: left end, middle copies (when the result has room between the
+// ends; margins are cut as in the nine-part so the frame has a middle), right end.
 PieceList ThreePartPieces(int width, int height, Rect frame, Margins m);
 // Geometry of StretchHorizontal in destination coordinates: centred vertically at the frame's
 // height, the whole frame first stretched into a rectangle narrower than the frame, then the
@@ -86,7 +88,7 @@ void DrawNinePart(Image& target, Rect r, const Image& strip, bool vertical, bool
                   bool transparent, int frameCount, int frame, Margins m);
 void DrawNinePartDirect(Image& target, Rect r, const Image& strip, bool vertical, int frameCount,
                         int frame, Margins m);
-// With margins that leave no middle the ends alone are drawn (nothing in between).
+// Margins that leave the frame no middle are cut to leave one column, as in the nine-part.
 void DrawThreePart(Image& target, Rect r, const Image& strip, bool vertical, bool transparent,
                    int frameCount, int frame, Margins m);
 void DrawFrame(Image& target, Rect r, const Image& strip, bool transparent, int frameCount,

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "skin/core/skin_manager.h"
+#include "skin/core/window_frame.h"
 
 namespace skin {
 
@@ -214,6 +215,20 @@ SkinLoadStatus TSkinData::SetSkinFile(const std::string& fileName) {
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
+  // A skin that reads but cannot frame a window is refused before it replaces anything: the
+  // windows keep the skin (or the system look) they have.
+  const SkinLoadResult candidate = skin::LoadSkin(bytes, Environment);
+  if (candidate) {
+    std::string problem =
+        candidate.Skin->HasDescription ? std::string() : std::string("the skin has no description");
+    if (const std::string frame = SkinFrameProblem(*candidate.Skin); !frame.empty())
+      problem += (problem.empty() ? "" : "; ") + frame;
+    if (!problem.empty()) {
+      status.Outcome = SkinLoadStatus::Refused;
+      status.Message = "The skin file \"" + fileName + "\" was not used: " + problem + ".";
+      return status;
+    }
+  }
   SkinBytes = std::move(bytes);
   status = LoadSkin();
   if (!status) {

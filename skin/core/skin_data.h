@@ -93,7 +93,8 @@ const std::vector<std::string>& DefaultSkin3rd();
 // The outcome of a load. A failed load leaves the component without a skin (NoSkin) and the
 // windows unskinned; Message says what failed, for the one message a skin file's failure shows.
 struct SkinLoadStatus {
-  enum Kind : uint8_t { Loaded, NoSkinStored, MissingFile, Failed } Outcome = Failed;
+  // Refused: a skin file that reads but cannot frame a window; the current skin stays.
+  enum Kind : uint8_t { Loaded, NoSkinStored, MissingFile, Failed, Refused } Outcome = Failed;
   std::string Message;
   explicit operator bool() const { return Outcome == Loaded; }
 };
@@ -117,7 +118,8 @@ class TSkinData {
   void SetSkin3rd(const std::vector<std::string>& lines) { skin3rd_ = lines; }
   const std::string& SkinFile() const { return skinFile_; }
   // Stores the name and loads the file when it exists; for the main component the new skin
-  // reaches the skinned windows (RefreshSkin).
+  // reaches the skinned windows (RefreshSkin). A file whose skin has no description or cannot
+  // frame a window (SkinFrameProblem) is refused and changes nothing.
   SkinLoadStatus SetSkinFile(const std::string& fileName);
   // At run time no stored skin is reported; a value written is ignored.
   std::string SkinStore() const { return "(none)"; }
@@ -156,6 +158,9 @@ class TSkinData {
   bool OwnerIsForm = true;
   // Cleared for a moment while a window's menu changes.
   bool PaintNonClient = true;
+  // The program's small icon on magenta, taken when the main component is loaded; the caption of
+  // a window without an icon of its own shows it. Empty when the program has none.
+  Image SmallIcon;
 
   TSkinManage* Manager() const { return manager_; }
   bool Registered() const { return registered_; }

@@ -586,8 +586,10 @@ SkinLoadResult LoadSkin(std::span<const uint8_t> container, const SkinEnvironmen
   TQuickIni ini;
   std::vector<uint8_t> description;
   std::string entryName;
-  if (reader.FindFile(".ini", description, entryName)) ini.LoadFromStream(description);
+  const bool hasDescription = reader.FindFile(".ini", description, entryName);
+  if (hasDescription) ini.LoadFromStream(description);
   auto skin = std::make_shared<SkinElements>();
+  skin->HasDescription = hasDescription;
   try {
     skin->ApplySkinIni(ini, reader, env);
   } catch (const std::exception& e) {

@@ -168,6 +168,8 @@ class SkinElements {
   std::vector<std::string> Problems;
   // Lower-case names of the container entries the description uses as pictures.
   std::set<std::string> UsedPictures;
+  // The container had a description entry (without one every key takes its default).
+  bool HasDescription = false;
 
  private:
   void ReadBorders();

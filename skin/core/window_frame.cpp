@@ -103,6 +103,37 @@ FrameMetrics LoadFrameMetrics(const SkinElements& skin, FrameKind kind, int menu
   return m;
 }
 
+std::string SkinFrameProblem(const SkinElements& skin, const FrameLimits& limits) {
+  std::vector<std::string> problems;
+  const struct {
+    const char* name;
+    const TDataSkinBorder& border;
+  } sides[] = {{"top", skin.BorderTop},
+               {"left", skin.BorderLeft},
+               {"right", skin.BorderRight},
+               {"bottom", skin.BorderBottom}};
+  for (const auto& side : sides)
+    if (side.border.Bitmap.Empty())
+      problems.push_back(std::string("the ") + side.name + " border has no picture");
+  const FrameMetrics m = LoadFrameMetrics(skin, FrameKind::Sizable, 0);
+  if (!skin.BorderTop.Bitmap.Empty() && m.Top < kMinCaptionHeight)
+    problems.push_back("the caption is " + std::to_string(m.Top) +
+                       " pixels high, too low to drag the window by");
+  const bool hasClose =
+      std::any_of(skin.CaptionButtons.begin(), skin.CaptionButtons.end(),
+                  [](const TDataSkinSysButton& b) { return b.Action == 0 && !b.Bitmap.Empty(); });
+  if (!hasClose) problems.push_back("the caption has no close button");
+  if (m.Left + m.Right > limits.MaxAcross)
+    problems.push_back("the left and right borders are " + std::to_string(m.Left + m.Right) +
+                       " pixels wide together, more than " + std::to_string(limits.MaxAcross));
+  if (m.Top + m.Bottom > limits.MaxDown)
+    problems.push_back("the caption and bottom border are " + std::to_string(m.Top + m.Bottom) +
+                       " pixels high together, more than " + std::to_string(limits.MaxDown));
+  std::string out;
+  for (const std::string& p : problems) out += (out.empty() ? "" : "; ") + p;
+  return out;
+}
+
 std::vector<TDataSkinSysButton> WindowCaptionButtons(const SkinElements& skin,
                                                      const Image& smallIcon) {
   std::vector<TDataSkinSysButton> buttons = skin.CaptionButtons;
@@ -118,9 +149,12 @@ Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m) {
   return {x + m.Left, y + m.Top + m.MenuHeight, x + cx - m.Right, y + cy - m.Bottom};
 }
 
-int SkinHitTest(int systemAnswer, int y, const FrameMetrics& m) {
+int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m) {
   if (systemAnswer != kHtNowhere && systemAnswer != kHtCaption) return systemAnswer;
   if (y <= 3) return systemAnswer;
+  // The bottom border comes first: a window lower than its caption and menu bar shows its
+  // bottom border over them, and a click there must not open a menu.
+  if (y >= height - m.Bottom) return kHtNowhere;
   if (y < m.Top) return kHtCaption;
   if (m.MenuHeight > 0 && y < m.Top + m.MenuHeight) return kHtMenu;
   return kHtNowhere;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,19 @@ struct FrameMetrics {
 // zero for a window without a caption.
 FrameMetrics LoadFrameMetrics(const SkinElements& skin, FrameKind kind, int menuHeight);
 
+// The largest frame a skin may put around a window: its borders together, across (left and
+// right) and down (top and bottom). A frame past them would leave a small window no client.
+struct FrameLimits {
+  int MaxAcross = 128;
+  int MaxDown = 192;
+};
+// A caption lower than this leaves nothing to drag between the sizing edge and the client.
+constexpr int kMinCaptionHeight = 8;
+// What keeps a skin from framing a window, in words for a message (each problem once, joined by
+// "; "); empty when it can. A usable frame has a picture for each of its four borders, a caption
+// high enough to drag the window by, a close button with a picture, and borders within `limits`.
+std::string SkinFrameProblem(const SkinElements& skin, const FrameLimits& limits = {});
+
 // A window's own copy of the skin's caption buttons: an icon button (action 3 or 11) without a
 // picture draws `smallIcon`, and every icon button has one frame. The skin itself is shared by
 // every window and stays untouched.
@@ -80,11 +94,12 @@ std::vector<TDataSkinSysButton> WindowCaptionButtons(const SkinElements& skin,
 Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m);
 
 // WM_NCHITTEST after the previous procedure answered `systemAnswer`, for a point `y` pixels below
-// the window's top. Only the system's HTNOWHERE and HTCAPTION are reconsidered: a point in the
-// caption band (below the top 3 pixels, above the menu bar) gives HTCAPTION, one in the menu band
-// HTMENU, one in the top 3 pixels keeps the system's answer, and any other (the side and bottom
-// borders) HTNOWHERE.
-int SkinHitTest(int systemAnswer, int y, const FrameMetrics& m);
+// the top of a window `height` high. Only the system's HTNOWHERE and HTCAPTION are reconsidered:
+// a point in the caption band (below the top 3 pixels, above the menu bar) gives HTCAPTION, one
+// in the menu band HTMENU, one in the top 3 pixels keeps the system's answer, and any other (the
+// side and bottom borders) HTNOWHERE. The bottom border wins over the bands of a window lower
+// than they are.
+int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m);
 
 // A point in client coordinates (ScreenToClient of the cursor) in window coordinates: moved by the
 // left border and the caption and menu bars, except for a minimized window.

@@ -289,6 +289,9 @@ bool TFormControls::AttachControlSkin(HWND window) {
     if (choice.Children != ChildRule::None) childRules_[window] = choice.Children;
     if (choice.Kind == SkinKind::None) return false;
     if (choice.SetTransparent) winui::SetPropValue(control, "Transparent", "True");
+    if (choice.FixedColorToFace) GiveFaceColour(window, *control, "FixedColor");
+    // The sheet is painted in the skin's face: so is what sits on it in its colour.
+    if (choice.Kind == SkinKind::TabSheet) GiveFaceColour(window, *control, "Color");
     return Make(window, choice.Kind, choice.ImageKind, choice.Recolor);
   }
   if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) return false;
@@ -320,12 +323,25 @@ void TFormControls::PurgeDetachedControls() {
     it = IsWindow(it->first) ? std::next(it) : childRules_.erase(it);
 }
 
+void TFormControls::GiveFaceColour(HWND window, winui::TObject& control,
+                                   const std::string& property) {
+  const std::optional<int64_t> own = winui::GetOrdProp(&control, property);
+  if (!own || !settings_.Skin) return;
+  ownColours_.try_emplace({window, property}, *own);
+  winui::SetOrdProp(&control, property,
+                    int64_t(ResolveSkinColour(settings_.Skin->Colours.ButtonFace)));
+}
+
 void TFormControls::ReleaseControls() {
   // Each object restores its control and its procedure as it is freed.
   std::map<HWND, std::unique_ptr<TSkinControl>> objects;
   objects.swap(controls_);
   objects.clear();
   childRules_.clear();
+  for (const auto& [key, colour] : ownColours_)
+    if (winui::TObject* control = IsWindow(key.first) ? ControlObjectOf(key.first) : nullptr)
+      winui::SetOrdProp(control, key.second, colour);
+  ownColours_.clear();
 }
 
 void TFormControls::SkinChanged(std::shared_ptr<const SkinElements> skin) {
@@ -333,6 +349,9 @@ void TFormControls::SkinChanged(std::shared_ptr<const SkinElements> skin) {
   settings_.Skin = skin;
   for (auto& [window, object] : controls_)
     if (object->Status() != ControlMessagePath::kDestroyed) object->SetSkin(skin);
+  for (const auto& [key, colour] : ownColours_)
+    if (winui::TObject* control = IsWindow(key.first) ? ControlObjectOf(key.first) : nullptr)
+      GiveFaceColour(key.first, *control, key.second);
 }
 
 TSkinControl* TFormControls::ControlOf(HWND window) const {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "skin/core/control_classes.h"
 #include "skin/core/skin_data.h"
@@ -46,9 +48,9 @@ class TFormControls {
   bool AttachControlSkin(HWND window);
   // Frees the objects whose windows are gone.
   void PurgeDetachedControls();
-  // Restores and frees every object.
+  // Restores and frees every object; grids get their own fixed-cell colour back.
   void ReleaseControls();
-  // The skin was reloaded: every object draws from the new one.
+  // The skin was reloaded: every object draws from the new one, grids take its face colour.
   void SkinChanged(std::shared_ptr<const SkinElements> skin);
 
   TSkinControl* ControlOf(HWND window) const;
@@ -67,6 +69,10 @@ class TFormControls {
   std::map<HWND, std::unique_ptr<TSkinControl>> controls_;
   // The rule a window's children follow (radio or check group items, embedded scroll bars).
   std::map<HWND, ChildRule> childRules_;
+  // Colour properties that took the skin's face colour (a grid's FixedColor, a tab sheet's
+  // Color, which the labels on it follow), with their own colours to give back.
+  std::map<std::pair<HWND, std::string>, int64_t> ownColours_;
+  void GiveFaceColour(HWND window, winui::TObject& control, const std::string& property);
 };
 
 }  // namespace skin::win

@@ -262,15 +262,20 @@ void TSkinButton::DrawCaption(HDC dc, Rect r, bool centred) {
 void TSkinButton::DrawControl(HDC dc, Rect r) {
   if (!HasPicture() || r.IsEmpty()) return;
   const int frame = CurrentFrame();
-  Image work = Background(r.Width(), r.Height());
-  const Rect local{0, 0, r.Width(), r.Height()};
-  skin::DrawElementFrame(work, local, Skin().Buttons, 5, frame);
-  DibBitmap scratch(work);
-  HGDIOBJ oldFont = SelectObject(scratch.Dc(), WindowFont());
-  SetTextColor(scratch.Dc(), TextColourFor(frame, IsEnabledNow()));
-  DrawCaption(scratch.Dc(), local, true);
-  SelectObject(scratch.Dc(), oldFont);
-  BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), scratch.Dc(), 0, 0, SRCCOPY);
+  const Composed now{r.Width(),      r.Height(),     frame,        Text(),
+                     IsEnabledNow(), IsFocusedNow(), WindowFont(), &Skin()};
+  if (transparent_ || !picture_ || !(now == composed_)) {
+    Image work = Background(r.Width(), r.Height());
+    const Rect local{0, 0, r.Width(), r.Height()};
+    skin::DrawElementFrame(work, local, Skin().Buttons, 5, frame);
+    picture_ = std::make_unique<DibBitmap>(work);
+    HGDIOBJ oldFont = SelectObject(picture_->Dc(), now.Font);
+    SetTextColor(picture_->Dc(), TextColourFor(frame, now.Enabled));
+    DrawCaption(picture_->Dc(), local, true);
+    SelectObject(picture_->Dc(), oldFont);
+    composed_ = now;
+  }
+  BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), picture_->Dc(), 0, 0, SRCCOPY);
 }
 
 // Glyph buttons.

@@ -2,6 +2,10 @@
 // The clickable kinds drawn from the skin's "Buttons" element: push buttons, glyph buttons,
 // speed buttons, check boxes and radio buttons, and the glyph strips handed to controls that
 // take custom check or radio images.
+#include <memory>
+#include <string>
+
+#include "skin/win/skin_blit.h"
 #include "skin/win/skin_control.h"
 
 namespace skin::win {
@@ -35,6 +39,18 @@ class TSkinButton : public TSkinControl {
   void ForwardMouseDown(const ControlMessage& m);
   bool capturing_ = false;
   bool transparent_ = false;
+  // The button as last composed on the face colour, copied again while nothing drawn on it
+  // changed (a button on its parent's background is composed at every paint).
+  struct Composed {
+    int Width = 0, Height = 0, Frame = 0;
+    std::wstring Text;
+    bool Enabled = false, Focused = false;
+    HFONT Font = nullptr;
+    const SkinElements* Skin = nullptr;
+    bool operator==(const Composed&) const = default;
+  };
+  Composed composed_;
+  std::unique_ptr<DibBitmap> picture_;
 };
 
 // A push button with a glyph (the control's "Glyph" strip of "NumGlyphs" images) laid out

@@ -2,7 +2,11 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <cwchar>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "skin/core/primitives.h"
@@ -249,11 +253,63 @@ bool DrawElementFrame(HDC dc, Rect r, const TDataSkinObject& element, int frameC
   return true;
 }
 
-void BlitMaskedFrame(HDC dc, Rect r, const Image& strip, int frameCount, int frame) {
-  if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
+namespace {
+
+// A frame of a skin strip as it is copied masked: its picture and the region of its unkeyed
+// pixels, kept per strip, size and frame (boxes and arrows are painted again and again).
+struct MaskedFrame {
+  std::unique_ptr<DibBitmap> Picture;
+  HRGN Region = nullptr;
+};
+struct MaskedFrameKey {
+  uint64_t Pixels;  // a hash of the strip's pixels: strips of skins long gone never match
+  int StripWidth, StripHeight, Width, Height, FrameCount, Frame;
+  bool operator<(const MaskedFrameKey& o) const {
+    return std::tie(Pixels, StripWidth, StripHeight, Width, Height, FrameCount, Frame) <
+           std::tie(o.Pixels, o.StripWidth, o.StripHeight, o.Width, o.Height, o.FrameCount,
+                    o.Frame);
+  }
+};
+
+const MaskedFrame& CachedMaskedFrame(Rect r, const Image& strip, int frameCount, int frame) {
+  static std::map<MaskedFrameKey, MaskedFrame> cache;
+  uint64_t hash = 1469598103934665603ull;
+  for (int y = 0; y < strip.Height(); ++y) {
+    const Colour* row = strip.Row(y);
+    for (int x = 0; x < strip.Width(); ++x) hash = (hash ^ row[x]) * 1099511628211ull;
+  }
+  const MaskedFrameKey key{hash,       strip.Width(), strip.Height(), r.Width(),
+                           r.Height(), frameCount,    frame};
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= 256) {
+    for (auto& [k, v] : cache)
+      if (v.Region) DeleteObject(v.Region);
+    cache.clear();
+  }
   Image frameImage(r.Width(), r.Height(), kMagenta);
   skin::BlitMaskedFrame(frameImage, {0, 0, r.Width(), r.Height()}, strip, frameCount, frame);
-  BlitMasked(dc, r.Left, r.Top, frameImage);
+  MaskedFrame& m = cache[key];
+  m.Picture = std::make_unique<DibBitmap>(frameImage);
+  m.Region = win::RegionFromBitmap(frameImage, 0, 0, 0, 0, 0, kMagenta);
+  return m;
+}
+
+}  // namespace
+
+void BlitMaskedFrame(HDC dc, Rect r, const Image& strip, int frameCount, int frame) {
+  if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
+  const MaskedFrame& m = CachedMaskedFrame(r, strip, frameCount, frame);
+  if (!m.Region || !m.Picture || m.Picture->Empty()) return;
+  POINT origin{0, 0};
+  GetViewportOrgEx(dc, &origin);
+  HRGN visible = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(visible, m.Region, nullptr, RGN_COPY);
+  OffsetRgn(visible, int(r.Left + origin.x), int(r.Top + origin.y));
+  const int saved = SaveDC(dc);
+  if (ExtSelectClipRgn(dc, visible, RGN_AND) != ERROR)
+    BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), m.Picture->Dc(), 0, 0, SRCCOPY);
+  RestoreDC(dc, saved);
+  DeleteObject(visible);
 }
 
 void BlitMasked(HDC dc, int x, int y, const Image& image) {

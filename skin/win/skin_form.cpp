@@ -10,7 +10,9 @@
 #include "skin/core/resources.h"
 #include "skin/core/skin_manager.h"
 #include "skin/win/skin_blit.h"
+#include "skin/win/skin_control.h"
 #include "skin/win/skin_menu.h"
+#include "winui/class_info.h"
 #include "winui/graphics.h"
 #include "winui/image_list.h"
 #include "winui/menu.h"
@@ -21,6 +23,16 @@ namespace skin::win {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4E4C534B;
+constexpr UINT_PTR kHoverTimerId = 0x4E4C4854;
+
+// The system's caption font (the one its own frames use).
+HFONT CreateCaptionFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    return CreateFontIndirectW(&metrics.lfCaptionFont);
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 // The class layer ties its windows to their objects with this property; a window that has it
 // is a form or control of the class library, not a plain window.
@@ -59,11 +71,13 @@ TWinSkinForm::TWinSkinForm(HWND window, std::shared_ptr<const SkinElements> skin
   right_ = Picture(skin_->BorderRight.Bitmap);
   const uint32_t face = skin_->Colours.ButtonFace;
   faceBrush_ = CreateSolidBrush(ResolveColour(face));
+  captionFont_ = CreateCaptionFont();
 }
 
 TWinSkinForm::~TWinSkinForm() {
   Detach();
   if (faceBrush_) DeleteObject(faceBrush_);
+  if (captionFont_) DeleteObject(captionFont_);  // a stock font ignores this
 }
 
 TWinSkinForm* TWinSkinForm::FromWindow(HWND window) {
@@ -109,15 +123,34 @@ bool TWinSkinForm::Attach() {
   // The menu bar comes off the window and into the frame (a frame without a caption has no
   // band for it: the system keeps drawing it).
   if (skinFrame_ && frame_.Kind != FrameKind::NoCaption && menus_->Build()) {
-    menus_->Repaint = [this] { PaintFrame(); };
+    menus_->Repaint = [this] {
+      frameDirty_ = true;
+      PaintFrame();
+    };
     ReadFrame();
   }
   SendMessageW(window_, kWmSkinStart, 0, 0);
   active_ = GetActiveWindow() == window_;
+  GiveFormFaceColour();
   // Without the menu-bar switch the window keeps the system's frame and menu bar.
   if (!skinFrame_) return true;
   if (CurrentShowState() == ShowState::Normal) {
-    const FittedSize size = FitToFrame(client.right, client.bottom, metrics_, skin_->Title, -1);
+    // A dialog is widened to show its whole caption; its controls move to stay centred.
+    const int captionWidth = frame_.IsDialog ? CaptionTextWidth(WindowTextWide(window_)) : -1;
+    const FittedSize size =
+        FitToFrame(client.right, client.bottom, metrics_, skin_->Title, captionWidth);
+    if (size.ChildShift > 0) {
+      for (HWND child = GetTopWindow(window_); child;) {
+        const HWND next = GetNextWindow(child, GW_HWNDNEXT);
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+        SetWindowPos(
+            child, nullptr, r.left + size.ChildShift, r.top, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING | SWP_NOACTIVATE);
+        child = next;
+      }
+    }
     SetWindowPos(window_, nullptr, 0, 0, size.Width, size.Height,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
@@ -125,6 +158,7 @@ bool TWinSkinForm::Attach() {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   UpdateRegion();
+  SetHoverTimer(active_);
   RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   return true;
 }
@@ -133,10 +167,12 @@ void TWinSkinForm::Detach() {
   if (!attached_) return;
   attached_ = false;
   EndPress();
+  SetHoverTimer(false);
   winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
   RemovePropW(window_, kPropName);
   UnhookMdiClient();
   const std::unique_ptr<TWinSkinMenu> menus = std::move(menus_);
+  if (IsWindow(window_)) GiveFormColourBack();
   if (!IsWindow(window_) || !skinFrame_) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
@@ -208,6 +244,14 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
     LRESULT answer = 0;
     if (menus_->OnMessage(msg, wParam, lParam, answer)) return answer;
   }
+  if (msg == WM_TIMER && wParam == kHoverTimerId) {
+    TimerTick();
+    return 0;
+  }
+  if (msg == kWmSkinFormRefresh && !plainWindow_) {
+    Refresh();
+    return 0;
+  }
 
   LRESULT result = 0;
   bool oldCalled = false;
@@ -241,6 +285,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
       case SkinStep::NcDestroy: {
         // The window goes: the skin lets go of it first, then the window's own handling runs.
         state_ = 4;
+        SetHoverTimer(false);
         attached_ = false;
         EndPress();
         RemovePropW(window_, kPropName);
@@ -284,6 +329,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         oldCalled = true;
         break;
       case SkinStep::NcActivate: {
+        SetHoverTimer(wParam != 0);
         const Rect w = WindowRectAtOrigin(window_);
         if (RegionDependsOnActivation(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind))
           UpdateRegion();
@@ -308,8 +354,12 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         callOld();
         ShowStateChanged();
         break;
-      case SkinStep::NotePopupContext:
       case SkinStep::MinMaxHandler:
+        callOld();
+        if (lParam) MinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        result = 0;
+        break;
+      case SkinStep::NotePopupContext:
       case SkinStep::MenuChanged:
       case SkinStep::DrawItem:
       case SkinStep::MeasureItem:
@@ -318,7 +368,10 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
     }
   }
   // The system paints its caption when the text changes: paint ours over it.
-  if (msg == WM_SETTEXT && attached_ && state_ != 0) PaintFrame();
+  if ((msg == WM_SETTEXT || msg == WM_SETICON) && attached_ && state_ != 0) {
+    frameDirty_ = true;
+    PaintFrame();
+  }
   return result;
 }
 
@@ -343,7 +396,7 @@ POINT TWinSkinForm::ScreenToWindow(POINT screen) const {
 LRESULT TWinSkinForm::NcHitTest(WPARAM wParam, LPARAM lParam) {
   const LRESULT system = winui::DefSubclass(window_, WM_NCHITTEST, wParam, lParam);
   const POINT w = ScreenToWindow({short(LOWORD(lParam)), short(HIWORD(lParam))});
-  return SkinHitTest(int(system), w.y, metrics_);
+  return SkinHitTest(int(system), w.y, WindowRectAtOrigin(window_).Height(), metrics_);
 }
 
 bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -508,30 +561,60 @@ void TWinSkinForm::UpdateRegion() {
   if (!SetWindowRgn(window_, region, TRUE)) DeleteObject(region);
 }
 
+TWinSkinForm::FrameState TWinSkinForm::CurrentFrameState(int width, int height) const {
+  FrameState s;
+  s.Width = width;
+  s.Height = height;
+  s.Active = active_;
+  s.Text = WindowTextWide(window_);
+  for (size_t i = 0; i < buttons_.size(); ++i) s.ButtonStates.push_back(hot_.State(int(i)));
+  s.ButtonRects = layout_.Rects;
+  s.Metrics = metrics_;
+  if (TWinSkinMenu* bar = MenuBar()) {
+    s.MenuHot = bar->HotIndex();
+    s.MenuTracked = bar->TrackedIndex();
+  }
+  return s;
+}
+
 void TWinSkinForm::PaintFrame() {
   if (!attached_ || !skinFrame_ || state_ == 0 || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
   if (w.Width() <= 0 || w.Height() <= 0) return;
   Layout(w.Width(), w.Height());
-  // One picture of the window's size, kept while the size stays: repaints are frequent.
-  if (!canvas_ || canvas_->Width() != w.Width() || canvas_->Height() != w.Height())
-    canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
-  const DibBitmap& canvas = *canvas_;
-  DrawFrame(canvas.Dc(), w.Width(), w.Height());
-  if (MenuBar() && metrics_.MenuHeight > 0)
-    MenuBar()->Paint(canvas.Dc(),
-                     {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
-                      metrics_.Top + metrics_.MenuHeight},
-                     active_);
+  FrameState now = CurrentFrameState(w.Width(), w.Height());
+  // Repaints are frequent and mostly show the same frame: it is composed again only when its
+  // size or something drawn on it changed, and its borders only with the size or activation.
+  if (!canvas_ || frameDirty_ || !(now == composed_)) {
+    if (!borders_ || borders_->Width() != w.Width() || borders_->Height() != w.Height() ||
+        bordersActive_ != active_ || !(bordersMetrics_ == metrics_)) {
+      borders_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
+      DrawBorders(borders_->Dc(), w.Width(), w.Height());
+      bordersActive_ = active_;
+      bordersMetrics_ = metrics_;
+    }
+    if (!canvas_ || canvas_->Width() != w.Width() || canvas_->Height() != w.Height())
+      canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
+    const DibBitmap& canvas = *canvas_;
+    BitBlt(canvas.Dc(), 0, 0, w.Width(), w.Height(), borders_->Dc(), 0, 0, SRCCOPY);
+    DrawCaption(canvas.Dc(), w.Width());
+    if (MenuBar() && metrics_.MenuHeight > 0)
+      MenuBar()->Paint(canvas.Dc(),
+                       {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
+                        metrics_.Top + metrics_.MenuHeight},
+                       active_);
+    composed_ = std::move(now);
+    frameDirty_ = false;
+  }
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
   ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,
                   w.Height() - metrics_.Bottom);
-  BitBlt(dc, 0, 0, w.Width(), w.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, w.Width(), w.Height(), canvas_->Dc(), 0, 0, SRCCOPY);
   ReleaseDC(window_, dc);
 }
 
-void TWinSkinForm::DrawFrame(HDC dc, int width, int height) {
+void TWinSkinForm::DrawBorders(HDC dc, int width, int height) {
   if (frame_.Kind == FrameKind::NoCaption) return;
   const BorderSides sides = BorderSideRects(width, height, metrics_);
   struct Side {
@@ -549,11 +632,24 @@ void TWinSkinForm::DrawFrame(HDC dc, int width, int height) {
     win::DrawNinePart(dc, s.Piece, *s.Picture, s.Stacked, s.Border.Tile != 1, false,
                       s.Border.FrameCount, BorderFrame(s.Border, active_), s.Border.GetMargins());
   }
+}
+
+void TWinSkinForm::DrawCaption(HDC dc, int width) {
+  if (frame_.Kind == FrameKind::NoCaption) return;
   DrawCaptionText(dc, width);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     const Rect& r = layout_.Rects[i];
     if (r.IsEmpty() || !buttonPictures_[i]) continue;
     const TDataSkinSysButton& b = buttons_[i];
+    if (i < skin_->CaptionButtons.size() && skin_->CaptionButtons[i].Bitmap.Empty() &&
+        (b.Action == 3 || b.Action == 11)) {
+      HICON icon = WindowIcon();
+      if (!icon && FallbackIcon.Empty()) icon = LoadIconW(nullptr, IDI_APPLICATION);
+      if (icon) {
+        DrawIconEx(dc, r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
+        continue;
+      }
+    }
     const int state = hot_.State(int(i));
     const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
                                                  : CaptionButtonStateFrame(b, state);
@@ -567,9 +663,7 @@ void TWinSkinForm::DrawCaptionText(HDC dc, int width) {
   std::wstring text(size_t(length) + 1, L'\0');
   text.resize(size_t(GetWindowTextW(window_, text.data(), length + 1)));
   const TDataSkinTitle& title = skin_->Title;
-  HFONT font = CreateFontW(-std::max(title.FontHeight, 1), 0, 0, 0, FW_BOLD, 0, 0, 0,
-                           DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
-  HGDIOBJ oldFont = SelectObject(dc, font);
+  HGDIOBJ oldFont = SelectObject(dc, captionFont_);
   const std::wstring shown = L" " + text + L" ";
   SIZE extent{};
   GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &extent);
@@ -593,26 +687,41 @@ void TWinSkinForm::DrawCaptionText(HDC dc, int width) {
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                 (place.AlignRight ? DT_RIGHT : DT_LEFT));
   SelectObject(dc, oldFont);
-  DeleteObject(font);
+}
+
+int TWinSkinForm::CaptionTextWidth(const std::wstring& text) const {
+  HDC dc = GetDC(window_);
+  if (!dc) return -1;
+  HGDIOBJ old = SelectObject(dc, captionFont_);
+  SIZE extent{};
+  const std::wstring shown = L" " + text + L" ";
+  GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(window_, dc);
+  return extent.cx;
 }
 
 // ---- the caption's icon, its TextBack picture and the system menu
 
 uint32_t TWinSkinForm::Now() const { return Clock ? Clock() : uint32_t(GetTickCount()); }
 
-Image TWinSkinForm::SmallIcon() const {
+HICON TWinSkinForm::WindowIcon() const {
   // The icon the system's caption would show: the window's, its class's, or the default one.
   HICON icon = reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_SMALL, 0));
   if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0));
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
-  if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
-  if (!icon) return {};
+  return icon;
+}
+
+Image TWinSkinForm::SmallIcon() const {
+  // Without an icon of its own the window shows the program's, else the system's default one.
+  if (!WindowIcon() && !FallbackIcon.Empty()) return FallbackIcon;
+  // Only the button's size and a stand-in: the icon itself is drawn onto the caption with its
+  // own transparency (drawn on magenta first, its soft edges would keep a magenta fringe).
   const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
-  DibBitmap canvas(cx, cy, kMagenta);
-  if (canvas.Empty()) return {};
-  DrawIconEx(canvas.Dc(), 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
-  return canvas.ToImage();
+  if (cx <= 0 || cy <= 0) return {};
+  return Image(cx, cy, kMagenta);
 }
 
 void TWinSkinForm::DrawTextBack(HDC dc, const Rect& caption, const Rect& text) {
@@ -849,6 +958,86 @@ void TWinSkinForm::ShowStateChanged() {
       SetWindowRgn(window_, nullptr, TRUE);
       break;
   }
+}
+
+// ---- hover, the form's colour, refreshing and the tracking size
+
+void TWinSkinForm::SetHoverTimer(bool on) {
+  if (on == hoverTimer_) return;
+  hoverTimer_ = on;
+  if (on)
+    SetTimer(window_, kHoverTimerId, kHoverTimerMs, nullptr);
+  else
+    KillTimer(window_, kHoverTimerId);
+}
+
+void TWinSkinForm::TimerTick() {
+  if (!attached_ || pressed_ >= 0) return;
+  if (menus_ && menus_->TrackedIndex() >= 0) return;
+  POINT cursor;
+  if (!GetCursorPos(&cursor)) return;
+  const POINT w = ScreenToWindow(cursor);
+  const int hot = hot_.Hot();
+  const auto inside = [&](const Rect& r) {
+    return w.x >= r.Left && w.x < r.Right && w.y >= r.Top && w.y < r.Bottom;
+  };
+  if (hot >= 0 && size_t(hot) < layout_.Rects.size() && !inside(layout_.Rects[size_t(hot)])) {
+    hot_.Leave(hot);
+    if (!hot_.TakeRepaints().empty()) PaintFrame();
+  }
+  if (MenuBar()) MenuBar()->LeaveHotIfOutside(w.x, w.y);
+}
+
+void TWinSkinForm::GiveFormFaceColour() {
+  winui::TObject* form = plainWindow_ ? nullptr : ControlObjectOf(window_);
+  if (!form) return;
+  if (!colourSaved_) {
+    const std::optional<int64_t> own = winui::GetOrdProp(form, "Color");
+    if (!own) return;
+    savedColour_ = *own;
+    colourSaved_ = true;
+  }
+  winui::SetOrdProp(form, "Color", int64_t(ResolveColour(skin_->Colours.ButtonFace)));
+}
+
+void TWinSkinForm::GiveFormColourBack() {
+  if (!colourSaved_) return;
+  colourSaved_ = false;
+  if (winui::TObject* form = ControlObjectOf(window_))
+    winui::SetOrdProp(form, "Color", savedColour_);
+}
+
+void TWinSkinForm::Refresh() {
+  if (!attached_) return;
+  frameDirty_ = true;
+  GiveFormFaceColour();
+  if (OnRefresh) OnRefresh();
+  if (!skinFrame_ || !IsWindow(window_)) return;
+  // The frame may have changed with the skin: the client keeps its size inside it.
+  ReadFrame();
+  if (CurrentShowState() == ShowState::Normal) {
+    RECT client;
+    GetClientRect(window_, &client);
+    const FittedSize size = FitToFrame(client.right, client.bottom, metrics_, skin_->Title, -1);
+    SetWindowPos(window_, nullptr, 0, 0, size.Width, size.Height,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  UpdateRegion();
+  RedrawWindow(window_, nullptr, nullptr,
+               RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void TWinSkinForm::MinMaxInfo(MINMAXINFO& info) {
+  // A window loses its caption style while skinned only on one old platform; it has it back
+  // while minimized (and an MDI child while maximized), so the system can draw it there.
+  const ShowState state = CurrentShowState();
+  const bool captionOn =
+      state == ShowState::Minimized || (frame_.MdiChild && state == ShowState::Maximized);
+  const uint32_t style = uint32_t(GetWindowLongW(window_, GWL_STYLE));
+  const uint32_t wanted = CaptionStyle(style, captionOn, frame_.StyleFlags);
+  if (wanted != style) SetWindowLongW(window_, GWL_STYLE, LONG(wanted));
+  // Sizing stops where maximizing does.
+  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
 }
 
 void TWinSkinForm::SendToActiveMdiChild(UINT command) {

@@ -42,6 +42,8 @@ class TWinSkinForm {
   // the system's; the other menu kinds decide which popups are skinned (see TWinSkinMenu).
   TSkinControlTypes SkinControls = kDefaultSkinControls;
   int DisableTag = 99;
+  // The program's small icon (on magenta), shown for a window without an icon of its own.
+  Image FallbackIcon;
   // Told where the next popup window comes from (the manager frames it by that).
   std::function<void(int context)> OnPopupContext;
 
@@ -57,6 +59,12 @@ class TWinSkinForm {
   // The window skin of a window, or null.
   static TWinSkinForm* FromWindow(HWND window);
 
+  // The skin's face colour was given to the window's form of the class library at attach (its
+  // own colour comes back at detach). WM_SKIN_FORMREFRESH gives it again, fits the window to the
+  // frame and asks the owner to refresh the controls' skins (OnRefresh).
+  void Refresh();
+  std::function<void()> OnRefresh;
+
   // Called once after the window is destroyed and the skin detached; the owner may delete the
   // object from here.
   std::function<void(TWinSkinForm&)> OnWindowDestroyed;
@@ -65,6 +73,14 @@ class TWinSkinForm {
   // The caption buttons' rectangles in window coordinates as last laid out (empty: not shown).
   const std::vector<Rect>& ButtonRects() const { return layout_.Rects; }
   const std::vector<TDataSkinSysButton>& Buttons() const { return buttons_; }
+  const std::shared_ptr<const SkinElements>& Skin() const { return skin_; }
+  // The caption button under the mouse or pressed, -1 when none.
+  int HotButton() const { return hot_.Hot(); }
+  // Every 250 ms while the window is active: a hot caption button or menu-bar item that the
+  // cursor has left (the mouse went off the window too fast for a non-client move) goes back to
+  // normal. Nothing while a button is pressed or a drop-down of the bar is open.
+  void TimerTick();
+  static constexpr UINT kHoverTimerMs = 250;
   void PaintFrame();
   // The skinned menu bar, null when the window has none.
   TWinSkinMenu* MenuBar() const;
@@ -101,7 +117,8 @@ class TWinSkinForm {
   void ReadFrame();
   void Layout(int width, int height);
   void UpdateRegion();
-  void DrawFrame(HDC dc, int width, int height);
+  void DrawBorders(HDC dc, int width, int height);
+  void DrawCaption(HDC dc, int width);
   void DrawCaptionText(HDC dc, int width);
   LRESULT NcCalcSize(WPARAM wParam, LPARAM lParam);
   LRESULT NcHitTest(WPARAM wParam, LPARAM lParam);
@@ -117,7 +134,13 @@ class TWinSkinForm {
   void UnhookMdiClient();
   void ShowStateChanged();
   void SendToActiveMdiChild(UINT command);
+  void GiveFormFaceColour();
+  void GiveFormColourBack();
+  void MinMaxInfo(MINMAXINFO& info);
+  void SetHoverTimer(bool on);
+  int CaptionTextWidth(const std::wstring& text) const;
   uint32_t Now() const;
+  HICON WindowIcon() const;
   Image SmallIcon() const;
   void DrawTextBack(HDC dc, const Rect& caption, const Rect& text);
 
@@ -140,13 +163,36 @@ class TWinSkinForm {
   HBRUSH faceBrush_ = nullptr;
   SystemMenuGesture gesture_{::GetDoubleClickTime()};
   std::unique_ptr<DibBitmap> textBack_;
+  // The frame composed for the window's size and state, copied as it is while nothing of it
+  // changes; its borders alone are kept per size and activation underneath.
+  struct FrameState {
+    int Width = 0, Height = 0;
+    bool Active = false;
+    std::wstring Text;
+    std::vector<int> ButtonStates;
+    std::vector<Rect> ButtonRects;
+    int MenuHot = -1, MenuTracked = -1;
+    FrameMetrics Metrics;
+    bool operator==(const FrameState&) const = default;
+  };
+  FrameState CurrentFrameState(int width, int height) const;
   std::unique_ptr<DibBitmap> canvas_;
+  std::unique_ptr<DibBitmap> borders_;
+  FrameState composed_;
+  bool bordersActive_ = false;
+  FrameMetrics bordersMetrics_;
+  bool frameDirty_ = true;
   HWND mdiClient_ = nullptr;
   ShowState lastShowState_ = ShowState::Normal;
   std::unique_ptr<TWinSkinMenu> menus_;
   bool skinFrame_ = true;  // the frame and menu bar are drawn by the skin
   std::unique_ptr<winui::TPopupMenu> systemPopup_;
   std::unique_ptr<winui::TImageList> menuGlyphs_;
+  bool hoverTimer_ = false;
+  // The system's caption font, made once for the window skin.
+  HFONT captionFont_ = nullptr;
+  bool colourSaved_ = false;  // the form's own colour, given back at detach
+  int64_t savedColour_ = 0;
 };
 
 }  // namespace skin::win

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "skin/win/skin_blit.h"
 #include "winui/class_info.h"
 
 namespace skin::win {
@@ -45,7 +46,37 @@ TWinSkinManager::TWinSkinManager(PlatformInfo platform)
   ShowMessage = [](const std::string& text) {
     MessageBoxW(nullptr, Widen(text).c_str(), L"Skin", MB_OK | MB_ICONWARNING);
   };
+  ApplicationIcon = [] {
+    HICON icon = nullptr;
+    EnumResourceNamesW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */,
+        [](HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+          *reinterpret_cast<HICON*>(found) =
+              static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                            GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+          return FALSE;  // the first one
+        },
+        reinterpret_cast<LONG_PTR>(&icon));
+    return icon;
+  };
 }
+
+void TWinSkinManager::CaptureSmallIcon(TSkinData& data) {
+  data.SmallIcon = Image();
+  HICON icon = ApplicationIcon ? ApplicationIcon() : nullptr;
+  if (!icon) return;
+  const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+  DibBitmap canvas(cx, cy, kMagenta);
+  if (canvas.Empty()) return;
+  DrawIconEx(canvas.Dc(), 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
+  data.SmallIcon = canvas.ToImage();
+}
+
+void TWinSkinManager::SkinOwnerWindow(TSkinData& data) {
+  if (data.OwnerWindow) SkinWindow(reinterpret_cast<HWND>(data.OwnerWindow));
+}
+
+void TWinSkinManager::ReloadForms(TSkinData& data) { RefreshSkins(data, false); }
 
 TWinSkinManager::~TWinSkinManager() {
   RemoveHook();
@@ -117,6 +148,9 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   if (!d) return d.Verdict;
   auto form = std::make_unique<TWinSkinForm>(window, d.Data->Skin(), platform_);
   form->SkinControls = d.Data->SkinControls;
+  form->FallbackIcon = d.Data->SmallIcon;
+  if (form->FallbackIcon.Empty() && manage_.MainSkinData)
+    form->FallbackIcon = manage_.MainSkinData->SmallIcon;
   form->DisableTag = d.Data->DisableTag;
   form->OnPopupContext = [this, controls = d.Data->SkinControls](int context) {
     manage_.PopupContext = context;
@@ -129,6 +163,13 @@ SkinWindowVerdict TWinSkinManager::SkinWindow(HWND window) {
   form->OnWindowDestroyed = [this](TWinSkinForm& f) { Forget(f.Handle()); };
   Entry& entry = forms_[window] = Entry{std::move(form), d.Data, nullptr};
   AttachControls(entry, window);
+  // WM_SKIN_FORMREFRESH: the controls draw from the skin again (new ones get theirs).
+  entry.Form->OnRefresh = [this, window] {
+    auto it = forms_.find(window);
+    if (it == forms_.end() || !it->second.Controls) return;
+    it->second.Controls->SkinChanged(it->second.Data->Skin());
+    it->second.Controls->AttachFormControls();
+  };
   SkinMdiChildren(*entry.Form);
   return SkinWindowVerdict::Skin;
 }
@@ -249,6 +290,8 @@ void TWinSkinManager::RefreshSkins(TSkinData& data, bool onlyOwner) {
     if (entry.Data == &data) windows.push_back(window);
   if (onlyOwner && windows.size() > 1) windows.erase(windows.begin() + 1, windows.end());
   for (HWND w : windows) {
+    // A window already given this skin (ReloadForms ran before the deferred refresh) keeps it.
+    if (TWinSkinForm* f = FormOf(w); f && !data.NoSkin() && f->Skin() == data.Skin()) continue;
     UnskinWindow(w);
     if (!data.NoSkin()) SkinWindow(w);
   }

@@ -53,6 +53,16 @@ class TWinSkinManager : public SkinManagerHost {
   // Shows the message of a failure; a message box unless replaced.
   std::function<void(const std::string&)> ShowMessage;
 
+  // The program's icon that CaptureSmallIcon draws: the first icon of the program module unless
+  // replaced; null when it has none.
+  std::function<HICON()> ApplicationIcon;
+  // The program's small icon on magenta into data.SmallIcon (left empty without an icon).
+  void CaptureSmallIcon(TSkinData& data) override;
+  // Skins the window of a component that is not the program's skin (a dialog's own skin).
+  void SkinOwnerWindow(TSkinData& data) override;
+  // The windows skinned with `data` take its new skin at once (caption buttons rebuilt).
+  void ReloadForms(TSkinData& data) override;
+
   void SkinForms(TSkinData& data, bool onlyOwner) override;
   void RemoveSkins(TSkinData& data, bool onlyOwner) override;
   void RefreshSkins(TSkinData& data, bool onlyOwner) override;

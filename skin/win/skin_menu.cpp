@@ -324,6 +324,11 @@ void TWinSkinMenu::SetHot(int index) {
   if (Repaint) Repaint();
 }
 
+void TWinSkinMenu::LeaveHotIfOutside(int x, int y) {
+  if (hot_ < 0 || tracked_ >= 0 || pressed_) return;
+  if (ButtonAt(x, y) != hot_) SetHot(-1);
+}
+
 bool TWinSkinMenu::Open(int index) {
   bool opened = false;
   while (index >= 0 && size_t(index) < buttons_.size()) {

@@ -81,6 +81,9 @@ class TWinSkinMenu {
   // The bar item whose drop-down is open, -1 when none.
   int TrackedIndex() const { return tracked_; }
   int HotIndex() const { return hot_; }
+  // The hot item, unless a drop-down is open, goes back to normal when the cursor (window
+  // coordinates) has left it.
+  void LeaveHotIfOutside(int x, int y);
 
   // The window's messages that concern the bar or its menus, seen before the window skin's own
   // handling; true when answered here (result in `result`).

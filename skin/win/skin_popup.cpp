@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "skin/core/primitives.h"
+#include "skin/core/skin_manager.h"
 #include "skin/core/window_frame.h"
 #include "skin/win/skin_blit.h"
 #include "winui/subclass.h"
@@ -68,6 +69,8 @@ LRESULT CALLBACK TWinSkinPopMenu::SubclassProc(HWND window, UINT msg, WPARAM wPa
                                                UINT_PTR, DWORD_PTR data) {
   auto* self = reinterpret_cast<TWinSkinPopMenu*>(data);
   switch (msg) {
+    case kWmSkinQuery:
+      return 1;  // already skinned: the manager passes it by
     case WM_NCPAINT: {
       HDC dc = GetWindowDC(window);
       self->PaintFrame(dc);

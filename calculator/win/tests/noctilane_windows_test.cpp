@@ -503,11 +503,15 @@ TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramRunsUnskinne
   SetDate(1, 1, 2001, 0, 0, 0);
   Form1->SpeedButton4Click();
   EXPECT_FALSE(ResultText(ResultLabel::alt_sun).empty());
+  // Choosing the skinned style without a skin says so and leaves the settings as they are.
+  const std::string app = core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing");
   Choose(Form1->StyleNoctilane1);
   EXPECT_FALSE(Form1->SkinData1.Active());
   EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
   EXPECT_FALSE(Form1->Image1->GetVisible());
-  EXPECT_EQ(boxes.size(), 1u);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].text.find("habillage"), std::string::npos) << boxes[1].text;
+  EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), app);
 
   // Our own skin back for the tests that follow.
   Form1->SkinData1.SkinBytes = skin::win::EmbeddedSkin();

@@ -85,10 +85,11 @@ TEST(ThreePart, PiecesAndTheNoMiddleCase) {
                 {{6, 0, 92, 12}, {6, 20, 22, 40}, K::RepeatX},
                 {{92, 0, 100, 12}, {22, 20, 30, 40}},
             }));
-  // Ends that fill the frame leave no middle: only the ends.
+  // Ends that fill the frame are cut to leave one middle column, so the middle is drawn.
   EXPECT_EQ(List(ThreePartPieces(100, 12, frame, {15, 0, 15, 0})),
             (std::vector<BlitPiece>{
-                {{0, 0, 15, 12}, {0, 20, 15, 40}},
+                {{0, 0, 14, 12}, {0, 20, 14, 40}},
+                {{14, 0, 85, 12}, {14, 20, 15, 40}, K::RepeatX},
                 {{85, 0, 100, 12}, {15, 20, 30, 40}},
             }));
 }
@@ -187,16 +188,43 @@ TEST(NinePart, TransparencyAndInvertedRectangles) {
   EXPECT_EQ(target, before);
 }
 
-TEST(ThreePart, NoMiddleDrawsTheEndsAndLeavesTheGap) {
-  const Margins m{4, 0, 4, 0};
-  Image strip(8, 5, Rgb(0, 0, 0));
-  strip.FillRect({0, 0, 4, 5}, Rgb(10, 0, 0));
-  strip.FillRect({4, 0, 8, 5}, Rgb(20, 0, 0));
-  Image target(40, 5, Rgb(3, 3, 3));
-  DrawThreePart(target, {0, 0, 40, 5}, strip, false, false, 1, 1, m);
-  EXPECT_EQ(target.Pixel(0, 2), Rgb(10, 0, 0));
-  EXPECT_EQ(target.Pixel(39, 2), Rgb(20, 0, 0));
-  EXPECT_EQ(target.Pixel(20, 2), Rgb(3, 3, 3));
+TEST(Margins, MarginsThatLeaveNoMiddleAreCutSoNothingIsLeftUndrawn) {
+  // A 10 x 10 frame in two colours (left/top half, right/bottom half) and margins that add up to
+  // the frame or more; every primitive must cover its whole result, as a valid picture does.
+  Image strip(10, 10, Rgb(10, 0, 0));
+  strip.FillRect({5, 0, 10, 10}, Rgb(20, 0, 0));
+  const Colour background = Rgb(3, 3, 3);
+  struct Case {
+    const char* what;
+    Margins m;
+  } cases[] = {
+      {"exactly the frame", {5, 5, 5, 5}},
+      {"more than the frame", {8, 9, 8, 9}},
+      {"one side larger than the frame", {30, 0, 2, 30}},
+  };
+  for (const Case& c : cases) {
+    Image nine = BuildNinePart({0, 0, 40, 30}, strip, c.m, false, false, 1, 1);
+    Image three(40, 10, background), stretchH(40, 10, background), stretchV(10, 40, background);
+    DrawThreePart(three, {0, 0, 40, 10}, strip, false, false, 1, 1, c.m);
+    StretchHorizontal(stretchH, {0, 0, 40, 10}, strip, false, 1, 1, c.m);
+    StretchVertical(stretchV, {0, 0, 10, 40}, strip, false, 1, 1, c.m);
+    for (const Image* img : {&nine, &three, &stretchH, &stretchV})
+      for (int y = 0; y < img->Height(); ++y)
+        for (int x = 0; x < img->Width(); ++x) {
+          const Colour p = img->Pixel(x, y);
+          ASSERT_TRUE(p == Rgb(10, 0, 0) || p == Rgb(20, 0, 0))
+              << c.what << ": hole at " << x << "," << y << " of a " << img->Width() << " x "
+              << img->Height() << " result";
+        }
+    // The ends still come from the frame's ends.
+    EXPECT_EQ(three.Pixel(0, 5), Rgb(10, 0, 0)) << c.what;
+    EXPECT_EQ(three.Pixel(39, 5), Rgb(20, 0, 0)) << c.what;
+  }
+  // Valid margins keep their pieces exactly.
+  EXPECT_EQ(List(NinePartPieces(40, 30, {0, 0, 10, 10}, {4, 4, 5, 5}, false))[0],
+            (BlitPiece{{0, 0, 4, 4}, {0, 0, 4, 4}}));
+  // A result no wider than the margins keeps them: there is no middle to fill.
+  EXPECT_EQ(List(ThreePartPieces(10, 10, {0, 0, 10, 10}, {5, 0, 5, 0})).size(), 2u);
 }
 
 TEST(ThreePart, MiddleRepeatsAndTheRightEndComesLast) {

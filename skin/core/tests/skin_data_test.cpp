@@ -300,7 +300,7 @@ TEST_F(SkinFileTest, GoodFileReachesTheSkinnedWindows) {
   f.manager.RunDue();
   f.host.calls.clear();
 
-  const std::string file = Write("good.skn", NamedSkin("from file"));
+  const std::string file = Write("good.skn", testing::FramedSkin("from file"));
   const SkinLoadStatus r = d.SetSkinFile(file);
   ASSERT_TRUE(r) << r.Message;
   EXPECT_EQ(d.SkinFile(), file);
@@ -344,6 +344,53 @@ TEST_F(SkinFileTest, MissingOrBadFileLeavesTheProgramUnskinned) {
     f.now += 250;
     f.manager.RunDue();
     EXPECT_EQ(f.host.calls.back(), "remove all") << c.what;
+  }
+}
+
+TEST_F(SkinFileTest, SkinThatCannotFrameAWindowIsRefusedNamingWhatIsMissingAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> container;
+    std::vector<std::string> named;  // words the message must hold
+  } cases[] = {
+      {"no top picture", testing::FramedSkin("x", 20, "", "top.bmp"), {"top border"}},
+      {"a 0 x 0 top picture", testing::FramedSkin("x", 0), {"top border"}},
+      {"a caption too low to drag", testing::FramedSkin("x", 5), {"caption is 5 pixels"}},
+      {"no close button", testing::FramedSkin("x", 20, "", "close.bmp"), {"close button"}},
+      {"frames larger than a window",
+       testing::FramedSkin("x", 400),
+       {"caption and bottom border are 404 pixels"}},
+      {"no description",
+       PackSkin(BuildUnpackedSkin({{"top.bmp", WriteBmp24(Image(20, 20, Rgb(1, 2, 3)))}})),
+       {"no description", "left border", "close button"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    TSkinData d(&f.manager);
+    ASSERT_TRUE(d.ReadSkinStream(StreamOf(testing::FramedSkin("stored"))));
+    d.Loaded();
+    f.manager.WindowActivated();
+    d.SetActive(true);
+    f.now += 250;
+    f.manager.RunDue();
+    f.host.calls.clear();
+    const std::vector<uint8_t> storedBytes = d.SkinBytes;
+
+    const std::string file = Write("hostile.skn", c.container);
+    const SkinLoadStatus r = d.SetSkinFile(file);
+    EXPECT_EQ(r.Outcome, SkinLoadStatus::Refused) << c.what;
+    EXPECT_NE(r.Message.find(file), std::string::npos) << c.what << ": " << r.Message;
+    for (const std::string& word : c.named)
+      EXPECT_NE(r.Message.find(word), std::string::npos) << c.what << ": " << r.Message;
+    // The stored skin stays, skinning stays on, and no window is touched.
+    EXPECT_FALSE(d.NoSkin()) << c.what;
+    ASSERT_TRUE(d.Skin()) << c.what;
+    EXPECT_EQ(d.Skin()->SkinName, "stored") << c.what;
+    EXPECT_EQ(d.SkinBytes, storedBytes) << c.what;
+    EXPECT_TRUE(d.Active()) << c.what;
+    f.now += 250;
+    f.manager.RunDue();
+    EXPECT_TRUE(f.host.calls.empty()) << c.what << ": " << f.host.calls.front();
   }
 }
 

@@ -130,24 +130,32 @@ TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
   EXPECT_EQ(ClientRectForWindow(0, 0, 300, 200, {5, 30, 5, 5, 0}), (Rect{5, 30, 295, 195}));
 
   struct Case {
-    int system, y, expected;
+    int system, y, height, expected;
   } cases[] = {
-      {kHtNowhere, 0, kHtNowhere},
-      {kHtCaption, 3, kHtCaption},  // the top 3 pixels keep it
-      {kHtNowhere, 4, kHtCaption},
-      {kHtNowhere, 9, kHtCaption},
-      {kHtNowhere, 10, kHtMenu},
-      {kHtCaption, 28, kHtMenu},
-      {kHtCaption, 29, kHtNowhere},  // below the menu bar: the bottom
-                                     // border is no caption
-      {kHtNowhere, 45, kHtNowhere},
-      {15 /* HTBOTTOM */, 45, 15},
-      {1 /* HTCLIENT */, 5, 1},
-      {20 /* HTCLOSE */, 5, 20},
+      {kHtNowhere, 0, 200, kHtNowhere},
+      {kHtCaption, 3, 200, kHtCaption},  // the top 3 pixels keep it
+      {kHtNowhere, 4, 200, kHtCaption},
+      {kHtNowhere, 9, 200, kHtCaption},
+      {kHtNowhere, 10, 200, kHtMenu},
+      {kHtCaption, 28, 200, kHtMenu},
+      {kHtCaption, 29, 200, kHtNowhere},  // below the menu bar: the bottom
+                                          // border is no caption
+      {kHtNowhere, 45, 200, kHtNowhere},
+      {15 /* HTBOTTOM */, 45, 200, 15},
+      {1 /* HTCLIENT */, 5, 200, 1},
+      {20 /* HTCLOSE */, 5, 200, 20},
+      // A window 20 high, lower than caption and menu bar: its bottom border (rows 17 to 19)
+      // is neither menu nor caption; the menu band above it still is.
+      {kHtNowhere, 19, 20, kHtNowhere},
+      {kHtCaption, 17, 20, kHtNowhere},
+      {kHtNowhere, 16, 20, kHtMenu},
+      {kHtNowhere, 10, 12, kHtNowhere},  // lower than caption and border: no menu band left
+      {kHtNowhere, 8, 12, kHtCaption},
   };
-  for (const Case& c : cases) EXPECT_EQ(SkinHitTest(c.system, c.y, m), c.expected) << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(SkinHitTest(c.system, c.y, c.height, m), c.expected) << c.y << " of " << c.height;
   const FrameMetrics noMenu{4, 10, 4, 3, 0};
-  EXPECT_EQ(SkinHitTest(kHtNowhere, 12, noMenu), kHtNowhere);
+  EXPECT_EQ(SkinHitTest(kHtNowhere, 12, 200, noMenu), kHtNowhere);
 }
 
 TEST(WindowFrameTest, PointsAndPopupBands) {

@@ -18,6 +18,7 @@
 #include "skin/win/skin_tabs.h"
 #include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
+#include "winui/string_grid.h"
 #include "winui/winui.h"
 
 namespace skin {
@@ -285,6 +286,72 @@ TEST(FormScrollingTest, TabsAndScrollBarsAreSkinnedThroughTheManagerAndGivenBack
     delete form;
     Pump();
     EXPECT_EQ(manager.SkinnedCount(), 0);
+  }
+  Pump();
+  nltest::SetMessageLoop(nullptr);
+}
+
+// A form with a string grid and a label, as the programs' pages have.
+class TGridForm : public TForm {
+  WINUI_SIMPLE_CLASS(TGridForm, TForm)
+ public:
+  explicit TGridForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Grid");
+    SetBounds(60, 60, 420, 300);
+    BuildForm(*this, {
+                         Row<TStringGrid>("Grid1", "", {8, 8, 300, 150}),
+                         Row<TLabel>("Label1", "", {8, 170, 80, 16}, "Label"),
+                         Row<TPageControl>("Pages", "", {8, 190, 300, 70}),
+                         Row<TTabSheet>("Sheet1", "Pages", {}, "First"),
+                         Row<TLabel>("OnSheet", "Sheet1", {8, 8, 80, 16}, "Label"),
+                     });
+  }
+};
+
+TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
+  nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+  {
+    TWinSkinManager manager;
+    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+    TSkinData data(&manager.Manage());
+    data.BeginReading();
+    data.SkinBytes = TabsAndScrollContainer();
+    ASSERT_TRUE(data.LoadSkin());
+    data.SetActive(true);
+    data.Loaded();
+    auto* form = Application->CreateForm<TGridForm>();
+    auto* grid = form->Find<TStringGrid>("Grid1");
+    auto* sheet = form->Find<TTabSheet>("Sheet1");
+    auto* onSheet = form->Find<TLabel>("OnSheet");
+    const TColor ownColour = form->GetColor(), ownFixed = grid->GetFixedColor();
+    const TColor ownSheet = sheet->GetColor();
+    ASSERT_NE(Colour(ColorToRGB(ownColour)), kFace);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return manager.ControlsOf(form->Handle()) != nullptr; }));
+    EXPECT_EQ(Colour(ColorToRGB(form->GetColor())), kFace);
+    EXPECT_EQ(Colour(ColorToRGB(grid->GetFixedColor())), kFace);
+    EXPECT_EQ(OnScreen(form->Handle(), {380, 240}), kFace) << "the form's client";
+    // A label on a page stands on the page's colour, which is the skin's face too.
+    EXPECT_EQ(Colour(ColorToRGB(sheet->GetColor())), kFace);
+    EXPECT_EQ(Colour(ColorToRGB(onSheet->GetColor())), kFace);
+
+    // The program changes its colours; the refresh message gives the skin's face again.
+    form->SetColor(clWhite);
+    grid->SetFixedColor(clWhite);
+    SendMessageW(form->Handle(), kWmSkinFormRefresh, 0, 0);
+    EXPECT_EQ(Colour(ColorToRGB(form->GetColor())), kFace);
+    EXPECT_EQ(Colour(ColorToRGB(grid->GetFixedColor())), kFace);
+
+    // Skinning off: the colours the form and its grid had before the skin.
+    data.SetActive(false);
+    ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(form->Handle()) == nullptr; }));
+    EXPECT_EQ(form->GetColor(), ownColour);
+    EXPECT_EQ(grid->GetFixedColor(), ownFixed);
+    EXPECT_EQ(sheet->GetColor(), ownSheet);
+    EXPECT_NE(OnScreen(form->Handle(), {380, 240}), kFace);
+    delete form;
+    Pump();
   }
   Pump();
   nltest::SetMessageLoop(nullptr);

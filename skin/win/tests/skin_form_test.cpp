@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "skin/core/bmp.h"
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_reader.h"
 #include "skin/tools/skin_art.h"
 #include "skin/win/skin_host.h"
+#include "skin/win/skin_menu.h"
 #include "test_support/wine_test_support.h"
 #include "winui/menu.h"
 
@@ -392,6 +396,157 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   EXPECT_EQ(closesAfterPump(), 3);
 }
 
+// A 16 x 16 icon in blue: opaque in its middle, half transparent in a ring around it, and
+// transparent outside (colours not premultiplied, as icons store them).
+HICON SoftEdgedIcon() {
+  BITMAPV5HEADER h{};
+  h.bV5Size = sizeof h;
+  h.bV5Width = 16;
+  h.bV5Height = -16;
+  h.bV5Planes = 1;
+  h.bV5BitCount = 32;
+  h.bV5Compression = BI_BITFIELDS;
+  h.bV5RedMask = 0x00FF0000;
+  h.bV5GreenMask = 0x0000FF00;
+  h.bV5BlueMask = 0x000000FF;
+  h.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&h), DIB_RGB_COLORS,
+                                    &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  auto* px = static_cast<uint32_t*>(bits);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int d = std::max(std::abs(2 * x - 15), std::abs(2 * y - 15));  // 1 .. 15
+      px[y * 16 + x] = d <= 7 ? 0xFF0000FFu : d <= 13 ? 0x800000FFu : 0;
+    }
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr);
+  ICONINFO info{TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return icon;
+}
+
+TEST(WinSkinFormTest, CaptionIconBlendsItsSoftEdgesIntoTheCaptionWithoutAMagentaFringe) {
+  TestWindow w;
+  HICON icon = SoftEdgedIcon();
+  ASSERT_TRUE(icon);
+  SendMessageW(w.h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  {
+    TWinSkinForm form(w.h, FlatSkin(false, {3}));
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    const Rect r = ButtonRect(form, 3);
+    ASSERT_EQ(r.Width(), GetSystemMetrics(SM_CXSMICON));
+    RedrawWindow(w.h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    Pump();
+    int blended = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const COLORREF c = WindowPixel(w.h, x, y);
+        const int red = GetRValue(c), green = GetGValue(c), blue = GetBValue(c);
+        ASSERT_FALSE(red > 100 && green < 80 && blue > 100)
+            << "magenta fringe at " << x - r.Left << "," << y - r.Top << ": " << red << "," << green
+            << "," << blue;
+        if (blue > 210 && blue < 250 && red < 30) ++blended;
+      }
+    EXPECT_EQ(WindowPixel(w.h, r.Left + 8, r.Top + 8), Rgb(0, 0, 255)) << "the opaque middle";
+    EXPECT_EQ(WindowPixel(w.h, r.Left, r.Top), kTop) << "the caption around it";
+    EXPECT_GT(blended, 0) << "the half-transparent ring over the caption's blue";
+  }
+  DestroyIcon(icon);
+}
+
+TEST(WinSkinFormTest, HoverOnACaptionButtonEndsWhenTheMouseLeftTheWindowWithoutANonClientMove) {
+  TestWindow w;
+  TWinSkinForm form(w.h, FlatSkin());
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  int close = -1;
+  for (size_t i = 0; i < form.Buttons().size(); ++i)
+    if (form.Buttons()[i].Action == 0) close = int(i);
+  const Rect b = ButtonRect(form, 0);
+  RECT r;
+  GetWindowRect(w.h, &r);
+  const POINT over{r.left + (b.Left + b.Right) / 2, r.top + (b.Top + b.Bottom) / 2};
+  SetCursorPos(over.x, over.y);
+  SendMessageW(w.h, WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(over.x, over.y));
+  ASSERT_EQ(form.HotButton(), close);
+  // While the cursor stays on it, the tick keeps it hot.
+  form.TimerTick();
+  EXPECT_EQ(form.HotButton(), close);
+  // The mouse goes off the window in one jump: only the window's timer can notice.
+  SetCursorPos(r.right + 40, r.bottom + 40);
+  EXPECT_TRUE(PumpUntil([&] { return form.HotButton() < 0; }));
+}
+
+// A dialog box of the system's class with a caption much wider than its client and one button.
+HWND CaptionWideDialog(const wchar_t* caption) {
+  struct Template {
+    DLGTEMPLATE t;
+    WORD menu = 0, cls = 0, title = 0;
+  } tpl{};
+  tpl.t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+  tpl.t.cx = 40;
+  tpl.t.cy = 30;
+  HWND dialog = CreateDialogIndirectParamW(
+      GetModuleHandleW(nullptr), &tpl.t, nullptr,
+      [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 0; }, 0);
+  SetWindowTextW(dialog, caption);
+  CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 10, 10, 40, 20, dialog, nullptr,
+                  GetModuleHandleW(nullptr), nullptr);
+  Pump();
+  return dialog;
+}
+
+TEST(WinSkinFormTest, DialogIsWidenedToItsCaptionAndItsControlsMoveToStayCentred) {
+  const std::wstring caption = L"A caption far wider than this small dialog box";
+  const HWND dialog = CaptionWideDialog(caption.c_str());
+  ASSERT_TRUE(dialog);
+  RECT client;
+  GetClientRect(dialog, &client);
+  const HWND button = GetWindow(dialog, GW_CHILD);
+  auto buttonLeft = [&] {
+    RECT b;
+    GetWindowRect(button, &b);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&b), 2);
+    return int(b.left);
+  };
+  const int before = buttonLeft();
+  auto skin = std::const_pointer_cast<SkinElements>(FlatSkin());
+  skin->Title.LeftWidth = 24;   // TextShift
+  skin->Title.RightWidth = 60;  // TextRightClip
+  {
+    TWinSkinForm form(dialog, skin);
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    // The caption in the system's caption font, with the blank before and after it.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, font);
+    const std::wstring shown = L" " + caption + L" ";
+    SIZE text{};
+    GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    DeleteObject(font);
+    const int needed = 24 + text.cx + 60;
+    const int fitted = client.right + 2 * kSide;
+    ASSERT_GT(needed, fitted) << "the caption must be the wider";
+    RECT outer;
+    GetWindowRect(dialog, &outer);
+    EXPECT_EQ(outer.right - outer.left, needed);
+    EXPECT_EQ(buttonLeft(), before + (needed - fitted) / 2);
+  }
+  DestroyWindow(dialog);
+  Pump();
+}
+
 // The close button on a window whose system menu has no Close: the old platforms cannot be
 // asked and close anyway; the others do nothing.
 TEST(WinSkinFormTest, CloseWithoutACloseItemFollowsThePlatform) {
@@ -511,6 +666,34 @@ TEST(WinSkinManagerTest, MdiChildrenAreSkinnedAsTheirClientMakesThem) {
   ASSERT_TRUE(PumpUntil([&] { return manager.SkinnedCount() == 0; }));
   EXPECT_EQ(TWinSkinForm::FromWindow(first), nullptr);
   EXPECT_EQ(TWinSkinForm::FromWindow(second), nullptr);
+}
+
+TEST(WinSkinFormTest, MdiFrameShowsTheMergedMenuInItsSkinnedBar) {
+  MdiFrame frame;
+  HMENU own = CreateMenu();
+  AppendMenuW(own, MF_STRING, 1, L"File");
+  SetMenu(frame.h, own);
+  TWinSkinForm frameSkin(frame.h, FlatSkin());
+  ASSERT_TRUE(frameSkin.Attach());
+  Pump();
+  ASSERT_NE(frameSkin.MenuBar(), nullptr);
+  EXPECT_EQ(GetMenu(frame.h), nullptr) << "the bar is the frame's";
+  const HWND first = frame.NewChild();
+  const HWND second = frame.NewChild();
+  ASSERT_TRUE(first && second);
+
+  // A child puts its menu on the frame: the skinned bar shows it and the system's stays off.
+  HMENU merged = CreateMenu();
+  for (const wchar_t* item : {L"File", L"Edit", L"Window"}) AppendMenuW(merged, MF_STRING, 2, item);
+  SendMessageW(MdiFrame::client, WM_MDISETMENU, WPARAM(merged), 0);
+  Pump();
+  ASSERT_NE(frameSkin.MenuBar(), nullptr);
+  EXPECT_EQ(frameSkin.MenuBar()->MenuHandle(), merged);
+  EXPECT_EQ(frameSkin.MenuBar()->Buttons().size(), 3u);
+  EXPECT_EQ(GetMenu(frame.h), nullptr);
+  EXPECT_EQ(frameSkin.Metrics().MenuHeight, frameSkin.MenuBar()->Height());
+  frameSkin.Detach();
+  DestroyMenu(own);
 }
 
 TEST(WinSkinFormTest, MdiChildMaximizedDropsItsRegionAndTheFrameButtonsDriveTheActiveChild) {
@@ -704,6 +887,82 @@ TEST(WinSkinManagerTest, CorruptSkinFileLeavesWindowsUnskinnedWithOneMessage) {
   EXPECT_EQ(manager.SkinnedCount(), 0);
   ExpectSize(w.Outer(), outer, "untouched");
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST(WinSkinManagerTest, HostileSkinFileIsRefusedWithOneMessageAndTheWindowKeepsItsSkin) {
+  TWinSkinManager manager;
+  std::vector<std::string> messages;
+  manager.ShowMessage = [&](const std::string& text) { messages.push_back(text); };
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  ASSERT_TRUE(data.LoadSkin());
+  data.SetActive(true);
+  data.Loaded();
+  TestWindow w;
+  ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
+  const SIZE outer = w.Outer();
+  const std::shared_ptr<const SkinElements> before = data.Skin();
+
+  // A skin whose top border is a picture of no size: no caption to drag, no buttons.
+  std::vector<SkinEntry> entries = BuildFixtureSkin();
+  for (SkinEntry& e : entries)
+    if (e.Name == "top.bmp") e.Data = WriteBmp24(Image(0, 0));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "nl_hostile.skn";
+  {
+    const std::vector<uint8_t> bytes = PackSkin(BuildUnpackedSkin(entries));
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  const SkinLoadStatus status = manager.LoadSkinFile(data, file.string());
+  std::filesystem::remove(file);
+  EXPECT_EQ(status.Outcome, SkinLoadStatus::Refused);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("nl_hostile.skn"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("top border"), std::string::npos) << messages[0];
+  Pump();
+  EXPECT_TRUE(data.Active());
+  EXPECT_EQ(data.Skin(), before);
+  ASSERT_NE(manager.FormOf(w.h), nullptr);
+  EXPECT_EQ(manager.FormOf(w.h)->Skin(), before);
+  ExpectSize(w.Outer(), outer, "the same frame");
+}
+
+TEST(WinSkinManagerTest, ComponentIconOwnerWindowAndReloadedSkin) {
+  TWinSkinManager manager;
+  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+  HICON icon = SoftEdgedIcon();
+  manager.ApplicationIcon = [&] { return icon; };
+  // The program's component takes the program's small icon on magenta when it is loaded.
+  TSkinData program(&manager.Manage());
+  program.BeginReading();
+  program.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  ASSERT_TRUE(program.LoadSkin());
+  program.Loaded();
+  ASSERT_EQ(program.SmallIcon.Width(), GetSystemMetrics(SM_CXSMICON));
+  EXPECT_EQ(program.SmallIcon.Pixel(8, 8), Rgb(0, 0, 255));
+  EXPECT_EQ(program.SmallIcon.Pixel(0, 0), kMagenta);
+
+  // A window's own component skins it as soon as it is loaded, Active or not.
+  TestWindow w;
+  TSkinData own(&manager.Manage());
+  own.SkinFormtype = TSkinFormType::sfOnlyThisForm;
+  own.OwnerWindow = reinterpret_cast<uintptr_t>(w.h);
+  own.BeginReading();
+  own.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  ASSERT_TRUE(own.LoadSkin());
+  own.Loaded();
+  ASSERT_NE(manager.FormOf(w.h), nullptr);
+  EXPECT_EQ(manager.FormOf(w.h)->Skin(), own.Skin());
+  EXPECT_EQ(manager.FormOf(w.h)->FallbackIcon, program.SmallIcon) << "no icon of its own";
+
+  // A new skin reaches its windows at once.
+  own.SkinBytes = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
+  ASSERT_TRUE(own.LoadSkin());
+  own.RefreshSkin();
+  ASSERT_NE(manager.FormOf(w.h), nullptr);
+  EXPECT_EQ(manager.FormOf(w.h)->Skin(), own.Skin());
+  DestroyIcon(icon);
 }
 
 }  // namespace

@@ -573,11 +573,13 @@ TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
 
   HWND popup = nullptr;
   bool skinned = false;
+  LRESULT query = 0;
   COLORREF corner = 0, edge = 0;
   MenuScript script({[&] { return bar.TrackedIndex() == 1 && Highlighted(w.edit, 0); },
                      [&] {
                        popup = OpenPopup();
                        skinned = manager.PopupOf(popup) != nullptr;
+                       query = SendMessageW(popup, kWmSkinQuery, 0, 0);
                        RECT r{};
                        GetWindowRect(popup, &r);
                        HDC dc = GetWindowDC(popup);
@@ -591,6 +593,7 @@ TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
   ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
       << "stopped at step " << script.At();
   EXPECT_TRUE(skinned);
+  EXPECT_EQ(query, 1) << "a skinned popup says it is skinned";
   EXPECT_EQ(corner, kPopupFrame);
   EXPECT_EQ(edge, kPopupFrame);
   EXPECT_EQ(manager.PopupOf(popup), nullptr) << "released with its window";

@@ -1,7 +1,8 @@
-// Times a full repaint of the non-client area of a window shaped like Noctilane's main window
-// (fixed frame, system menu and minimize box, a menu bar, 733 x 480 with the system's frame):
-// with the system's frame, then with our embedded skin, in one run; prints the medians and their
-// ratio.
+// Times, in one run, the repaint of a window shaped like Noctilane's main window (fixed frame,
+// system menu and minimize box, a menu bar, 733 x 480 with the system's frame) with the system's
+// frame and with our embedded skin, and the repaint of 50 controls (buttons, check boxes, radio
+// buttons and edits) without and with their skins. Rounds alternate skin off and on; the fastest
+// round of each is printed with the ratio on/off.
 //   skin-frame-timing [REPAINTS]
 #include <windows.h>
 
@@ -13,12 +14,15 @@
 #include <vector>
 
 #include "skin/core/skin_data.h"
+#include "skin/win/skin_attach.h"
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 5;
+constexpr int kControls = 50;
 
 void Pump() {
   MSG m;
@@ -28,19 +32,36 @@ void Pump() {
   }
 }
 
-// Median milliseconds of `count` repaints of the whole frame, each carried out at once.
-double TimeRepaints(HWND window, int count) {
-  std::vector<double> ms;
+// Milliseconds for `count` repaints, each carried out at once.
+double TimeRepaints(HWND window, int count, UINT flags) {
+  Pump();
+  const auto start = Clock::now();
   for (int i = 0; i < count; ++i) {
-    const auto start = Clock::now();
-    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    RedrawWindow(window, nullptr, nullptr, flags | RDW_INVALIDATE | RDW_UPDATENOW);
     GdiFlush();
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    Pump();
   }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  Pump();
+  return ms;
 }
+
+HWND MakeWindow(const wchar_t* title, HMENU menu) {
+  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  HWND window = CreateWindowExW(0, L"NlFrameTiming", title, style, 40, 40, 733, 480, nullptr, menu,
+                                GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(window, SW_SHOWNORMAL);
+  SetForegroundWindow(window);
+  Pump();
+  return window;
+}
+
+struct Best {
+  double Off = 1e300, On = 1e300;
+  void Print(const char* what, int repaints) const {
+    std::printf("%s, %d repaints, fastest of %d rounds: skin off %.1f ms, on %.1f ms, ratio %.2f\n",
+                what, repaints, kRounds, Off, On, Off > 0 ? On / Off : 0.0);
+  }
+};
 
 }  // namespace
 
@@ -52,37 +73,59 @@ int wmain(int argc, wchar_t** argv) {
   wc.lpszClassName = L"NlFrameTiming";
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   RegisterClassW(&wc);
-  HMENU bar = CreateMenu();
-  for (const wchar_t* item : {L"Programme", L"Outils", L"Pellary", L"?"})
-    AppendMenuW(bar, MF_STRING, 0, item);
-  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  HWND window = CreateWindowExW(0, wc.lpszClassName, L"Noctilane ", style, 40, 40, 733, 480,
-                                nullptr, bar, wc.hInstance, nullptr);
-  ShowWindow(window, SW_SHOWNORMAL);
-  SetForegroundWindow(window);
-  Pump();
-
-  const double system = TimeRepaints(window, repaints);
 
   skin::TSkinData data;
-  const std::vector<uint8_t> container = skin::win::EmbeddedSkin();
-  data.SkinBytes = container;
+  data.SkinBytes = skin::win::EmbeddedSkin();
   if (!data.LoadSkin()) {
     std::fprintf(stderr, "the embedded skin did not load\n");
     return 1;
   }
-  skin::win::TWinSkinForm form(window, data.Skin());
-  if (!form.Attach()) {
-    std::fprintf(stderr, "the window could not be skinned\n");
-    return 1;
+
+  // The frame: the same window with the system's frame and with ours.
+  HMENU bar = CreateMenu();
+  for (const wchar_t* item : {L"Programme", L"Outils", L"Pellary", L"?"})
+    AppendMenuW(bar, MF_STRING, 0, item);
+  HWND framed = MakeWindow(L"Noctilane ", bar);
+  Best frame;
+  for (int round = 0; round < kRounds; ++round) {
+    frame.Off = std::min(frame.Off, TimeRepaints(framed, repaints, RDW_FRAME));
+    skin::win::TWinSkinForm form(framed, data.Skin());
+    if (!form.Attach()) {
+      std::fprintf(stderr, "the window could not be skinned\n");
+      return 1;
+    }
+    frame.On = std::min(frame.On, TimeRepaints(framed, repaints, RDW_FRAME));
+  }
+  DestroyWindow(framed);
+
+  // 50 controls of a window without a frame skin, their skins put on and taken off.
+  HWND holder = MakeWindow(L"Controls", nullptr);
+  const wchar_t* classes[] = {L"BUTTON", L"BUTTON", L"BUTTON", L"EDIT"};
+  const DWORD styles[] = {BS_PUSHBUTTON, BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON, WS_BORDER};
+  for (int i = 0; i < kControls; ++i) {
+    const int kind = i % 4;
+    CreateWindowExW(0, classes[kind], kind == 3 ? L"12.5" : L"Option",
+                    WS_CHILD | WS_VISIBLE | styles[kind], 10 + (i % 5) * 140, 10 + (i / 5) * 40,
+                    130, 26, holder, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   Pump();
-  const double skinned = TimeRepaints(window, repaints);
-  std::printf(
-      "full non-client repaint, median of %d: system frame %.3f ms, skinned %.3f ms, "
-      "ratio %.2f\n",
-      repaints, system, skinned, system > 0 ? skinned / system : 0.0);
-  form.Detach();
-  DestroyWindow(window);
+  skin::win::ControlSkinSettings settings = skin::win::SettingsOf(data);
+  const int controlRepaints = std::max(1, repaints / 4);
+  Best controls;
+  int skinned = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const UINT flags = RDW_ERASE | RDW_ALLCHILDREN;
+    controls.Off = std::min(controls.Off, TimeRepaints(holder, controlRepaints, flags));
+    skin::win::TFormControls objects(holder, settings);
+    objects.AttachFormControls();
+    skinned = objects.Count();
+    controls.On = std::min(controls.On, TimeRepaints(holder, controlRepaints, flags));
+  }
+  DestroyWindow(holder);
+
+  frame.Print("non-client frame of a 733 x 480 window with a menu bar", repaints);
+  char what[96];
+  std::snprintf(what, sizeof what, "%d controls (%d skinned)", kControls, skinned);
+  controls.Print(what, controlRepaints);
   return 0;
 }

@@ -3,6 +3,9 @@
 // look at, plus Noctilane's main window with its first menu open and with its system menu open.
 // Run from the program folder.
 // Each window's line says whether it was framed and how many of its controls were skinned.
+// With a skin file after OUTDIR, that file is then loaded into the program's skin component as the
+// skin manager loads one, and the screen is saved with the message the manager shows
+// (skin-file.bmp) and after it (skin-file-after.bmp).
 // skin-shots-noctilane --time [REPAINTS]: only times full repaints of the main window (frame and
 // every control) with the skin off and on, alternately, and prints the fastest round of each.
 #include <windows.h>
@@ -108,6 +111,21 @@ void ShootOpenMenu(const std::string& file, LPARAM key) {
   PumpFor(2500);
 }
 
+// Runs inside the message box's loop: once the box has been shown and painted, the screen with
+// it, then the box is answered.
+void CALLBACK ShootMessage(HWND, UINT, UINT_PTR id, DWORD) {
+  static int seen = 0;
+  KillTimer(nullptr, id);
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (!box || !IsWindowVisible(box) || seen++ == 0) {
+    SetTimer(nullptr, 0, 500, ShootMessage);
+    return;
+  }
+  SaveScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+             outDir + "/skin-file.bmp");
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
 double Seconds() {
   LARGE_INTEGER f, t;
   QueryPerformanceFrequency(&f);
@@ -187,6 +205,19 @@ int wmain(int argc, wchar_t** argv) {
   if (dir == L"--time") {
     const int code = TimeRepaints(argc > 2 ? std::max(1, _wtoi(argv[2])) : 50);
     ExitProcess(UINT(code));
+  }
+  if (argc > 2) {
+    const std::wstring wide = argv[2];
+    const std::string file(wide.begin(), wide.end());
+    menuWindow = main->Handle();
+    SetForegroundWindow(menuWindow);
+    PumpFor(300);
+    SetTimer(nullptr, 0, 1200, ShootMessage);
+    const skin::SkinLoadStatus status =
+        skin::win::ProgramSkinManager().LoadSkinFile(main->SkinData1, file);
+    std::printf("skin file %s: %s\n", file.c_str(), status ? "loaded" : status.Message.c_str());
+    PumpFor(1500);
+    SaveWindow(main->Handle(), outDir + "/skin-file-after.bmp");
   }
   int i = 0;
   for (winui::TCustomForm* form : Application->Forms()) {
