@@ -59,6 +59,7 @@ tools/print_queue.sh stop
 step "timing scripts (brief runs)"
 tools/layout.sh >/dev/null || status=1
 tools/startup_time.sh 1 || status=1
+tools/engine_vs_pyephem.sh --brief || status=1
 
 if [ -x tools/fuzz.sh ]; then
   step "fuzzing (short runs)"
