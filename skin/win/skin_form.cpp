@@ -25,13 +25,18 @@ namespace {
 constexpr UINT_PTR kSubclassId = 0x4E4C534B;
 constexpr UINT_PTR kHoverTimerId = 0x4E4C4854;
 
-// The system's caption font (the one its own frames use).
-HFONT CreateCaptionFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return CreateFontIndirectW(&metrics.lfCaptionFont);
-  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+// The font of every skin's caption: the system's caption font (the one its own frames use),
+// made once for the process and never deleted, so no window skin or dialog makes its own.
+HFONT CaptionFont() {
+  static const HFONT font = [] {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    HFONT made = nullptr;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+      made = CreateFontIndirectW(&metrics.lfCaptionFont);
+    return made ? made : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }();
+  return font;
 }
 
 // The class layer ties its windows to their objects with this property; a window that has it
@@ -71,13 +76,12 @@ TWinSkinForm::TWinSkinForm(HWND window, std::shared_ptr<const SkinElements> skin
   right_ = Picture(skin_->BorderRight.Bitmap);
   const uint32_t face = skin_->Colours.ButtonFace;
   faceBrush_ = CreateSolidBrush(ResolveColour(face));
-  captionFont_ = CreateCaptionFont();
+  captionFont_ = CaptionFont();
 }
 
 TWinSkinForm::~TWinSkinForm() {
   Detach();
   if (faceBrush_) DeleteObject(faceBrush_);
-  if (captionFont_) DeleteObject(captionFont_);  // a stock font ignores this
 }
 
 TWinSkinForm* TWinSkinForm::FromWindow(HWND window) {

@@ -189,7 +189,7 @@ class TWinSkinForm {
   std::unique_ptr<winui::TPopupMenu> systemPopup_;
   std::unique_ptr<winui::TImageList> menuGlyphs_;
   bool hoverTimer_ = false;
-  // The system's caption font, made once for the window skin.
+  // The caption font, shared by every window skin (not theirs to delete).
   HFONT captionFont_ = nullptr;
   bool colourSaved_ = false;  // the form's own colour, given back at detach
   int64_t savedColour_ = 0;
