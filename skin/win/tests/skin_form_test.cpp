@@ -319,34 +319,49 @@ std::string FirstDifference(const Image& a, const Image& b) {
 }
 
 // The frame a window skin keeps between repaints must look exactly like one composed afresh for
-// the same size and activation: a window is resized and activated in turn under one skin, and
-// after each step its repainted frame is compared with that of a second window of the same size
-// and state that has just been given the skin.
-TEST(WinSkinFormTest, KeptFrameLooksLikeOneComposedAfreshAfterResizesAndActivation) {
+// the same size, activation, text and icon: a window is resized, activated and retitled in turn
+// under one skin, and after each step its repainted frame is compared with that of a second
+// window in the same state that has just been given the skin. A frame is kept for each
+// activation, so a change made while the window is inactive must reach the active one too.
+TEST(WinSkinFormTest, KeptFrameLooksLikeOneComposedAfreshAfterResizesActivationAndChanges) {
   skin::TSkinData real;
   real.SkinBytes = win::EmbeddedSkin();
   ASSERT_TRUE(real.LoadSkin());
   struct Step {
     int Grow;  // pixels added to the window's first width and height
     bool Active;
+    const wchar_t* Text;
+    bool WarningIcon;
   };
-  const Step steps[] = {{0, true}, {60, true}, {60, false}, {-30, false}, {-30, true}, {0, true}};
+  const Step steps[] = {{0, true, L"Noctilane", false},   {60, true, L"Noctilane", false},
+                        {60, false, L"Noctilane", false}, {-30, false, L"Noctilane", false},
+                        {-30, true, L"Noctilane", false}, {-30, false, L"Pellary", false},
+                        {-30, true, L"Pellary", false},   {-30, false, L"Pellary", true},
+                        {-30, true, L"Pellary", true},    {0, true, L"Pellary", true}};
+  const HICON warning = LoadIconW(nullptr, IDI_WARNING);
   SetCursorPos(1270, 1010);  // nowhere near a caption button
-  for (const auto& skin : {FlatSkin(true), real.Skin()}) {
+  for (const auto& skin : {FlatSkin(true, {3}), real.Skin()}) {
     TestWindow kept, fresh;
-    SetWindowTextW(kept.h, L"Noctilane");
-    SetWindowTextW(fresh.h, L"Noctilane");
     SetWindowPos(fresh.h, nullptr, 600, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowTextW(kept.h, steps[0].Text);
     TWinSkinForm form(kept.h, skin);
     ASSERT_TRUE(form.Attach());
     const SIZE first = kept.Outer();
     Pump();
+    const Step* last = &steps[0];
     for (const Step& step : steps) {
+      // Only what changes is told to the kept window: it repaints from what it keeps.
+      if (std::wstring(step.Text) != last->Text) SetWindowTextW(kept.h, step.Text);
+      if (step.WarningIcon != last->WarningIcon)
+        SendMessageW(kept.h, WM_SETICON, ICON_SMALL, LPARAM(step.WarningIcon ? warning : nullptr));
+      last = &step;
       const int width = first.cx + step.Grow, height = first.cy + step.Grow;
       const UINT move = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
       SetWindowPos(kept.h, nullptr, 0, 0, width, height, move);
       SendMessageW(kept.h, WM_NCACTIVATE, step.Active, 0);
       RedrawWindow(kept.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      SetWindowTextW(fresh.h, step.Text);
+      SendMessageW(fresh.h, WM_SETICON, ICON_SMALL, LPARAM(step.WarningIcon ? warning : nullptr));
       TWinSkinForm afresh(fresh.h, skin);
       ASSERT_TRUE(afresh.Attach());
       SetWindowPos(fresh.h, nullptr, 0, 0, width, height, move);
@@ -356,7 +371,8 @@ TEST(WinSkinFormTest, KeptFrameLooksLikeOneComposedAfreshAfterResizesAndActivati
       const Image a = FramePixels(kept.h), b = FramePixels(fresh.h);
       EXPECT_EQ(FirstDifference(a, b), "")
           << (skin == real.Skin() ? "our skin" : "flat skin") << ", " << width << " x " << height
-          << (step.Active ? ", active" : ", inactive");
+          << (step.Active ? ", active, " : ", inactive, ") << (step.WarningIcon ? "warning " : "")
+          << "icon";
     }
   }
 }
