@@ -1,4 +1,4 @@
-// Times the repaint of a form with 42 controls of every skinned kind, without skins and with our
+// Times the repaint of a form with 50 controls of every skinned kind, without skins and with our
 // own skin on every control, and prints both and their ratio. With "--shot FILE.bmp" it also
 // frames the form in the skin and saves its picture.
 //   wine skin-controls-timing.exe [REPAINTS] [--shot FILE.bmp]
@@ -54,6 +54,10 @@ class TTimingForm : public TForm {
     for (int i = 0; i < 3; ++i)
       add(Row<TProgressBar>(name("Progress", i), "", {340, 196 + i * 26, 200, 16}));
     add(Row<TTrackBar>("TrackBar1", "", {340, 280, 200, 30}));
+    for (int i = 0; i < 4; ++i)
+      add(Row<TButton>(name("LowButton", i), "", {8 + i * 84, 344, 80, 26}, "Button"));
+    for (int i = 0; i < 4; ++i)
+      add(Row<TEdit>(name("LowEdit", i), "", {8 + i * 160, 378, 150, 22}, "Text"));
     add(Row<TStatusBar>("StatusBar1", "", {0, 0, 0, 20}));
     for (int i = 0; i < 3; ++i)
       Find<TProgressBar>(name("Progress", i).c_str())->SetPosition(30 * (i + 1));

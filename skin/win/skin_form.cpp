@@ -25,13 +25,18 @@ namespace {
 constexpr UINT_PTR kSubclassId = 0x4E4C534B;
 constexpr UINT_PTR kHoverTimerId = 0x4E4C4854;
 
-// The system's caption font (the one its own frames use).
-HFONT CreateCaptionFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return CreateFontIndirectW(&metrics.lfCaptionFont);
-  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+// The font of every skin's caption: the system's caption font (the one its own frames use),
+// made once for the process and never deleted, so no window skin or dialog makes its own.
+HFONT CaptionFont() {
+  static const HFONT font = [] {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    HFONT made = nullptr;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+      made = CreateFontIndirectW(&metrics.lfCaptionFont);
+    return made ? made : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }();
+  return font;
 }
 
 // The class layer ties its windows to their objects with this property; a window that has it
@@ -71,13 +76,12 @@ TWinSkinForm::TWinSkinForm(HWND window, std::shared_ptr<const SkinElements> skin
   right_ = Picture(skin_->BorderRight.Bitmap);
   const uint32_t face = skin_->Colours.ButtonFace;
   faceBrush_ = CreateSolidBrush(ResolveColour(face));
-  captionFont_ = CreateCaptionFont();
+  captionFont_ = CaptionFont();
 }
 
 TWinSkinForm::~TWinSkinForm() {
   Detach();
   if (faceBrush_) DeleteObject(faceBrush_);
-  if (captionFont_) DeleteObject(captionFont_);  // a stock font ignores this
 }
 
 TWinSkinForm* TWinSkinForm::FromWindow(HWND window) {
@@ -331,8 +335,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
       case SkinStep::NcActivate: {
         SetHoverTimer(wParam != 0);
         const Rect w = WindowRectAtOrigin(window_);
-        if (RegionDependsOnActivation(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind))
-          UpdateRegion();
+        if (RegionChangesWithActivation(w.Width(), w.Height())) UpdateRegion();
         PaintFrame();
         result = TRUE;
         oldCalled = true;
@@ -561,6 +564,16 @@ void TWinSkinForm::UpdateRegion() {
   if (!SetWindowRgn(window_, region, TRUE)) DeleteObject(region);
 }
 
+bool TWinSkinForm::RegionChangesWithActivation(int width, int height) {
+  // Both regions are built to compare them: once per size and frame sizes, not per activation.
+  if (regionCheck_.Width != width || regionCheck_.Height != height ||
+      regionCheck_.Kind != frame_.Kind || !(regionCheck_.Metrics == metrics_)) {
+    regionCheck_ = {width, height, frame_.Kind, metrics_,
+                    RegionDependsOnActivation(*skin_, width, height, metrics_, frame_.Kind)};
+  }
+  return regionCheck_.Changes;
+}
+
 TWinSkinForm::FrameState TWinSkinForm::CurrentFrameState(int width, int height) const {
   FrameState s;
   s.Width = width;
@@ -585,7 +598,14 @@ void TWinSkinForm::PaintFrame() {
   FrameState now = CurrentFrameState(w.Width(), w.Height());
   // Repaints are frequent and mostly show the same frame: it is composed again only when its
   // size or something drawn on it changed, and its borders only with the size or activation.
-  if (!canvas_ || frameDirty_ || !(now == composed_)) {
+  // A frame is kept for each activation, so a window going in and out of focus only copies.
+  if (frameDirty_) {
+    for (FrameState& state : composed_) state = FrameState{};
+    frameDirty_ = false;
+  }
+  std::unique_ptr<DibBitmap>& kept = canvases_[active_ ? 1 : 0];
+  FrameState& keptState = composed_[active_ ? 1 : 0];
+  if (!kept || !(now == keptState)) {
     if (!borders_ || borders_->Width() != w.Width() || borders_->Height() != w.Height() ||
         bordersActive_ != active_ || !(bordersMetrics_ == metrics_)) {
       borders_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
@@ -593,9 +613,9 @@ void TWinSkinForm::PaintFrame() {
       bordersActive_ = active_;
       bordersMetrics_ = metrics_;
     }
-    if (!canvas_ || canvas_->Width() != w.Width() || canvas_->Height() != w.Height())
-      canvas_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
-    const DibBitmap& canvas = *canvas_;
+    if (!kept || kept->Width() != w.Width() || kept->Height() != w.Height())
+      kept = std::make_unique<DibBitmap>(w.Width(), w.Height());
+    const DibBitmap& canvas = *kept;
     BitBlt(canvas.Dc(), 0, 0, w.Width(), w.Height(), borders_->Dc(), 0, 0, SRCCOPY);
     DrawCaption(canvas.Dc(), w.Width());
     if (MenuBar() && metrics_.MenuHeight > 0)
@@ -603,14 +623,13 @@ void TWinSkinForm::PaintFrame() {
                        {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
                         metrics_.Top + metrics_.MenuHeight},
                        active_);
-    composed_ = std::move(now);
-    frameDirty_ = false;
+    keptState = std::move(now);
   }
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
   ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,
                   w.Height() - metrics_.Bottom);
-  BitBlt(dc, 0, 0, w.Width(), w.Height(), canvas_->Dc(), 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, w.Width(), w.Height(), kept->Dc(), 0, 0, SRCCOPY);
   ReleaseDC(window_, dc);
 }
 

@@ -176,9 +176,16 @@ class TWinSkinForm {
     bool operator==(const FrameState&) const = default;
   };
   FrameState CurrentFrameState(int width, int height) const;
-  std::unique_ptr<DibBitmap> canvas_;
+  bool RegionChangesWithActivation(int width, int height);
+  struct RegionCheck {
+    int Width = -1, Height = -1;
+    FrameKind Kind = FrameKind::NoCaption;
+    FrameMetrics Metrics;
+    bool Changes = false;
+  } regionCheck_;
+  std::unique_ptr<DibBitmap> canvases_[2];  // inactive, active
   std::unique_ptr<DibBitmap> borders_;
-  FrameState composed_;
+  FrameState composed_[2];
   bool bordersActive_ = false;
   FrameMetrics bordersMetrics_;
   bool frameDirty_ = true;
@@ -189,7 +196,7 @@ class TWinSkinForm {
   std::unique_ptr<winui::TPopupMenu> systemPopup_;
   std::unique_ptr<winui::TImageList> menuGlyphs_;
   bool hoverTimer_ = false;
-  // The system's caption font, made once for the window skin.
+  // The caption font, shared by every window skin (not theirs to delete).
   HFONT captionFont_ = nullptr;
   bool colourSaved_ = false;  // the form's own colour, given back at detach
   int64_t savedColour_ = 0;

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,6 +345,41 @@ TEST(SkinCheckBoxTest, AClickTicksTheSkinnedBox) {
   Pump();
   EXPECT_EQ(SendMessageW(w, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(Shown(w, 6, 10), FrameColour(kCheck, 5));
+}
+
+// A plain check box or radio button keeps the system's painting of its label under the skin's
+// box: after the window is blackened, a repaint shows the label the system paints unskinned.
+TEST(SkinCheckBoxTest, PlainBoxKeepsTheSystemsLabelUnderTheSkinsBox) {
+  Host host;
+  for (DWORD style : {DWORD(BS_AUTOCHECKBOX), DWORD(BS_AUTORADIOBUTTON)}) {
+    HWND w = host.Child(L"BUTTON", L"Option", style, 10, 10, 120, 21);
+    auto label = [w](bool blacken) {
+      HDC dc = GetWindowDC(w);
+      if (blacken) PatBlt(dc, 0, 0, 120, 21, BLACKNESS);
+      ReleaseDC(w, dc);
+      Shown(w, 0, 0);
+      std::vector<Colour> pixels;
+      dc = GetWindowDC(w);
+      for (int y = 0; y < 21; ++y)
+        for (int x = 20; x < 120; ++x) pixels.push_back(Colour(GetPixel(dc, x, y)));
+      ReleaseDC(w, dc);
+      return pixels;
+    };
+    const std::vector<Colour> system = label(true);
+    const auto ink =
+        std::count_if(system.begin(), system.end(), [&](Colour c) { return c != system.back(); });
+    ASSERT_GT(ink, 20) << "the system drew no label";
+    ASSERT_NE(system.back(), 0u) << "the system left the window black";
+    std::unique_ptr<TSkinControl> skin;
+    if (style == BS_AUTOCHECKBOX)
+      skin = Attached<TSkinCheckBox>(w);
+    else
+      skin = Attached<TSkinRadioButton>(w);
+    EXPECT_TRUE(label(true) == system) << style;
+    EXPECT_EQ(Shown(w, 6, 10), FrameColour(style == BS_AUTOCHECKBOX ? kCheck : kRadio, 1)) << style;
+    skin.reset();
+    DestroyWindow(w);
+  }
 }
 
 TEST(SkinProgressTest, FillFollowsTheRangeFromItsMinimum) {

@@ -12,11 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "skin/core/bmp.h"
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_reader.h"
 #include "skin/tools/skin_art.h"
+#include "skin/win/skin_blit.h"
+#include "skin/win/skin_component.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_menu.h"
 #include "test_support/wine_test_support.h"
@@ -275,6 +278,102 @@ TEST(WinSkinFormTest, ActivationRepaintsTheBordersAndRebuildsTheRegion) {
     EXPECT_EQ(cornerCut(), active) << active;
     // The right border has one look for both states.
     EXPECT_EQ(WindowPixel(w.h, o.cx - 2, o.cy / 2), kRight) << active;
+  }
+}
+
+// The frame of a window as it is on the screen, in window coordinates: the client and what the
+// region leaves out read as 0, so two windows at different places compare pixel by pixel.
+Image FramePixels(HWND h) {
+  RECT wr, cr;
+  GetWindowRect(h, &wr);
+  GetClientRect(h, &cr);
+  MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&cr), 2);
+  OffsetRect(&cr, -wr.left, -wr.top);
+  const int width = wr.right - wr.left, height = wr.bottom - wr.top;
+  win::DibBitmap copy(width, height);
+  HDC dc = GetWindowDC(h);
+  BitBlt(copy.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+  ReleaseDC(h, dc);
+  Image frame = copy.ToImage();
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool hasRegion = GetWindowRgn(h, region) != ERROR;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const POINT p{x, y};
+      if (PtInRect(&cr, p) || (hasRegion && !PtInRegion(region, x, y))) frame.SetPixel(x, y, 0);
+    }
+  DeleteObject(region);
+  return frame;
+}
+
+// Where two frames differ first ("" when they are alike).
+std::string FirstDifference(const Image& a, const Image& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height())
+    return "sizes " + std::to_string(a.Width()) + "x" + std::to_string(a.Height()) + " and " +
+           std::to_string(b.Width()) + "x" + std::to_string(b.Height());
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y))
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// The frame a window skin keeps between repaints must look exactly like one composed afresh for
+// the same size, activation, text and icon: a window is resized, activated and retitled in turn
+// under one skin, and after each step its repainted frame is compared with that of a second
+// window in the same state that has just been given the skin. A frame is kept for each
+// activation, so a change made while the window is inactive must reach the active one too.
+TEST(WinSkinFormTest, KeptFrameLooksLikeOneComposedAfreshAfterResizesActivationAndChanges) {
+  skin::TSkinData real;
+  real.SkinBytes = win::EmbeddedSkin();
+  ASSERT_TRUE(real.LoadSkin());
+  struct Step {
+    int Grow;  // pixels added to the window's first width and height
+    bool Active;
+    const wchar_t* Text;
+    bool WarningIcon;
+  };
+  const Step steps[] = {{0, true, L"Noctilane", false},   {60, true, L"Noctilane", false},
+                        {60, false, L"Noctilane", false}, {-30, false, L"Noctilane", false},
+                        {-30, true, L"Noctilane", false}, {-30, false, L"Pellary", false},
+                        {-30, true, L"Pellary", false},   {-30, false, L"Pellary", true},
+                        {-30, true, L"Pellary", true},    {0, true, L"Pellary", true}};
+  const HICON warning = LoadIconW(nullptr, IDI_WARNING);
+  SetCursorPos(1270, 1010);  // nowhere near a caption button
+  for (const auto& skin : {FlatSkin(true, {3}), real.Skin()}) {
+    TestWindow kept, fresh;
+    SetWindowPos(fresh.h, nullptr, 600, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowTextW(kept.h, steps[0].Text);
+    TWinSkinForm form(kept.h, skin);
+    ASSERT_TRUE(form.Attach());
+    const SIZE first = kept.Outer();
+    Pump();
+    const Step* last = &steps[0];
+    for (const Step& step : steps) {
+      // Only what changes is told to the kept window: it repaints from what it keeps.
+      if (std::wstring(step.Text) != last->Text) SetWindowTextW(kept.h, step.Text);
+      if (step.WarningIcon != last->WarningIcon)
+        SendMessageW(kept.h, WM_SETICON, ICON_SMALL, LPARAM(step.WarningIcon ? warning : nullptr));
+      last = &step;
+      const int width = first.cx + step.Grow, height = first.cy + step.Grow;
+      const UINT move = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+      SetWindowPos(kept.h, nullptr, 0, 0, width, height, move);
+      SendMessageW(kept.h, WM_NCACTIVATE, step.Active, 0);
+      RedrawWindow(kept.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      SetWindowTextW(fresh.h, step.Text);
+      SendMessageW(fresh.h, WM_SETICON, ICON_SMALL, LPARAM(step.WarningIcon ? warning : nullptr));
+      TWinSkinForm afresh(fresh.h, skin);
+      ASSERT_TRUE(afresh.Attach());
+      SetWindowPos(fresh.h, nullptr, 0, 0, width, height, move);
+      SendMessageW(fresh.h, WM_NCACTIVATE, step.Active, 0);
+      RedrawWindow(fresh.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      Pump();
+      const Image a = FramePixels(kept.h), b = FramePixels(fresh.h);
+      EXPECT_EQ(FirstDifference(a, b), "")
+          << (skin == real.Skin() ? "our skin" : "flat skin") << ", " << width << " x " << height
+          << (step.Active ? ", active, " : ", inactive, ") << (step.WarningIcon ? "warning " : "")
+          << "icon";
+    }
   }
 }
 

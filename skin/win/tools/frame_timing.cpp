@@ -1,7 +1,8 @@
 // Times, in one run, the repaint of a window shaped like Noctilane's main window (fixed frame,
 // system menu and minimize box, a menu bar, 733 x 480 with the system's frame) with the system's
 // frame and with our embedded skin, and the repaint of 50 controls (buttons, check boxes, radio
-// buttons and edits) without and with their skins. Rounds alternate skin off and on; the fastest
+// buttons and edits) without and with their skins; the frame is also repainted by activation
+// changes, active and inactive in turn. Rounds alternate skin off and on; the fastest
 // round of each is printed with the ratio on/off.
 //   skin-frame-timing [REPAINTS]
 #include <windows.h>
@@ -41,6 +42,20 @@ double TimeRepaints(HWND window, int count, UINT flags) {
     GdiFlush();
   }
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  Pump();
+  return ms;
+}
+
+// Milliseconds for `count` activation changes, each repainting the frame in the other state.
+double TimeActivations(HWND window, int count) {
+  Pump();
+  const auto start = Clock::now();
+  for (int i = 0; i < count; ++i) {
+    SendMessageW(window, WM_NCACTIVATE, i % 2 == 0 ? FALSE : TRUE, 0);
+    GdiFlush();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
   Pump();
   return ms;
 }
@@ -86,15 +101,17 @@ int wmain(int argc, wchar_t** argv) {
   for (const wchar_t* item : {L"Programme", L"Outils", L"Pellary", L"?"})
     AppendMenuW(bar, MF_STRING, 0, item);
   HWND framed = MakeWindow(L"Noctilane ", bar);
-  Best frame;
+  Best frame, activation;
   for (int round = 0; round < kRounds; ++round) {
     frame.Off = std::min(frame.Off, TimeRepaints(framed, repaints, RDW_FRAME));
+    activation.Off = std::min(activation.Off, TimeActivations(framed, repaints));
     skin::win::TWinSkinForm form(framed, data.Skin());
     if (!form.Attach()) {
       std::fprintf(stderr, "the window could not be skinned\n");
       return 1;
     }
     frame.On = std::min(frame.On, TimeRepaints(framed, repaints, RDW_FRAME));
+    activation.On = std::min(activation.On, TimeActivations(framed, repaints));
   }
   DestroyWindow(framed);
 
@@ -124,6 +141,7 @@ int wmain(int argc, wchar_t** argv) {
   DestroyWindow(holder);
 
   frame.Print("non-client frame of a 733 x 480 window with a menu bar", repaints);
+  activation.Print("the same frame, active and inactive in turn", repaints);
   char what[96];
   std::snprintf(what, sizeof what, "%d controls (%d skinned)", kControls, skinned);
   controls.Print(what, controlRepaints);
