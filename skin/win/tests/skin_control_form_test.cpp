@@ -225,18 +225,30 @@ Colour OnScreen(HWND child, POINT p) {
   return Colour(c);
 }
 
+// The manager with the tabs-and-scroll skin read and switched on, as the programs start it: the
+// component is read first, then forms that show are skinned by the hook.
+struct ManagedSkin {
+  TWinSkinManager manager;
+  TSkinData data{&manager.Manage()};
+  bool loaded = false;
+  ManagedSkin() {
+    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
+    data.BeginReading();
+    data.SkinBytes = TabsAndScrollContainer();
+    loaded = static_cast<bool>(data.LoadSkin());
+    data.SetActive(true);
+    data.Loaded();
+  }
+};
+
 TEST(FormScrollingTest, TabsAndScrollBarsAreSkinnedThroughTheManagerAndGivenBack) {
   nltest::SetMessageLoop([] { Application->ProcessMessages(); });
   {
     // As in the programs: the component is read first, then the form shows and the hook skins it.
-    TWinSkinManager manager;
-    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-    TSkinData data(&manager.Manage());
-    data.BeginReading();
-    data.SkinBytes = TabsAndScrollContainer();
-    ASSERT_TRUE(data.LoadSkin());
-    data.SetActive(true);
-    data.Loaded();
+    ManagedSkin skin;
+    ASSERT_TRUE(skin.loaded);
+    TWinSkinManager& manager = skin.manager;
+    TSkinData& data = skin.data;
     auto* form = Application->CreateForm<TScrollingForm>();
     form->Show();
     SetForegroundWindow(form->Handle());
@@ -311,14 +323,10 @@ class TGridForm : public TForm {
 TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
   nltest::SetMessageLoop([] { Application->ProcessMessages(); });
   {
-    TWinSkinManager manager;
-    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-    TSkinData data(&manager.Manage());
-    data.BeginReading();
-    data.SkinBytes = TabsAndScrollContainer();
-    ASSERT_TRUE(data.LoadSkin());
-    data.SetActive(true);
-    data.Loaded();
+    ManagedSkin skin;
+    ASSERT_TRUE(skin.loaded);
+    TWinSkinManager& manager = skin.manager;
+    TSkinData& data = skin.data;
     auto* form = Application->CreateForm<TGridForm>();
     auto* grid = form->Find<TStringGrid>("Grid1");
     auto* sheet = form->Find<TTabSheet>("Sheet1");
