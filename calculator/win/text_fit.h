@@ -9,22 +9,13 @@
 
 #include "winui/control.h"
 #include "winui/label.h"
+#include "winui/text_measure.h"
 
 namespace calculator {
 
-// Width of a text as a control draws it in its font (an accelerator mark takes no room).
-int TextWidth(HFONT font, const std::string& text);
-int TextWidth(winui::TControl& control, const std::string& text);
-
-// Width a one-line text needs as drawn in a font, its letters' ink included (see
-// winui::DrawnTextWidth): a control narrower than this cuts the text's last letter.
-int InkWidth(HFONT font, const std::string& text);
-
-// Width a text takes on the screen: at least its ink. Under Wine, texts with letters beyond ASCII
-// (accented, Cyrillic) are drawn on the screen up to a tenth wider than GDI measures them, so they
-// get room to spare.
-int ShownTextWidth(winui::TControl& control, const std::string& text);
-int ShownTextWidth(HFONT font, const std::string& text);
+using winui::InkWidth;
+using winui::ShownTextWidth;
+using winui::TextWidth;
 
 // Sizes a label to its text as shown (see ShownTextWidth); an autosized label otherwise.
 void FitLabelWidth(winui::TLabel& label);

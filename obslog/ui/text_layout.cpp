@@ -15,24 +15,6 @@ namespace obslog {
 
 using namespace winui;
 
-int TextWidth(TControl& control, const std::string& text) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, control.Font()->Handle());
-  const std::wstring w = core::Utf8ToWide(text);
-  RECT r{0, 0, 0, 0};
-  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return r.right - r.left;
-}
-
-int ShownTextWidth(TControl& control, const std::string& text) {
-  const int measured = TextWidth(control, text);
-  for (unsigned char ch : text)
-    if (ch >= 0x80) return measured + measured / 8 + 2;
-  return measured;
-}
-
 void FitLabel(TLabel& label) {
   label.SetAutoSize(false);
   // A pixel or two to spare: the system's own drawing of a label may round wider than measured.

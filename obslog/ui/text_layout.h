@@ -8,15 +8,12 @@
 #include "winui/control.h"
 #include "winui/form.h"
 #include "winui/label.h"
+#include "winui/text_measure.h"
 
 namespace obslog {
 
-// Width of a text in a control's font, as GDI measures it.
-int TextWidth(winui::TControl& control, const std::string& text);
-
-// Width a text takes on the screen. Under Wine, texts with letters beyond ASCII (accented,
-// Cyrillic) are drawn up to a tenth wider than GDI measures them, so they get room to spare.
-int ShownTextWidth(winui::TControl& control, const std::string& text);
+using winui::ShownTextWidth;
+using winui::TextWidth;
 
 // Sizes a label to its text as shown (a fixed width, so the label never wraps or cuts it).
 void FitLabel(winui::TLabel& label);
