@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,9 @@
 #else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 namespace core {
@@ -108,6 +112,19 @@ std::string CurrentDirectory() {
 #endif
 }
 
+void AdviseLargePages(const void* data, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kLarge = uintptr_t{2} << 20;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLarge - 1);
+  // Advice only: a system that refuses it backs the buffer as before.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
   std::FILE* f = OpenFile(path, "rb");
   if (!f) {
@@ -118,7 +135,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
   // One allocation for the whole file instead of a growing string: databases run to megabytes.
   std::error_code sizeError;
   const auto size = fs::file_size(ToPath(path), sizeError);
-  if (!sizeError) data.reserve(static_cast<size_t>(size));
+  if (!sizeError) {
+    data.reserve(static_cast<size_t>(size));
+    AdviseLargePages(data.data(), data.capacity());
+  }
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);

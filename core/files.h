@@ -16,6 +16,12 @@ bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);  // fails if `to` exists
 std::string CurrentDirectory();
 
+// Asks the system to back a large buffer that is about to be filled with large pages, where it
+// can: on virtual machines the first touch of fresh memory page by page dominates reading a big
+// file. Only the whole large pages inside [data, data + bytes) are concerned; the buffer must not
+// have been written yet to gain anything. Does nothing where the system has no such advice.
+void AdviseLargePages(const void* data, size_t bytes);
+
 // Whole-file bytes. False with a message in `error` on failure.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
 

@@ -464,7 +464,15 @@ void Parser::ReadRow(const Tag& tag) {
       if (kept >= 0) store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
     } else {
       DecodeText(a, scratch_);
-      if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
+      if (kept < 0) continue;
+      // The attribute's own bytes (name, quotes, raw value) are read and done with: a decoded
+      // value that fits there is stored there. Never a "<", so that looking for the next
+      // record after damage still finds only the file's own tags.
+      const size_t room = a.valueOffset + a.raw.size() + 1 - a.nameOffset;
+      if (scratch_.size() <= room && scratch_.find('<') == std::string::npos)
+        store.PutInBase(static_cast<size_t>(kept), a.nameOffset, scratch_);
+      else
+        store.Set(static_cast<size_t>(kept), scratch_);
     }
   }
   if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "ROW");

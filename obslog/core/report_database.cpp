@@ -380,8 +380,8 @@ OpenResult ReportDatabase::OpenReportDatabase() {
           ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns, &cds1.Columns());
       const MergeResult m =
           MergeDataPacket(cds1, std::move(packet), complete ? nullptr : &readError, path);
-      const std::string& original =
-          m.tookVersions ? cds1.Versions().Base() : packet.versions.Base();
+      const VersionStore& read = m.tookVersions ? cds1.Versions() : packet.versions;
+      const std::string* original = &read.Base();
       r.recordsRead = m.recordsRead;
       if (!m.Lossless()) {
         std::string text;
@@ -393,10 +393,20 @@ OpenResult ReportDatabase::OpenReportDatabase() {
           std::string keepError;
           // Only a copy of every byte read counts as kept.
           bool keptWhole = false;
-          if (original.size() != readSize) {
-            keepError = "le fichier lu n'est plus en mémoire";
+          // Values decoded in place left the bytes read changed: the lock keeps other
+          // instances from writing the file, so it is read again for its copy.
+          std::string reread;
+          if (read.BaseChanged()) {
+            original = &reread;
+            if (!core::ReadFileBytes(path, reread, &keepError)) reread.clear();
+          }
+          if (!keepError.empty()) {
+            keepError = "le fichier ne peut plus être lu : " + keepError;
+          } else if (original->size() != readSize) {
+            keepError = read.BaseChanged() ? "le fichier a changé depuis sa lecture"
+                                           : "le fichier lu n'est plus en mémoire";
           } else if (!core::FileExists(kept) &&
-                     core::ReplaceFileAtomically(kept, original, &keepError)) {
+                     core::ReplaceFileAtomically(kept, *original, &keepError)) {
             std::error_code ec;
             const uintmax_t keptSize = fs::file_size(PathOf(kept), ec);
             keptWhole = !ec && keptSize == readSize;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "core/files.h"
 
 namespace obslog {
 
@@ -10,6 +11,10 @@ void VersionStore::Reserve(size_t versions, size_t poolBytes) {
   begins_.reserve(versions);
   slots_.reserve(versions * columns_);
   pool_.reserve(poolBytes);
+  // Reading a large file fills these once, front to back.
+  core::AdviseLargePages(begins_.data(), begins_.capacity() * sizeof(size_t));
+  core::AdviseLargePages(slots_.data(), slots_.capacity() * sizeof(Slot));
+  core::AdviseLargePages(pool_.data(), pool_.capacity());
 }
 
 void VersionStore::SetColumnCount(size_t columnCount) {
@@ -21,6 +26,7 @@ void VersionStore::SetBase(std::string base) {
   if (!begins_.empty()) throw core::Error("Base d'une table non vide");
   if (base.size() > kMaxBaseBytes) throw core::Error("Fichier trop grand");
   base_ = std::move(base);
+  baseChanged_ = false;
 }
 
 std::string VersionStore::TakeBase() { return std::move(base_); }
@@ -28,6 +34,14 @@ std::string VersionStore::TakeBase() { return std::move(base_); }
 void VersionStore::SetFromBase(size_t column, size_t offset, size_t length) {
   slots_[slots_.size() - columns_ + column] =
       Slot{static_cast<uint32_t>(offset) | kInBase, static_cast<uint32_t>(length)};
+}
+
+void VersionStore::PutInBase(size_t column, size_t offset, std::string_view value) {
+  if (offset > base_.size() || value.size() > base_.size() - offset)
+    throw core::Error("Valeur hors du texte de base");
+  std::copy(value.begin(), value.end(), base_.begin() + static_cast<ptrdiff_t>(offset));
+  baseChanged_ = true;
+  SetFromBase(column, offset, value.size());
 }
 
 void VersionStore::SetNull(uint32_t number, size_t column) {

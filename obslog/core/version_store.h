@@ -40,6 +40,11 @@ class VersionStore {
   // Gives the base text back when the store is done with; values taken from it are then gone.
   std::string TakeBase();
   void SetFromBase(size_t column, size_t offset, size_t length);
+  // Writes `value` over the base text at `offset` (bytes the caller is done with) and takes it
+  // from there, so that a value that decoding changes costs no memory of its own. The base then
+  // no longer holds what it was given.
+  void PutInBase(size_t column, size_t offset, std::string_view value);
+  bool BaseChanged() const { return baseChanged_; }
 
   // Changes a stored value in place: null, or its first `length` bytes.
   void SetNull(uint32_t number, size_t column);
@@ -73,6 +78,7 @@ class VersionStore {
   std::vector<size_t> begins_;
   std::vector<Slot> slots_;
   bool building_ = false;
+  bool baseChanged_ = false;
 };
 
 }  // namespace obslog
