@@ -1076,8 +1076,20 @@ void TWinSkinForm::MinMaxInfo(MINMAXINFO& info) {
   const uint32_t style = uint32_t(GetWindowLongW(window_, GWL_STYLE));
   const uint32_t wanted = CaptionStyle(style, captionOn, frame_.StyleFlags);
   if (wanted != style) SetWindowLongW(window_, GWL_STYLE, LONG(wanted));
-  // Sizing stops where maximizing does.
-  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
+  // Sizing stops where maximizing does, plus what the skinned frame takes beyond the system's:
+  // a window as large as the system frame allows keeps its client when it grows at attach.
+  int growWidth = 0, growHeight = 0;
+  if (skinFrame_) {
+    const DWORD exStyle = DWORD(GetWindowLongW(window_, GWL_EXSTYLE));
+    const bool menu = (MenuBar() || GetMenu(window_)) && !(style & WS_CHILD);
+    RECT extra{0, 0, 0, 0};
+    AdjustWindowRectEx(&extra, DWORD(style), menu, exStyle);
+    const FittedSize skinned = FitToFrame(0, 0, metrics_, skin_->Title, -1);
+    growWidth = std::max(0, skinned.Width - int(extra.right - extra.left));
+    growHeight = std::max(0, skinned.Height - int(extra.bottom - extra.top));
+  }
+  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED) + growWidth,
+                         GetSystemMetrics(SM_CYMAXIMIZED) + growHeight};
 }
 
 void TWinSkinForm::SendToActiveMdiChild(UINT command) {

@@ -675,6 +675,28 @@ TEST(WinSkinFormTest, CloseWithoutACloseItemFollowsThePlatform) {
   }
 }
 
+// A skin whose caption and bottom border are much higher than the system's (within what is
+// accepted): a window as high as the system lets it be still keeps its client when skinned.
+TEST(WinSkinFormTest, HighWindowKeepsItsClientUnderAFrameHigherThanTheSystems) {
+  const std::shared_ptr<const SkinElements> flat = FlatSkin();
+  auto high = std::const_pointer_cast<SkinElements>(flat);
+  high->BorderTop.Bitmap = Image(20, 2 * 150, kTop);
+  high->BorderBottom.Bitmap = Image(20, 40, kBottom);
+  TestWindow w;
+  SetWindowPos(w.h, nullptr, 0, 0, 600, GetSystemMetrics(SM_CYMAXIMIZED) - 20,
+               SWP_NOZORDER | SWP_NOMOVE);
+  Pump();
+  const SIZE plain = w.Client();
+  TWinSkinForm form(w.h, flat);
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  ASSERT_EQ(form.Metrics().Top, 150);
+  ExpectSize(w.Client(), plain, "skinned");
+  form.Detach();
+  Pump();
+  ExpectSize(w.Client(), plain, "unskinned");
+}
+
 // An MDI frame of the test: its client and children, made with the system's MDI classes.
 struct MdiFrame {
   static inline HWND client = nullptr;
