@@ -32,8 +32,6 @@ namespace {
 
 constexpr const char* kHelpFile = "HELPFILES/help_noctilane.chm";
 constexpr const char* kHelpMissing = "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.";
-constexpr const char* kNoSkinLoaded =
-    "--> Aucun habillage n'est chargé : le style Noctilane ne peut pas être choisi.";
 
 // Geometry of the window, in one place.
 constexpr int kWidth = 733, kHeight = 480;
@@ -852,7 +850,7 @@ void TForm1::StyleNoctilane1Click(TObject*) {
   Image1->SetVisible(skinned);
   if (!skinned) {
     // Nothing changed: the user is told why, and the settings are left as they are.
-    ShowMessage(kNoSkinLoaded);
+    ShowMessage(skin::win::kNoSkinLoadedMessage);
     return;
   }
   Form2->Button3Click(this);

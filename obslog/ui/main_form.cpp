@@ -714,7 +714,11 @@ void TForm1::ApplyStyle(bool skinned) {
   }
 }
 
-void TForm1::StyleNoctilane1Click(TObject*) { ApplyStyle(true); }
+void TForm1::StyleNoctilane1Click(TObject*) {
+  ApplyStyle(true);
+  // Nothing changed: the user is told why (the setting is only written on close).
+  if (!SkinData1.Active()) ShowMessage(skin::win::kNoSkinLoadedMessage);
+}
 void TForm1::StyleWindowsClassique1Click(TObject*) { ApplyStyle(false); }
 
 void TForm1::FillScaleLists(ConditionScale scale) {

@@ -32,4 +32,8 @@ SkinLoadStatus LoadMainSkinData(TSkinData& data, SkinHostProgram program,
 // The same with the skin embedded in the program.
 SkinLoadStatus LoadMainSkinData(TSkinData& data, SkinHostProgram program);
 
+// What both programs' "Style Noctilane" item says when there is no skin to switch on.
+inline constexpr const char* kNoSkinLoadedMessage =
+    "--> Aucun habillage n'est chargé : le style Noctilane ne peut pas être choisi.";
+
 }  // namespace skin::win

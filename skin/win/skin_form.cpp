@@ -526,7 +526,8 @@ void TWinSkinForm::Layout(int width, int height) {
   c.Maximized = IsZoomed(window_) != FALSE;
   c.Active = active_;
   c.StyleFlags = frame_.StyleFlags;
-  c.HasMenuBar = GetMenu(window_) != nullptr;
+  c.HasMenuBar = MenuBar() != nullptr || GetMenu(window_) != nullptr;
+  c.MdiChildMaximized = ActiveMdiChildMaximized();
   c.Kind = frame_.Kind;
   c.IsDialog = frame_.IsDialog;
   c.AskHost = [this](int code, int action) {
@@ -948,6 +949,14 @@ LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wPara
       RedrawWindow(self->window_, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
       return 0;
+    case WM_MDIDESTROY: {
+      const LRESULT answer = winui::DefSubclass(client, msg, wParam, lParam);
+      // With the last child gone the program's own menu is what the bar shows: read it again.
+      if (self->MenuBar() && !SendMessageW(client, WM_MDIGETACTIVE, 0, 0))
+        self->MenuBar()->Rebuild();
+      self->RepaintMdiFrame();
+      return answer;
+    }
     case WM_NCDESTROY:
       winui::RemoveSubclass(client, MdiClientProc, kMdiClientSubclassId);
       self->mdiClient_ = nullptr;
@@ -955,6 +964,18 @@ LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wPara
     default:
       return winui::DefSubclass(client, msg, wParam, lParam);
   }
+}
+
+bool TWinSkinForm::ActiveMdiChildMaximized() const {
+  if (!mdiClient_) return false;
+  BOOL maximized = FALSE;
+  return SendMessageW(mdiClient_, WM_MDIGETACTIVE, 0, LPARAM(&maximized)) && maximized;
+}
+
+void TWinSkinForm::RepaintMdiFrame() {
+  // The caption and the bar show whether the active child is maximized.
+  frameDirty_ = true;
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
 }
 
 void TWinSkinForm::ShowStateChanged() {
@@ -1055,8 +1076,20 @@ void TWinSkinForm::MinMaxInfo(MINMAXINFO& info) {
   const uint32_t style = uint32_t(GetWindowLongW(window_, GWL_STYLE));
   const uint32_t wanted = CaptionStyle(style, captionOn, frame_.StyleFlags);
   if (wanted != style) SetWindowLongW(window_, GWL_STYLE, LONG(wanted));
-  // Sizing stops where maximizing does.
-  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
+  // Sizing stops where maximizing does, plus what the skinned frame takes beyond the system's:
+  // a window as large as the system frame allows keeps its client when it grows at attach.
+  int growWidth = 0, growHeight = 0;
+  if (skinFrame_) {
+    const DWORD exStyle = DWORD(GetWindowLongW(window_, GWL_EXSTYLE));
+    const bool menu = (MenuBar() || GetMenu(window_)) && !(style & WS_CHILD);
+    RECT extra{0, 0, 0, 0};
+    AdjustWindowRectEx(&extra, DWORD(style), menu, exStyle);
+    const FittedSize skinned = FitToFrame(0, 0, metrics_, skin_->Title, -1);
+    growWidth = std::max(0, skinned.Width - int(extra.right - extra.left));
+    growHeight = std::max(0, skinned.Height - int(extra.bottom - extra.top));
+  }
+  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED) + growWidth,
+                         GetSystemMetrics(SM_CYMAXIMIZED) + growHeight};
 }
 
 void TWinSkinForm::SendToActiveMdiChild(UINT command) {

@@ -134,6 +134,8 @@ class TWinSkinForm {
   void UnhookMdiClient();
   void ShowStateChanged();
   void SendToActiveMdiChild(UINT command);
+  bool ActiveMdiChildMaximized() const;
+  void RepaintMdiFrame();
   void GiveFormFaceColour();
   void GiveFormColourBack();
   void MinMaxInfo(MINMAXINFO& info);

@@ -206,19 +206,47 @@ TWinSkinMenu::~TWinSkinMenu() {
 
 int TWinSkinMenu::Height() const { return GetSystemMetrics(SM_CYMENU); }
 
+namespace {
+
+// An item the system puts on an MDI frame's menu while a child is maximized: the child's system
+// menu (a picture with a drop-down holding SC_CLOSE, or one already gone with its child) and its
+// minimize, restore and close buttons.
+bool IsMaximizedMdiChildItem(const MENUITEMINFOW& mi) {
+  if (!(mi.fType & MFT_BITMAP)) return false;
+  if (mi.hSubMenu)
+    return !IsMenu(mi.hSubMenu) || GetMenuState(mi.hSubMenu, SC_CLOSE, MF_BYCOMMAND) != UINT(-1);
+  return mi.wID == SC_MINIMIZE || mi.wID == SC_RESTORE || mi.wID == SC_CLOSE;
+}
+
+}  // namespace
+
 bool TWinSkinMenu::Build() {
   const HMENU menu = GetMenu(window_);
   if ((GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) || !menu || !IsMenu(menu)) return false;
+  return BuildFrom(menu);
+}
+
+bool TWinSkinMenu::Rebuild() {
+  if (!given_ || !IsMenu(menu_)) return false;
+  return BuildFrom(menu_);
+}
+
+bool TWinSkinMenu::BuildFrom(HMENU menu) {
   menu_ = menu;
   buttons_.clear();
   items_.clear();
   rightToLeft_ = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
-  const int count = GetMenuItemCount(menu);
+  int count = GetMenuItemCount(menu);
   for (int i = 0; i < count; ++i) {
     MENUITEMINFOW mi{};
     mi.cbSize = sizeof mi;
     mi.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE;
     if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
+    if (IsMaximizedMdiChildItem(mi)) {
+      RemoveMenu(menu, UINT(i--), MF_BYPOSITION);
+      --count;
+      continue;
+    }
     TMenuBtn b;
     b.Caption = (mi.fType & (MFT_SEPARATOR | MFT_BITMAP)) ? L"" : MenuItemText(menu, UINT(i));
     b.Enabled = !(mi.fState & (MFS_GRAYED | MFS_DISABLED));

@@ -57,8 +57,13 @@ class TWinSkinMenu {
   // system popup).
   HMENU SystemPopupMenu = nullptr;
 
-  // Reads the window's menu and takes it off the window; false when it has none.
+  // Reads the window's menu and takes it off the window; false when it has none. The items the
+  // system adds for a maximized MDI child (its system menu and its three buttons) are taken out
+  // of the menu: the skin draws its own, and the system cannot take them back from a menu that
+  // is off the window, so they would stay after the child is restored or gone.
   bool Build();
+  // Reads the bar's menu again (the program may have changed it while it was off the window).
+  bool Rebuild();
   // The bar is built and drawn in the frame.
   bool HasBar() const { return given_; }
   // Puts the menu back on the window (before the skin's frame goes).
@@ -93,6 +98,7 @@ class TWinSkinMenu {
   std::function<void()> Repaint;
 
  private:
+  bool BuildFrom(HMENU menu);
   struct OwnerDrawn;
   static LRESULT CALLBACK FilterProc(int code, WPARAM wParam, LPARAM lParam);
   void Filter(const MSG& m);

@@ -26,7 +26,9 @@
 #include "obslog/ui/html_export_form.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
+#include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
+#include "skin/win/skin_host.h"
 #include "test_support/caption_placement.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
@@ -1422,6 +1424,28 @@ TEST_F(PellaryWindows, StyleItemsSwitchTheSkinAndKeepTheClientSize) {
   ASSERT_TRUE(PumpUntil([&] { return !skinned(); }));
   EXPECT_EQ(client(), plain);
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PellaryWindows, StyleItemWithoutASkinSaysSoAndStaysInTheSystemsLook) {
+  const HWND main = Form1->Handle();
+  // A skin file that cannot be read leaves the component without a skin (one box says so).
+  const fs::path file = programFolder / "broken.skn";
+  WriteFile(file, "no skin in here");
+  EXPECT_FALSE(skin::win::ProgramSkinManager().LoadSkinFile(Form1->SkinData1, file.string()));
+  ASSERT_EQ(boxes.size(), 1u);
+  boxes.clear();
+
+  Form1->StyleNoctilane1->Click();
+  EXPECT_FALSE(Form1->SkinData1.Active());
+  EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
+  EXPECT_FALSE(Form1->StyleNoctilane1->GetChecked());
+  EXPECT_EQ(skin::win::TWinSkinForm::FromWindow(main), nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, skin::win::kNoSkinLoadedMessage);
+
+  // The system's look chosen again says nothing more.
+  Form1->StyleWindowsClassique1->Click();
+  EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(PellaryWindows, SkinnedSystemMenuClosesOnceAndNeverFromTheKeyboard) {

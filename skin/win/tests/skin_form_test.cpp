@@ -43,9 +43,10 @@ constexpr int kSide = 4, kCaption = 18, kBase = 5;
 // `inactiveLeft`: then the left border's inactive frame is kLeftInactive and uncut. The outer top
 // corners of the side borders are magenta: the region leaves them out. `leftActions`: more
 // buttons from the caption's left, 16 pixels apart; action 3 is the window icon, which opens the
-// system menu, the others are 12 x 12 and grey.
+// system menu, the others are 12 x 12 and grey; they show as `leftVisibility` says.
 std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false,
-                                             const std::vector<int>& leftActions = {}) {
+                                             const std::vector<int>& leftActions = {},
+                                             int leftVisibility = 0) {
   auto s = std::make_shared<SkinElements>();
   s->BorderLeft.Bitmap = Image(2 * kSide, 20, kLeft);
   s->BorderRight.Bitmap = Image(2 * kSide, 20, kRight);
@@ -86,6 +87,7 @@ std::shared_ptr<const SkinElements> FlatSkin(bool inactiveLeft = false,
     b.Align = 0;
     b.Xcoord = 4 + 16 * int(i);
     b.Ycoord = 1;
+    b.Visibility = b.Visibility1 = leftVisibility;
     if (b.Action != 3) b.Bitmap = Image(12, 12, Rgb(128, 128, 128));
     s->CaptionButtons.push_back(b);
   }
@@ -673,6 +675,28 @@ TEST(WinSkinFormTest, CloseWithoutACloseItemFollowsThePlatform) {
   }
 }
 
+// A skin whose caption and bottom border are much higher than the system's (within what is
+// accepted): a window as high as the system lets it be still keeps its client when skinned.
+TEST(WinSkinFormTest, HighWindowKeepsItsClientUnderAFrameHigherThanTheSystems) {
+  const std::shared_ptr<const SkinElements> flat = FlatSkin();
+  auto high = std::const_pointer_cast<SkinElements>(flat);
+  high->BorderTop.Bitmap = Image(20, 2 * 150, kTop);
+  high->BorderBottom.Bitmap = Image(20, 40, kBottom);
+  TestWindow w;
+  SetWindowPos(w.h, nullptr, 0, 0, 600, GetSystemMetrics(SM_CYMAXIMIZED) - 20,
+               SWP_NOZORDER | SWP_NOMOVE);
+  Pump();
+  const SIZE plain = w.Client();
+  TWinSkinForm form(w.h, flat);
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  ASSERT_EQ(form.Metrics().Top, 150);
+  ExpectSize(w.Client(), plain, "skinned");
+  form.Detach();
+  Pump();
+  ExpectSize(w.Client(), plain, "unskinned");
+}
+
 // An MDI frame of the test: its client and children, made with the system's MDI classes.
 struct MdiFrame {
   static inline HWND client = nullptr;
@@ -681,7 +705,9 @@ struct MdiFrame {
   static LRESULT CALLBACK FrameProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefFrameProcW(h, client, msg, wParam, lParam);
   }
+  static inline std::function<void()> onChildDestroy;  // the program's work as a child goes
   static LRESULT CALLBACK ChildProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_DESTROY && onChildDestroy) onChildDestroy();
     return DefMDIChildProcW(h, msg, wParam, lParam);
   }
   MdiFrame() {
@@ -793,6 +819,64 @@ TEST(WinSkinFormTest, MdiFrameShowsTheMergedMenuInItsSkinnedBar) {
   EXPECT_EQ(frameSkin.Metrics().MenuHeight, frameSkin.MenuBar()->Height());
   frameSkin.Detach();
   DestroyMenu(own);
+}
+
+// The frame's skinned MDI buttons (minimize, restore, close of the active child) show only while
+// that child is maximized; the bar shows the program's items, not those the system adds then.
+TEST(WinSkinFormTest, MdiFrameFollowsItsChildrenThroughMaximizeArrangeAndDestroy) {
+  MdiFrame frame;
+  HMENU own = CreateMenu();
+  AppendMenuW(own, MF_STRING, 1, L"File");
+  SetMenu(frame.h, own);
+  TWinSkinForm frameSkin(frame.h, FlatSkin(false, {7, 8, 9}, 100));
+  ASSERT_TRUE(frameSkin.Attach());
+  Pump();
+  const auto mdiButtonsShown = [&] { return !ButtonRect(frameSkin, 8).IsEmpty(); };
+  EXPECT_FALSE(mdiButtonsShown());
+
+  // A program's menu merged while a child is maximized: the system adds that child's items to it.
+  HMENU merged = CreateMenu();
+  for (const wchar_t* item : {L"File", L"Edit", L"Window"}) AppendMenuW(merged, MF_STRING, 2, item);
+  struct Step {
+    const char* name;
+    UINT msg;
+  };
+  for (const Step& step :
+       {Step{"cascade", WM_MDICASCADE}, Step{"tile", WM_MDITILE}, Step{"destroy", WM_MDIDESTROY}}) {
+    SCOPED_TRACE(step.name);
+    const HWND child = frame.NewChild();
+    TWinSkinForm childSkin(child, FlatSkin());
+    ASSERT_TRUE(childSkin.Attach());
+    SendMessageW(MdiFrame::client, WM_MDIMAXIMIZE, WPARAM(child), 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsZoomed(child) != FALSE; }));
+    SendMessageW(MdiFrame::client, WM_MDISETMENU, WPARAM(merged), 0);
+    ASSERT_TRUE(PumpUntil([&] { return frameSkin.MenuBar()->MenuHandle() == merged; }));
+    // The skin draws the child's buttons: the system's items for it leave the menu, or they
+    // would stay there once the child is restored or gone.
+    EXPECT_EQ(GetMenuItemCount(merged), 3);
+    EXPECT_EQ(frameSkin.MenuBar()->Buttons().size(), 3u);
+    EXPECT_TRUE(PumpUntil(mdiButtonsShown)) << "maximized";
+
+    if (step.msg == WM_MDIDESTROY) {
+      // The program takes its child's item away as the last child closes.
+      MdiFrame::onChildDestroy = [&] { DeleteMenu(merged, 1, MF_BYPOSITION); };
+      SendMessageW(MdiFrame::client, WM_MDIDESTROY, WPARAM(child), 0);
+      MdiFrame::onChildDestroy = nullptr;
+      ASSERT_FALSE(IsWindow(child));
+      EXPECT_EQ(frameSkin.MenuBar()->Buttons().size(), 2u) << "the bar reads the menu again";
+    } else {
+      SendMessageW(MdiFrame::client, step.msg, 0, 0);
+      EXPECT_FALSE(IsZoomed(child));
+    }
+    // No pumping: the frame must show the change at once, whatever else repaints it later.
+    EXPECT_FALSE(!ButtonRect(frameSkin, 8).IsEmpty()) << "no child maximized any more";
+    if (IsWindow(child)) {
+      childSkin.Detach();
+      SendMessageW(MdiFrame::client, WM_MDIDESTROY, WPARAM(child), 0);
+    }
+  }
+  frameSkin.Detach();
+  DestroyMenu(merged);
 }
 
 TEST(WinSkinFormTest, MdiChildMaximizedDropsItsRegionAndTheFrameButtonsDriveTheActiveChild) {
