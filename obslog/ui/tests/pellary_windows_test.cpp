@@ -317,6 +317,7 @@ const CaptionSubject kCaptionSubjects[] = {
     {"TForm5", "Label11", nltest::TPlacement::Beside, "dbedit9"},
     {"TForm5", "Label12", nltest::TPlacement::Beside, "dbedit10"},
     {"TForm5", "Label40", nltest::TPlacement::Beside, "Edit8"},
+    {"TForm5", "Label59", nltest::TPlacement::Beside, "ComboBox5"},
     {"TForm5", "Label25", nltest::TPlacement::Beside, "ComboBox3"},
     {"TForm5", "Label26", nltest::TPlacement::Beside, "ComboBox4"},
     {"TForm5", "Label27", nltest::TPlacement::Beside, "Edit10"},
