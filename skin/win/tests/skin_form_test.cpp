@@ -757,15 +757,22 @@ bool HasRegion(HWND h) {
   return has;
 }
 
+// A program's component read with the fixture skin and switched on, as the programs start it:
+// windows that show are then skinned by the manager's hook.
+bool LoadActiveFixtureSkin(TSkinData& data) {
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
+  if (!data.LoadSkin()) return false;
+  data.SetActive(true);
+  data.Loaded();
+  return true;
+}
+
 TEST(WinSkinManagerTest, MdiChildrenAreSkinnedAsTheirClientMakesThem) {
   TWinSkinManager manager;
   manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
   TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  ASSERT_TRUE(LoadActiveFixtureSkin(data));
   MdiFrame frame;
   const HWND first = frame.NewChild();  // made before the frame is skinned
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(frame.h) != nullptr; }));
@@ -918,11 +925,7 @@ TEST(WinSkinManagerTest, SkinsThroughTheHookAndTheDeferredActions) {
   TWinSkinManager manager;
   manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
   TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  ASSERT_TRUE(LoadActiveFixtureSkin(data));
   EXPECT_TRUE(manager.HookInstalled());
   TWinSkinManager second;
   second.InstallHook();
@@ -980,11 +983,7 @@ TEST(WinSkinManagerTest, MessageBoxIsSkinnedThroughTheHook) {
   TWinSkinManager manager;
   manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
   TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  ASSERT_TRUE(LoadActiveFixtureSkin(data));
   TestWindow w;
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
 
@@ -1016,11 +1015,7 @@ TEST(WinSkinManagerTest, CommonColourDialogIsSkinnedThroughTheHook) {
   TWinSkinManager manager;
   manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
   TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  ASSERT_TRUE(LoadActiveFixtureSkin(data));
   TestWindow w;
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
 
@@ -1077,11 +1072,7 @@ TEST(WinSkinManagerTest, HostileSkinFileIsRefusedWithOneMessageAndTheWindowKeeps
   std::vector<std::string> messages;
   manager.ShowMessage = [&](const std::string& text) { messages.push_back(text); };
   TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  ASSERT_TRUE(LoadActiveFixtureSkin(data));
   TestWindow w;
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
   const SIZE outer = w.Outer();
