@@ -1,4 +1,4 @@
-#include "engine/tools/calc_tool_windows.h"
+#include "calculator/tools/calc_tool_windows.h"
 
 #include <cstdio>
 #include <exception>

@@ -27,10 +27,10 @@
 
 #include "calculator/core/calculation.h"
 #include "calculator/core/comets.h"
+#include "calculator/tools/calc_tool_windows.h"
 #include "core/number_text.h"
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
-#include "engine/tools/calc_tool_windows.h"
 
 namespace {
 
