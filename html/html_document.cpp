@@ -1,11 +1,11 @@
-#include "winui/html/html_document.h"
+#include "html/html_document.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 
-namespace winui::html {
+namespace html {
 
 namespace {
 
@@ -368,4 +368,4 @@ int32_t ParseColor(std::string_view text) {
   return static_cast<int32_t>(std::strtol(t.c_str(), nullptr, 16));
 }
 
-}  // namespace winui::html
+}  // namespace html

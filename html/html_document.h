@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace winui::html {
+namespace html {
 
 // One element (Tag in lower case) or one run of text (Tag empty, Text in UTF-8, references
 // already replaced).
@@ -109,4 +109,4 @@ std::string TextBetween(const TLayout& layout, TTextPos from, TTextPos to);
 // The link (href) of the box at a page point, or empty.
 std::string LinkAt(const TLayout& layout, int x, int y);
 
-}  // namespace winui::html
+}  // namespace html

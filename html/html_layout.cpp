@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "winui/html/html_document.h"
+#include "html/html_document.h"
 
-namespace winui::html {
+namespace html {
 
 namespace {
 
@@ -628,4 +628,4 @@ std::string LinkAt(const TLayout& layout, int x, int y) {
   return {};
 }
 
-}  // namespace winui::html
+}  // namespace html

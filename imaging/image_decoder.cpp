@@ -1,9 +1,9 @@
-#include "winui/imaging/image_decoder.h"
+#include "imaging/image_decoder.h"
 
 #include "core/error.h"
 #include "core/files.h"
 
-namespace winui::imaging {
+namespace imaging {
 
 bool TDecodedImage::HasTransparency() const {
   for (size_t i = 3; i < Pixels.size(); i += 4) {
@@ -19,4 +19,4 @@ TDecodedImage TImageDecoder::DecodeFile(const std::string& path) const {
   return Decode(bytes, path);
 }
 
-}  // namespace winui::imaging
+}  // namespace imaging

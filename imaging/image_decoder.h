@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace winui::imaging {
+namespace imaging {
 
 // One decoded picture: 32 bits per pixel, blue-green-red-alpha bytes (the layout of a
 // top-down 32-bit device-independent bitmap), rows top first, no padding (stride = 4 * Width).
@@ -49,4 +49,4 @@ const TImageDecoder& DefaultImageDecoder();
 // The portable decoder (also built for Windows, where it is not the default).
 const TImageDecoder& PortableImageDecoder();
 
-}  // namespace winui::imaging
+}  // namespace imaging

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/error.h"
-#include "winui/imaging/image_decoder.h"
+#include "imaging/image_decoder.h"
 
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
@@ -26,7 +26,7 @@
 #pragma GCC diagnostic pop
 #endif
 
-namespace winui::imaging {
+namespace imaging {
 
 namespace {
 
@@ -80,4 +80,4 @@ const TImageDecoder& PortableImageDecoder() {
 const TImageDecoder& DefaultImageDecoder() { return PortableImageDecoder(); }
 #endif
 
-}  // namespace winui::imaging
+}  // namespace imaging

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "core/error.h"
-#include "winui/imaging/image_decoder.h"
+#include "imaging/image_decoder.h"
 
-namespace winui::imaging {
+namespace imaging {
 
 namespace {
 
@@ -108,4 +108,4 @@ const TImageDecoder& DefaultImageDecoder() {
   return decoder;
 }
 
-}  // namespace winui::imaging
+}  // namespace imaging

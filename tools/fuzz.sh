@@ -12,7 +12,7 @@ list="$dir/fuzzers.txt"
 # decoder fuzzer drives Debian's stb_image, which the programs do not use on Windows (they decode
 # through WIC); its JPEG path has faults of its own that a short run may or may not reach, so it
 # runs only when asked for: NL_FUZZ_SKIP= tools/fuzz.sh 600.
-skip=" ${NL_FUZZ_SKIP-winui_image_decoder_fuzzer} "
+skip=" ${NL_FUZZ_SKIP-image_decoder_fuzzer} "
 targets=()
 while IFS='|' read -r exe corpus; do
   [ -n "$exe" ] || continue

@@ -11,8 +11,8 @@
 #include "core/files.h"
 #include "core/link_targets.h"
 #include "core/text.h"
+#include "imaging/image_decoder.h"
 #include "winui/application.h"
-#include "winui/imaging/image_decoder.h"
 
 namespace winui {
 

@@ -1,5 +1,5 @@
 #pragma once
-// A page view: shows an HTML page (a local file or a string) laid out by winui/html — tables,
+// A page view: shows an HTML page (a local file or a string) laid out by html/ — tables,
 // fonts, pictures from local files and links — with a vertical scroll bar, text selection with
 // the mouse and Ctrl+C (Ctrl+A selects all). A click on a link hands its target to the shell
 // when it is a web or mail address or a picture or document file; any other target (a program,
@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "html/html_document.h"
 #include "winui/control.h"
-#include "winui/html/html_document.h"
 
 namespace winui {
 

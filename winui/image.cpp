@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/files.h"
-#include "winui/imaging/image_decoder.h"
+#include "imaging/image_decoder.h"
 
 namespace winui {
 

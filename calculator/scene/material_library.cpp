@@ -26,8 +26,7 @@ int TMaterialLibrary::IndexOf(const std::string& name) const {
 }
 
 void TMaterialLibrary::LoadMaterialTexture(int index, const std::string& file,
-                                           const winui::imaging::TImageDecoder& decoder,
-                                           bool reread) {
+                                           const imaging::TImageDecoder& decoder, bool reread) {
   TMaterial& m = materials_[index];
   if (!m.TextureDisabled) return;
   namespace fs = std::filesystem;
@@ -42,7 +41,7 @@ void TMaterialLibrary::LoadMaterialTexture(int index, const std::string& file,
     return;
   }
   m.SourceFile.clear();  // a failed read is tried again next time
-  m.Image = std::make_shared<const winui::imaging::TDecodedImage>(decoder.DecodeFile(file));
+  m.Image = std::make_shared<const imaging::TDecodedImage>(decoder.DecodeFile(file));
   m.Generation = ++generation_;
   m.TextureDisabled = false;
   if (stamped) {
@@ -62,8 +61,8 @@ std::string Resolve(std::string name, const std::string& programDir) {
 }  // namespace
 
 std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
-                               const std::string& programDir,
-                               const winui::imaging::TImageDecoder& decoder, bool reread) {
+                               const std::string& programDir, const imaging::TImageDecoder& decoder,
+                               bool reread) {
   for (int i = 0; i < kMaterialCount; ++i) library[i].TextureDisabled = true;
   std::string failed;
   for (int i = 0; i < kMaterialCount; ++i) {
@@ -79,11 +78,11 @@ std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::
   return failed.empty() ? std::string() : "Error loading Maps" + failed;
 }
 
-winui::imaging::TDecodedImage FitTexture(const winui::imaging::TDecodedImage& image, int maxSize) {
+imaging::TDecodedImage FitTexture(const imaging::TDecodedImage& image, int maxSize) {
   if (image.Width <= maxSize && image.Height <= maxSize) return image;
   const double scale = std::min(static_cast<double>(maxSize) / image.Width,
                                 static_cast<double>(maxSize) / image.Height);
-  winui::imaging::TDecodedImage out;
+  imaging::TDecodedImage out;
   out.Width = std::max(1, static_cast<int>(image.Width * scale));
   out.Height = std::max(1, static_cast<int>(image.Height * scale));
   out.Pixels.resize(static_cast<std::size_t>(out.Width) * out.Height * 4);

@@ -1,6 +1,6 @@
 #pragma once
 // The globe views' 21 materials and their surface maps. Loading is portable (the pictures are
-// decoded through winui/imaging); the OpenGL textures are made from these pictures by the drawing
+// decoded through imaging/); the OpenGL textures are made from these pictures by the drawing
 // code, once per load, for each context that draws.
 
 #include <array>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "winui/imaging/image_decoder.h"
+#include "imaging/image_decoder.h"
 
 namespace scene {
 
@@ -18,7 +18,7 @@ constexpr int kMaterialCount = 21;
 struct TMaterial {
   std::string Name;
   bool TextureDisabled = true;
-  std::shared_ptr<const winui::imaging::TDecodedImage> Image;  // the last map loaded
+  std::shared_ptr<const imaging::TDecodedImage> Image;  // the last map loaded
   std::uint64_t Generation = 0;  // changes with each new image, so contexts remake the texture
   // The file the image was decoded from, its size and time, so that the same unchanged file is
   // not decoded again (the start-up sequence loads the maps three times).
@@ -43,7 +43,7 @@ class TMaterialLibrary {
   // core::Error naming the file when it cannot be read or decoded. Unless `reread`, the image
   // stays as it is when it came from the same file with the same size and time.
   void LoadMaterialTexture(int index, const std::string& file,
-                           const winui::imaging::TImageDecoder& decoder, bool reread = false);
+                           const imaging::TImageDecoder& decoder, bool reread = false);
 
  private:
   std::array<TMaterial, kMaterialCount> materials_;
@@ -56,10 +56,10 @@ class TMaterialLibrary {
 // map failed keeps its previous image. All textures are enabled afterwards. An unchanged file is
 // decoded again only with `reread`.
 std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
-                               const std::string& programDir,
-                               const winui::imaging::TImageDecoder& decoder, bool reread = false);
+                               const std::string& programDir, const imaging::TImageDecoder& decoder,
+                               bool reread = false);
 
 // The picture reduced (box filter) so that neither side exceeds `maxSize`; unchanged when it fits.
-winui::imaging::TDecodedImage FitTexture(const winui::imaging::TDecodedImage& image, int maxSize);
+imaging::TDecodedImage FitTexture(const imaging::TDecodedImage& image, int maxSize);
 
 }  // namespace scene

@@ -8,16 +8,16 @@
 
 #include "calculator/scene/globe_scenes.h"
 #include "core/tests/test_folder.h"
-#include "winui/imaging/tools/test_images.h"
+#include "imaging/tools/test_images.h"
 
 namespace scene {
 namespace {
 
-using winui::imaging::PortableImageDecoder;
+using imaging::PortableImageDecoder;
 
 // A program folder with every map, all the same small picture.
 void WriteAllMaps(const core::testing::TestFolder& folder) {
-  const std::string jpeg = winui::imaging::MakeTestJpeg();
+  const std::string jpeg = imaging::MakeTestJpeg();
   for (const TGlobeMaterial& material : kGlobeMaterials) {
     std::string name = material.DefaultMap;
     std::replace(name.begin(), name.end(), '\\', '/');
@@ -51,7 +51,7 @@ TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
     SCOPED_TRACE(library[i].Name);
     EXPECT_FALSE(library[i].TextureDisabled);  // all enabled again
     ASSERT_NE(library[i].Image, nullptr);      // the maps after a failure loaded too
-    EXPECT_EQ(library[i].Image->Width, winui::imaging::kTestImageSize);
+    EXPECT_EQ(library[i].Image->Width, imaging::kTestImageSize);
   }
   // A failed map keeps its previous picture.
   EXPECT_EQ(library[18].Image.get(), firstTitan);
@@ -59,8 +59,8 @@ TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
   std::array<std::string, 6> maps = SettingsMaps();
   maps[3] = folder.Path() + "/TEXTURES/moon.jpg";
   std::filesystem::remove(folder.Path() + "/TEXTURES/japet.jpg");
-  folder.Write("TEXTURES/io.jpg", winui::imaging::MakeTestJpeg());
-  folder.Write("TEXTURES/titan.jpg", winui::imaging::MakeTestJpeg());
+  folder.Write("TEXTURES/io.jpg", imaging::MakeTestJpeg());
+  folder.Write("TEXTURES/titan.jpg", imaging::MakeTestJpeg());
   EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), PortableImageDecoder()),
             "Error loading Maps\nTEXTURES\\japet.jpg");
 }
@@ -68,10 +68,10 @@ TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
 // The start-up sequence loads the maps three times: an unchanged file is decoded once, a file
 // that changed, another name or a map that failed is read again.
 TEST(MaterialLibraryTest, UnchangedMapsAreNotDecodedAgain) {
-  class CountingDecoder : public winui::imaging::TImageDecoder {
+  class CountingDecoder : public imaging::TImageDecoder {
    public:
-    winui::imaging::TDecodedImage Decode(std::string_view bytes,
-                                         const std::string& source) const override {
+    imaging::TDecodedImage Decode(std::string_view bytes,
+                                  const std::string& source) const override {
       ++decoded[source.substr(source.find_last_of("/\\") + 1)];
       return PortableImageDecoder().Decode(bytes, source);
     }
@@ -88,10 +88,10 @@ TEST(MaterialLibraryTest, UnchangedMapsAreNotDecodedAgain) {
   EXPECT_EQ(decoder.decoded["titan.jpg"], 1);
   EXPECT_EQ(library[mars].Generation, marsGeneration);  // the views keep their textures
 
-  folder.Write("TEXTURES/mars.jpg", winui::imaging::MakeTestJpeg() + "more");  // changed
+  folder.Write("TEXTURES/mars.jpg", imaging::MakeTestJpeg() + "more");  // changed
   folder.Write("TEXTURES/io.jpg", "not a picture");
   std::array<std::string, 6> maps = SettingsMaps();
-  folder.Write("TEXTURES/moon2.jpg", winui::imaging::MakeTestJpeg());
+  folder.Write("TEXTURES/moon2.jpg", imaging::MakeTestJpeg());
   maps[0] = "TEXTURES\\moon2.jpg";  // another file for the Moon
   const std::string failed = "Error loading Maps\nTEXTURES\\io.jpg";
   EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), decoder), failed);
@@ -117,7 +117,7 @@ TEST(MaterialLibraryTest, MaterialsInTheirOrder) {
 }
 
 TEST(MaterialLibraryTest, LargeMapsAreReducedToTheLimit) {
-  winui::imaging::TDecodedImage big;
+  imaging::TDecodedImage big;
   big.Width = 64;
   big.Height = 32;
   big.Pixels.assign(64 * 32 * 4, 0);

@@ -144,7 +144,7 @@ void TGlobeRenderer::BindMaterial(const scene::TMaterialLibrary& library, const 
     GLint maxSize = 1024;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     // A map larger than the renderer takes is reduced to its limit.
-    const winui::imaging::TDecodedImage image = scene::FitTexture(*m.Image, maxSize);
+    const imaging::TDecodedImage image = scene::FitTexture(*m.Image, maxSize);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, image.Width, image.Height, 0, GL_BGRA_EXT,
                  GL_UNSIGNED_BYTE, image.Pixels.data());

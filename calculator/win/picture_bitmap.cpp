@@ -24,7 +24,7 @@ void AssignPicture(winui::TBitmap& bitmap, const TPixelPicture& picture) {
   AssignTopDown32(bitmap, picture.Width, picture.Height, picture.Pixels.data());
 }
 
-void AssignDecodedImage(winui::TBitmap& bitmap, const winui::imaging::TDecodedImage& image) {
+void AssignDecodedImage(winui::TBitmap& bitmap, const imaging::TDecodedImage& image) {
   AssignTopDown32(bitmap, image.Width, image.Height, image.Pixels.data());
 }
 

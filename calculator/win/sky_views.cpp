@@ -153,8 +153,8 @@ void TSkyViews::Update(const TDisplayOptions& options) {
 
 std::string TSkyViews::LoadTextures(const std::array<std::string, 6>& maps,
                                     const std::string& programDir, bool reread) {
-  const std::string message = scene::LoadPlanetTextures(
-      library_, maps, programDir, winui::imaging::DefaultImageDecoder(), reread);
+  const std::string message =
+      scene::LoadPlanetTextures(library_, maps, programDir, imaging::DefaultImageDecoder(), reread);
   for (winui::TGLView* view : views_)
     if (view != nullptr) view->Invalidate();
   return message;

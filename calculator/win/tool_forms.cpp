@@ -15,9 +15,9 @@
 #include "core/error.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "imaging/image_decoder.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
-#include "winui/imaging/image_decoder.h"
 #include "winui/memo_print.h"
 
 namespace calculator {

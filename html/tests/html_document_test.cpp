@@ -1,10 +1,10 @@
-#include "winui/html/html_document.h"
+#include "html/html_document.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace winui::html {
+namespace html {
 namespace {
 
 // Every character 6 pixels wide (7 in bold); a line as high as the font.
@@ -320,4 +320,4 @@ TEST(HtmlLayout, ReportMarkup) {
 }
 
 }  // namespace
-}  // namespace winui::html
+}  // namespace html

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "core/error.h"
-#include "winui/imaging/image_decoder.h"
-#include "winui/imaging/tools/test_images.h"
+#include "imaging/image_decoder.h"
+#include "imaging/tools/test_images.h"
 
 namespace {
 
 void TryDecode(const std::string& bytes) {
   try {
-    winui::imaging::TDecodedImage image =
-        winui::imaging::PortableImageDecoder().Decode(bytes, "fuzz");
+    imaging::TDecodedImage image = imaging::PortableImageDecoder().Decode(bytes, "fuzz");
     if (image.Pixels.size() !=
         static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height) * 4)
       __builtin_trap();
@@ -25,8 +24,8 @@ void TryDecode(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string kBases[] = {
-      winui::imaging::MakeTestPng(), winui::imaging::MakeTestJpeg(), winui::imaging::MakeTestGif()};
+  static const std::string kBases[] = {imaging::MakeTestPng(), imaging::MakeTestJpeg(),
+                                       imaging::MakeTestGif()};
   TryDecode(std::string(reinterpret_cast<const char*>(data), size));
   if (size < 2) return 0;
   // First byte: which picture; then triples (offset high, offset low, value) written into it.

@@ -9,10 +9,10 @@
 
 #include "core/error.h"
 #include "core/files.h"
-#include "winui/imaging/image_decoder.h"
-#include "winui/imaging/tools/test_images.h"
+#include "imaging/image_decoder.h"
+#include "imaging/tools/test_images.h"
 
-namespace winui::imaging {
+namespace imaging {
 namespace {
 
 struct TDecoderCase {
@@ -133,4 +133,4 @@ TEST(ImageDecoder, DecodesFilesAndNamesAMissingOne) {
 }
 
 }  // namespace
-}  // namespace winui::imaging
+}  // namespace imaging

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/files.h"
-#include "winui/imaging/tools/test_images.h"
+#include "imaging/tools/test_images.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     std::string (*make)();
-  } files[] = {{"test.png", winui::imaging::MakeTestPng},
-               {"test.jpg", winui::imaging::MakeTestJpeg},
-               {"test.gif", winui::imaging::MakeTestGif}};
+  } files[] = {{"test.png", imaging::MakeTestPng},
+               {"test.jpg", imaging::MakeTestJpeg},
+               {"test.gif", imaging::MakeTestGif}};
   for (const auto& f : files) {
     std::string error;
     if (!core::ReplaceFileAtomically(dir + "/" + f.name, f.make(), &error)) {

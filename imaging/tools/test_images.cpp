@@ -1,4 +1,4 @@
-#include "winui/imaging/tools/test_images.h"
+#include "imaging/tools/test_images.h"
 
 #include <cmath>
 #include <vector>
@@ -16,7 +16,7 @@
 #pragma GCC diagnostic pop
 #endif
 
-namespace winui::imaging {
+namespace imaging {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string MakeTestDiscGif(int size) {
   });
 }
 
-}  // namespace winui::imaging
+}  // namespace imaging

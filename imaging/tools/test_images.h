@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace winui::imaging {
+namespace imaging {
 
 constexpr int kTestImageSize = 16;
 
@@ -32,4 +32,4 @@ std::string MakeTestGif();
 constexpr uint8_t kDiscColours[4][3] = {{0, 0, 0}, {200, 60, 10}, {240, 140, 20}, {255, 220, 80}};
 std::string MakeTestDiscGif(int size);
 
-}  // namespace winui::imaging
+}  // namespace imaging

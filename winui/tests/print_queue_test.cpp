@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/text.h"
+#include "imaging/image_decoder.h"
 #include "test_support/wine_test_support.h"
-#include "winui/imaging/image_decoder.h"
 #include "winui/memo_print.h"
 
 namespace {
@@ -177,8 +177,7 @@ TEST(PrintQueue, MultiPageMemoComesOutAsPdfWithEveryLineOnceInOrder) {
   // One picture a page; page 1 is upright with its text from the top left corner.
   for (int p = 1; p <= pagesPrinted; ++p)
     EXPECT_TRUE(fs::exists(job / ("page-" + std::to_string(p) + ".png"))) << "page " << p;
-  const auto image =
-      winui::imaging::PortableImageDecoder().DecodeFile((job / "page-1.png").string());
+  const auto image = imaging::PortableImageDecoder().DecodeFile((job / "page-1.png").string());
   EXPECT_GT(image.Height, image.Width);
   int inkTop = image.Height, inkLeft = image.Width;
   for (int y = 0; y < image.Height; ++y)

@@ -19,9 +19,9 @@
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
 #include "core/tests/test_folder.h"
+#include "imaging/tools/test_images.h"
 #include "test_support/wine_test_support.h"
 #include "winui/gl_view.h"
-#include "winui/imaging/tools/test_images.h"
 #include "winui/winui.h"
 
 namespace calculator {
@@ -106,8 +106,8 @@ TEST_F(GlobeViewsTest, TheGlobeIsLitOnTheSideThePhaseSays) {
 
 // A map whose colour tells where it is read: the hue is the map longitude plus 180 (so the left
 // edge is red, hue 0), fully saturated on the northern half and half saturated on the southern.
-winui::imaging::TDecodedImage LongitudeCodedMap() {
-  winui::imaging::TDecodedImage map;
+imaging::TDecodedImage LongitudeCodedMap() {
+  imaging::TDecodedImage map;
   map.Width = 512;
   map.Height = 256;
   map.Pixels.resize(static_cast<std::size_t>(map.Width) * map.Height * 4);
@@ -146,7 +146,7 @@ double AngleBetween(double a, double b) { return std::abs(std::remainder(a - b, 
 TEST_F(GlobeViewsTest, EachGlobeShowsTheMeridianTurnedToTheEarthWithNorthUp) {
   for (int m = 0; m < 6; ++m) {
     scene::TMaterial& material = library[m];
-    material.Image = std::make_shared<winui::imaging::TDecodedImage>(LongitudeCodedMap());
+    material.Image = std::make_shared<imaging::TDecodedImage>(LongitudeCodedMap());
     material.TextureDisabled = false;
     material.Generation = 1000 + m;
   }
@@ -307,12 +307,11 @@ TEST_F(GlobeViewsTest, AMissingMapLeavesTheOtherGlobesTextured) {
   for (const scene::TGlobeMaterial& material : scene::kGlobeMaterials) {
     std::string name = material.DefaultMap;
     std::replace(name.begin(), name.end(), '\\', '/');
-    if (name != "TEXTURES/moon.jpg") folder.Write(name, winui::imaging::MakeTestJpeg());
+    if (name != "TEXTURES/moon.jpg") folder.Write(name, imaging::MakeTestJpeg());
   }
   std::array<std::string, 6> maps;
   for (int i = 0; i < 6; ++i) maps[i] = scene::kGlobeMaterials[i].DefaultMap;
-  EXPECT_EQ(scene::LoadPlanetTextures(library, maps, folder.Path(),
-                                      winui::imaging::DefaultImageDecoder()),
+  EXPECT_EQ(scene::LoadPlanetTextures(library, maps, folder.Path(), imaging::DefaultImageDecoder()),
             "Error loading Maps\nTEXTURES\\moon.jpg");
 
   // A globe lit from the front: textured, its colours are the picture's, not a grey.

@@ -35,12 +35,12 @@
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/rise_transit_set.h"
+#include "imaging/tools/test_images.h"
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 #include "test_support/caption_placement.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
-#include "winui/imaging/tools/test_images.h"
 #include "winui/memo_print.h"
 
 namespace calculator {
@@ -1339,7 +1339,7 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
 TEST_F(NoctilaneWindows, SolarPicturesFromAServer) {
   testing::LoopbackServer server;
   const int size = 200;
-  const std::string gif = winui::imaging::MakeTestDiscGif(size);
+  const std::string gif = imaging::MakeTestDiscGif(size);
   server.Add("/sun.gif", gif, "image/gif");
   server.Add("/page.html", "<html>maintenance</html>", "text/html");
   ClickTab(Form1->PageControl2, Form1->TabSheet4);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 6; ++i) maps[i] = scene::kGlobeMaterials[i].DefaultMap;
   const auto loadStart = Clock::now();
   const std::string message =
-      scene::LoadPlanetTextures(library, maps, argv[1], winui::imaging::DefaultImageDecoder());
+      scene::LoadPlanetTextures(library, maps, argv[1], imaging::DefaultImageDecoder());
   std::printf("maps loaded in %.1f ms%s%s\n", Ms(Clock::now() - loadStart),
               message.empty() ? "" : "; ", message.c_str());
 
