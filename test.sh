@@ -11,6 +11,8 @@ step "packages"
 tools/setup.sh
 step "formatting (clang-format dry run)"
 tools/check_format.sh
+step "layers (no folder includes from one above it)"
+tools/check_layers.py
 tools/build.sh all
 
 # A display of our own, stopped at the end with the Wine server of our private prefix.

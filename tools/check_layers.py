@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Fails when a folder includes from a folder above it.
+
+Each tracked C++ file belongs to the longest folder of FLOORS that holds it; each of its
+`#include "folder/..."` lines names the folder it uses. A folder may use the folders listed for
+it and, through them, everything they may use. Test code (a path with a `tests/` folder) may also
+use the Wine tests' shared helpers (`test_support/`).
+
+  tools/check_layers.py            checks the tree, prints each upward include
+  tools/check_layers.py --table    prints which folder includes which (with counts)
+  tools/check_layers.py --root DIR checks another tree (a git work tree)
+"""
+import collections
+import os
+import re
+import subprocess
+import sys
+
+# Each folder and the folders below it that it uses directly. Nothing may use apps/.
+FLOORS = {
+    "core": [],
+    "imaging": ["core"],
+    "html": ["core"],
+    "satxy": ["core"],
+    "engine": ["core", "satxy"],
+    "obslog/core": ["core"],
+    "obslog": ["obslog/core"],  # its tests, benchmark, fuzzer and tools
+    "skin/core": ["core"],
+    "skin/tools": ["skin/core"],
+    "skin": ["skin/tools"],
+    "data": ["obslog/core"],  # the data files' tests
+    "calculator/core": ["engine"],
+    "calculator/scene": ["calculator/core", "imaging"],
+    "calculator/tools": ["calculator/scene"],
+    "calculator/tests": ["calculator/scene"],
+    "calculator/fuzz": ["calculator/core"],
+    "calculator": ["calculator/scene"],
+    "winui": ["core", "imaging", "html"],
+    "sharedwin": ["winui"],  # the window pieces both programs share
+    "skin/win": ["winui", "skin/tools"],
+    "calculator/win": ["calculator/scene", "sharedwin", "skin/win"],
+    "obslog/ui": ["obslog", "sharedwin", "skin/win"],
+    "apps": ["calculator/win", "obslog/ui"],
+    "tools": ["calculator/core", "obslog/core", "skin/core", "imaging", "html"],
+    "test_support": ["winui"],
+}
+TEST_HELPERS = "test_support"
+
+
+def floor_of(path):
+    best = None
+    for floor in FLOORS:
+        if (path == floor or path.startswith(floor + "/")) and (
+            best is None or len(floor) > len(best)
+        ):
+            best = floor
+    return best
+
+
+def allowed_from(floor):
+    seen, todo = set(), [floor]
+    while todo:
+        f = todo.pop()
+        if f in seen:
+            continue
+        seen.add(f)
+        todo.extend(FLOORS.get(f, []))
+    return seen
+
+
+INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    table = False
+    args = iter(argv)
+    for a in args:
+        if a == "--table":
+            table = True
+        elif a == "--root":
+            root = next(args)
+        else:
+            print(__doc__.strip(), file=sys.stderr)
+            return 2
+    files = subprocess.run(
+        ["git", "-C", root, "ls-files", "*.cpp", "*.h", "*.c"],
+        check=True, capture_output=True, text=True,
+    ).stdout.split()
+    uses = collections.defaultdict(collections.Counter)
+    upward = []
+    unplaced = set()
+    for name in files:
+        floor = floor_of(name)
+        if floor is None:
+            unplaced.add(name.split("/")[0])
+            continue
+        allowed = allowed_from(floor)
+        if "/tests/" in "/" + name:
+            allowed |= allowed_from(TEST_HELPERS)
+        with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                target = floor_of(m.group(1))
+                if target is None or target == floor:
+                    continue  # a header beside the file, or a system one
+                uses[floor][target] += 1
+                if target not in allowed:
+                    upward.append(f"{name}:{number}: {floor} includes {m.group(1)} ({target})")
+    if table:
+        for floor in sorted(uses):
+            used = ", ".join(f"{t} {n}" for t, n in sorted(uses[floor].items()))
+            print(f"| `{floor}/` | {used} |")
+    for folder in sorted(unplaced):
+        print(f"check_layers: {folder}/ is in no floor; add it to FLOORS", file=sys.stderr)
+    for line in upward:
+        print(line)
+    if upward or unplaced:
+        print("check_layers: an include points up (or a folder is unplaced)", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
