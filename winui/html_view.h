@@ -13,11 +13,11 @@
 #include "html/html_document.h"
 #include "winui/control.h"
 
-namespace winui {
-
 namespace imaging {
 struct TDecodedImage;
 }
+
+namespace winui {
 
 class THtmlView : public TWinControl {
   WINUI_CLASS(THtmlView)
