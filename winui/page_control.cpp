@@ -275,6 +275,13 @@ TTabSheet* TPageControl::AddPage(const std::string& name, const std::string& cap
   return sheet;
 }
 
+TTabSheet* TPageControl::PageOfTab(int tabIndex) const {
+  if (tabIndex < 0) return nullptr;
+  for (TTabSheet* p : pages_)
+    if (p->tabVisible_ && tabIndex-- == 0) return p;
+  return nullptr;
+}
+
 void TPageControl::InsertPage(TTabSheet* page) {
   pages_.push_back(page);
   UpdateTabs();
@@ -422,6 +429,14 @@ void TPageControl::Change() {
 }
 
 void TPageControl::WndProc(TMessage& m) {
+  if (m.Msg == TCM_DELETEITEM) {
+    // The sheet is this control's child: freed here, it leaves the pages, the tabs and its
+    // owner's list at once.
+    TTabSheet* sheet = PageOfTab(static_cast<int>(m.WParam));
+    delete sheet;
+    m.Result = sheet ? TRUE : FALSE;
+    return;
+  }
   if (m.Msg == CN_NOTIFY) {
     auto* hdr = reinterpret_cast<NMHDR*>(m.LParam);
     if (hdr->code == TCN_SELCHANGING) {

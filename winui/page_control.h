@@ -89,6 +89,8 @@ class TTabSheet : public TWinControl {
   int imageIndex_ = -1;
 };
 
+// A tab deleted through the window (TCM_DELETEITEM, e.g. by a close box a skin draws) takes its
+// sheet with it: the page control frees that sheet, so tabs and pages stay in step.
 class TPageControl : public TCustomTabControl {
   WINUI_CLASS(TPageControl)
  public:
@@ -104,6 +106,9 @@ class TPageControl : public TCustomTabControl {
   void SetActivePageIndex(int index);
   // Creates a sheet owned by the page control's owner and adds it as the last page.
   TTabSheet* AddPage(const std::string& name, const std::string& caption);
+  // The sheet whose tab is `tabIndex` among the tabs shown (hidden tabs do not count); null
+  // when there is none.
+  TTabSheet* PageOfTab(int tabIndex) const;
   void SelectNextPage(bool forward);
 
  protected:

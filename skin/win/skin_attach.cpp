@@ -8,7 +8,6 @@
 #include "skin/win/skin_scroll.h"
 #include "skin/win/skin_tabs.h"
 #include "winui/class_info.h"
-#include "winui/page_control.h"
 
 namespace skin::win {
 
@@ -104,8 +103,8 @@ class TScrollbarSkin : public TWindowOwnedSkin {
   }
 };
 
-// Tab controls and page controls; a page control tagged 7777 with its tabs on top gets close
-// boxes, and a closed page is freed with its sheet.
+// Tab controls and page controls; a page control tagged kCloseBoxesTag with its tabs on top gets
+// close boxes. A closed tab is deleted through the window: a page control frees its sheet with it.
 class TTabSkinAdapter : public TWindowOwnedSkin {
  public:
   explicit TTabSkinAdapter(const ControlSkinSettings& s)
@@ -114,13 +113,10 @@ class TTabSkinAdapter : public TWindowOwnedSkin {
  protected:
   std::function<void()> Put(HWND window) override {
     TabSkinOptions options;
-    if (auto* pages = dynamic_cast<winui::TPageControl*>(ControlObjectOf(window))) {
-      options.CloseBoxes = pages->GetTag() == 7777 && pages->GetTabPosition() == winui::tpTop;
-      options.FreePage = [](HWND tabControl, int index) {
-        auto* control = dynamic_cast<winui::TPageControl*>(ControlObjectOf(tabControl));
-        if (control && index >= 0 && index < control->PageCount()) delete control->Pages(index);
-      };
-    }
+    if (const winui::TObject* control = ControlObjectOf(window))
+      options.CloseBoxes = control->InheritsFrom("TPageControl") &&
+                           winui::GetOrdProp(control, "Tag").value_or(0) == kCloseBoxesTag &&
+                           winui::GetEnumProp(control, "TabPosition").value_or("") == "tpTop";
     if (!AttachTabSkin(window, Skin(), std::move(options))) return {};
     const TSkinTab* object = TSkinTab::FromWindow(window);
     return [window, object] {

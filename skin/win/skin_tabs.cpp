@@ -254,10 +254,7 @@ LRESULT TSkinTab::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroy
   if (msg == FreePageMessage()) {
     const int index = int(wParam);
     if (index >= 0 && index < int(SendMessageW(window_, TCM_GETITEMCOUNT, 0, 0))) {
-      if (options_.FreePage)
-        options_.FreePage(window_, index);
-      else
-        SendMessageW(window_, TCM_DELETEITEM, WPARAM(index), 0);
+      SendMessageW(window_, TCM_DELETEITEM, WPARAM(index), 0);
       InvalidateRect(window_, nullptr, TRUE);
     }
     return 0;

@@ -26,13 +26,15 @@ struct TabSkin {
   static TabSkin FromElements(const SkinElements& skin);
 };
 
+// The tag that asks for close boxes on a page control's tabs (tabs on top only).
+inline constexpr int kCloseBoxesTag = 7777;
+
 struct TabSkinOptions {
-  // Close boxes on tabs on top (a page control that asks for them).
+  // Close boxes on tabs on top (a page control that asks for them). A closed tab is deleted
+  // with TCM_DELETEITEM once the click has been handled; a page control frees its sheet then.
   bool CloseBoxes = false;
   // The window asked with WM_SKIN_TABCLOSE; none: the tab control's top-level window.
   HWND Form = nullptr;
-  // Frees page `index` once the close click has been handled; none: the tab is deleted.
-  std::function<void(HWND tabControl, int index)> FreePage;
 };
 
 // The skin of one tab control ("SysTabControl32", or a page control's window). Owned by the

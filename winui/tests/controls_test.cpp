@@ -389,6 +389,29 @@ TEST_F(FormTest, PageChangesByTheUserRunOnChange) {
   EXPECT_EQ(pc->TabCount(), 1);
 }
 
+// A tab deleted through the window (as a skin's close box does) frees the sheet shown on it,
+// counted among the tabs shown: with the first tab hidden, tab 1 is the third sheet.
+TEST_F(FormTest, ATabDeletedThroughTheWindowFreesItsSheet) {
+  auto* pc = form->C<TPageControl>("PageControl1");
+  pc->Pages(0)->SetTabVisible(false);
+  ASSERT_EQ(pc->TabCount(), 2);
+  EXPECT_EQ(pc->PageOfTab(0), pc->Pages(1));
+  EXPECT_EQ(pc->PageOfTab(1), pc->Pages(2));
+  EXPECT_EQ(pc->PageOfTab(2), nullptr);
+  EXPECT_EQ(pc->PageOfTab(-1), nullptr);
+
+  EXPECT_EQ(SendMessageW(pc->Handle(), TCM_DELETEITEM, 1, 0), TRUE);
+  EXPECT_EQ(form->FindComponent("TabSheet3"), nullptr) << "freed, and gone from its owner";
+  ASSERT_EQ(pc->PageCount(), 2);
+  EXPECT_EQ(pc->Pages(0)->GetCaption(), "Soleil");
+  EXPECT_EQ(pc->Pages(1)->GetCaption(), "Lune");
+  EXPECT_EQ(pc->TabCount(), 1);
+
+  // A tab that is not there frees nothing.
+  EXPECT_EQ(SendMessageW(pc->Handle(), TCM_DELETEITEM, 5, 0), FALSE);
+  EXPECT_EQ(pc->PageCount(), 2);
+}
+
 TEST_F(FormTest, GridKeepsCellsAndSelection) {
   auto* grid = form->C<TStringGrid>("grid");
   grid->SetColCount(4);

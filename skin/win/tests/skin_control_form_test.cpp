@@ -365,5 +365,75 @@ TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
   nltest::SetMessageLoop(nullptr);
 }
 
+// Three sheets on a page control, the first with its tab hidden, and a label on the third.
+class TClosingForm : public TForm {
+  WINUI_SIMPLE_CLASS(TClosingForm, TForm)
+ public:
+  explicit TClosingForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Closing");
+    SetBounds(60, 60, 420, 300);
+    BuildForm(*this, {
+                         Row<TPageControl>("Pages", "", {8, 8, 380, 200}),
+                         Row<TTabSheet>("Sheet1", "Pages", {}, "First"),
+                         Row<TTabSheet>("Sheet2", "Pages", {}, "Second"),
+                         Row<TTabSheet>("Sheet3", "Pages", {}, "Third"),
+                         Row<TLabel>("OnSheet3", "Sheet3", {8, 8, 80, 16}, "Label"),
+                     });
+    Find<TPageControl>("Pages")->Pages(0)->SetTabVisible(false);
+  }
+};
+
+// Close boxes come from the page control's published Tag and TabPosition; a closed tab frees
+// the sheet shown on it (not the sheet of that index among all pages), once, with what is on it.
+TEST(FormTabsTest, ACloseBoxFreesTheSheetOfItsTabOnce) {
+  nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+  {
+    ManagedSkin skin;
+    ASSERT_TRUE(skin.loaded);
+    const struct {
+      int tag;
+      TTabPosition position;
+      bool boxes;
+    } cases[] = {
+        {kCloseBoxesTag, tpTop, true}, {kCloseBoxesTag, tpBottom, false}, {0, tpTop, false}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.tag) + (c.position == tpTop ? " top" : " bottom"));
+      auto* form = Application->CreateForm<TClosingForm>();
+      auto* pages = form->Find<TPageControl>("Pages");
+      pages->SetTag(c.tag);
+      pages->SetTabPosition(c.position);
+      form->Show();
+      ASSERT_TRUE(PumpUntil([&] { return TSkinTab::FromWindow(pages->Handle()) != nullptr; }));
+      RedrawWindow(pages->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      Pump();
+      const std::vector<Rect> boxes = TSkinTab::FromWindow(pages->Handle())->CloseRects();
+      ASSERT_EQ(boxes.size(), 2u);
+      if (!c.boxes) {
+        for (const Rect& b : boxes) EXPECT_TRUE(b.IsEmpty());
+      } else {
+        ASSERT_FALSE(boxes[1].IsEmpty());
+        const LPARAM at =
+            MAKELPARAM((boxes[1].Left + boxes[1].Right) / 2, (boxes[1].Top + boxes[1].Bottom) / 2);
+        SendMessageW(pages->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(pages->Handle(), WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE(PumpUntil([&] { return pages->PageCount() == 2; }));
+        EXPECT_EQ(form->FindComponent("Sheet3"), nullptr) << "the third sheet's tab was closed";
+        EXPECT_EQ(form->FindComponent("OnSheet3"), nullptr) << "what was on it went with it";
+        EXPECT_NE(form->FindComponent("Sheet1"), nullptr) << "the hidden sheet stays";
+        EXPECT_NE(form->FindComponent("Sheet2"), nullptr);
+        EXPECT_EQ(pages->TabCount(), 1);
+        Pump();
+        EXPECT_EQ(pages->PageCount(), 2) << "one click frees one sheet";
+      }
+      // The form frees what is left, the skin objects of the freed sheet included.
+      delete form;
+      Pump();
+      EXPECT_EQ(skin.manager.SkinnedCount(), 0);
+    }
+  }
+  Pump();
+  nltest::SetMessageLoop(nullptr);
+}
+
 }  // namespace
 }  // namespace skin
