@@ -60,6 +60,31 @@ TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   EXPECT_DOUBLE_EQ(state.Current.Centuries, (state.Current.JD - 2415020) / 36525);
 }
 
+// Each epoch's T has a field of its own, so what a reader finds there does not depend on which
+// routine ran last.
+TEST(PipelineTest, EachEpochsCenturiesKeepTheirOwnField) {
+  CalculationInputs inputs;
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+  const double jd = state.Current.JD;
+  const double t1900 = (jd - 2415020) / 36525, t2000 = (jd - 2451545) / 36525;
+  auto expectEpochs = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(state.Current.Centuries, t1900);
+    EXPECT_EQ(state.Current.Centuries2, t1900 * t1900);
+    EXPECT_EQ(state.Current.Centuries3, t1900 * t1900 * t1900);
+    EXPECT_EQ(state.Moon.Centuries, t1900);
+    EXPECT_EQ(state.Sun.CenturiesJ2000, t2000);
+  };
+  expectEpochs("the calculation");
+  // The Sun and the Moon run again after the planets, as a caller of a single routine may.
+  ComputeSun(state);
+  expectEpochs("the Sun");
+  ComputeMoon(inputs, state);
+  expectEpochs("the Moon");
+}
+
 TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
   struct Case {
     const char* what;
