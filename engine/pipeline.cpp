@@ -77,16 +77,6 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   if (hooks.Satellites != nullptr) {
     hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
   }
-  if (hooks.Scenes != nullptr) {
-    SceneHooks& scenes = *hooks.Scenes;
-    scenes.OrientMoonScene(state);
-    scenes.OrientMercuryScene(state);
-    scenes.OrientVenusScene(state);
-    scenes.OrientMarsScene(state);
-    scenes.OrientJupiterScene(state);
-    scenes.OrientSaturnScene(state);
-    scenes.DrawHeliocentricPlots(state);
-  }
 
   struct AltitudeStep {
     TBodyIndex body;

@@ -172,7 +172,7 @@ TEST(ComputeAltitudeTest, BodyAtTheZenithNeverGivesNaN) {
 }
 
 // Records every hook call with the planet in CurrentPlanet at that moment.
-class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks, public SceneHooks {
+class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks {
  public:
   std::vector<std::string> calls;
   double jdSeen = 0;
@@ -209,20 +209,11 @@ class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks, pub
   void PlaceMarsSaturnSatellites(const CalculationInputs&, TEngineState& s, double jd) override {
     calls.push_back("MarsSaturnSatellites");
     jdSeen = jd;
-  }
-  void OrientMoonScene(const TEngineState&) override { calls.push_back("MoonScene"); }
-  void OrientMercuryScene(const TEngineState&) override { calls.push_back("MercuryScene"); }
-  void OrientVenusScene(const TEngineState&) override { calls.push_back("VenusScene"); }
-  void OrientMarsScene(const TEngineState&) override { calls.push_back("MarsScene"); }
-  void OrientJupiterScene(const TEngineState&) override { calls.push_back("JupiterScene"); }
-  void OrientSaturnScene(const TEngineState&) override { calls.push_back("SaturnScene"); }
-  void DrawHeliocentricPlots(const TEngineState& s) override {
-    calls.push_back("Plots");
-    altitudeWrittenBeforePlots = s.Texts.IsWritten(ResultLabel::alt_sun);
+    altitudeWrittenBeforeSatellites = s.Texts.IsWritten(ResultLabel::alt_sun);
   }
 
   double ringTilt = 0;
-  bool altitudeWrittenBeforePlots = true;
+  bool altitudeWrittenBeforeSatellites = true;
 };
 
 TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
@@ -232,19 +223,17 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     inputs.JupiterPageActive = jupiterPage;
     TEngineState state;
     RecordingHooks hooks;
-    Calculate(inputs, state, EngineHooks{&hooks, &hooks, &hooks});
+    Calculate(inputs, state, EngineHooks{&hooks, &hooks});
 
     std::vector<std::string> expected = {"Mercury:0", "Poles:0", "Venus:1",  "Poles:1",
                                          "Mars:2",    "Poles:2", "Jupiter:3"};
     if (jupiterPage) expected.push_back("Galilean:3");
-    for (const char* rest :
-         {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites", "MoonScene", "MercuryScene",
-          "VenusScene", "MarsScene", "JupiterScene", "SaturnScene", "Plots"}) {
+    for (const char* rest : {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites"}) {
       expected.push_back(rest);
     }
     EXPECT_EQ(hooks.calls, expected);
     EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
-    EXPECT_FALSE(hooks.altitudeWrittenBeforePlots);  // the altitudes come last
+    EXPECT_FALSE(hooks.altitudeWrittenBeforeSatellites);  // the altitudes come last
 
     const TResultPrefixes lang;
     auto text = [&](ResultLabel label) { return state.Texts.Text(label, lang, inputs.Months); };
