@@ -1453,7 +1453,7 @@ TEST_F(NoctilaneWindows, ClosingWritesTheSettingsFile) {
   Form1->Close();
   EXPECT_TRUE(fs::exists(programFolder / "Noctilane.INI"));
   const TNoctilaneSettings saved = LoadSettingsFile("Noctilane.INI");
-  EXPECT_EQ(saved.LatitudeMinutes, 52);
+  EXPECT_EQ(saved.Site.LatitudeMinutes, 52);
   EXPECT_EQ(saved.Language, slFrench);
   EXPECT_TRUE(saved.SkinActive);
 }
