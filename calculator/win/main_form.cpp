@@ -705,8 +705,6 @@ void TForm1::jourKeyDown(TObject*, WORD& key, TShiftState) {
 
 void TForm1::PrepareInputs() {
   Inputs.TimeSettings = Form2->TimeSettings();
-  Inputs.Observer.Altitude = Form2->AltitudeValue();
-  Inputs.Observer.City = Form2->ville->GetText();
   Inputs.JupiterPageActive = PageControl2->GetActivePage() == TabSheet9;
 }
 

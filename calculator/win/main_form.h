@@ -42,8 +42,8 @@ class TForm1 : public winui::TForm {
   void SpeedButton4Click(winui::TObject* sender = nullptr);  // "&Calculer"
   void SpeedButton5Click(winui::TObject* sender = nullptr);  // "&Maintenant"
   void PageControl1Change(winui::TObject* sender = nullptr);
-  // Puts the settings window's time zone, deltaT and altitude, the city and the Jupiter page
-  // into the calculation's inputs (read at each use).
+  // Puts the settings window's time zone and deltaT and the Jupiter page into the calculation's
+  // inputs (read at each use); the site record `Inputs.Observer` is the settings window's to write.
   void PrepareInputs();
   winui::TStatusBar* StatusBar1;
 

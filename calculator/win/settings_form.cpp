@@ -302,7 +302,11 @@ void TForm2::ComputeSite() {
   // (the conversion's own error names neither). The callers that ignore a bad site catch it.
   if (const std::string error = SiteRangeError(fields, Form1->Inputs.LanguageTexts); !error.empty())
     throw core::Error(error);
-  ComputeObserverSite(Form1->Inputs.Observer, fields);
+  // The site record the calculation reads: written whole here, by the site handlers.
+  engine::TObserverSite& observer = Form1->Inputs.Observer;
+  ComputeObserverSite(observer, fields);
+  observer.Altitude = AltitudeValue();
+  observer.City = ville->GetText();
 }
 
 TNoctilaneSettings TForm2::SettingsFromControls() const {
