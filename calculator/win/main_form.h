@@ -38,6 +38,8 @@ class TForm1 : public winui::TForm {
   explicit TForm1(winui::TComponent* owner);
 
   // ---- what other windows use
+  // The date and time fields: views of `Inputs.Fields`, which holds the date; the program reads
+  // and writes the date there.
   winui::TSpinEdit *jour, *mois, *annee, *HH, *MM, *SS;
   void SpeedButton4Click(winui::TObject* sender = nullptr);  // "&Calculer"
   void SpeedButton5Click(winui::TObject* sender = nullptr);  // "&Maintenant"
@@ -184,7 +186,6 @@ class TForm1 : public winui::TForm {
 
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
   std::optional<TFlowLine> dateLine_, timesLine_;
-  bool mirroring_ = false;
   winui::TForm* fieldCover_ = nullptr;
   std::array<bool, kDateTimeFieldCount> staleFields_{};
 };
