@@ -16,6 +16,8 @@ struct TSiteFields {
   std::string LatitudeHemisphere = "N";  // "N" or "S"; typed text possible
   int LongitudeDegrees = 0, LongitudeMinutes = 0, LongitudeSeconds = 0;
   std::string LongitudeHemisphere = "E";  // "E" or "W"
+
+  bool operator==(const TSiteFields&) const = default;
 };
 
 struct TCityEntry {

@@ -1,8 +1,8 @@
 #pragma once
-// The steps of a calculation that live elsewhere: the physical ephemerides of the planets, the
-// satellites, the orientation of the globe views and the heliocentric plots. The pipeline and the
-// planet loop call them at their place in the calculation's order; a missing hook is skipped and
-// leaves its records and labels as they were.
+// The steps of a calculation that live elsewhere: the physical ephemerides of the planets and the
+// satellites. The pipeline and the planet loop call them at their place in the calculation's
+// order; a missing hook is skipped and leaves its records and labels as they were. The globe views
+// and the heliocentric plots are the windows' to draw from the records after the calculation.
 
 namespace engine {
 
@@ -34,23 +34,9 @@ class SatelliteHooks {
                                          double julianDay) = 0;
 };
 
-// The windows' part of the calculation: the six globe views and the heliocentric plots.
-class SceneHooks {
- public:
-  virtual ~SceneHooks() = default;
-  virtual void OrientMoonScene(const TEngineState& state) = 0;
-  virtual void OrientMercuryScene(const TEngineState& state) = 0;
-  virtual void OrientVenusScene(const TEngineState& state) = 0;
-  virtual void OrientMarsScene(const TEngineState& state) = 0;
-  virtual void OrientJupiterScene(const TEngineState& state) = 0;
-  virtual void OrientSaturnScene(const TEngineState& state) = 0;
-  virtual void DrawHeliocentricPlots(const TEngineState& state) = 0;
-};
-
 struct EngineHooks {
   PhysicalEphemerisHooks* Physical = nullptr;
   SatelliteHooks* Satellites = nullptr;
-  SceneHooks* Scenes = nullptr;
 };
 
 }  // namespace engine

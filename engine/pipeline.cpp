@@ -62,13 +62,13 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   current.SiderealBaseJD = core::DateTimeToJulianDate(current.SiderealBaseInstant);
   current.JD = core::DateTimeToJulianDate(current.Instant);
 
-  double t = (current.SiderealBaseJD - 2415020.0) / 36525.0;
-  current.Centuries = t;
-  current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
+  // Julian centuries of the sidereal base from 1900 January 0.5.
+  const double baseCenturies = (current.SiderealBaseJD - 2415020.0) / 36525.0;
+  current.SiderealTime0h =
+      0.276919398 + 100.0021359 * baseCenturies + 0.000001075 * baseCenturies * baseCenturies;
   current.SiderealTime = Frac(current.SiderealTime0h) * 24 +
                          static_cast<double>(secondsOfDay) / 3600.0 * kSiderealRate;
 
-  current.Centuries = (current.JD - 2451545.0) / 36525.0;
   state.Texts.Write(ResultLabel::StatusJulianDay, current.JD);
 
   ComputeSun(state);
@@ -76,16 +76,6 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   ComputePlanets(inputs, state, hooks);
   if (hooks.Satellites != nullptr) {
     hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
-  }
-  if (hooks.Scenes != nullptr) {
-    SceneHooks& scenes = *hooks.Scenes;
-    scenes.OrientMoonScene(state);
-    scenes.OrientMercuryScene(state);
-    scenes.OrientVenusScene(state);
-    scenes.OrientMarsScene(state);
-    scenes.OrientJupiterScene(state);
-    scenes.OrientSaturnScene(state);
-    scenes.DrawHeliocentricPlots(state);
   }
 
   struct AltitudeStep {

@@ -30,14 +30,15 @@ enum TMoonPhaseKind : std::int8_t {
   mpLastQuarter = 3
 };
 
-// The instant of the calculation and the sidereal time. Centuries, Centuries2 and Centuries3 are
-// scratch left by the last routine that set them (after a full calculation: the planets' T from
-// 1900, which the physical ephemerides read).
+// The instant of the calculation and the sidereal time.
 struct TEphemerisInstant {
   double Instant = 0;              // local date-time less the zone and deltaT
   double JD = 0;                   // Julian day of Instant
   double SiderealBaseInstant = 0;  // 0 h universal time of the entered instant's UT date
   double SiderealBaseJD = 0;
+  // Julian centuries of JD from 1900 January 0.5 (JD 2415020), with their square and cube: the
+  // planets' T, written by the planet loop only. The Sun's T from J2000.0 and the Moon's own T
+  // are kept in their records.
   double Centuries = 0;
   double Centuries2 = 0;
   double Centuries3 = 0;
@@ -46,9 +47,10 @@ struct TEphemerisInstant {
 };
 
 struct TSunEphemeris {
-  double Longitude = 0;  // true geometric longitude L0 + C
-  double Distance = 0;   // AU
-  double RA = 0;         // hours, 0 <= RA < 24
+  double CenturiesJ2000 = 0;  // Julian centuries of Current.JD from J2000.0 (JD 2451545)
+  double Longitude = 0;       // true geometric longitude L0 + C
+  double Distance = 0;        // AU
+  double RA = 0;              // hours, 0 <= RA < 24
   double Dec = 0;
   double Obliquity = 0;
   double ApparentLongitude = 0;
@@ -72,7 +74,7 @@ struct TMoonEphemeris {
   double LibrationLat = 0;
   double Longitude = 0;  // not reduced
   double Latitude = 0;
-  double Centuries = 0;  // T from 1900 January 0.5
+  double Centuries = 0;  // Julian centuries of Current.JD from 1900 January 0.5
   double MeanLongitude = 0;
   double SunMeanAnomaly = 0;
   double MeanAnomaly = 0;

@@ -96,7 +96,6 @@ void SampleThreeDays(const CalculationInputs& inputs, TDateTime date, TThreeDayS
     current.Instant = sampleDate;
     current.JD = core::DateTimeToJulianDate(sampleDate);
     const double t = (current.JD - 2415020.0) / 36525.0;
-    current.Centuries = t;
     current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
     current.SiderealTime = Frac(current.SiderealTime0h) * 24;
     ComputeSun(scratch);

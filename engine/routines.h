@@ -1,10 +1,10 @@
 #pragma once
 // The engine's own later steps of a calculation bound together: the physical ephemerides and the
-// satellites. The program keeps one for the whole run, binds the satellite library's Satxyfm to
-// it when it starts and adds its scene hooks:
+// satellites. The program keeps one for the whole run and binds the satellite library's Satxyfm
+// to it when it starts:
 //
 //   EngineRoutines routines(satxyfm);
-//   Calculate(inputs, state, routines.Hooks(&scenes));
+//   Calculate(inputs, state, routines.Hooks());
 
 #include "engine/hooks.h"
 #include "engine/physical.h"
@@ -19,7 +19,7 @@ class EngineRoutines {
   EngineRoutines(const EngineRoutines&) = delete;
   EngineRoutines& operator=(const EngineRoutines&) = delete;
 
-  EngineHooks Hooks(SceneHooks* scenes = nullptr) { return {&Physical, &Satellites, scenes}; }
+  EngineHooks Hooks() { return {&Physical, &Satellites}; }
 
   PhysicalEphemerides Physical;
   SatellitePlacement Satellites;

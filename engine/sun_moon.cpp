@@ -195,9 +195,7 @@ void ComputeSun(TEngineState& state) {
   const double t = (current.JD - 2451545.0) / 36525.0;
   const double t2 = t * t;
   const double t3 = t2 * t;
-  current.Centuries = t;
-  current.Centuries2 = t2;
-  current.Centuries3 = t3;
+  sun.CenturiesJ2000 = t;
 
   sun.MeanLongitude = ReduceInto360(280.46645 + 36000.76983 * t + 0.0003032 * t2);
   sun.MeanAnomaly = ReduceTowardsZero(357.5291 + 35999.0503 * t - 0.0001559 * t2 - 0.00000048 * t3);
@@ -248,8 +246,6 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   const double t2 = t * t;
   const double t3 = t2 * t;
   moon.Centuries = t;
-  current.Centuries2 = t2;
-  current.Centuries3 = t3;
 
   double lPrime = ReduceTowardsZero(270.434164 + 481267.8831 * t - 0.001133 * t2 + 0.0000019 * t3);
   double m = ReduceTowardsZero(358.475833 + 35999.0498 * t - 0.00015 * t2 - 0.0000033 * t3);

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-// Reads Current.JD; writes Sun, Current.Centuries (T from J2000.0) with its square and cube, the
-// Sun's labels and the Earth's entries of both heliocentric plots. Runs before the Moon and the
-// planets, which read Sun of the same instant.
+// Reads Current.JD; writes Sun (with its T from J2000.0, Sun.CenturiesJ2000), the Sun's labels
+// and the Earth's entries of both heliocentric plots. Runs before the Moon and the planets, which
+// read Sun of the same instant.
 void ComputeSun(TEngineState& state);
 
-// Reads Current.JD, Current.Instant, the zone hours and Sun; writes Moon, PhaseDates,
-// Current.Centuries2 and Centuries3 (of its own T from 1900) and the Moon's labels.
+// Reads Current.JD, Current.Instant, the zone hours and Sun; writes Moon (with its T from 1900,
+// Moon.Centuries), PhaseDates and the Moon's labels.
 void ComputeMoon(const CalculationInputs& inputs, TEngineState& state);
 
 // Optical libration; t in centuries from 1900 January 0.5, angles in degrees. `latitude` is the

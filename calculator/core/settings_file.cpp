@@ -1,5 +1,7 @@
 #include "calculator/core/settings_file.h"
 
+#include <type_traits>
+
 #include "core/error.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -9,9 +11,19 @@ namespace calculator {
 namespace {
 
 using S = TNoctilaneSettings;
+using Site = core::TSiteFields;
 using K = TSettingKind;
 
 std::string Str(std::string_view v) { return std::string(v); }
+
+// The value a key stands for, in the settings or in their site.
+template <typename T, typename Settings>
+auto& Field(Settings& settings, const TSettingMember& member) {
+  if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::string>) {
+    if (const auto* inSite = std::get_if<T Site::*>(&member)) return settings.Site.*(*inSite);
+  }
+  return settings.*std::get<T S::*>(member);
+}
 
 }  // namespace
 
@@ -24,14 +36,14 @@ const std::array<std::string, kMapCount>& DefaultMapFiles() {
 
 const std::array<TSettingKey, kSettingKeyCount>& SettingKeys() {
   static const std::array<TSettingKey, kSettingKeyCount> keys = {{
-      {"OBSERVATOIRE", "LATITUDE_deg", K::Integer, &S::LatitudeDegrees},
-      {"OBSERVATOIRE", "LATITUDE_min", K::Integer, &S::LatitudeMinutes},
-      {"OBSERVATOIRE", "LATITUDE_sec", K::Integer, &S::LatitudeSeconds},
-      {"OBSERVATOIRE", "LATITUDE_I", K::Text, &S::LatitudeHemisphere},
-      {"OBSERVATOIRE", "LONGITUDE_deg", K::Integer, &S::LongitudeDegrees},
-      {"OBSERVATOIRE", "LONGITUDE_min", K::Integer, &S::LongitudeMinutes},
-      {"OBSERVATOIRE", "LONGITUDE_sec", K::Integer, &S::LongitudeSeconds},
-      {"OBSERVATOIRE", "LONGITUDE_I", K::Text, &S::LongitudeHemisphere},
+      {"OBSERVATOIRE", "LATITUDE_deg", K::Integer, &Site::LatitudeDegrees},
+      {"OBSERVATOIRE", "LATITUDE_min", K::Integer, &Site::LatitudeMinutes},
+      {"OBSERVATOIRE", "LATITUDE_sec", K::Integer, &Site::LatitudeSeconds},
+      {"OBSERVATOIRE", "LATITUDE_I", K::Text, &Site::LatitudeHemisphere},
+      {"OBSERVATOIRE", "LONGITUDE_deg", K::Integer, &Site::LongitudeDegrees},
+      {"OBSERVATOIRE", "LONGITUDE_min", K::Integer, &Site::LongitudeMinutes},
+      {"OBSERVATOIRE", "LONGITUDE_sec", K::Integer, &Site::LongitudeSeconds},
+      {"OBSERVATOIRE", "LONGITUDE_I", K::Text, &Site::LongitudeHemisphere},
       {"OBSERVATOIRE", "ALTITUDE", K::Decimal, &S::Altitude},
       {"OBSERVATOIRE", "VILLE", K::Text, &S::City},
       {"DATE", "TU_HEURE", K::Integer, &S::TimeZoneHours},
@@ -78,11 +90,9 @@ TNoctilaneSettings ReadSettings(const core::IniFile& file, TSettingsReadReport* 
   for (const TSettingKey& k : SettingKeys()) {
     const std::string section = Str(k.Section), key = Str(k.Key);
     switch (k.Kind) {
-      case K::Integer: {
-        const auto m = std::get<int S::*>(k.Member);
-        s.*m = file.ReadInteger(section, key, defaults.*m);
+      case K::Integer:
+        Field<int>(s, k.Member) = file.ReadInteger(section, key, Field<int>(defaults, k.Member));
         break;
-      }
       case K::Language:
         s.*std::get<int S::*>(k.Member) = core::ReadStoredLanguage(file);
         break;
@@ -91,8 +101,8 @@ TNoctilaneSettings ReadSettings(const core::IniFile& file, TSettingsReadReport* 
           const auto m = std::get<std::array<std::string, kMapCount> S::*>(k.Member);
           (s.*m)[k.MapIndex] = file.ReadString(section, key, (defaults.*m)[k.MapIndex]);
         } else {
-          const auto m = std::get<std::string S::*>(k.Member);
-          s.*m = file.ReadString(section, key, defaults.*m);
+          Field<std::string>(s, k.Member) =
+              file.ReadString(section, key, Field<std::string>(defaults, k.Member));
         }
         break;
       case K::Decimal: {
@@ -127,7 +137,7 @@ void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
     const std::string section = Str(k.Section), key = Str(k.Key);
     switch (k.Kind) {
       case K::Integer:
-        file.WriteInteger(section, key, s.*std::get<int S::*>(k.Member));
+        file.WriteInteger(section, key, Field<int>(s, k.Member));
         break;
       case K::Language:
         core::WriteStoredLanguage(file, s.*std::get<int S::*>(k.Member));
@@ -138,7 +148,7 @@ void WriteSettings(core::IniFile& file, const TNoctilaneSettings& s) {
               section, key,
               (s.*std::get<std::array<std::string, kMapCount> S::*>(k.Member))[k.MapIndex]);
         else
-          file.WriteString(section, key, s.*std::get<std::string S::*>(k.Member));
+          file.WriteString(section, key, Field<std::string>(s, k.Member));
         break;
       case K::Decimal:
         file.WriteFloat(section, key, s.*std::get<double S::*>(k.Member));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/city_list.h"
 #include "core/ini_file.h"
 #include "core/shared_settings.h"
 
@@ -31,15 +32,15 @@ const std::array<std::string, kMapCount>& DefaultMapFiles();
 
 // What the settings window shows; the defaults are those of a missing key.
 struct TNoctilaneSettings {
-  // [OBSERVATOIRE]
-  int LatitudeDegrees = 48;
-  int LatitudeMinutes = 52;
-  int LatitudeSeconds = 54;
-  std::string LatitudeHemisphere = "N";
-  int LongitudeDegrees = 2;
-  int LongitudeMinutes = 25;
-  int LongitudeSeconds = 58;
-  std::string LongitudeHemisphere = "E";
+  // [OBSERVATOIRE]: the site's eight fields (Paris), its altitude and its city.
+  core::TSiteFields Site{.LatitudeDegrees = 48,
+                         .LatitudeMinutes = 52,
+                         .LatitudeSeconds = 54,
+                         .LatitudeHemisphere = "N",
+                         .LongitudeDegrees = 2,
+                         .LongitudeMinutes = 25,
+                         .LongitudeSeconds = 58,
+                         .LongitudeHemisphere = "E"};
   double Altitude = 0;
   std::string City = "France: Paris";
   // [DATE]
@@ -81,9 +82,11 @@ enum class TSettingKind {
   Language,    // integer, written only for 1..4
 };
 
+// A member of the settings, or of their site (the [OBSERVATOIRE] keys of its eight fields).
 using TSettingMember = std::variant<int TNoctilaneSettings::*, std::string TNoctilaneSettings::*,
                                     double TNoctilaneSettings::*, bool TNoctilaneSettings::*,
-                                    std::array<std::string, kMapCount> TNoctilaneSettings::*>;
+                                    std::array<std::string, kMapCount> TNoctilaneSettings::*,
+                                    int core::TSiteFields::*, std::string core::TSiteFields::*>;
 
 struct TSettingKey {
   std::string_view Section;

@@ -23,8 +23,8 @@ TEST(SettingsFile, MissingFileGivesEveryDefault) {
   TestFolder dir;
   const TNoctilaneSettings s = LoadSettingsFile(dir.File("Noctilane.INI"));
   EXPECT_EQ(s, TNoctilaneSettings{});
-  EXPECT_EQ(s.LatitudeDegrees, 48);
-  EXPECT_EQ(s.LongitudeHemisphere, "E");
+  EXPECT_EQ(s.Site.LatitudeDegrees, 48);
+  EXPECT_EQ(s.Site.LongitudeHemisphere, "E");
   EXPECT_EQ(s.City, "France: Paris");
   EXPECT_EQ(s.DeltaT, 65);
   EXPECT_EQ(s.GRSLongitude, 114);
@@ -64,14 +64,14 @@ TEST(SettingsFile, NewFileHasTheKeysInOrder) {
 TEST(SettingsFile, RoundTripKeepsEveryValue) {
   TestFolder dir;
   TNoctilaneSettings s;
-  s.LatitudeDegrees = -33;
-  s.LatitudeMinutes = 26;
-  s.LatitudeSeconds = 0;
-  s.LatitudeHemisphere = "S";
-  s.LongitudeDegrees = 70;
-  s.LongitudeMinutes = 40;
-  s.LongitudeSeconds = 1;
-  s.LongitudeHemisphere = "W";
+  s.Site.LatitudeDegrees = -33;
+  s.Site.LatitudeMinutes = 26;
+  s.Site.LatitudeSeconds = 0;
+  s.Site.LatitudeHemisphere = "S";
+  s.Site.LongitudeDegrees = 70;
+  s.Site.LongitudeMinutes = 40;
+  s.Site.LongitudeSeconds = 1;
+  s.Site.LongitudeHemisphere = "W";
   s.Altitude = 520.25;
   s.City = "Chile: Santiago";
   s.TimeZoneHours = -4;
@@ -148,13 +148,13 @@ TEST(SettingsFile, UnreadableValuesTakeTheirDefaults) {
       "[OPTIONS]\nLANGUE=7\n"
       "[MAP]\nMOON=\n");
   const TNoctilaneSettings s = ReadSettings(file);
-  EXPECT_EQ(s.LatitudeDegrees, 48);      // not an integer
-  EXPECT_EQ(s.LatitudeMinutes, 52);      // empty
-  EXPECT_EQ(s.LatitudeHemisphere, "S");  // read under any letter case
-  EXPECT_EQ(s.Altitude, 0);              // "," is no decimal separator here
-  EXPECT_EQ(s.TimeZoneHours, 2);         // hexadecimal
-  EXPECT_EQ(s.DeltaT, 70);               // blanks around
-  EXPECT_TRUE(s.ShowJupiterMoons);       // a flag that is not a number
+  EXPECT_EQ(s.Site.LatitudeDegrees, 48);      // not an integer
+  EXPECT_EQ(s.Site.LatitudeMinutes, 52);      // empty
+  EXPECT_EQ(s.Site.LatitudeHemisphere, "S");  // read under any letter case
+  EXPECT_EQ(s.Altitude, 0);                   // "," is no decimal separator here
+  EXPECT_EQ(s.TimeZoneHours, 2);              // hexadecimal
+  EXPECT_EQ(s.DeltaT, 70);                    // blanks around
+  EXPECT_TRUE(s.ShowJupiterMoons);            // a flag that is not a number
   EXPECT_FALSE(s.ShowJupiterMoonShadows);
   EXPECT_EQ(s.GRSLongitude, 120);  // quotation marks removed
   EXPECT_TRUE(s.NorthUp);          // non-zero is true

@@ -23,16 +23,7 @@ TCalculatorInputs DefaultInputs() {
   const calculator::TNoctilaneSettings settings;
   TCalculatorInputs inputs;
   inputs.TimeSettings = {settings.TimeZoneHours, settings.TimeZoneMinutes, settings.DeltaT};
-  core::TSiteFields site;
-  site.LatitudeDegrees = settings.LatitudeDegrees;
-  site.LatitudeMinutes = settings.LatitudeMinutes;
-  site.LatitudeSeconds = settings.LatitudeSeconds;
-  site.LatitudeHemisphere = settings.LatitudeHemisphere;
-  site.LongitudeDegrees = settings.LongitudeDegrees;
-  site.LongitudeMinutes = settings.LongitudeMinutes;
-  site.LongitudeSeconds = settings.LongitudeSeconds;
-  site.LongitudeHemisphere = settings.LongitudeHemisphere;
-  calculator::ComputeObserverSite(inputs.Observer, site);
+  calculator::ComputeObserverSite(inputs.Observer, settings.Site);
   inputs.Observer.Altitude = settings.Altitude;
   inputs.Observer.City = settings.City;
   return inputs;

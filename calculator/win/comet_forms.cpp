@@ -116,12 +116,13 @@ void TForm10::FormCreate(TObject*) {
   const char* headers[] = {"", "RA", "DEC", "Delta", "Elong.", "Phase", "Magn"};
   for (int c = 0; c < 7; ++c) ress->SetCells(c, 0, headers[c]);
   if (Form1) {
-    jour->SetValue(Form1->jour->GetValue());
-    mois->SetValue(Form1->mois->GetValue());
-    annee->SetValue(Form1->annee->GetValue());
-    HH->SetValue(Form1->HH->GetValue());
-    MM->SetValue(Form1->MM->GetValue());
-    SS->SetValue(Form1->SS->GetValue());
+    const DateTimeFields& date = Form1->Inputs.Fields;
+    jour->SetValue(date.Value(F::jour));
+    mois->SetValue(date.Value(F::mois));
+    annee->SetValue(date.Value(F::annee));
+    HH->SetValue(date.Value(F::HH));
+    MM->SetValue(date.Value(F::MM));
+    SS->SetValue(date.Value(F::SS));
   }
   ListBox1->Items()->Clear();
   comets_ = {};
@@ -183,20 +184,21 @@ void TForm10::Button1Click(TObject*) {
     ShowMessage(error);
     return;
   }
-  Form1->mois->SetValue(mois->GetValue());
-  Form1->annee->SetValue(annee->GetValue());
-  Form1->jour->SetValue(jour->GetValue());
-  Form1->HH->SetValue(HH->GetValue());
-  Form1->MM->SetValue(MM->GetValue());
-  Form1->SS->SetValue(SS->GetValue());
+  DateTimeFields& date = Form1->Inputs.Fields;
+  date.SetValue(F::mois, mois->GetValue());
+  date.SetValue(F::annee, annee->GetValue());
+  date.SetValue(F::jour, jour->GetValue());
+  date.SetValue(F::HH, HH->GetValue());
+  date.SetValue(F::MM, MM->GetValue());
+  date.SetValue(F::SS, SS->GetValue());
   computing_ = true;
   Button1->SetEnabled(false);
   Button2->SetEnabled(false);
   int row = 0;
   try {
     const auto rows = ParabolicCometEphemeris(
-        Form1->Inputs.Fields, Form1->State, [] { Form1->SpeedButton4Click(); }, orbit,
-        heldPerihelion_, etend->GetValue(), [] { Application->ProcessMessages(); });
+        date, Form1->State, [] { Form1->SpeedButton4Click(); }, orbit, heldPerihelion_,
+        etend->GetValue(), [] { Application->ProcessMessages(); });
     for (const CometRowTexts& cells : rows) {
       ++row;
       for (int c = 0; c < 7; ++c) ress->SetCells(c, row, cells[c]);

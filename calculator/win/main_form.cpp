@@ -647,8 +647,8 @@ void TForm1::WndProc(TMessage& m) {
 // ---- date and time fields
 
 void TForm1::FieldChanged(DateTimeField field) {
-  if (mirroring_) return;
-  // The engine's fields hold the carries; the controls mirror them.
+  // The date lives in Inputs.Fields; a spin field shows it and hands on what the user types. The
+  // text a field takes from Inputs.Fields comes back here unchanged and changes nothing.
   Inputs.Fields.TypeText(field, FieldControl(field)->GetText());
 }
 
@@ -676,12 +676,7 @@ void TForm1::MirrorField(DateTimeField field) {
     return;
   }
   staleFields_[static_cast<size_t>(field)] = false;
-  const std::string& text = Inputs.Fields.Text(field);
-  if (edit->GetText() == text) return;
-  const bool was = mirroring_;
-  mirroring_ = true;
-  edit->SetText(text);
-  mirroring_ = was;
+  edit->SetText(Inputs.Fields.Text(field));
 }
 
 void TForm1::SetFieldCover(TForm* cover) {
@@ -705,8 +700,6 @@ void TForm1::jourKeyDown(TObject*, WORD& key, TShiftState) {
 
 void TForm1::PrepareInputs() {
   Inputs.TimeSettings = Form2->TimeSettings();
-  Inputs.Observer.Altitude = Form2->AltitudeValue();
-  Inputs.Observer.City = Form2->ville->GetText();
   Inputs.JupiterPageActive = PageControl2->GetActivePage() == TabSheet9;
 }
 
@@ -741,12 +734,13 @@ void TForm1::ApplyResultTexts() {
 void TForm1::SpeedButton5Click(TObject*) {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  jour->SetValue(now.wDay);
-  mois->SetValue(now.wMonth);
-  annee->SetValue(now.wYear);
-  HH->SetValue(now.wHour);
-  MM->SetValue(now.wMinute);
-  SS->SetValue(now.wSecond);
+  using F = DateTimeField;
+  Inputs.Fields.SetValue(F::jour, now.wDay);
+  Inputs.Fields.SetValue(F::mois, now.wMonth);
+  Inputs.Fields.SetValue(F::annee, now.wYear);
+  Inputs.Fields.SetValue(F::HH, now.wHour);
+  Inputs.Fields.SetValue(F::MM, now.wMinute);
+  Inputs.Fields.SetValue(F::SS, now.wSecond);
   StatusBar1->Panels()->Items(1)->SetText(
       StatusDateText(Inputs.LanguageTexts.Date, now.wDay, now.wMonth, now.wYear));
 }

@@ -38,12 +38,14 @@ class TForm1 : public winui::TForm {
   explicit TForm1(winui::TComponent* owner);
 
   // ---- what other windows use
+  // The date and time fields: views of `Inputs.Fields`, which holds the date; the program reads
+  // and writes the date there.
   winui::TSpinEdit *jour, *mois, *annee, *HH, *MM, *SS;
   void SpeedButton4Click(winui::TObject* sender = nullptr);  // "&Calculer"
   void SpeedButton5Click(winui::TObject* sender = nullptr);  // "&Maintenant"
   void PageControl1Change(winui::TObject* sender = nullptr);
-  // Puts the settings window's time zone, deltaT and altitude, the city and the Jupiter page
-  // into the calculation's inputs (read at each use).
+  // Puts the settings window's time zone and deltaT and the Jupiter page into the calculation's
+  // inputs (read at each use); the site record `Inputs.Observer` is the settings window's to write.
   void PrepareInputs();
   winui::TStatusBar* StatusBar1;
 
@@ -184,7 +186,6 @@ class TForm1 : public winui::TForm {
 
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
   std::optional<TFlowLine> dateLine_, timesLine_;
-  bool mirroring_ = false;
   winui::TForm* fieldCover_ = nullptr;
   std::array<bool, kDateTimeFieldCount> staleFields_{};
 };

@@ -37,11 +37,13 @@ void SetClipboardText(HWND owner, const std::string& utf8) {
 
 core::LinkFileData CurrentLinkFileData() {
   core::LinkFileData d;
-  d.Day = Form1->jour->GetValue();
-  d.Month = Form1->mois->GetValue();
-  d.Year = Form1->annee->GetValue();
-  d.Hour = Form1->HH->GetValue();
-  d.Minute = Form1->MM->GetValue();
+  using F = DateTimeField;
+  const DateTimeFields& date = Form1->Inputs.Fields;
+  d.Day = date.Value(F::jour);
+  d.Month = date.Value(F::mois);
+  d.Year = date.Value(F::annee);
+  d.Hour = date.Value(F::HH);
+  d.Minute = date.Value(F::MM);
   d.City = Form2->ville->GetText();
   d.Site.LatitudeDegrees = Form2->lat_deg->GetValue();
   d.Site.LatitudeMinutes = Form2->lat_min->GetValue();

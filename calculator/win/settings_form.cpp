@@ -186,14 +186,7 @@ void TForm2::BuildLayout() {
   tu_min->SetIncrement(30);
   posGTR->SetMinValue(0);
   posGTR->SetMaxValue(360);
-  lat_deg->SetValue(design.LatitudeDegrees);
-  lat_min->SetValue(design.LatitudeMinutes);
-  lat_sec->SetValue(design.LatitudeSeconds);
-  lat_d->SetText(design.LatitudeHemisphere);
-  lon_deg->SetValue(design.LongitudeDegrees);
-  lon_min->SetValue(design.LongitudeMinutes);
-  lon_sec->SetValue(design.LongitudeSeconds);
-  lon_d->SetText(design.LongitudeHemisphere);
+  SetSiteFields(design.Site);
   alt->SetText("0");
   tu->SetValue(design.TimeZoneHours);
   deltaT->SetValue(design.DeltaT);
@@ -309,20 +302,16 @@ void TForm2::ComputeSite() {
   // (the conversion's own error names neither). The callers that ignore a bad site catch it.
   if (const std::string error = SiteRangeError(fields, Form1->Inputs.LanguageTexts); !error.empty())
     throw core::Error(error);
-  ComputeObserverSite(Form1->Inputs.Observer, fields);
+  // The site record the calculation reads: written whole here, by the site handlers.
+  engine::TObserverSite& observer = Form1->Inputs.Observer;
+  ComputeObserverSite(observer, fields);
+  observer.Altitude = AltitudeValue();
+  observer.City = ville->GetText();
 }
 
 TNoctilaneSettings TForm2::SettingsFromControls() const {
   TNoctilaneSettings s;
-  const core::TSiteFields f = SiteFields();
-  s.LatitudeDegrees = f.LatitudeDegrees;
-  s.LatitudeMinutes = f.LatitudeMinutes;
-  s.LatitudeSeconds = f.LatitudeSeconds;
-  s.LatitudeHemisphere = f.LatitudeHemisphere;
-  s.LongitudeDegrees = f.LongitudeDegrees;
-  s.LongitudeMinutes = f.LongitudeMinutes;
-  s.LongitudeSeconds = f.LongitudeSeconds;
-  s.LongitudeHemisphere = f.LongitudeHemisphere;
+  s.Site = SiteFields();
   s.Altitude = AltitudeValue();
   s.City = ville->GetText();
   s.TimeZoneHours = tu->GetValue();
@@ -361,9 +350,7 @@ void TForm2::ApplySettingsFile(bool reload) {
   } reset{applying_};
   applying_ = true;
   try {
-    SetSiteFields({s.LatitudeDegrees, s.LatitudeMinutes, s.LatitudeSeconds, s.LatitudeHemisphere,
-                   s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds,
-                   s.LongitudeHemisphere});
+    SetSiteFields(s.Site);
     alt->SetText(core::FloatToStr(s.Altitude));
     ville->SetText(s.City);
     tu->SetValue(s.TimeZoneHours);

@@ -97,8 +97,8 @@ class TForm2 : public winui::TForm {
   void BuildLayout();
   // The first read and the reload: the keys in their order, each into its control.
   void ApplySettingsFile(bool reload);
-  // The site computation of the site handlers (`Observer`); throws on minutes or seconds
-  // outside 0..60.
+  // The site computation of the site handlers: `Observer` from the site fields, the altitude and
+  // the city; throws on minutes or seconds outside 0..60 (the record then stays as it was).
   void ComputeSite();
   core::TSiteFields SiteFields() const;
   void SetSiteFields(const core::TSiteFields& fields);

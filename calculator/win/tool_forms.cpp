@@ -61,9 +61,11 @@ void SetUpResultMemo(TMemo& memo, int lines) {
 
 void CopyMainDate(TSpinEdit* day, TSpinEdit* month, TSpinEdit* year) {
   if (!Form1) return;
-  day->SetValue(Form1->jour->GetValue());
-  month->SetValue(Form1->mois->GetValue());
-  year->SetValue(Form1->annee->GetValue());
+  using F = DateTimeField;
+  const DateTimeFields& date = Form1->Inputs.Fields;
+  day->SetValue(date.Value(F::jour));
+  month->SetValue(date.Value(F::mois));
+  year->SetValue(date.Value(F::annee));
 }
 
 // Runs one search on the main window's fields: the window's messages run once a minute (with the

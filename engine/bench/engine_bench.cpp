@@ -120,7 +120,7 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   inputs.TimeSettings = {0, 0, 0};
   TEngineState engineState;
   EngineRoutines routines;
-  const EngineHooks hooks{&routines.Physical, nullptr, nullptr};
+  const EngineHooks hooks{&routines.Physical, nullptr};
   std::size_t next = 0;
   const long before = gAllocations.load();
   for (auto _ : state) {

@@ -60,6 +60,31 @@ TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   EXPECT_DOUBLE_EQ(state.Current.Centuries, (state.Current.JD - 2415020) / 36525);
 }
 
+// Each epoch's T has a field of its own, so what a reader finds there does not depend on which
+// routine ran last.
+TEST(PipelineTest, EachEpochsCenturiesKeepTheirOwnField) {
+  CalculationInputs inputs;
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
+  TEngineState state;
+  Calculate(inputs, state, EngineHooks{});
+  const double jd = state.Current.JD;
+  const double t1900 = (jd - 2415020) / 36525, t2000 = (jd - 2451545) / 36525;
+  auto expectEpochs = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(state.Current.Centuries, t1900);
+    EXPECT_EQ(state.Current.Centuries2, t1900 * t1900);
+    EXPECT_EQ(state.Current.Centuries3, t1900 * t1900 * t1900);
+    EXPECT_EQ(state.Moon.Centuries, t1900);
+    EXPECT_EQ(state.Sun.CenturiesJ2000, t2000);
+  };
+  expectEpochs("the calculation");
+  // The Sun and the Moon run again after the planets, as a caller of a single routine may.
+  ComputeSun(state);
+  expectEpochs("the Sun");
+  ComputeMoon(inputs, state);
+  expectEpochs("the Moon");
+}
+
 TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
   struct Case {
     const char* what;
@@ -147,7 +172,7 @@ TEST(ComputeAltitudeTest, BodyAtTheZenithNeverGivesNaN) {
 }
 
 // Records every hook call with the planet in CurrentPlanet at that moment.
-class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks, public SceneHooks {
+class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks {
  public:
   std::vector<std::string> calls;
   double jdSeen = 0;
@@ -184,20 +209,11 @@ class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks, pub
   void PlaceMarsSaturnSatellites(const CalculationInputs&, TEngineState& s, double jd) override {
     calls.push_back("MarsSaturnSatellites");
     jdSeen = jd;
-  }
-  void OrientMoonScene(const TEngineState&) override { calls.push_back("MoonScene"); }
-  void OrientMercuryScene(const TEngineState&) override { calls.push_back("MercuryScene"); }
-  void OrientVenusScene(const TEngineState&) override { calls.push_back("VenusScene"); }
-  void OrientMarsScene(const TEngineState&) override { calls.push_back("MarsScene"); }
-  void OrientJupiterScene(const TEngineState&) override { calls.push_back("JupiterScene"); }
-  void OrientSaturnScene(const TEngineState&) override { calls.push_back("SaturnScene"); }
-  void DrawHeliocentricPlots(const TEngineState& s) override {
-    calls.push_back("Plots");
-    altitudeWrittenBeforePlots = s.Texts.IsWritten(ResultLabel::alt_sun);
+    altitudeWrittenBeforeSatellites = s.Texts.IsWritten(ResultLabel::alt_sun);
   }
 
   double ringTilt = 0;
-  bool altitudeWrittenBeforePlots = true;
+  bool altitudeWrittenBeforeSatellites = true;
 };
 
 TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
@@ -207,19 +223,17 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     inputs.JupiterPageActive = jupiterPage;
     TEngineState state;
     RecordingHooks hooks;
-    Calculate(inputs, state, EngineHooks{&hooks, &hooks, &hooks});
+    Calculate(inputs, state, EngineHooks{&hooks, &hooks});
 
     std::vector<std::string> expected = {"Mercury:0", "Poles:0", "Venus:1",  "Poles:1",
                                          "Mars:2",    "Poles:2", "Jupiter:3"};
     if (jupiterPage) expected.push_back("Galilean:3");
-    for (const char* rest :
-         {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites", "MoonScene", "MercuryScene",
-          "VenusScene", "MarsScene", "JupiterScene", "SaturnScene", "Plots"}) {
+    for (const char* rest : {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites"}) {
       expected.push_back(rest);
     }
     EXPECT_EQ(hooks.calls, expected);
     EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
-    EXPECT_FALSE(hooks.altitudeWrittenBeforePlots);  // the altitudes come last
+    EXPECT_FALSE(hooks.altitudeWrittenBeforeSatellites);  // the altitudes come last
 
     const TResultPrefixes lang;
     auto text = [&](ResultLabel label) { return state.Texts.Text(label, lang, inputs.Months); };

@@ -66,7 +66,7 @@ TEngineState StateAt(double jd) {
 TEST(ComputePlanetsTest, ElementsAtTheEpochAreTheConstantTerms) {
   TEngineState state = StateAt(2415020.0);
   PlanetSnapshots hooks;
-  ComputePlanets(DefaultInputs(), state, EngineHooks{&hooks, nullptr, nullptr});
+  ComputePlanets(DefaultInputs(), state, EngineHooks{&hooks, nullptr});
   EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanLongitude, 178.179078);
   EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanAnomaly, 102.27938);
   EXPECT_DOUBLE_EQ(hooks.work[piMercury].Eccentricity, 0.20561421);
@@ -146,7 +146,7 @@ TEST(ComputePlanetsTest, AllocatesNothing) {
   const long before = gAllocations.load();
   for (int i = 0; i < 100; ++i) {
     state.Current.JD += 1.0 / 1440;
-    ComputePlanets(inputs, state, EngineHooks{&hooks, nullptr, nullptr});
+    ComputePlanets(inputs, state, EngineHooks{&hooks, nullptr});
   }
   EXPECT_EQ(gAllocations.load() - before, 0);
 }
@@ -218,7 +218,7 @@ TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
     TEngineState state = HandPlaced(piSaturn, 9.5, 9, 1);
     PlanetSnapshots hooks;
     hooks.ringTilt = tilts[k];
-    ShowPlanetResults(DefaultInputs(), state, EngineHooks{&hooks, nullptr, nullptr});
+    ShowPlanetResults(DefaultInputs(), state, EngineHooks{&hooks, nullptr});
     magnitudes[k] = state.Planets[piSaturn].Magnitude;
   }
   EXPECT_DOUBLE_EQ(magnitudes[0], magnitudes[1]);

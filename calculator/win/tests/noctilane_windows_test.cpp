@@ -898,6 +898,24 @@ TEST_F(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
   EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
 }
 
+// The calculation reads the site from its record, which the site handlers write whole ("OK"
+// here); an altitude being typed is not taken before.
+TEST_F(NoctilaneWindows, SiteHandlersWriteTheWholeSiteRecord) {
+  const double before = Form1->Inputs.Observer.Altitude;
+  Form2->alt->SetText("35.5");
+  Form1->SpeedButton4Click();
+  EXPECT_EQ(Form1->Inputs.Observer.Altitude, before);
+  Form2->Show();
+  Form2->Button2Click();
+  EXPECT_EQ(Form1->Inputs.Observer.Altitude, 35.5);
+  EXPECT_EQ(Form1->Inputs.Observer.City, Form2->ville->GetText());
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+  Form2->alt->SetText("0");
+  Form2->Show();
+  Form2->Button2Click();
+  EXPECT_EQ(Form1->Inputs.Observer.Altitude, 0);
+}
+
 TEST_F(NoctilaneWindows, AddingACity) {
   const fs::path list = programFolder / "DATABASE" / "city.csv";
   const std::string original = ReadFile(list);
@@ -1453,7 +1471,7 @@ TEST_F(NoctilaneWindows, ClosingWritesTheSettingsFile) {
   Form1->Close();
   EXPECT_TRUE(fs::exists(programFolder / "Noctilane.INI"));
   const TNoctilaneSettings saved = LoadSettingsFile("Noctilane.INI");
-  EXPECT_EQ(saved.LatitudeMinutes, 52);
+  EXPECT_EQ(saved.Site.LatitudeMinutes, 52);
   EXPECT_EQ(saved.Language, slFrench);
   EXPECT_TRUE(saved.SkinActive);
 }

@@ -19,6 +19,7 @@
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/noctilane_program.h"
+#include "calculator/win/pellary_link.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
 #include "test_support/wine_test_support.h"
@@ -282,6 +283,37 @@ TEST_F(ToolWindows, FieldsFollowTheSearchWhereTheyCanBeSeen) {
     EXPECT_EQ(Form1->HH->GetText(), "0");
     EXPECT_EQ(Form1->jour->GetValue(), 6);
   }
+  Form9->Hide();
+}
+
+// While the search window covers the minute field, the field shows an older minute; what the
+// program hands on (the link file for Pellary) is the date the fields hold, not that picture.
+TEST_F(ToolWindows, LinkFileTakesTheHeldDateWhileAFieldIsCovered) {
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système II");
+  Form9->long_->SetValue(114);
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  Form9->Show();
+  RECT mm{};
+  GetWindowRect(Form1->MM->Handle(), &mm);
+  Form9->SetBounds(mm.left - 40, mm.top - 40, Form9->GetWidth(), Form9->GetHeight());
+  Form1->MM->SetValue(7);
+  int samples = 0, differing = 0;
+  TTimer sampler(nullptr);
+  sampler.SetInterval(1);
+  sampler.OnTimer = [&](TObject*) {
+    if (!Form9->Searching()) return;
+    ++samples;
+    using F = DateTimeField;
+    const DateTimeFields& held = Form1->Inputs.Fields;
+    const core::LinkFileData link = CurrentLinkFileData();
+    if (link.Minute != held.Value(F::MM) || link.Hour != held.Value(F::HH)) ++differing;
+  };
+  sampler.SetEnabled(true);
+  Form9->Button1Click();
+  sampler.SetEnabled(false);
+  ASSERT_GT(samples, 0);  // the window's loop ran during the search
+  EXPECT_EQ(differing, 0);
   Form9->Hide();
 }
 
