@@ -22,9 +22,8 @@ struct Recorded {
 
 class RecordingSink : public TTextSink {
  public:
-  void SetText(std::string_view form, std::string_view control, TTextProperty property,
-               const std::string& text) override {
-    all.push_back({std::string(form), std::string(control), property, text});
+  void SetText(const TTextTarget& target, const std::string& text) override {
+    all.push_back({std::string(target.Form), std::string(target.Control), target.Property, text});
   }
   // The last text set on a target.
   std::string Last(const std::string& form, const std::string& control,
@@ -161,7 +160,7 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
   EXPECT_EQ(sink.Last("TForm12", "Label3"), "Mise à jour des Comètes  (Format Soft06)");
   // The blank at the end of the default goes, as a value's would.
   EXPECT_EQ(sink.Last("TForm8", "Label2"), "Calculer les heures de passage de la GTR");
-  EXPECT_EQ(sink.Last("TForm1", "Memo1", TTextProperty::MemoLine1), "l'apparence du soleil");
+  EXPECT_EQ(sink.Last("TForm1", "Memo1", TTextProperty::MemoLine), "l'apparence du soleil");
   EXPECT_EQ(sink.Last("TForm1", "Chart3", TTextProperty::ChartTitle), "Vénus");
 }
 
