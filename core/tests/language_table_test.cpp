@@ -25,14 +25,21 @@ using TUse = TKeyUse<TTexts>;
 // with a default of its own, a grid column, a memo line.
 const TKeyTable<TTexts>& Table() {
   static const TKeyTable<TTexts> table = {
-      {"s", "k1", "Soleil ", {TUse{{"F", "Tab", P::Caption}, "--> "}, TUse{{}, {}, " :", TTextSource::Value, &TTexts::Name}}},
+      {"s",
+       "k1",
+       "Soleil ",
+       {TUse{{"F", "Tab", P::Caption}, "--> "},
+        TUse{{}, {}, " :", TTextSource::Value, &TTexts::Name}}},
       {"s",
        "k2",
        "Angle",
        {TUse{{"F", "Box", P::Caption}, {}, " ", TTextSource::ValueThenField, &TTexts::Name},
         TUse{{"F", "Legend", P::Caption}, {}, {}, TTextSource::Field, &TTexts::Name},
         TUse{{"G", {}, P::Title}, {}, "...", TTextSource::Value, nullptr, "Titre"}}},
-      {"t", "k3", "Lieu", {TUse{{"F", "Grid", P::ColumnTitle, 2}}, TUse{{"F", "Memo", P::MemoLine, 1}}}},
+      {"t",
+       "k3",
+       "Lieu",
+       {TUse{{"F", "Grid", P::ColumnTitle, 2}}, TUse{{"F", "Memo", P::MemoLine, 1}}}},
   };
   return table;
 }
