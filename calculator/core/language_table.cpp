@@ -9,30 +9,37 @@ namespace calculator {
 namespace {
 
 using P = TTextProperty;
-using Src = TKeyUse::TSource;
+using Src = core::TTextSource;
 using LT = TLanguageTexts;
+using TLanguageField = std::string LT::*;
 
 // Caption of a control, decorated.
 TKeyUse C(std::string_view form, std::string_view control, std::string_view prefix = {},
           std::string_view suffix = {}) {
-  return {form, control, P::Caption, prefix, suffix};
+  return {{form, control, P::Caption}, prefix, suffix};
 }
 TKeyUse Hint(std::string_view form, std::string_view control, std::string_view suffix = {}) {
-  return {form, control, P::Hint, {}, suffix};
+  return {{form, control, P::Hint}, {}, suffix};
 }
-TKeyUse Title(std::string_view form) { return {form, {}, P::Title, {}, {}}; }
-TKeyUse Memo(std::string_view control, P line) { return {"TForm1", control, line, {}, {}}; }
+TKeyUse Title(std::string_view form) { return {{form, {}, P::Title}}; }
+TKeyUse Memo(std::string_view control, int line) {
+  return {{"TForm1", control, P::MemoLine, line}};
+}
 // Into LanguageTexts.
 TKeyUse Text(TLanguageField field, std::string_view suffix = {}) {
-  return {{}, {}, P::Caption, {}, suffix, Src::Value, field};
+  return {{}, {}, suffix, Src::Value, field};
 }
 // A LanguageTexts field loaded earlier in the same load.
 TKeyUse FromText(std::string_view form, std::string_view control, TLanguageField field,
                  P property = P::Caption) {
-  return {form, control, property, {}, {}, Src::Field, field};
+  return {{form, control, property}, {}, {}, Src::Field, field};
+}
+// Caption + " " + a LanguageTexts field loaded earlier (the pole-angle check boxes).
+TKeyUse CThenText(std::string_view form, std::string_view control, TLanguageField field) {
+  return {{form, control, P::Caption}, {}, " ", Src::ValueThenField, field};
 }
 
-std::vector<TLanguageKey> BuildKeys() {
+core::TKeyTable<TLanguageTexts> BuildKeys() {
   return {
       // ---- buttons
       {"buttons", "b1", "Maintenant", {C("TForm1", "SpeedButton5")}},
@@ -108,8 +115,8 @@ std::vector<TLanguageKey> BuildKeys() {
       {"menu", "m25", "Russian", {C("TForm1", "RURusse1", "RU ")}},
       {"menu", "m26", "Ukrainian", {C("TForm1", "AUUkrainien1", "UA ")}},
       // ---- main
-      {"main", "g1", "Cliquer droit pour télécharger", {Memo("Memo1", P::MemoLine0)}},
-      {"main", "g2", "l'apparence du soleil", {Memo("Memo1", P::MemoLine1)}},
+      {"main", "g1", "Cliquer droit pour télécharger", {Memo("Memo1", 0)}},
+      {"main", "g2", "l'apparence du soleil", {Memo("Memo1", 1)}},
       {"main",
        "g3",
        "Date JJ/MM/AAAA",
@@ -205,8 +212,8 @@ std::vector<TLanguageKey> BuildKeys() {
       {"config",
        "c26",
        "Angle de position/Inclinaison",
-       {{"TForm2", "CheckBox10", P::Caption, {}, " ", Src::ValueAndField, &LT::MercuryName},
-        {"TForm2", "CheckBox11", P::Caption, {}, " ", Src::ValueAndField, &LT::VenusName}}},
+       {CThenText("TForm2", "CheckBox10", &LT::MercuryName),
+        CThenText("TForm2", "CheckBox11", &LT::VenusName)}},
       {"config",
        "c27",
        "Affichage des satellites de Mars (Phobos, Deïmos)",
@@ -351,34 +358,14 @@ const TLanguageInfo* LanguageOfStoredNumber(int number) {
   return InfoOf(core::SharedLanguageOfStoredNumber(number));
 }
 
-const std::vector<TLanguageKey>& LanguageKeys() {
-  static const std::vector<TLanguageKey> keys = BuildKeys();
+const core::TKeyTable<TLanguageTexts>& LanguageKeys() {
+  static const core::TKeyTable<TLanguageTexts> keys = BuildKeys();
   return keys;
 }
 
 void ApplyLanguageFile(const core::LanguageFile& file, TLanguageTexts& texts, TTextSink& sink) {
   texts = TLanguageTexts{};
-  for (const TLanguageKey& key : LanguageKeys()) {
-    const std::string value = file.Text(key.Section, key.Key, key.Default);
-    for (const TKeyUse& use : key.Uses) {
-      std::string text;
-      switch (use.Source) {
-        case Src::Value:
-          text = std::string(use.Prefix) + value + std::string(use.Suffix);
-          break;
-        case Src::ValueAndField:
-          text = std::string(use.Prefix) + value + std::string(use.Suffix) + texts.*use.Field;
-          break;
-        case Src::Field:
-          text = texts.*use.Field;
-          break;
-      }
-      if (use.Form.empty())
-        texts.*use.Field = std::move(text);
-      else
-        sink.SetText(use.Form, use.Control, use.Property, text);
-    }
-  }
+  core::ApplyKeyTable(LanguageKeys(), file, texts, sink);
 }
 
 void LoadLanguageTexts(std::string_view name, TLanguageTexts& texts, TTextSink& sink) {

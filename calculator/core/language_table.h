@@ -10,6 +10,7 @@
 
 #include "calculator/core/language_texts.h"
 #include "core/language_file.h"
+#include "core/language_table.h"
 
 namespace calculator {
 
@@ -28,51 +29,15 @@ const TLanguageInfo* FindLanguage(std::string_view name);
 // The language of a stored LANGUE value 1..4, or null.
 const TLanguageInfo* LanguageOfStoredNumber(int number);
 
-// What a text sets on its control.
-enum class TTextProperty {
-  Caption,    // caption or text of a control or menu item
-  Hint,       // a control's hint
-  Title,      // a window's caption (the control name is empty)
-  MemoLine0,  // first / second line of a memo
-  MemoLine1,
-  ChartTitle,  // the title of a chart
-};
-
-// Receives every text in the order the loader sets them.
-class TTextSink {
- public:
-  virtual ~TTextSink() = default;
-  virtual void SetText(std::string_view form, std::string_view control, TTextProperty property,
-                       const std::string& text) = 0;
-};
-
-using TLanguageField = std::string TLanguageTexts::*;
-
-// One use of a key's value.
-struct TKeyUse {
-  enum class TSource {
-    Value,          // Prefix + value + Suffix
-    ValueAndField,  // Prefix + value + Suffix + the LanguageTexts field Field (c26)
-    Field,          // the LanguageTexts field Field as loaded so far
-  };
-  std::string_view Form;     // empty: the use stores into LanguageTexts
-  std::string_view Control;  // empty with a form: the window's title
-  TTextProperty Property = TTextProperty::Caption;
-  std::string_view Prefix;
-  std::string_view Suffix;
-  TSource Source = TSource::Value;
-  TLanguageField Field = nullptr;  // target (Form empty) or source (Field, ValueAndField)
-};
-
-struct TLanguageKey {
-  std::string_view Section;
-  std::string_view Key;
-  std::string_view Default;  // French, UTF-8
-  std::vector<TKeyUse> Uses;
-};
+// The key table is data of the shared model, over LanguageTexts.
+using core::TTextProperty;
+using core::TTextSink;
+using core::TTextTarget;
+using TKeyUse = core::TKeyUse<TLanguageTexts>;
+using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
 constexpr int kLanguageKeyCount = 134;
 // In the loader's order: sections buttons, menu, main, config, result, hint.
-const std::vector<TLanguageKey>& LanguageKeys();
+const core::TKeyTable<TLanguageTexts>& LanguageKeys();
 
 // Reads every key of `file` (without a file, every default) and sets its uses in order. The values
 // lose their leading and trailing blanks, defaults included; `texts` is overwritten whole.

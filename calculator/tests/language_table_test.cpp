@@ -17,20 +17,23 @@ using core::testing::FixturePath;
 struct Recorded {
   std::string form, control;
   TTextProperty property;
+  int index;
   std::string text;
 };
 
 class RecordingSink : public TTextSink {
  public:
-  void SetText(std::string_view form, std::string_view control, TTextProperty property,
-               const std::string& text) override {
-    all.push_back({std::string(form), std::string(control), property, text});
+  void SetText(const TTextTarget& target, const std::string& text) override {
+    all.push_back({std::string(target.Form), std::string(target.Control), target.Property,
+                   target.Index, text});
   }
   // The last text set on a target.
   std::string Last(const std::string& form, const std::string& control,
-                   TTextProperty property = TTextProperty::Caption) const {
+                   TTextProperty property = TTextProperty::Caption, int index = -1) const {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-      if (it->form == form && it->control == control && it->property == property) return it->text;
+      if (it->form == form && it->control == control && it->property == property &&
+          it->index == index)
+        return it->text;
     ADD_FAILURE() << "nothing set on " << form << "." << control;
     return {};
   }
@@ -161,7 +164,9 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
   EXPECT_EQ(sink.Last("TForm12", "Label3"), "Mise à jour des Comètes  (Format Soft06)");
   // The blank at the end of the default goes, as a value's would.
   EXPECT_EQ(sink.Last("TForm8", "Label2"), "Calculer les heures de passage de la GTR");
-  EXPECT_EQ(sink.Last("TForm1", "Memo1", TTextProperty::MemoLine1), "l'apparence du soleil");
+  EXPECT_EQ(sink.Last("TForm1", "Memo1", TTextProperty::MemoLine, 0),
+            "Cliquer droit pour télécharger");
+  EXPECT_EQ(sink.Last("TForm1", "Memo1", TTextProperty::MemoLine, 1), "l'apparence du soleil");
   EXPECT_EQ(sink.Last("TForm1", "Chart3", TTextProperty::ChartTitle), "Vénus");
 }
 

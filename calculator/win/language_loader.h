@@ -7,17 +7,9 @@
 
 namespace calculator {
 
-// Sets each text on the control of that name in the window of that class; a window or control
-// that does not exist (yet) is passed over.
-class TWindowTextSink : public TTextSink {
- public:
-  void SetText(std::string_view form, std::string_view control, TTextProperty property,
-               const std::string& text) override;
-};
-
 // Loads the language of that name ("francais", ... "russe"; any other name gives the French
-// defaults), then runs "&Maintenant". Does not recalculate and writes no file; an error ends the
-// load silently.
+// defaults), then runs "&Maintenant". A window or control that does not exist (yet) is passed
+// over. Does not recalculate and writes no file; an error ends the load silently.
 void LoadLanguage(std::string_view name);
 
 }  // namespace calculator

@@ -24,13 +24,13 @@
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/language_table.h"
 
-namespace obslog {
+namespace core {
 // Readable failures when lists of texts differ.
 void PrintTo(const TWindowText& t, std::ostream* os) {
-  *os << t.Form << "." << t.Control << " (" << static_cast<int>(t.Target) << ", " << t.Column
+  *os << t.Form << "." << t.Control << " (" << static_cast<int>(t.Property) << ", " << t.Index
       << ") \"" << t.Text << "\"";
 }
-}  // namespace obslog
+}  // namespace core
 
 namespace {
 
@@ -528,7 +528,7 @@ TEST(PellaryLanguageFiles, EachFileHoldsEveryKeyOnceInItsEncoding) {
       // The reader drops enclosing quotation marks and outer blanks: nothing may depend on them.
       EXPECT_EQ(RawValue(text, section, name), value);
       // The loader adds the decorations; a value that had them too would show them twice.
-      for (const obslog::TTextUse& use : key.Uses) {
+      for (const obslog::TKeyUse& use : key.Uses) {
         const std::string prefix = core::Trim(use.Prefix), suffix = core::Trim(use.Suffix);
         if (!prefix.empty()) {
           EXPECT_FALSE(value.starts_with(prefix)) << value;
@@ -576,7 +576,8 @@ TEST(PellaryLanguageFiles, FrenchFileIsTheBuiltInTextsAndNamesFindTheirFiles) {
   // button.
   obslog::TLanguageTexts builtIn = obslog::LanguageTexts("francais", core::LanguageFile());
   for (obslog::TWindowText& t : builtIn.Texts)
-    if (t.Form == "TForm5" && t.Target == obslog::TTextTarget::Title) t.Text = "Créer le Modèle...";
+    if (t.Form == "TForm5" && t.Property == core::TTextProperty::Title)
+      t.Text = "Créer le Modèle...";
   EXPECT_EQ(loaded[0].Texts, builtIn.Texts);
   EXPECT_EQ(loaded[0].TotalCountPrefix, builtIn.TotalCountPrefix);
   EXPECT_EQ(loaded[0].FoundCountPrefix, builtIn.FoundCountPrefix);

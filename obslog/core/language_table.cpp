@@ -6,27 +6,29 @@ namespace obslog {
 
 namespace {
 
-using T = TTextTarget;
+using P = TTextProperty;
+using LT = TLanguageTexts;
 
 // Caption of a control or menu item, decorated.
-TTextUse C(std::string_view form, std::string_view control, std::string_view prefix = {},
-           std::string_view suffix = {}) {
-  return {form, control, T::Caption, -1, prefix, suffix, {}};
+TKeyUse C(std::string_view form, std::string_view control, std::string_view prefix = {},
+          std::string_view suffix = {}) {
+  return {{form, control, P::Caption}, prefix, suffix};
 }
 // Label caption followed by " : ", the most common decoration.
-TTextUse L(std::string_view form, std::string_view control) { return C(form, control, {}, " : "); }
-TTextUse Hint(std::string_view form, std::string_view control, std::string_view suffix = {}) {
-  return {form, control, T::Hint, -1, {}, suffix, {}};
+TKeyUse L(std::string_view form, std::string_view control) { return C(form, control, {}, " : "); }
+TKeyUse Hint(std::string_view form, std::string_view control, std::string_view suffix = {}) {
+  return {{form, control, P::Hint}, {}, suffix};
 }
-TTextUse Title(std::string_view form, std::string_view suffix = {},
-               std::string_view ownDefault = {}) {
-  return {form, {}, T::Title, -1, {}, suffix, ownDefault};
+TKeyUse Title(std::string_view form, std::string_view suffix = {},
+              std::string_view ownDefault = {}) {
+  return {{form, {}, P::Title}, {}, suffix, core::TTextSource::Value, nullptr, ownDefault};
 }
 // Title of a column of the main window's report grid.
-TTextUse Column(int column) { return {"TForm1", "DBGrid1", T::GridColumn, column, {}, {}, {}}; }
-TTextUse Prefix(TTextTarget target) { return {{}, {}, target, -1, {}, " : ", {}}; }
+TKeyUse Column(int column) { return {{"TForm1", "DBGrid1", P::ColumnTitle, column}}; }
+// A count prefix of the main window: a text, not a control.
+TKeyUse Prefix(std::string LT::*field) { return {{}, {}, " : ", core::TTextSource::Value, field}; }
 
-std::vector<TLanguageKey> BuildKeys() {
+core::TKeyTable<TLanguageTexts> BuildKeys() {
   return {
       // ---- menu
       {"menu", "m1", "Programme", {C("TForm1", "Programme1")}},
@@ -135,7 +137,7 @@ std::vector<TLanguageKey> BuildKeys() {
       {"main", "a77", "par", {C("TForm1", "Label62")}},
       {"main", "a78", "OK", {C("TForm1", "Button2")}},
       {"main", "a79", "Annuler la recherche", {C("TForm1", "Button3")}},
-      {"main", "a80", "Nombre d'enregistrements trouvés", {Prefix(T::FoundCountPrefix)}},
+      {"main", "a80", "Nombre d'enregistrements trouvés", {Prefix(&LT::FoundCountPrefix)}},
       {"main", "a81", "Heure actuelle", {Hint("TForm1", "SpeedButton5")}},
       {"main", "a82", "Date actuelle", {Hint("TForm1", "SpeedButton4")}},
       {"main", "a83", "Lien vers photo/dessin", {C("TForm1", "Label56", {}, " :")}},
@@ -160,7 +162,7 @@ std::vector<TLanguageKey> BuildKeys() {
        {C("TForm8", "JvHotLink1", {}, " : Ciel-Extrême (pdf)"),
         C("TForm8", "JvHotLink2", {}, " : Pickering")}},
       {"main", "a88", "Dupliquer la sélection", {C("TForm1", "CopierleCROA1")}},
-      {"main", "a89", "Nombre d'enregistrements total", {Prefix(T::TotalCountPrefix)}},
+      {"main", "a89", "Nombre d'enregistrements total", {Prefix(&LT::TotalCountPrefix)}},
       // ---- buttons
       {"buttons", "b1", "Imprimer", {C("TForm1", "SpeedButton1")}},
       {"buttons", "b2", "Exporter en fichier *.txt", {C("TForm1", "SpeedButton2")}},
@@ -195,8 +197,8 @@ const TPellaryLanguage* FindPellaryLanguage(std::string_view name) {
   return nullptr;
 }
 
-const std::vector<TLanguageKey>& LanguageKeys() {
-  static const std::vector<TLanguageKey> keys = BuildKeys();
+const core::TKeyTable<TLanguageTexts>& LanguageKeys() {
+  static const core::TKeyTable<TLanguageTexts> keys = BuildKeys();
   return keys;
 }
 
@@ -204,37 +206,37 @@ std::string_view DeviceItemOf(std::string_view languageName) {
   return languageName == "francais" ? "APN" : "DSLR";
 }
 
-TLanguageTexts LanguageTexts(std::string_view languageName, const core::LanguageFile& file) {
+TLanguageTexts LanguageTexts(std::string_view languageName, const core::LanguageFile& file,
+                             core::TTextSink& sink) {
   TLanguageTexts result;
   result.DeviceItem = std::string(DeviceItemOf(languageName));
-  for (const TLanguageKey& key : LanguageKeys()) {
-    for (const TTextUse& use : key.Uses) {
-      // Every use reads the key again: a use with a default of its own may differ from the others.
-      const std::string value =
-          file.Text(key.Section, key.Key, use.OwnDefault.empty() ? key.Default : use.OwnDefault);
-      std::string text = std::string(use.Prefix) + value + std::string(use.Suffix);
-      switch (use.Target) {
-        case T::FoundCountPrefix:
-          result.FoundCountPrefix = std::move(text);
-          break;
-        case T::TotalCountPrefix:
-          result.TotalCountPrefix = std::move(text);
-          result.CountLabel = result.TotalCountPrefix;
-          break;
-        default:
-          result.Texts.push_back({std::string(use.Form), std::string(use.Control), use.Target,
-                                  use.Column, std::move(text)});
-          break;
-      }
-    }
-  }
+  core::ApplyKeyTable(LanguageKeys(), file, result, sink);
+  result.CountLabel = result.TotalCountPrefix;
   return result;
 }
 
-TLanguageTexts LoadLanguageTexts(std::string_view languageName) {
+TLanguageTexts LanguageTexts(std::string_view languageName, const core::LanguageFile& file) {
+  core::TWindowTextList list;
+  TLanguageTexts result = LanguageTexts(languageName, file, list);
+  result.Texts = std::move(list.Texts);
+  return result;
+}
+
+namespace {
+
+core::LanguageFile FileOf(std::string_view languageName) {
   const TPellaryLanguage* language = FindPellaryLanguage(languageName);
-  if (!language) return LanguageTexts(languageName, core::LanguageFile());
-  return LanguageTexts(languageName, core::LanguageFile::Open(language->FileName));
+  return language ? core::LanguageFile::Open(language->FileName) : core::LanguageFile();
+}
+
+}  // namespace
+
+TLanguageTexts LoadLanguageTexts(std::string_view languageName, core::TTextSink& sink) {
+  return LanguageTexts(languageName, FileOf(languageName), sink);
+}
+
+TLanguageTexts LoadLanguageTexts(std::string_view languageName) {
+  return LanguageTexts(languageName, FileOf(languageName));
 }
 
 }  // namespace obslog

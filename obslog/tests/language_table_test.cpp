@@ -9,23 +9,25 @@
 
 #include "obslog/tests/test_support.h"
 
-namespace obslog {
-
+namespace core {
 // Readable failures when lists of texts differ.
 void PrintTo(const TWindowText& t, std::ostream* os) {
-  *os << t.Form << "." << t.Control << " (" << static_cast<int>(t.Target) << ", " << t.Column
+  *os << t.Form << "." << t.Control << " (" << static_cast<int>(t.Property) << ", " << t.Index
       << ") \"" << t.Text << "\"";
 }
+}  // namespace core
+
+namespace obslog {
 namespace {
 
-using T = TTextTarget;
+using T = TTextProperty;
 
 // The one text of a target; a failure when it is set never or twice.
 std::string TextOf(const TLanguageTexts& texts, const std::string& form, const std::string& control,
                    T target = T::Caption, int column = -1) {
   const TWindowText* found = nullptr;
   for (const TWindowText& t : texts.Texts) {
-    if (t.Form != form || t.Control != control || t.Target != target || t.Column != column)
+    if (t.Form != form || t.Control != control || t.Property != target || t.Index != column)
       continue;
     if (found) ADD_FAILURE() << form << "." << control << " set twice";
     found = &t;
@@ -60,17 +62,18 @@ TEST(PellaryLanguageTable, KeysAreDistinctAndTargetKnownWindows) {
     SCOPED_TRACE(std::string(key.Key));
     EXPECT_TRUE(keys.insert(std::string(key.Section) + "/" + std::string(key.Key)).second);
     EXPECT_FALSE(key.Uses.empty());
-    for (const TTextUse& use : key.Uses) {
-      const bool prefix = use.Target == T::FoundCountPrefix || use.Target == T::TotalCountPrefix;
+    for (const TKeyUse& use : key.Uses) {
+      const bool prefix = use.Field == &TLanguageTexts::FoundCountPrefix ||
+                          use.Field == &TLanguageTexts::TotalCountPrefix;
       if (prefix) {
         EXPECT_TRUE(use.Form.empty());
         continue;
       }
       EXPECT_TRUE(windows.count(std::string(use.Form))) << use.Form;
-      EXPECT_EQ(use.Control.empty(), use.Target == T::Title);
-      if (use.Target == T::GridColumn) {
+      EXPECT_EQ(use.Control.empty(), use.Property == T::Title);
+      if (use.Property == T::ColumnTitle) {
         EXPECT_EQ(use.Control, "DBGrid1");
-        EXPECT_TRUE(columns.insert(use.Column).second) << "column " << use.Column << " twice";
+        EXPECT_TRUE(columns.insert(use.Index).second) << "column " << use.Index << " twice";
       }
     }
   }
@@ -91,11 +94,11 @@ TEST(PellaryLanguageTable, FrenchDefaultsWithTheirDecorations) {
           {"TForm1", "TabSheet1", T::Caption, -1, "--> Archives CROA"},
           {"TForm1", "TabSheet1", T::Hint, -1, "Archives CROA..."},
           {"TForm1", "Label1", T::Caption, -1, "Nom du CROA : "},
-          {"TForm1", "DBGrid1", T::GridColumn, 0, "Nom du CROA"},
-          {"TForm1", "DBGrid1", T::GridColumn, 2, "Heure"},
-          {"TForm1", "DBGrid1", T::GridColumn, 3, "Lieu"},
-          {"TForm1", "DBGrid1", T::GridColumn, 4, "Objet observé"},
-          {"TForm1", "DBGrid1", T::GridColumn, 5, "Instrument"},
+          {"TForm1", "DBGrid1", T::ColumnTitle, 0, "Nom du CROA"},
+          {"TForm1", "DBGrid1", T::ColumnTitle, 2, "Heure"},
+          {"TForm1", "DBGrid1", T::ColumnTitle, 3, "Lieu"},
+          {"TForm1", "DBGrid1", T::ColumnTitle, 4, "Objet observé"},
+          {"TForm1", "DBGrid1", T::ColumnTitle, 5, "Instrument"},
           {"TForm7", "Label3", T::Caption, -1, "Latitude : "},
           {"TForm1", "Label59", T::Caption, -1, "Monture :"},
           {"TForm1", "Label49", T::Caption, -1, "Durée unitaire"},
@@ -137,7 +140,7 @@ TEST(PellaryLanguageTable, SmallFileOverDefaults) {
                          {"TForm1", "TabSheet1", T::Hint, -1, "Archive..."},
                          {"TForm1", "Label2", T::Caption, -1, " : "},
                          {"TForm5", "Label2", T::Caption, -1, " : "},
-                         {"TForm1", "DBGrid1", T::GridColumn, 3, ""},
+                         {"TForm1", "DBGrid1", T::ColumnTitle, 3, ""},
                          {"TForm1", "SpeedButton5", T::Hint, -1, "Time now"},
                          {"TForm1", "SpeedButton4", T::Hint, -1, "Date actuelle"},
                          {"TForm1", "FichierHTML1", T::Caption, -1, "Fichièr *.html"},

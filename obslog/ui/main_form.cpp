@@ -21,6 +21,7 @@
 #include "obslog/ui/text_layout.h"
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
+#include "winui/form_texts.h"
 
 namespace obslog {
 
@@ -761,29 +762,8 @@ void TForm1::ChooseLanguage(int index) {
 
 void TForm1::ApplyLanguage(const std::string& name) {
   currentLanguage_ = name;
-  const TLanguageTexts texts = LoadLanguageTexts(name);
-  for (const TWindowText& t : texts.Texts) {
-    TCustomForm* form = nullptr;
-    for (TCustomForm* f : Application->Forms())
-      if (f->ClassName() == t.Form) form = f;
-    if (!form) continue;
-    if (t.Target == TTextTarget::Title) {
-      form->SetCaption(t.Text);
-      continue;
-    }
-    TComponent* c = form->FindComponent(t.Control);
-    if (auto* item = dynamic_cast<TMenuItem*>(c)) {
-      if (t.Target == TTextTarget::Caption) item->SetCaption(t.Text);
-    } else if (auto* grid = dynamic_cast<TDBGrid*>(c)) {
-      if (t.Target == TTextTarget::GridColumn && t.Column >= 0 && t.Column < grid->ColumnCount())
-        grid->Columns(t.Column)->SetTitle(t.Text);
-    } else if (auto* control = dynamic_cast<TControl*>(c)) {
-      if (t.Target == TTextTarget::Caption)
-        control->SetCaption(t.Text);
-      else if (t.Target == TTextTarget::Hint)
-        control->SetHint(t.Text);
-    }
-  }
+  TFormTextSink sink;
+  const TLanguageTexts texts = LoadLanguageTexts(name, sink);
   FoundCountPrefix = texts.FoundCountPrefix;
   TotalCountPrefix = texts.TotalCountPrefix;
   // The device box's first item names the camera as the language does.

@@ -41,6 +41,7 @@
 #include "test_support/caption_placement.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
+#include "winui/form_texts.h"
 #include "winui/memo_print.h"
 
 namespace calculator {
@@ -830,22 +831,26 @@ TCustomForm* FormOfClass(std::string_view name) {
   return nullptr;
 }
 
-// Every text of the language table goes to a control of its window, and a caption to the one
-// that stands by its own field. (Whether each language's texts fit is the layout's test.)
+// Every window text of the key table lands where the loader sets it: the window, the control, and
+// for a memo line a memo.
+TEST_F(NoctilaneWindows, EveryLanguageKeyFindsItsTarget) {
+  EXPECT_EQ(core::MissingTargets(calculator::LanguageKeys(), TFormTextSink::HasTarget),
+            std::vector<std::string>{});
+}
+
+// A caption of the language table stands by its own field. (Whether each language's texts fit is
+// the layout's test.)
 TEST_F(NoctilaneWindows, EveryLanguageTextLandsBesideItsOwnField) {
   std::set<std::pair<std::string, std::string>> described;
   for (const calculator::TLanguageKey& key : calculator::LanguageKeys()) {
     for (const calculator::TKeyUse& use : key.Uses) {
-      if (use.Form.empty()) continue;  // kept as a text of the calculation
+      if (use.Form.empty() || use.Control.empty()) continue;  // a stored text or a title
       const std::string where =
           std::string(key.Key) + " -> " + std::string(use.Form) + "." + std::string(use.Control);
       TCustomForm* form = FormOfClass(use.Form);
       ASSERT_NE(form, nullptr) << where;
-      if (use.Control.empty()) continue;  // the window's title
-      TComponent* component = form->FindComponent(std::string(use.Control));
-      auto* target = dynamic_cast<TControl*>(component);
-      EXPECT_TRUE(target || dynamic_cast<TMenuItem*>(component)) << where << ": no such control";
-      if (!target) continue;
+      auto* target = dynamic_cast<TControl*>(form->FindComponent(std::string(use.Control)));
+      if (!target) continue;  // a menu item, or missing: the test above says which
       const auto* subject = std::find_if(
           std::begin(kCaptionSubjects), std::end(kCaptionSubjects),
           [&](const CaptionSubject& s) { return s.form == use.Form && s.control == use.Control; });

@@ -32,6 +32,7 @@
 #include "test_support/caption_placement.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
+#include "winui/form_texts.h"
 
 namespace obslog {
 namespace {
@@ -352,28 +353,31 @@ TControl* FieldControl(TCustomForm* form, const std::string& field) {
   return dynamic_cast<TControl*>(form->FindComponent(field));
 }
 
-// Every text of the language table goes to a control of its window, and a caption to the one
-// that stands by its own field. (Whether each language's texts fit is the layout's test.)
+// Every window text of the key table lands where the loader sets it: the window, the control, and
+// for a column title the grid's column of that field.
+TEST_F(PellaryWindows, EveryLanguageKeyFindsItsTarget) {
+  EXPECT_EQ(core::MissingTargets(LanguageKeys(), TFormTextSink::HasTarget),
+            std::vector<std::string>{});
+}
+
+// A caption of the language table stands by its own field, and a column title names its
+// column's field. (Whether each language's texts fit is the layout's test.)
 TEST_F(PellaryWindows, EveryLanguageTextLandsBesideItsOwnField) {
   std::set<std::pair<std::string, std::string>> described;
   for (const TLanguageKey& key : LanguageKeys()) {
-    for (const TTextUse& use : key.Uses) {
-      if (use.Form.empty()) continue;  // the count prefixes: texts, not controls
+    for (const TKeyUse& use : key.Uses) {
+      if (use.Form.empty() || use.Control.empty()) continue;  // a count prefix or a title
       const std::string where =
           std::string(key.Key) + " -> " + std::string(use.Form) + "." + std::string(use.Control);
       TCustomForm* form = FormOfClass(use.Form);
       ASSERT_NE(form, nullptr) << where;
-      if (use.Target == TTextTarget::Title) continue;
       TComponent* target = form->FindComponent(std::string(use.Control));
-      if (!target) {
-        ADD_FAILURE() << where << ": no such control";
-        continue;
-      }
-      if (use.Target == TTextTarget::GridColumn) {
+      if (!target) continue;  // the test above says which
+      if (use.Property == TTextProperty::ColumnTitle) {
         auto* grid = dynamic_cast<TDBGrid*>(target);
         ASSERT_NE(grid, nullptr) << where;
-        ASSERT_LT(use.Column, grid->ColumnCount()) << where;
-        EXPECT_EQ(grid->Columns(use.Column)->GetFieldName(), kGridColumnFields.at(use.Column))
+        ASSERT_LT(use.Index, grid->ColumnCount()) << where;
+        EXPECT_EQ(grid->Columns(use.Index)->GetFieldName(), kGridColumnFields.at(use.Index))
             << where;
         continue;
       }
