@@ -30,6 +30,7 @@
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_host.h"
 #include "test_support/caption_placement.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
@@ -52,17 +53,8 @@ fs::path programFolder;
 
 using nltest::PumpUntil;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
+using nltest::ReadFile;
+using nltest::WriteFile;
 
 fs::path SourceDir() {
   std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
