@@ -22,6 +22,7 @@
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_menu.h"
+#include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/menu.h"
 
@@ -760,12 +761,7 @@ bool HasRegion(HWND h) {
 // A program's component read with the fixture skin and switched on, as the programs start it:
 // windows that show are then skinned by the manager's hook.
 bool LoadActiveFixtureSkin(TSkinData& data) {
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  if (!data.LoadSkin()) return false;
-  data.SetActive(true);
-  data.Loaded();
-  return true;
+  return skin::testing::LoadActiveSkin(data, PackSkin(BuildUnpackedSkin(BuildFixtureSkin())));
 }
 
 TEST(WinSkinManagerTest, MdiChildrenAreSkinnedAsTheirClientMakesThem) {
