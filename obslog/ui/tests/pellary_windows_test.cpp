@@ -1291,12 +1291,17 @@ TEST_F(PellaryWindows, ExportMenuHtmlItemShowsTheReportInTheHtmlViewer) {
   const std::string name = Value("nom");
   const std::string comment = Value("commentaires");
   ASSERT_FALSE(IsWindowVisible(Form14->Handle()));
-  // The user opens the export menu and takes its second item with the keyboard.
-  int ticks = 0;
+  // The user opens the export menu and takes its second item with the keyboard: the timer runs
+  // inside the menu's loop and types once the menu is up (or, bounded, after 10 s).
+  bool typed = false;
+  const DWORD opened = GetTickCount();
   auto* timer = new TTimer(Form1);
   timer->SetInterval(20);
   timer->OnTimer = [&](TObject*) {
-    if (++ticks != 2) return;
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    const bool up = menu && IsWindowVisible(menu);
+    if (typed || (!up && GetTickCount() - opened < 10000)) return;
+    typed = true;
     for (WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
       PostMessageW(Form1->Handle(), WM_KEYDOWN, key, 1);
       PostMessageW(Form1->Handle(), WM_KEYUP, key, 0xC0000001);
