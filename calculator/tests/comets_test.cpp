@@ -7,14 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 #include "core/date_time.h"
 #include "core/number_text.h"
 #include "core/tests/test_folder.h"
+#include "test_support/test_files.h"
 
 namespace calculator {
 namespace {
@@ -410,23 +409,12 @@ TEST(CometTableTest, SampleCometsAgreeWithAnIndependentEphemerisAroundPerihelion
   const char* data = std::getenv("NL_TEST_DATA");
   ASSERT_NE(source, nullptr);
   ASSERT_NE(data, nullptr);
-  std::ifstream in(std::string(data) + "/tests/fixtures/comet_reference.csv");
-  ASSERT_TRUE(in.good());
   std::map<std::string, std::map<std::string, ReferenceDay>> reference;  // comet, "d/m/y"
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::stringstream cells(line);
-    std::string name, year, month, day, ra, dec, delta;
-    std::getline(cells, name, ',');
-    std::getline(cells, year, ',');
-    std::getline(cells, month, ',');
-    std::getline(cells, day, ',');
-    std::getline(cells, ra, ',');
-    std::getline(cells, dec, ',');
-    std::getline(cells, delta, ',');
-    reference[name][day + "/" + month + "/" + year] = {std::stod(ra), std::stod(dec),
-                                                       std::stod(delta)};
+  for (const auto& cells :
+       nltest::ReadCsv(std::string(data) + "/tests/fixtures/comet_reference.csv")) {
+    ASSERT_EQ(cells.size(), 7u);  // name, year, month, day, ra, dec, delta
+    reference[cells[0]][cells[3] + "/" + cells[2] + "/" + cells[1]] = {
+        std::stod(cells[4]), std::stod(cells[5]), std::stod(cells[6])};
   }
   CometFile file;
   std::string error;

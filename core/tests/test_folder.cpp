@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "test_support/test_files.h"
 
 namespace core::testing {
 
@@ -38,14 +38,11 @@ TestFolder::~TestFolder() {
 void TestFolder::Write(const std::string& name, const std::string& bytes) const {
   const fs::path p = fs::path(path_) / name;
   fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
+  nltest::WriteFile(p, bytes);
 }
 
 std::string TestFolder::Read(const std::string& name) const {
-  std::ifstream in(fs::path(path_) / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return nltest::ReadFile(fs::path(path_) / name);
 }
 
 std::string FixturePath(const std::string& name) {

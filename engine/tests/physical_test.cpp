@@ -6,14 +6,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/test_files.h"
 
 namespace engine {
 namespace {
@@ -26,24 +25,6 @@ void SetDateTime(CalculationInputs& inputs, int day, int month, int year, int ho
 
 // Signed difference a - b of two angles, in (-180, 180].
 double AngleDifference(double a, double b) { return -ReduceInto180(b - a); }
-
-std::vector<std::vector<double>> ReadNumbers(const std::string& name) {
-  const char* root = std::getenv("NL_TEST_DATA");
-  const std::string path = std::string(root != nullptr ? root : ".") + "/tests/" + name;
-  std::ifstream in(path);
-  EXPECT_TRUE(in.good()) << "cannot open " << path;
-  std::vector<std::vector<double>> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<double> cells;
-    std::stringstream cellStream(line);
-    std::string cell;
-    while (std::getline(cellStream, cell, ',')) cells.push_back(std::stod(cell));
-    rows.push_back(cells);
-  }
-  return rows;
-}
 
 TEST(OwnJulianDayTest, ZoneMovesTheInstantBackAndDeltaTForward) {
   const CivilDateTime noon{2007, 1, 1, 12, 0, 0};
@@ -201,7 +182,9 @@ TEST(PhysicalTest, ResultTextsOfTheTenMeridians) {
 // 0.15 radii across and 0.45 radii along the pole. Farther from 2000 the planets' mean elements
 // lose accuracy (1960-2040: 1.2 and 0.25 degree). Every pole angle lies in [-180, 180].
 TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
-  const auto rows = ReadNumbers("reference_physical.csv");
+  const char* root = std::getenv("NL_TEST_DATA");
+  const auto rows = nltest::ReadCsvNumbers(std::string(root != nullptr ? root : ".") +
+                                           "/tests/reference_physical.csv");
   ASSERT_EQ(rows.size(), 48u);
   double worst[5] = {};
   for (const auto& row : rows) {

@@ -5,14 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/test_files.h"
 
 namespace engine {
 namespace {
@@ -20,23 +19,6 @@ namespace {
 std::string DataPath(const std::string& name) {
   const char* root = std::getenv("NL_TEST_DATA");
   return std::string(root != nullptr ? root : ".") + "/tests/" + name;
-}
-
-std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
-  std::ifstream in(DataPath(name));
-  EXPECT_TRUE(in.good()) << "cannot open " << DataPath(name);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(line);
-    std::string cell;
-    while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
-    rows.push_back(cells);
-  }
-  return rows;
 }
 
 // Angle between two directions, in arcseconds.
@@ -56,7 +38,7 @@ TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
       {"sun", {60, 1e-4}},     {"moon", {60, 100}},   {"mercury", {150, 5e-4}},
       {"venus", {150, 5e-4}},  {"mars", {420, 2e-3}}, {"jupiter", {1020, 0.01}},
       {"saturn", {2160, 0.05}}};
-  const auto rows = ReadCsv("reference_positions.csv");
+  const auto rows = nltest::ReadCsv(DataPath("reference_positions.csv"));
   ASSERT_EQ(rows.size(), 280u);
 
   std::map<std::string, double> worst;
@@ -98,7 +80,7 @@ TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
 }
 
 TEST(ReferenceTest, PhaseTimesAgreeWithinAMinute) {
-  const auto rows = ReadCsv("reference_phases.csv");
+  const auto rows = nltest::ReadCsv(DataPath("reference_phases.csv"));
   ASSERT_EQ(rows.size(), 60u);
   double worstMinutes = 0;
   for (const auto& row : rows) {

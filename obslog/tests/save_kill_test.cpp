@@ -1,6 +1,7 @@
 // A save killed at any moment leaves either the old or the new complete file.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
 #include "test_support.h"
+#include "test_support/poll_until.h"
 
 namespace obslog {
 namespace {
@@ -46,22 +48,34 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
     db.OpenReportDatabase();
     ASSERT_EQ(MergeDataPacketBytes(db.cds1, MakeSampleDatabase(kReports), "sample").recordsRead,
               kReports);
+    // The first report's place as the killed saves write it: each of them is as long as this.
+    db.cds1.First();
+    db.cds1.Edit();
+    db.cds1.FieldByName("lieu").SetAsString("passage 0");
     ASSERT_TRUE(db.SaveReportDatabase().written);
   }
-  // How long one save takes here, to spread the kills over whole saves.
-  std::chrono::nanoseconds saveTime;
-  {
-    ReportDatabase db(dir);
-    db.OpenReportDatabase();
-    const auto t0 = std::chrono::steady_clock::now();
-    ASSERT_TRUE(db.SaveReportDatabase().written);
-    saveTime = std::chrono::steady_clock::now() - t0;
-  }
-  std::printf("one save: %.2f ms\n", saveTime.count() / 1e6);
+  const std::string path = dir + "/DATABASE/pellary.xml";
+  // Each kill waits for a drawn point of a save: its start, the moment its temporary file holds a
+  // drawn number of bytes (from none to all of them, the file then being flushed to disk), or
+  // the moment the file was replaced by it (a new file under the name: a rename, not a copy).
+  const auto fileBytes = static_cast<long long>(std::filesystem::file_size(path));
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> saves(1, 3);
-  std::uniform_int_distribution<long long> delay(0, saveTime.count() * 3 / 2);
-  const std::string path = dir + "/DATABASE/pellary.xml";
+  std::uniform_int_distribution<long long> point(-fileBytes / 4, fileBytes + fileBytes / 4);
+  auto fileId = [&] {
+    struct stat s {};
+    return stat(path.c_str(), &s) == 0 ? s.st_ino : ino_t{0};
+  };
+  auto temporaryHolds = [&](long long bytes) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator f(dir + "/DATABASE", ec), end; !ec && f != end;
+         f.increment(ec)) {
+      if (f->path().extension() != ".tmp") continue;
+      const auto size = std::filesystem::file_size(f->path(), ec);
+      if (!ec && static_cast<long long>(size) >= bytes) return true;
+    }
+    return false;
+  };
   auto temporaries = [&] {
     int n = 0;
     for (const auto& f : std::filesystem::directory_iterator(dir + "/DATABASE"))
@@ -81,22 +95,29 @@ TEST(SaveKill, KilledSavesNeverDamageTheFile) {
       SaveForever(dir, fds[1]);
     }
     close(fds[1]);
-    // Into the first, second or third save, then a random part of a save's time further.
+    // Into the first, second or third save.
     bool started = true;
     for (int n = saves(random); n > 0 && started; --n) {
       char saving = 0;
       started = read(fds[0], &saving, 1) == 1;
     }
-    // Busy until that point: the kill is the point of this test.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(delay(random));
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    // The saves go on one after another: a point that one save passed unseen comes again in the
+    // next.
+    const long long at = point(random);
+    const ino_t before = fileId();
+    const bool reached = !started || nltest::PollUntil([&] {
+      if (at < 0) return true;
+      if (at <= fileBytes) return temporaryHolds(at);
+      return fileId() != before;
+    });
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     close(fds[0]);
     ASSERT_TRUE(started) << "child ended with " << WEXITSTATUS(status) << " before saving";
     ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
+    ASSERT_TRUE(reached) << "kill " << i << ": no save came to its point " << at << " of "
+                         << fileBytes << " bytes";
 
     DataPacket p;
     PacketReadError e;

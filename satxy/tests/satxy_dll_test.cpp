@@ -6,11 +6,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "satxy/satxy.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 
 namespace {
@@ -56,21 +55,16 @@ TEST_F(SatxyDll, GivesTheSameOffsetsAsThePortableComputation) {
 // A few rows of the independent reference (J2000 axes there; the DLL answers on the equator of
 // the date, which near 2000 differs by far less than the tolerance).
 TEST_F(SatxyDll, AgreesWithTheReferenceNear2000) {
-  std::ifstream in(nltest::DataPath("satxy/tests/reference_offsets.csv"));
-  ASSERT_TRUE(in.is_open());
-  std::string line;
+  const auto rows = nltest::ReadCsv(nltest::DataPath("satxy/tests/reference_offsets.csv"));
   int checked = 0;
-  while (std::getline(in, line) && checked < 30) {
-    std::istringstream fields(line);
-    double jd = 0;
-    int body = 0;
-    int k = 0;
-    double rx = 0;
-    double ry = 0;
-    char comma = 0;
-    if (!(fields >> jd >> comma >> body >> comma >> k >> comma >> rx >> comma >> ry)) {
-      continue;
-    }
+  for (const auto& cells : rows) {
+    if (checked == 30) break;
+    if (cells.size() != 5 || cells[0] == "jd_tt") continue;  // the header
+    const double jd = std::stod(cells[0]);
+    const int body = std::stoi(cells[1]);
+    const int k = std::stoi(cells[2]);
+    const double rx = std::stod(cells[3]);
+    const double ry = std::stod(cells[4]);
     if (jd > 2451900.0 || (body == 6 && k >= 5)) {
       continue;  // 1999-2000 only; the inner satellites, whose theory keeps within 0.5"
     }

@@ -7,15 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "satxy/mars_moons.h"
 #include "satxy/saturn_moons.h"
 #include "satxy/satxy.h"
+#include "test_support/test_files.h"
 
 namespace satxy {
 namespace {
@@ -30,21 +29,12 @@ struct ReferenceRow {
 
 std::vector<ReferenceRow> ReadReference() {
   const char* dir = std::getenv("NL_TEST_DATA");
-  const std::string path = std::string(dir ? dir : ".") + "/reference_offsets.csv";
-  std::ifstream in(path);
   std::vector<ReferenceRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("jd_tt", 0) == 0) {
-      continue;
-    }
-    std::istringstream fields(line);
-    ReferenceRow row{};
-    char comma = 0;
-    if (fields >> row.jd >> comma >> row.body >> comma >> row.satellite >> comma >> row.x >>
-        comma >> row.y) {
-      rows.push_back(row);
-    }
+  for (const auto& cells :
+       nltest::ReadCsv(std::string(dir ? dir : ".") + "/reference_offsets.csv")) {
+    if (cells.size() != 5 || cells[0] == "jd_tt") continue;  // the header
+    rows.push_back({std::stod(cells[0]), std::stoi(cells[1]), std::stoi(cells[2]),
+                    std::stod(cells[3]), std::stod(cells[4])});
   }
   return rows;
 }

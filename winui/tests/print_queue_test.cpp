@@ -19,6 +19,7 @@
 
 #include "core/text.h"
 #include "imaging/image_decoder.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/memo_print.h"
 
@@ -44,12 +45,7 @@ std::set<std::string> JobFolders(const fs::path& dir) {
   return names;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using nltest::ReadFile;
 
 // The text of each page (pdftotext ends every page with a form feed).
 std::vector<std::string> Pages(const std::string& text) {

@@ -39,6 +39,7 @@
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 #include "test_support/caption_placement.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/form_texts.h"
@@ -63,12 +64,7 @@ fs::path programFolder;
 using nltest::Pump;
 using nltest::PumpUntil;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using nltest::ReadFile;
 
 std::string Text(TControl* c) { return c->GetText(); }
 std::string Panel(int i) { return Form1->StatusBar1->Panels()->Items(i)->GetText(); }

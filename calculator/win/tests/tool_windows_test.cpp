@@ -22,6 +22,7 @@
 #include "calculator/win/pellary_link.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/memo_print.h"
@@ -44,12 +45,7 @@ fs::path SourceDir() {
   return fs::path(dir);
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using nltest::ReadFile;
 
 Lines MemoLines(TMemo* memo) { return memo->Lines()->ToVector(); }
 

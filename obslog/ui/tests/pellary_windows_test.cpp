@@ -30,6 +30,7 @@
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_host.h"
 #include "test_support/caption_placement.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/form_texts.h"
@@ -53,17 +54,8 @@ fs::path programFolder;
 
 using nltest::PumpUntil;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
+using nltest::ReadFile;
+using nltest::WriteFile;
 
 fs::path SourceDir() {
   std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
@@ -1303,12 +1295,17 @@ TEST_F(PellaryWindows, ExportMenuHtmlItemShowsTheReportInTheHtmlViewer) {
   const std::string name = Value("nom");
   const std::string comment = Value("commentaires");
   ASSERT_FALSE(IsWindowVisible(Form14->Handle()));
-  // The user opens the export menu and takes its second item with the keyboard.
-  int ticks = 0;
+  // The user opens the export menu and takes its second item with the keyboard: the timer runs
+  // inside the menu's loop and types once the menu is up (or, bounded, after 10 s).
+  bool typed = false;
+  const DWORD opened = GetTickCount();
   auto* timer = new TTimer(Form1);
   timer->SetInterval(20);
   timer->OnTimer = [&](TObject*) {
-    if (++ticks != 2) return;
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    const bool up = menu && IsWindowVisible(menu);
+    if (typed || (!up && GetTickCount() - opened < 10000)) return;
+    typed = true;
     for (WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
       PostMessageW(Form1->Handle(), WM_KEYDOWN, key, 1);
       PostMessageW(Form1->Handle(), WM_KEYUP, key, 0xC0000001);

@@ -22,6 +22,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
+#include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
@@ -37,17 +38,8 @@ fs::path rootFolder;
 
 using nltest::PumpUntil;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
+using nltest::ReadFile;
+using nltest::WriteFile;
 
 class PellaryEnvironment : public ::testing::Environment {
  public:

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -10,6 +9,7 @@
 #include "skin/core/skin_elements.h"
 #include "skin/tools/skin_art.h"
 #include "skin/tools/skin_pack.h"
+#include "test_support/test_files.h"
 
 namespace skin {
 namespace {
@@ -226,20 +226,15 @@ TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
   std::filesystem::remove_all(base);
 }
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using nltest::ReadFile;
+using nltest::WriteFile;
 
 // A folder to extract into, beside a file outside it that must never change.
 struct ExtractPlace {
   explicit ExtractPlace(const std::string& name) : base(::testing::TempDir() + name) {
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(folder());
-    WriteText(outside(), "outside");
+    WriteFile(outside(), "outside");
   }
   ~ExtractPlace() { std::filesystem::remove_all(base); }
   std::string folder() const { return base + "/skin"; }
@@ -259,7 +254,7 @@ TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
   } cases[] = {
       {"a file",
        [](const ExtractPlace& p) {
-         WriteText(p.folder() + "/b.bmp", "old");
+         WriteFile(p.folder() + "/b.bmp", "old");
          return true;
        }},
       {"a link to a file outside",
@@ -282,7 +277,7 @@ TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
       std::vector<std::string> skipped;
       std::string error;
       const bool ok = ExtractSkin(reader, place.folder(), force, skipped, error);
-      EXPECT_EQ(FileText(place.outside()), "outside") << c.what << force;
+      EXPECT_EQ(ReadFile(place.outside()), "outside") << c.what << force;
       EXPECT_FALSE(fs::exists(place.base + "/created.txt")) << c.what << force;
       if (!force) {
         // Refused before anything is written.
@@ -293,8 +288,8 @@ TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
       } else {
         ASSERT_TRUE(ok) << c.what << ": " << error;
         EXPECT_FALSE(fs::is_symlink(place.folder() + "/b.bmp")) << c.what;
-        EXPECT_EQ(FileText(place.folder() + "/b.bmp"), "newb") << c.what;
-        EXPECT_EQ(FileText(place.folder() + "/a.bmp"), "newa") << c.what;
+        EXPECT_EQ(ReadFile(place.folder() + "/b.bmp"), "newb") << c.what;
+        EXPECT_EQ(ReadFile(place.folder() + "/a.bmp"), "newa") << c.what;
         // No temporary file is left behind.
         EXPECT_EQ(std::distance(fs::directory_iterator(place.folder()), fs::directory_iterator()),
                   2)
@@ -315,7 +310,7 @@ TEST(PackTool, RepeatedNamesExtractAndCheckAsTheReaderSeesThem) {
   std::vector<std::string> skipped;
   std::string error;
   ASSERT_TRUE(ExtractSkin(reader, place.folder(), false, skipped, error)) << error;
-  EXPECT_EQ(FileText(place.folder() + "/b.bmp"), std::string(first.begin(), first.end()));
+  EXPECT_EQ(ReadFile(place.folder() + "/b.bmp"), std::string(first.begin(), first.end()));
   ASSERT_EQ(skipped.size(), 1u);
   EXPECT_NE(skipped[0].find("entry 3"), std::string::npos) << skipped[0];
 

@@ -225,28 +225,12 @@ Colour OnScreen(HWND child, POINT p) {
   return Colour(c);
 }
 
-// The manager with the tabs-and-scroll skin read and switched on, as the programs start it: the
-// component is read first, then forms that show are skinned by the hook.
-struct ManagedSkin {
-  TWinSkinManager manager;
-  TSkinData data{&manager.Manage()};
-  bool loaded = false;
-  ManagedSkin() {
-    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-    data.BeginReading();
-    data.SkinBytes = TabsAndScrollContainer();
-    loaded = static_cast<bool>(data.LoadSkin());
-    data.SetActive(true);
-    data.Loaded();
-  }
-};
-
 TEST(FormScrollingTest, TabsAndScrollBarsAreSkinnedThroughTheManagerAndGivenBack) {
   nltest::SetMessageLoop([] { Application->ProcessMessages(); });
   {
     // As in the programs: the component is read first, then the form shows and the hook skins it.
-    ManagedSkin skin;
-    ASSERT_TRUE(skin.loaded);
+    skin::testing::ManagedSkin skin;
+    ASSERT_TRUE(skin.Load(TabsAndScrollContainer()));
     TWinSkinManager& manager = skin.manager;
     TSkinData& data = skin.data;
     auto* form = Application->CreateForm<TScrollingForm>();
@@ -323,8 +307,8 @@ class TGridForm : public TForm {
 TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
   nltest::SetMessageLoop([] { Application->ProcessMessages(); });
   {
-    ManagedSkin skin;
-    ASSERT_TRUE(skin.loaded);
+    skin::testing::ManagedSkin skin;
+    ASSERT_TRUE(skin.Load(TabsAndScrollContainer()));
     TWinSkinManager& manager = skin.manager;
     TSkinData& data = skin.data;
     auto* form = Application->CreateForm<TGridForm>();

@@ -607,15 +607,10 @@ TEST(FormControlsTest, SkinningAWindowSkinsItsControlsAndUnskinningGivesThemBack
   Host host(WS_OVERLAPPEDWINDOW);
   HWND b = host.Child(L"BUTTON", L"", BS_PUSHBUTTON, 10, 10, 80, 30);
   const Colour plain = Shown(b, 40, 15);
-  TWinSkinManager manager;
-  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-  TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.Environment = FlatEnvironment();
-  data.SkinBytes = FlatControlContainer();
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  skin::testing::ManagedSkin skin;
+  TWinSkinManager& manager = skin.manager;
+  ASSERT_TRUE(skin.Load(FlatControlContainer(),
+                        [](TSkinData& data) { data.Environment = FlatEnvironment(); }));
   Pump();
   if (!manager.FormOf(host.h)) EXPECT_EQ(manager.SkinWindow(host.h), SkinWindowVerdict::Skin);
   ASSERT_NE(manager.ControlsOf(host.h), nullptr);

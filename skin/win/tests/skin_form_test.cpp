@@ -22,6 +22,7 @@
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_menu.h"
+#include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/menu.h"
 
@@ -447,8 +448,10 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   const Rect icon = ButtonRect(form, 3);
   ASSERT_FALSE(icon.IsEmpty());
   EXPECT_LT(icon.Left, kCaption);
-  auto closesAfterPump = [] {
-    Pump();
+  // The close requests a gesture posts: pumps until `expected` have come (bounded), then handles
+  // whatever else is waiting, so that a request too many is counted too.
+  auto closesAfterPump = [](int expected) {
+    PumpUntil([&] { return TestWindow::closes >= expected; });
     Pump();
     return TestWindow::closes;
   };
@@ -462,7 +465,7 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   ClientToScreen(w.h, &origin);
   EXPECT_EQ(shown[0].x, origin.x);
   EXPECT_EQ(shown[0].y, origin.y);
-  EXPECT_EQ(closesAfterPump(), 0);
+  EXPECT_EQ(closesAfterPump(0), 0);
   // Alt alone on a window without a menu bar is answered and opens nothing.
   EXPECT_EQ(SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 0), 1);
 
@@ -478,7 +481,7 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   SendMessageW(w.h, WM_NCLBUTTONDBLCLK, HTCAPTION, at);
   now += 50;
   ClickButton(form, 3);
-  EXPECT_EQ(closesAfterPump(), 1);
+  EXPECT_EQ(closesAfterPump(1), 1);
   EXPECT_EQ(shown.size(), 2u);
 
   // Two single clicks on the icon within the double-click time close once too.
@@ -486,7 +489,7 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   ClickButton(form, 3);
   now += 100;
   ClickButton(form, 3);
-  EXPECT_EQ(closesAfterPump(), 2);
+  EXPECT_EQ(closesAfterPump(2), 2);
   EXPECT_EQ(shown.size(), 3u);
 
   // A right click on the caption shows the menu; its Close item asks once.
@@ -494,7 +497,7 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   choice = SC_CLOSE;
   SendMessageW(w.h, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 60, r.top + 5));
   EXPECT_EQ(shown.size(), 4u);
-  EXPECT_EQ(closesAfterPump(), 3);
+  EXPECT_EQ(closesAfterPump(3), 3);
 }
 
 // A 16 x 16 icon in blue: opaque in its middle, half transparent in a ring around it, and
@@ -669,7 +672,8 @@ TEST(WinSkinFormTest, CloseWithoutACloseItemFollowsThePlatform) {
     ASSERT_TRUE(form.Attach());
     Pump();
     ClickButton(form, 0);
-    Pump();
+    PumpUntil([&] { return TestWindow::closes >= c.closes; });
+    Pump();  // a close where none is due counts too
     EXPECT_EQ(TestWindow::closes, c.closes);
     GetSystemMenu(w.h, TRUE);  // the system menu back as it was
   }
@@ -760,12 +764,7 @@ bool HasRegion(HWND h) {
 // A program's component read with the fixture skin and switched on, as the programs start it:
 // windows that show are then skinned by the manager's hook.
 bool LoadActiveFixtureSkin(TSkinData& data) {
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildFixtureSkin()));
-  if (!data.LoadSkin()) return false;
-  data.SetActive(true);
-  data.Loaded();
-  return true;
+  return skin::testing::LoadActiveSkin(data, PackSkin(BuildUnpackedSkin(BuildFixtureSkin())));
 }
 
 TEST(WinSkinManagerTest, MdiChildrenAreSkinnedAsTheirClientMakesThem) {
@@ -954,9 +953,19 @@ TEST(WinSkinManagerTest, SkinsThroughTheHookAndTheDeferredActions) {
 // The message box of the thread, once it is up: whether the manager skinned it, then closed.
 struct MessageBoxWatch {
   static inline TWinSkinManager* manager = nullptr;
-  static inline bool seen = false, skinned = false;
-  static inline int ticks = 0;
+  static inline bool seen = false, skinned = false, skinDue = false;
+  static inline DWORD started = 0;
   static inline SIZE client{};
+  static constexpr DWORD kBoundMs = 10000;
+  // Watches the next box or dialog from a timer, which also runs inside its modal loop.
+  // `skinDue`: whether the manager should skin it.
+  static void Start(TWinSkinManager& m, bool due) {
+    manager = &m;
+    skinDue = due;
+    seen = false;
+    started = GetTickCount();
+    SetTimer(nullptr, 0, 20, Tick);
+  }
   static BOOL CALLBACK Find(HWND h, LPARAM found) {
     wchar_t cls[16] = {};
     GetClassNameW(h, cls, 16);
@@ -967,8 +976,10 @@ struct MessageBoxWatch {
     HWND box = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&box));
     if (!box) return;
-    // The skin is put on when the box is activated, as it is shown; a few ticks more at most.
-    if (!manager->FormOf(box) && ++ticks < 5) return;
+    // The hook puts the skin on as the box is activated: until then (bounded), and until it is
+    // skinned where a skin is due.
+    const bool ready = GetActiveWindow() == box && (!skinDue || manager->FormOf(box));
+    if (!ready && GetTickCount() - started < kBoundMs) return;
     seen = true;
     skinned = manager->FormOf(box) != nullptr;
     RECT r;
@@ -990,9 +1001,7 @@ TEST(WinSkinManagerTest, MessageBoxIsSkinnedThroughTheHook) {
   // The box's client size as the system makes it, from an unskinned box.
   data.SetActive(false);
   ASSERT_TRUE(PumpUntil([&] { return manager.SkinnedCount() == 0; }));
-  MessageBoxWatch::manager = &manager;
-  MessageBoxWatch::ticks = 0;
-  SetTimer(nullptr, 0, 20, MessageBoxWatch::Tick);
+  MessageBoxWatch::Start(manager, false);
   EXPECT_EQ(MessageBoxW(w.h, L"Observation saved.", L"Report", MB_OK), IDOK);
   ASSERT_TRUE(MessageBoxWatch::seen);
   EXPECT_FALSE(MessageBoxWatch::skinned) << "skinned while switched off";
@@ -1000,9 +1009,7 @@ TEST(WinSkinManagerTest, MessageBoxIsSkinnedThroughTheHook) {
 
   data.SetActive(true);
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
-  MessageBoxWatch::seen = false;
-  MessageBoxWatch::ticks = 0;
-  SetTimer(nullptr, 0, 20, MessageBoxWatch::Tick);
+  MessageBoxWatch::Start(manager, true);
   EXPECT_EQ(MessageBoxW(w.h, L"Observation saved.", L"Report", MB_OK), IDOK);
   ASSERT_TRUE(MessageBoxWatch::seen);
   EXPECT_TRUE(MessageBoxWatch::skinned);
@@ -1020,10 +1027,7 @@ TEST(WinSkinManagerTest, CommonColourDialogIsSkinnedThroughTheHook) {
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
 
   // The system's colour dialog: a window of the system's dialog class from another module.
-  MessageBoxWatch::manager = &manager;
-  MessageBoxWatch::seen = false;
-  MessageBoxWatch::ticks = 0;
-  SetTimer(nullptr, 0, 20, MessageBoxWatch::Tick);
+  MessageBoxWatch::Start(manager, true);
   COLORREF custom[16] = {};
   CHOOSECOLORW cc{};
   cc.lStructSize = sizeof cc;

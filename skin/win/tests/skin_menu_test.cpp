@@ -23,6 +23,7 @@
 #include "skin/win/skin_blit.h"
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_host.h"
+#include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/form.h"
 #include "winui/image_list.h"
@@ -558,14 +559,9 @@ TEST(WinSkinMenuTest, PopupOfTheWindowIsOwnerDrawnFromTheSkinAndTidied) {
 }
 
 TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
-  win::TWinSkinManager manager;
-  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-  TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  skin::testing::ManagedSkin skin;
+  win::TWinSkinManager& manager = skin.manager;
+  ASSERT_TRUE(skin.Load(PackSkin(BuildUnpackedSkin(MenuSkinEntries()))));
   MenuWindow w;
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
   ASSERT_NE(manager.FormOf(w.h)->MenuBar(), nullptr);
@@ -671,14 +667,9 @@ TEST(WinSkinMenuTest, ClassLibraryMenusRunTheirItemsAndFollowChanges) {
 // The programs' own skin on the bar and an open drop-down; NL_MENU_SHOT names a picture file
 // of the screen with the menu open.
 TEST(WinSkinMenuTest, OwnSkinDrawsTheBarAndAnOpenDropDown) {
-  win::TWinSkinManager manager;
-  manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-  TSkinData data(&manager.Manage());
-  data.BeginReading();
-  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
-  ASSERT_TRUE(data.LoadSkin());
-  data.SetActive(true);
-  data.Loaded();
+  skin::testing::ManagedSkin skin;
+  win::TWinSkinManager& manager = skin.manager;
+  ASSERT_TRUE(skin.Load(PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()))));
   MenuWindow w;
   ASSERT_TRUE(PumpUntil([&] { return manager.FormOf(w.h) != nullptr; }));
   ASSERT_NE(manager.FormOf(w.h)->MenuBar(), nullptr);
@@ -712,17 +703,10 @@ TEST(WinSkinMenuTest, OwnSkinDrawsTheBarAndAnOpenDropDown) {
 
 // A manager and its component with the menu test skin and the given switches, loaded as a
 // program loads its own (loading drops xcMenuItem when xcMainMenu is there, else xcSystemMenu).
-struct ManagedMenuSkin {
-  win::TWinSkinManager manager;
-  TSkinData data{&manager.Manage()};
+struct ManagedMenuSkin : skin::testing::ManagedSkin {
   explicit ManagedMenuSkin(TSkinControlTypes controls) {
-    manager.ShowMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-    data.BeginReading();
-    data.SkinBytes = PackSkin(BuildUnpackedSkin(MenuSkinEntries()));
-    EXPECT_TRUE(data.LoadSkin());
-    data.SkinControls = controls;
-    data.SetActive(true);
-    data.Loaded();
+    EXPECT_TRUE(Load(PackSkin(BuildUnpackedSkin(MenuSkinEntries())),
+                     [&](TSkinData& d) { d.SkinControls = controls; }));
   }
   TWinSkinForm* FormOf(HWND h) {
     return PumpUntil([&] { return manager.FormOf(h) != nullptr; }) ? manager.FormOf(h) : nullptr;
