@@ -703,202 +703,287 @@ void TControl::DefaultHandler(TMessage& m) {
   m.Result = CallWindowProcW(defProc_, handle_, m.Msg, m.WParam, m.LParam);
 }
 
+// Each message belongs to at most one group; what no group takes goes to the window's own
+// procedure.
 void TControl::WndProc(TMessage& m) {
+  if (MouseMessage(m) || KeyMessage(m) || SizeMessage(m) || PointerMessage(m) || PaintMessage(m) ||
+      ChildMessage(m))
+    return;
+  DefaultHandler(m);
+}
+
+bool TControl::MouseMessage(TMessage& m) {
   switch (m.Msg) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK: {
-      DefaultHandler(m);
-      TMouseButton b = (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK)   ? mbLeft
-                       : (m.Msg == WM_RBUTTONDOWN || m.Msg == WM_RBUTTONDBLCLK) ? mbRight
-                                                                                : mbMiddle;
-      bool dbl =
-          m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK;
-      if (m.Msg == WM_LBUTTONDBLCLK) DblClick();
-      if (b == mbLeft && ClickOnMouseUp()) {
-        SetCapture(handle_);
-        pressed_ = true;
-      }
-      MouseDown(b, KeysToShiftState(m.WParam) | (dbl ? ssDouble : 0), GET_X_LPARAM(m.LParam),
-                GET_Y_LPARAM(m.LParam));
-      return;
-    }
+    case WM_MBUTTONDBLCLK:
+      WmButtonDown(m);
+      return true;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP: {
-      DefaultHandler(m);
-      TMouseButton b = m.Msg == WM_LBUTTONUP ? mbLeft : m.Msg == WM_RBUTTONUP ? mbRight : mbMiddle;
-      if (b == mbLeft && pressed_) {
-        pressed_ = false;
-        if (GetCapture() == handle_) ReleaseCapture();
-        RECT r;
-        GetClientRect(handle_, &r);
-        POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
-        if (PtInRect(&r, p)) Click();
-      }
-      MouseUp(b, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
-      return;
-    }
+    case WM_MBUTTONUP:
+      WmButtonUp(m);
+      return true;
     case WM_MOUSEMOVE:
-      if (!mouseInside_) {
-        mouseInside_ = true;
-        TRACKMOUSEEVENT t{sizeof(t), TME_LEAVE, handle_, 0};
-        TrackMouseEvent(&t);
-        Notify(CM_MOUSEENTER);
-      }
-      DefaultHandler(m);
-      if (OnMouseMove)
-        OnMouseMove(this, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam),
-                    GET_Y_LPARAM(m.LParam));
-      return;
+      WmMouseMove(m);
+      return true;
     case WM_MOUSELEAVE:
-      mouseInside_ = false;
-      Application->MouseLeft(this);
-      Notify(CM_MOUSELEAVE);
-      DefaultHandler(m);
-      return;
-    case WM_WINDOWPOSCHANGED:
-      DefaultHandler(m);
-      UpdateBoundsFromWindow();
-      return;
-    case WM_SHOWWINDOW:
-      DefaultHandler(m);
-      if (m.WParam) ShownWithChildren();
-      return;
-    case WM_SIZE:
-      DefaultHandler(m);
-      UpdateBoundsFromWindow();
-      Resize();
-      return;
+      WmMouseLeave(m);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TControl::WmButtonDown(TMessage& m) {
+  DefaultHandler(m);
+  TMouseButton b = (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK)   ? mbLeft
+                   : (m.Msg == WM_RBUTTONDOWN || m.Msg == WM_RBUTTONDBLCLK) ? mbRight
+                                                                            : mbMiddle;
+  bool dbl = m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK;
+  if (m.Msg == WM_LBUTTONDBLCLK) DblClick();
+  if (b == mbLeft && ClickOnMouseUp()) {
+    SetCapture(handle_);
+    pressed_ = true;
+  }
+  MouseDown(b, KeysToShiftState(m.WParam) | (dbl ? ssDouble : 0), GET_X_LPARAM(m.LParam),
+            GET_Y_LPARAM(m.LParam));
+}
+
+void TControl::WmButtonUp(TMessage& m) {
+  DefaultHandler(m);
+  TMouseButton b = m.Msg == WM_LBUTTONUP ? mbLeft : m.Msg == WM_RBUTTONUP ? mbRight : mbMiddle;
+  if (b == mbLeft && pressed_) {
+    pressed_ = false;
+    if (GetCapture() == handle_) ReleaseCapture();
+    RECT r;
+    GetClientRect(handle_, &r);
+    POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+    if (PtInRect(&r, p)) Click();
+  }
+  MouseUp(b, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
+}
+
+void TControl::WmMouseMove(TMessage& m) {
+  if (!mouseInside_) {
+    mouseInside_ = true;
+    TRACKMOUSEEVENT t{sizeof(t), TME_LEAVE, handle_, 0};
+    TrackMouseEvent(&t);
+    Notify(CM_MOUSEENTER);
+  }
+  DefaultHandler(m);
+  if (OnMouseMove)
+    OnMouseMove(this, KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
+}
+
+void TControl::WmMouseLeave(TMessage& m) {
+  mouseInside_ = false;
+  Application->MouseLeft(this);
+  Notify(CM_MOUSELEAVE);
+  DefaultHandler(m);
+}
+
+// The key handlers may change the key (or zero it) before the window sees it, or take it.
+bool TControl::KeyMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
       WORD key = static_cast<WORD>(m.WParam);
-      if (DoKeyDown(key, KeyboardShiftState())) return;
+      if (DoKeyDown(key, KeyboardShiftState())) return true;
       m.WParam = key;
       DefaultHandler(m);
-      return;
+      return true;
     }
     case WM_KEYUP:
     case WM_SYSKEYUP: {
       WORD key = static_cast<WORD>(m.WParam);
-      if (DoKeyUp(key, KeyboardShiftState())) return;
+      if (DoKeyUp(key, KeyboardShiftState())) return true;
       m.WParam = key;
       DefaultHandler(m);
-      return;
+      return true;
     }
     case WM_CHAR: {
       wchar_t key = static_cast<wchar_t>(m.WParam);
-      if (DoKeyPress(key)) return;
+      if (DoKeyPress(key)) return true;
       m.WParam = key;
       DefaultHandler(m);
-      return;
+      return true;
     }
+    default:
+      return false;
+  }
+}
+
+bool TControl::SizeMessage(TMessage& m) {
+  switch (m.Msg) {
+    case WM_WINDOWPOSCHANGED:
+      DefaultHandler(m);
+      UpdateBoundsFromWindow();
+      return true;
+    case WM_SHOWWINDOW:
+      DefaultHandler(m);
+      if (m.WParam) ShownWithChildren();
+      return true;
+    case WM_SIZE:
+      DefaultHandler(m);
+      UpdateBoundsFromWindow();
+      Resize();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pointer's shape and its context menu.
+bool TControl::PointerMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_SETCURSOR:
-      if (cursor_ != 0 && LOWORD(m.LParam) == HTCLIENT &&
-          reinterpret_cast<HWND>(m.WParam) == handle_) {
-        LPCWSTR id = IDC_ARROW;
-        switch (cursor_) {
-          case -3:
-            id = IDC_CROSS;
-            break;
-          case -4:
-            id = IDC_IBEAM;
-            break;
-          case -11:
-            id = IDC_WAIT;
-            break;
-          case -19:
-            id = IDC_APPSTARTING;
-            break;
-          case -21:
-            id = IDC_HAND;
-            break;
-          default:
-            break;
-        }
-        ::SetCursor(LoadCursorW(nullptr, id));
-        m.Result = TRUE;
-        return;
-      }
-      DefaultHandler(m);
-      return;
+      WmSetCursor(m);
+      return true;
     case WM_CONTEXTMENU:
-      if (popupMenu_) {
-        POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
-        if (m.LParam == -1) {
-          RECT r;
-          GetWindowRect(handle_, &r);
-          p = {r.left + RectWidth(r) / 2, r.top + RectHeight(r) / 2};
-        }
-        popupMenu_->SetPopupComponent(this);
-        popupMenu_->Popup(p.x, p.y);
-        return;
-      }
-      DefaultHandler(m);
-      return;
+      WmContextMenu(m);
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The system pointer shown for a control's Cursor (the arrow for those the layer does not know).
+LPCWSTR SystemCursorId(TCursor cursor) {
+  switch (cursor) {
+    case crCross:
+      return IDC_CROSS;
+    case crIBeam:
+      return IDC_IBEAM;
+    case crHourGlass:
+      return IDC_WAIT;
+    case crAppStart:
+      return IDC_APPSTARTING;
+    case crHandPoint:
+      return IDC_HAND;
+    default:
+      return IDC_ARROW;
+  }
+}
+
+}  // namespace
+
+void TControl::WmSetCursor(TMessage& m) {
+  if (cursor_ != crDefault && LOWORD(m.LParam) == HTCLIENT &&
+      reinterpret_cast<HWND>(m.WParam) == handle_) {
+    ::SetCursor(LoadCursorW(nullptr, SystemCursorId(cursor_)));
+    m.Result = TRUE;
+    return;
+  }
+  DefaultHandler(m);
+}
+
+void TControl::WmContextMenu(TMessage& m) {
+  if (popupMenu_) {
+    POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+    if (m.LParam == -1) {  // from the keyboard: the menu opens at the control's centre
+      RECT r;
+      GetWindowRect(handle_, &r);
+      p = {r.left + RectWidth(r) / 2, r.top + RectHeight(r) / 2};
+    }
+    popupMenu_->SetPopupComponent(this);
+    popupMenu_->Popup(p.x, p.y);
+    return;
+  }
+  DefaultHandler(m);
+}
+
+// Own painting, and the colours the control gives its system window (reflected WM_CTLCOLOR*).
+bool TControl::PaintMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_ERASEBKGND:
-      if (OwnPaint()) {
-        if (!doubleBuffered_) EraseBackground(reinterpret_cast<HDC>(m.WParam));
-        m.Result = 1;
-        return;
-      }
-      DefaultHandler(m);
-      return;
+      WmEraseBkgnd(m);
+      return true;
     case WM_PAINT:
     case WM_PRINTCLIENT:
-      if (OwnPaint()) {
-        PAINTSTRUCT ps{};
-        HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(handle_, &ps);
-        RECT r;
-        GetClientRect(handle_, &r);
-        std::optional<TPaintBuffer> buffer;
-        if (doubleBuffered_) buffer.emplace(dc, r);
-        HDC target = buffer && buffer->Dc() ? buffer->Dc() : dc;
-        if (doubleBuffered_) EraseBackground(target);  // WM_ERASEBKGND left it to the painting
-        canvas_.Font()->Assign(*font_);
-        canvas_.SetHandle(target);
-        try {
-          Paint();
-        } catch (...) {
-          canvas_.SetHandle(nullptr);
-          if (!m.WParam) EndPaint(handle_, &ps);
-          throw;
-        }
-        canvas_.SetHandle(nullptr);
-        if (buffer) buffer->CopyToTarget();
-        if (!m.WParam) EndPaint(handle_, &ps);
-        m.Result = 0;
-        return;
-      }
-      DefaultHandler(m);
-      return;
+      WmPaint(m);
+      return true;
+    case CN_CTLCOLORSTATIC:
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORLISTBOX:
+    case CN_CTLCOLORBTN:
+    case CN_CTLCOLORSCROLLBAR:
+      m.Result = reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(m.WParam)));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TControl::WmEraseBkgnd(TMessage& m) {
+  if (OwnPaint()) {
+    if (!doubleBuffered_) EraseBackground(reinterpret_cast<HDC>(m.WParam));
+    m.Result = 1;
+    return;
+  }
+  DefaultHandler(m);
+}
+
+void TControl::WmPaint(TMessage& m) {
+  if (OwnPaint()) {
+    PAINTSTRUCT ps{};
+    HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(handle_, &ps);
+    RECT r;
+    GetClientRect(handle_, &r);
+    std::optional<TPaintBuffer> buffer;
+    if (doubleBuffered_) buffer.emplace(dc, r);
+    HDC target = buffer && buffer->Dc() ? buffer->Dc() : dc;
+    if (doubleBuffered_) EraseBackground(target);  // WM_ERASEBKGND left it to the painting
+    canvas_.Font()->Assign(*font_);
+    canvas_.SetHandle(target);
+    try {
+      Paint();
+    } catch (...) {
+      canvas_.SetHandle(nullptr);
+      if (!m.WParam) EndPaint(handle_, &ps);
+      throw;
+    }
+    canvas_.SetHandle(nullptr);
+    if (buffer) buffer->CopyToTarget();
+    if (!m.WParam) EndPaint(handle_, &ps);
+    m.Result = 0;
+    return;
+  }
+  DefaultHandler(m);
+}
+
+// Notifications a system window sends its parent go back to the child's object (CN_*).
+bool TControl::ChildMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_COMMAND:
       if (TControl* child = FindControl(reinterpret_cast<HWND>(m.LParam)); child && m.LParam) {
         m.Result = child->Notify(CN_COMMAND, m.WParam, m.LParam);
-        return;
+        return true;
       }
       DefaultHandler(m);
-      return;
+      return true;
     case WM_NOTIFY: {
       auto* hdr = reinterpret_cast<NMHDR*>(m.LParam);
       if (TControl* child = hdr ? FindControl(hdr->hwndFrom) : nullptr; child && child != this) {
         m.Result = child->Notify(CN_NOTIFY, m.WParam, m.LParam);
-        return;
+        return true;
       }
       DefaultHandler(m);
-      return;
+      return true;
     }
     case WM_HSCROLL:
     case WM_VSCROLL:
       if (TControl* child = FindControl(reinterpret_cast<HWND>(m.LParam)); child && m.LParam) {
         m.Result = child->Notify(CN_BASE + m.Msg, m.WParam, m.LParam);
-        return;
+        return true;
       }
       DefaultHandler(m);
-      return;
+      return true;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -906,49 +991,47 @@ void TControl::WndProc(TMessage& m) {
     case WM_CTLCOLORSCROLLBAR:
       if (TControl* child = FindControl(reinterpret_cast<HWND>(m.LParam)); child && child != this) {
         m.Result = child->Notify(CN_BASE + m.Msg, m.WParam, m.LParam);
-        if (m.Result) return;
+        if (m.Result) return true;
       }
       DefaultHandler(m);
-      return;
-    case CN_CTLCOLORSTATIC:
-    case CN_CTLCOLOREDIT:
-    case CN_CTLCOLORLISTBOX:
-    case CN_CTLCOLORBTN:
-    case CN_CTLCOLORSCROLLBAR:
-      m.Result = reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(m.WParam)));
-      return;
-    case WM_DRAWITEM: {
-      auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
-      if (dis->CtlType == ODT_MENU) {
-        if (TMenuItem::DrawMenuItem(*dis)) {
-          m.Result = TRUE;
-          return;
-        }
-      } else if (TControl* child = FindControl(dis->hwndItem); child && child != this) {
-        m.Result = child->Notify(CN_DRAWITEM, m.WParam, m.LParam);
-        return;
-      }
-      DefaultHandler(m);
-      return;
-    }
-    case WM_MEASUREITEM: {
-      auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
-      if (mis->CtlType == ODT_MENU) {
-        if (TMenuItem::MeasureMenuItem(*mis)) {
-          m.Result = TRUE;
-          return;
-        }
-      } else if (TControl* child = FindControl(GetDlgItem(handle_, static_cast<int>(mis->CtlID)))) {
-        m.Result = child->Notify(CN_MEASUREITEM, m.WParam, m.LParam);
-        return;
-      }
-      DefaultHandler(m);
-      return;
-    }
+      return true;
+    case WM_DRAWITEM:
+      WmDrawItem(m);
+      return true;
+    case WM_MEASUREITEM:
+      WmMeasureItem(m);
+      return true;
     default:
-      DefaultHandler(m);
-      return;
+      return false;
   }
+}
+
+void TControl::WmDrawItem(TMessage& m) {
+  auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
+  if (dis->CtlType == ODT_MENU) {
+    if (TMenuItem::DrawMenuItem(*dis)) {
+      m.Result = TRUE;
+      return;
+    }
+  } else if (TControl* child = FindControl(dis->hwndItem); child && child != this) {
+    m.Result = child->Notify(CN_DRAWITEM, m.WParam, m.LParam);
+    return;
+  }
+  DefaultHandler(m);
+}
+
+void TControl::WmMeasureItem(TMessage& m) {
+  auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
+  if (mis->CtlType == ODT_MENU) {
+    if (TMenuItem::MeasureMenuItem(*mis)) {
+      m.Result = TRUE;
+      return;
+    }
+  } else if (TControl* child = FindControl(GetDlgItem(handle_, static_cast<int>(mis->CtlID)))) {
+    m.Result = child->Notify(CN_MEASUREITEM, m.WParam, m.LParam);
+    return;
+  }
+  DefaultHandler(m);
 }
 
 // ---------------------------------------------------------------- TWinControl

@@ -152,10 +152,9 @@ class TControl : public TComponent {
   bool EffectiveShowHint() const;
   TPopupMenu* GetPopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
-  // Mouse pointer over the control (TCursor values: crDefault 0, crArrow -2, crIBeam -4,
-  // crHourGlass -11, crAppStart -19, crHandPoint -21).
-  int GetCursor() const { return cursor_; }
-  void SetCursor(int cursor) { cursor_ = cursor; }
+  // Mouse pointer over the control (crDefault: the window class's).
+  TCursor GetCursor() const { return cursor_; }
+  void SetCursor(TCursor cursor) { cursor_ = cursor; }
   bool GetDoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool v) { doubleBuffered_ = v; }
   bool GetParentBackground() const { return parentBackground_; }
@@ -259,7 +258,7 @@ class TControl : public TComponent {
   bool parentBackground_ = false;
   bool mouseInside_ = false;
   bool pressed_ = false;
-  int cursor_ = 0;
+  TCursor cursor_ = crDefault;
   bool destroying_ = false;
   // Set by a handler that frees its own object (a form's Release): the window procedure frees
   // the object after the message, when no code of the object is running any more.
@@ -269,6 +268,26 @@ class TControl : public TComponent {
   TCanvas canvas_;
   HBRUSH brush_ = nullptr;
   TColor brushColor_ = clNone;
+
+ private:
+  // WndProc's message groups: each answers the messages of its group (true) and leaves the
+  // others to the next group (false).
+  bool MouseMessage(TMessage& m);
+  bool KeyMessage(TMessage& m);
+  bool SizeMessage(TMessage& m);
+  bool PointerMessage(TMessage& m);
+  bool PaintMessage(TMessage& m);
+  bool ChildMessage(TMessage& m);
+  void WmButtonDown(TMessage& m);
+  void WmButtonUp(TMessage& m);
+  void WmMouseMove(TMessage& m);
+  void WmMouseLeave(TMessage& m);
+  void WmSetCursor(TMessage& m);
+  void WmContextMenu(TMessage& m);
+  void WmEraseBkgnd(TMessage& m);
+  void WmPaint(TMessage& m);
+  void WmDrawItem(TMessage& m);
+  void WmMeasureItem(TMessage& m);
 };
 
 // A control with a window that can take the focus and hold other controls.

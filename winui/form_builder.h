@@ -272,13 +272,24 @@ TRow<void, T> Row(std::string name, std::string parent, TBounds bounds, std::str
 }
 
 // Builds the rows in order (a container before what it holds), then binds their handlers.
-template <class Form>
-void BuildForm(Form& form, std::type_identity_t<std::initializer_list<TFormRow<Form>>> rows) {
+template <class Form, class Rows>
+void BuildFormRows(Form& form, const Rows& rows) {
   std::vector<TControl*> controls;
   controls.reserve(rows.size());
   for (const TFormRow<Form>& row : rows) controls.push_back(row.Create(form));
   size_t i = 0;
   for (const TFormRow<Form>& row : rows) row.Bind(form, *controls[i++]);
+}
+
+template <class Form>
+void BuildForm(Form& form, std::type_identity_t<std::initializer_list<TFormRow<Form>>> rows) {
+  BuildFormRows(form, rows);
+}
+
+// Rows made by code (a table computed from data).
+template <class Form>
+void BuildForm(Form& form, const std::type_identity_t<std::vector<TFormRow<Form>>>& rows) {
+  BuildFormRows(form, rows);
 }
 
 // One row, for controls made in a loop.

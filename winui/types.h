@@ -74,6 +74,11 @@ constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 
 TShiftState KeysToShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
 
+// Mouse pointers (a control's Cursor), numbered as the class library's users know them.
+using TCursor = int;
+constexpr TCursor crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11,
+                  crAppStart = -19, crHandPoint = -21;
+
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT,
                        mrRetry = IDRETRY, mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO;

@@ -278,7 +278,7 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
   Edit2->SetText("DATABASE\\cometes.txt");
   JvHotLink1->Font()->SetColor(clBlue);
   JvHotLink1->Font()->SetStyle(fsUnderline);
-  JvHotLink1->SetCursor(-21);  // the hand
+  JvHotLink1->SetCursor(crHandPoint);
   JvHotLink1->OnClick = [](TObject*) { OpenAddress(kCometElementsInfoAddress); };
   Edit2->SetReadOnly(true);
   Fetch = WinInetFetch(ProgressOf(ProgressBar));

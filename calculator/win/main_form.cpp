@@ -325,7 +325,7 @@ void TForm1::BuildLayout() {
   ProgressBar->Hide();
   Label30->Font()->SetColor(clBlue);
   Label30->Font()->SetStyle(fsUnderline);
-  Label30->SetCursor(-21);  // the hand
+  Label30->SetCursor(crHandPoint);
   Label30->OnClick = [](TObject*) { OpenAddress(kSolarPicturesPage); };
   SolarFetch = WinInetFetch(ProgressOf(ProgressBar));
 

@@ -302,37 +302,93 @@ std::string ReportDatabase::DatabasePath() const {
   return DatabaseFolder() + kSeparator + "pellary.xml";
 }
 
+namespace {
+
+// Copies the file that was read only in part aside as "<path>.bad-<stamp>", byte for byte as it
+// was read (`read` holds those bytes unless values were decoded in place). Returns the copy's
+// path, or nothing with `error` saying why no whole copy was made.
+std::string KeepDamagedCopy(const std::string& path, const VersionStore& read, size_t readSize,
+                            std::string& error) {
+  std::string kept = path + ".bad-" + Stamp();
+  for (int i = 2; core::FileExists(kept) && i < 100; ++i)
+    kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
+  const std::string* original = &read.Base();
+  // Values decoded in place left the bytes read changed: the lock keeps other instances from
+  // writing the file, so it is read again for its copy.
+  std::string reread;
+  if (read.BaseChanged()) {
+    original = &reread;
+    if (!core::ReadFileBytes(path, reread, &error)) reread.clear();
+  }
+  if (!error.empty()) {
+    error = "le fichier ne peut plus être lu : " + error;
+    return {};
+  }
+  if (original->size() != readSize) {
+    error = read.BaseChanged() ? "le fichier a changé depuis sa lecture"
+                               : "le fichier lu n'est plus en mémoire";
+    return {};
+  }
+  if (core::FileExists(kept) || !core::ReplaceFileAtomically(kept, *original, &error)) {
+    if (error.empty()) error = "\"" + kept + "\" existe déjà";
+    return {};
+  }
+  // Only a copy of every byte read counts as kept.
+  std::error_code ec;
+  const uintmax_t keptSize = fs::file_size(PathOf(kept), ec);
+  if (ec || keptSize != readSize) {
+    error = "la copie \"" + kept + "\" a " +
+            (ec ? ec.message() : std::to_string(keptSize) + " octets") + " au lieu de " +
+            std::to_string(readSize) + " octets";
+    return {};
+  }
+  return kept;
+}
+
+}  // namespace
+
 OpenResult ReportDatabase::OpenReportDatabase() {
   OpenResult r;
-  const std::string folder = DatabaseFolder();
-  const std::string path = DatabasePath();
-  if (!core::DirectoryExists(folder)) {
-    std::error_code ec;
-    fs::create_directories(PathOf(folder), ec);
-    if (!core::DirectoryExists(folder)) {
-      // Nothing can be read or written there; saying the file is missing would invite the
-      // user to create it.
-      readOnly_ = true;
-      r.readOnly = true;
-      cds1.SetReadOnly(true);
-      const std::string reason =
-          core::FileExists(folder) ? "\"" + folder + "\" est un fichier, pas un dossier"
-                                   : "impossible de créer le dossier \"" + folder + "\" (" +
-                                         (ec ? ec.message() : std::string("raison inconnue")) + ")";
-      r.messages.push_back(
-          {MessageKind::Error,
-           "La base de données DATABASE\\pellary.xml est inaccessible : " + reason +
-               ".\nLa base est ouverte en lecture seule : rien ne sera enregistré."});
-      return r;
-    }
-  }
+  if (!OpenDatabaseFolder(r)) return r;
+  LockDatabaseFile(r);
+  if (core::FileExists(DatabasePath()))
+    ReadDatabaseFile(r);
+  else
+    StartEmptyDatabase(r);
+  if (readOnly_) cds1.SetReadOnly(true);
+  r.readOnly = readOnly_;
+  return r;
+}
 
+bool ReportDatabase::OpenDatabaseFolder(OpenResult& r) {
+  const std::string folder = DatabaseFolder();
+  if (core::DirectoryExists(folder)) return true;
+  std::error_code ec;
+  fs::create_directories(PathOf(folder), ec);
+  if (core::DirectoryExists(folder)) return true;
+  // Nothing can be read or written there; saying the file is missing would invite the user to
+  // create it.
+  readOnly_ = true;
+  r.readOnly = true;
+  cds1.SetReadOnly(true);
+  const std::string reason = core::FileExists(folder)
+                                 ? "\"" + folder + "\" est un fichier, pas un dossier"
+                                 : "impossible de créer le dossier \"" + folder + "\" (" +
+                                       (ec ? ec.message() : std::string("raison inconnue")) + ")";
+  r.messages.push_back({MessageKind::Error,
+                        "La base de données DATABASE\\pellary.xml est inaccessible : " + reason +
+                            ".\nLa base est ouverte en lecture seule : rien ne sera enregistré."});
+  return false;
+}
+
+void ReportDatabase::LockDatabaseFile(OpenResult& r) {
+  const std::string path = DatabasePath();
   std::string lockError;
   switch (lock_.Acquire(path + ".lock", &lockError)) {
     case DatabaseLock::Result::Acquired:
       // No other Pellary writes this file now: what a killed save or copy left beside it can go.
       core::RemoveStaleReplacements(path);
-      RemoveStaleKeptCopies(folder);
+      RemoveStaleKeptCopies(DatabaseFolder());
       break;
     case DatabaseLock::Result::HeldElsewhere:
       readOnly_ = true;
@@ -349,10 +405,13 @@ OpenResult ReportDatabase::OpenReportDatabase() {
                                 lockError + ").\nElle est ouverte en lecture seule."});
       break;
   }
+}
 
+void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
+  const std::string path = DatabasePath();
   std::error_code sizeError;
-  const uintmax_t fileSize = core::FileExists(path) ? fs::file_size(PathOf(path), sizeError) : 0;
-  if (core::FileExists(path) && !sizeError && fileSize > kMaxPacketBytes) {
+  const uintmax_t fileSize = fs::file_size(PathOf(path), sizeError);
+  if (!sizeError && fileSize > kMaxPacketBytes) {
     // Not even a copy aside could be trusted; the file stays exactly as it is.
     readOnly_ = true;
     r.messages.push_back(
@@ -361,86 +420,60 @@ OpenResult ReportDatabase::OpenReportDatabase() {
                                  std::to_string(kMaxPacketBytes) +
                                  ").\nIl n'est pas modifié : la base est ouverte en "
                                  "lecture seule et rien n'y sera enregistré."});
-  } else if (core::FileExists(path)) {
-    std::string bytes, error;
-    if (!core::ReadFileBytes(path, bytes, &error)) {
-      // Never save an empty table over a file that could not even be read.
-      readOnly_ = true;
-      r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + path +
-                                                    "\" : " + error +
-                                                    "\nLa base est ouverte en lecture seule."});
+    return;
+  }
+  std::string bytes, error;
+  if (!core::ReadFileBytes(path, bytes, &error)) {
+    // Never save an empty table over a file that could not even be read.
+    readOnly_ = true;
+    r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + path +
+                                                  "\" : " + error +
+                                                  "\nLa base est ouverte en lecture seule."});
+    return;
+  }
+  MergeDatabaseBytes(r, std::move(bytes));
+}
+
+void ReportDatabase::MergeDatabaseBytes(OpenResult& r, std::string bytes) {
+  const std::string path = DatabasePath();
+  DataPacket packet;
+  PacketReadError readError;
+  const size_t readSize = bytes.size();
+  const std::vector<std::string> columns = ColumnsToRead(cds1);
+  // Read in the table's layout, so that the records' versions become the table's with the
+  // file's bytes they point into: no second copy of the values.
+  const bool complete =
+      ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns, &cds1.Columns());
+  const MergeResult m =
+      MergeDataPacket(cds1, std::move(packet), complete ? nullptr : &readError, path);
+  r.recordsRead = m.recordsRead;
+  if (m.Lossless()) return;
+  std::string text;
+  for (const std::string& w : m.warnings) text += w + "\n";
+  if (!readOnly_) {
+    const VersionStore& read = m.tookVersions ? cds1.Versions() : packet.versions;
+    std::string keepError;
+    const std::string kept = KeepDamagedCopy(path, read, readSize, keepError);
+    if (!kept.empty()) {
+      r.keptCopy = kept;
+      text += "Le fichier d'origine est conservé sous le nom \"" + kept + "\".";
     } else {
-      DataPacket packet;
-      PacketReadError readError;
-      const size_t readSize = bytes.size();
-      const std::vector<std::string> columns = ColumnsToRead(cds1);
-      // Read in the table's layout, so that the records' versions become the table's with the
-      // file's bytes they point into: no second copy of the values.
-      const bool complete =
-          ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns, &cds1.Columns());
-      const MergeResult m =
-          MergeDataPacket(cds1, std::move(packet), complete ? nullptr : &readError, path);
-      const VersionStore& read = m.tookVersions ? cds1.Versions() : packet.versions;
-      const std::string* original = &read.Base();
-      r.recordsRead = m.recordsRead;
-      if (!m.Lossless()) {
-        std::string text;
-        for (const std::string& w : m.warnings) text += w + "\n";
-        if (!readOnly_) {
-          std::string kept = path + ".bad-" + Stamp();
-          for (int i = 2; core::FileExists(kept) && i < 100; ++i)
-            kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
-          std::string keepError;
-          // Only a copy of every byte read counts as kept.
-          bool keptWhole = false;
-          // Values decoded in place left the bytes read changed: the lock keeps other
-          // instances from writing the file, so it is read again for its copy.
-          std::string reread;
-          if (read.BaseChanged()) {
-            original = &reread;
-            if (!core::ReadFileBytes(path, reread, &keepError)) reread.clear();
-          }
-          if (!keepError.empty()) {
-            keepError = "le fichier ne peut plus être lu : " + keepError;
-          } else if (original->size() != readSize) {
-            keepError = read.BaseChanged() ? "le fichier a changé depuis sa lecture"
-                                           : "le fichier lu n'est plus en mémoire";
-          } else if (!core::FileExists(kept) &&
-                     core::ReplaceFileAtomically(kept, *original, &keepError)) {
-            std::error_code ec;
-            const uintmax_t keptSize = fs::file_size(PathOf(kept), ec);
-            keptWhole = !ec && keptSize == readSize;
-            if (!keptWhole)
-              keepError = "la copie \"" + kept + "\" a " +
-                          (ec ? ec.message() : std::to_string(keptSize) + " octets") +
-                          " au lieu de " + std::to_string(readSize) + " octets";
-          } else if (keepError.empty()) {
-            keepError = "\"" + kept + "\" existe déjà";
-          }
-          if (keptWhole) {
-            r.keptCopy = kept;
-            text += "Le fichier d'origine est conservé sous le nom \"" + kept + "\".";
-          } else {
-            readOnly_ = true;
-            text += "Impossible d'en conserver une copie (" + keepError +
-                    ") : la base est ouverte en lecture seule pour ne pas l'écraser.";
-          }
-        }
-        r.messages.push_back({m.complete ? MessageKind::Warning : MessageKind::Error, text});
-      }
-    }
-  } else {
-    r.fileMissing = true;
-    r.messages.push_back({MessageKind::Information, kDatabaseMissingMessage});
-    try {
-      cds1.CreateDataSet();
-    } catch (const core::Error&) {
-      // The table is open from the start; it stays empty.
+      readOnly_ = true;
+      text += "Impossible d'en conserver une copie (" + keepError +
+              ") : la base est ouverte en lecture seule pour ne pas l'écraser.";
     }
   }
-  if (readOnly_) cds1.SetReadOnly(true);
-  r.readOnly = readOnly_;
-  return r;
+  r.messages.push_back({m.complete ? MessageKind::Warning : MessageKind::Error, text});
+}
+
+void ReportDatabase::StartEmptyDatabase(OpenResult& r) {
+  r.fileMissing = true;
+  r.messages.push_back({MessageKind::Information, kDatabaseMissingMessage});
+  try {
+    cds1.CreateDataSet();
+  } catch (const core::Error&) {
+    // The table is open from the start; it stays empty.
+  }
 }
 
 SaveResult ReportDatabase::SaveReportDatabase() {

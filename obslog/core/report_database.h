@@ -93,6 +93,18 @@ class ReportDatabase {
   bool ReadOnly() const { return readOnly_; }
 
  private:
+  // The steps of OpenReportDatabase, each adding its messages to `r`.
+  // DATABASE made when missing; false: it cannot be, and the database is read-only.
+  bool OpenDatabaseFolder(OpenResult& r);
+  // The lock taken (with what a killed save left cleared away), or the database read-only.
+  void LockDatabaseFile(OpenResult& r);
+  // The existing file read whole, unless too large or unreadable (then read-only).
+  void ReadDatabaseFile(OpenResult& r);
+  // The file's records into the table; a file read only in part is kept aside first.
+  void MergeDatabaseBytes(OpenResult& r, std::string bytes);
+  // No file yet: an empty table, and the message that offers to create the file.
+  void StartEmptyDatabase(OpenResult& r);
+
   std::string appDir_;
   bool readOnly_ = false;
   DatabaseLock lock_;

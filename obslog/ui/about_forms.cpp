@@ -57,7 +57,7 @@ TForm8::TForm8(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsToolWindow);
   SetBounds(0, 0, 470, 190);
   auto link = [](TLabel& l) {
-    l.SetCursor(-21);  // the hand
+    l.SetCursor(crHandPoint);
     l.GetFont()->SetColor(0xFF0000);
     l.GetFont()->SetStyle(fsUnderline);
   };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <string_view>
 
 #include "core/city_list.h"
 #include "core/error.h"
@@ -65,6 +67,172 @@ struct EditorRow {
 };
 
 const std::vector<std::string> kDeviceSheetNames = {"APN", "WEBCAM", "CCD"};
+
+// The editor page's fields, container by container, top to bottom.
+const std::vector<EditorRow>& EditorRows() {
+  static const std::vector<EditorRow> rows = {
+      {"GroupBox1", "Label2", "Lieu :", "lieu", EditorKind::Combo, "DBComboBox1", nullptr},
+      {"GroupBox1", "Label3", "Latitude :", "latitude", EditorKind::Edit, "DBEdit2", nullptr},
+      {"GroupBox1", "Label4", "Longitude :", "longitude", EditorKind::Edit, "DBEdit3", nullptr},
+      {"GroupBox1", "Label5", "Altitude :", "altitude", EditorKind::Edit, "DBEdit4", nullptr},
+      {"GroupBox1", "Label6", "Date :", "Date", EditorKind::Edit, "DBEdit5", nullptr},
+      {"GroupBox1", "Label7", "Heure :", "heure", EditorKind::Edit, "DBEdit6", nullptr},
+      {"GroupBox1", "Label8", "Durée de l'obs. :", "duree", EditorKind::Edit, "DBEdit7", nullptr},
+      {"GroupBox2", "Label9", "Instrument :", "instrument", EditorKind::Combo, "DBComboBox2",
+       nullptr},
+      {"GroupBox2", "Label10", "Diamètre (mm):", "diametre", EditorKind::Edit, "DBEdit8", nullptr},
+      {"GroupBox2", "Label11", "Focale (mm) :", "focale", EditorKind::Edit, "DBEdit9", nullptr},
+      {"GroupBox2", "Label12", "Rapport d'ouverture F/D :", "rapportouv", EditorKind::Edit,
+       "DBEdit10", nullptr},
+      {"GroupBox2", "Label40", "Oculaire/Barlow :", "oculaire", EditorKind::Edit, "DBEdit11",
+       nullptr},
+      {"GroupBox2", "Label59", "Monture :", "monture", EditorKind::Combo, "DBComboBox3", &Mounts()},
+      {"GroupBox4", "Label13", "Objet Observé :", "objet_obs", EditorKind::Edit, "DBEdit12",
+       nullptr},
+      {"GroupBox4", "Label14", "Nature de l'objet :", "type", EditorKind::Combo, "DBComboBox7",
+       &ObjectTypes()},
+      {"GroupBox4", "Label15", "RA :", "AD", EditorKind::Edit, "DBEdit13", nullptr},
+      {"GroupBox4", "Label16", "Dec :", "DEC", EditorKind::Edit, "DBEdit14", nullptr},
+      {"GroupBox4", "Label17", "Constellation :", "constell", EditorKind::Combo, "DBComboBox8",
+       &Constellations()},
+      {"GroupBox4", "Label57", "Magnitude :", "magnitude", EditorKind::Edit, "DBEdit15", nullptr},
+      {"GroupBox4", "Label58", "Dimensions :", "dimensions", EditorKind::Edit, "DBEdit16", nullptr},
+      {"GroupBox5", "Label18", "Seeing :", "seeing_turbu", EditorKind::Combo, "DBComboBox4",
+       nullptr},
+      {"GroupBox5", "Label19", "Transparence :", "transparence", EditorKind::Combo, "DBComboBox5",
+       nullptr},
+      {"GroupBox5", "Label20", "Pollution Lumineuse :", "pollution_lumin", EditorKind::Combo,
+       "DBComboBox6", nullptr},
+      {"GroupBox5", "Label21", "Mvlon :", "mvlon", EditorKind::Edit, "DBEdit17", nullptr},
+      {"GroupBox5", "Label22", "Température :", "temperature", EditorKind::Edit, "DBEdit18",
+       nullptr},
+      {"GroupBox5", "Label23", "Vent :", "vent", EditorKind::Combo, "DBComboBox9", &WindTexts()},
+      {"GroupBox6", "Label24", "Objet photographié :", "objet_photo", EditorKind::Edit, "DBEdit19",
+       nullptr},
+      {"GroupBox6", "Label25", "Apareil d'acquisition :", "apareil_acqui", EditorKind::Combo,
+       "DBComboBox10", &DeviceItems()},
+      {"GroupBox6", "Label26", "Modèle :", "modele", EditorKind::Combo, "DBComboBox11",
+       &CameraModels()},
+      {"GroupBox6", "Label27", "Filtre :", "filtre", EditorKind::Edit, "DBEdit20", nullptr},
+      {"GroupBox6", "Label28", "Logiciels de traitement :", "logiciel_traitement_1",
+       EditorKind::Combo, "DBComboBox12", &ProcessingPrograms()},
+      {"GroupBox6", "", "", "logiciel_traitement_2", EditorKind::Combo, "DBComboBox13",
+       &ProcessingPrograms()},
+      {"GroupBox6", "Label60", "Logiciel de pretraitement :", "logiciel_pre", EditorKind::Combo,
+       "DBComboBox14", &ProcessingPrograms()},
+      {"TabSheet3", "Label41", "Sensibilité ISO :", "apn_iso", EditorKind::Combo, "DBComboBox15",
+       &IsoValues()},
+      {"TabSheet3", "Label42", "Nombres de poses :", "apn_nb_de_pose", EditorKind::Edit, "DBEdit21",
+       nullptr},
+      {"TabSheet3", "Label43", "Nombres de Flat :", "apn_flat", EditorKind::Edit, "DBEdit22",
+       nullptr},
+      {"TabSheet3", "Label44", "Nombres de Dark :", "apn_dark", EditorKind::Edit, "DBEdit23",
+       nullptr},
+      {"TabSheet3", "Label45", "Temps de pose :", "apn_tps_de_pose", EditorKind::Edit, "DBEdit24",
+       nullptr},
+      {"TabSheet4", "Label29", "Logiciel d'acquisition :", "web_logiciel", EditorKind::Combo,
+       "DBComboBox16", &WebcamPrograms()},
+      {"TabSheet4", "Label31", "NB img/s :", "web_nb/s", EditorKind::Edit, "DBEdit25", nullptr},
+      {"TabSheet4", "Label32", "Nombres de poses :", "web_nb_de_pose", EditorKind::Edit, "DBEdit26",
+       nullptr},
+      {"TabSheet4", "Label33", "Nombres de Flat :", "web_flat", EditorKind::Edit, "DBEdit27",
+       nullptr},
+      {"TabSheet4", "Label34", "Nombres de Dark :", "web_dark", EditorKind::Edit, "DBEdit28",
+       nullptr},
+      {"TabSheet4", "Label35", "Luminosité :", "web_luminosite", EditorKind::Edit, "DBEdit29",
+       nullptr},
+      {"TabSheet4", "Label36", "Contraste :", "web_contraste", EditorKind::Edit, "DBEdit30",
+       nullptr},
+      {"TabSheet4", "Label37", "Gamma :", "web_gamma", EditorKind::Edit, "DBEdit31", nullptr},
+      {"TabSheet4", "Label38", "Gain :", "web_gain", EditorKind::Edit, "DBEdit32", nullptr},
+      {"TabSheet4", "Label39", "Saturation :", "web_satur", EditorKind::Edit, "DBEdit33", nullptr},
+      {"TabSheet4", "Label30", "Vitesse obtu :", "web_tps_de_pose", EditorKind::Edit, "DBEdit34",
+       nullptr},
+      {"TabSheet5", "Label46", "Température du Capteur :", "ccd_temp", EditorKind::Edit, "DBEdit35",
+       nullptr},
+      {"TabSheet5", "Label47", "Luminance", "ccd_luminance_pose", EditorKind::Edit, "DBEdit36",
+       nullptr},
+      {"TabSheet5", "Label50", "(R)", "ccd_rouge_pose", EditorKind::Edit, "DBEdit38", nullptr},
+      {"TabSheet5", "Label51", "(G)", "ccd_vert_pose", EditorKind::Edit, "DBEdit40", nullptr},
+      {"TabSheet5", "Label52", "(B)", "ccd_bleu_pose", EditorKind::Edit, "DBEdit42", nullptr},
+      {"TabSheet5", "Label53", "Offset :", "ccd_offset", EditorKind::Edit, "DBEdit44", nullptr},
+      {"TabSheet5", "Label54", "Dark :", "ccd_dark", EditorKind::Edit, "DBEdit45", nullptr},
+      {"TabSheet5", "Label55", "Flat :", "ccd_flat", EditorKind::Edit, "DBEdit46", nullptr},
+  };
+  return rows;
+}
+
+// The editor page's grid: in each group box and device sheet the editors stack in rows, each
+// with its label at the left; an editor starts after the label column and keeps its right edge
+// (FitEditorLabels moves only its left edge for the language's labels).
+constexpr int kEditorPitch = 24;  // from one editor's top to the next one's
+constexpr int kEditorHeight = 21;
+constexpr int kLabelHeight = 16;
+constexpr int kLabelDrop = 3;     // a label's top below its editor's, so that the texts line up
+constexpr int kEditorMargin = 8;  // left of the labels, right of a group's editors
+constexpr int kGroupWidth = 252;
+constexpr int kGroupFirstTop = 16;  // below the group box's caption
+constexpr int kGroupLabelWidth = 118;
+constexpr int kSheetFirstTop = 8;
+constexpr int kSheetLabelWidth = 150;
+constexpr int kSheetEditorWidth = 120;
+constexpr int kSideButtonWidth = 22;  // the buttons beside the place, date and time
+
+constexpr std::string_view kCcdSheet = "TabSheet5";
+
+bool OnDeviceSheet(const EditorRow& r) { return std::string_view(r.group).starts_with("TabSheet"); }
+
+int EditorTop(bool sheet, int row) {
+  return (sheet ? kSheetFirstTop : kGroupFirstTop) + row * kEditorPitch;
+}
+
+// The editors that leave room at their right for a button of their own (the place's "+", the
+// date's and time's "...", the wind's "?").
+int ButtonRoom(const std::string& editor) {
+  static const std::map<std::string, int> room = {
+      {"DBComboBox1", 26}, {"DBComboBox9", 32}, {"DBEdit5", 26}, {"DBEdit6", 26}};
+  const auto it = room.find(editor);
+  return it == room.end() ? 0 : it->second;
+}
+
+// Where one editor of the editor page and its label go.
+struct EditorPlace {
+  TBounds label, editor;
+};
+
+// The places of the editors, row after row in each container.
+std::vector<EditorPlace> PlaceEditors(const std::vector<EditorRow>& rows) {
+  std::vector<EditorPlace> places;
+  std::map<std::string, int> next;  // next row of each container
+  for (const EditorRow& r : rows) {
+    const std::string group = r.group;
+    const bool sheet = OnDeviceSheet(r);
+    // The CCD sheet's counts and durations take a line for their column titles.
+    if (group == kCcdSheet && next[group] == 1) ++next[group];
+    const int top = EditorTop(sheet, next[group]++);
+    const int labelWidth = sheet ? kSheetLabelWidth : kGroupLabelWidth;
+    const int left = labelWidth + kEditorMargin;
+    const int width =
+        (sheet ? kSheetEditorWidth : kGroupWidth - left - kEditorMargin) - ButtonRoom(r.name);
+    places.push_back({{kEditorMargin, top + kLabelDrop, labelWidth, kLabelHeight},
+                      {left, top, width, kEditorHeight}});
+  }
+  return places;
+}
+
+// The CCD sheet's table of the four filters: the unit duration beside each count, and the filter.
+struct CcdRow {
+  const char* durationField;
+  const char* durationEditor;
+  const char* filterField;
+};
+const CcdRow kCcdRows[] = {{"ccd_luminance_duree", "DBEdit37", "ccd_filter_lum"},
+                           {"ccd_rouge_duree", "DBEdit39", "ccd_filter_1"},
+                           {"ccd_vert_duree", "DBEdit41", "ccd_filter_2"},
+                           {"ccd_bleu_duree", "DBEdit43", "ccd_filter_3"}};
+constexpr int kCcdTableFirstRow = 2;  // below the first editor and the column titles
+constexpr int kCcdDurationLeft = 284, kCcdDurationWidth = 80;
+constexpr int kCcdFilterLeft = 370, kCcdFilterWidth = 90;
 
 }  // namespace
 
@@ -250,97 +418,17 @@ void TForm1::UpdateClock() {
 }
 
 void TForm1::BuildEditorPage() {
-  const std::vector<std::string> none;
-  static const std::vector<EditorRow> rows = {
-      {"GroupBox1", "Label2", "Lieu :", "lieu", EditorKind::Combo, "DBComboBox1", nullptr},
-      {"GroupBox1", "Label3", "Latitude :", "latitude", EditorKind::Edit, "DBEdit2", nullptr},
-      {"GroupBox1", "Label4", "Longitude :", "longitude", EditorKind::Edit, "DBEdit3", nullptr},
-      {"GroupBox1", "Label5", "Altitude :", "altitude", EditorKind::Edit, "DBEdit4", nullptr},
-      {"GroupBox1", "Label6", "Date :", "Date", EditorKind::Edit, "DBEdit5", nullptr},
-      {"GroupBox1", "Label7", "Heure :", "heure", EditorKind::Edit, "DBEdit6", nullptr},
-      {"GroupBox1", "Label8", "Durée de l'obs. :", "duree", EditorKind::Edit, "DBEdit7", nullptr},
-      {"GroupBox2", "Label9", "Instrument :", "instrument", EditorKind::Combo, "DBComboBox2",
-       nullptr},
-      {"GroupBox2", "Label10", "Diamètre (mm):", "diametre", EditorKind::Edit, "DBEdit8", nullptr},
-      {"GroupBox2", "Label11", "Focale (mm) :", "focale", EditorKind::Edit, "DBEdit9", nullptr},
-      {"GroupBox2", "Label12", "Rapport d'ouverture F/D :", "rapportouv", EditorKind::Edit,
-       "DBEdit10", nullptr},
-      {"GroupBox2", "Label40", "Oculaire/Barlow :", "oculaire", EditorKind::Edit, "DBEdit11",
-       nullptr},
-      {"GroupBox2", "Label59", "Monture :", "monture", EditorKind::Combo, "DBComboBox3", &Mounts()},
-      {"GroupBox4", "Label13", "Objet Observé :", "objet_obs", EditorKind::Edit, "DBEdit12",
-       nullptr},
-      {"GroupBox4", "Label14", "Nature de l'objet :", "type", EditorKind::Combo, "DBComboBox7",
-       &ObjectTypes()},
-      {"GroupBox4", "Label15", "RA :", "AD", EditorKind::Edit, "DBEdit13", nullptr},
-      {"GroupBox4", "Label16", "Dec :", "DEC", EditorKind::Edit, "DBEdit14", nullptr},
-      {"GroupBox4", "Label17", "Constellation :", "constell", EditorKind::Combo, "DBComboBox8",
-       &Constellations()},
-      {"GroupBox4", "Label57", "Magnitude :", "magnitude", EditorKind::Edit, "DBEdit15", nullptr},
-      {"GroupBox4", "Label58", "Dimensions :", "dimensions", EditorKind::Edit, "DBEdit16", nullptr},
-      {"GroupBox5", "Label18", "Seeing :", "seeing_turbu", EditorKind::Combo, "DBComboBox4",
-       nullptr},
-      {"GroupBox5", "Label19", "Transparence :", "transparence", EditorKind::Combo, "DBComboBox5",
-       nullptr},
-      {"GroupBox5", "Label20", "Pollution Lumineuse :", "pollution_lumin", EditorKind::Combo,
-       "DBComboBox6", nullptr},
-      {"GroupBox5", "Label21", "Mvlon :", "mvlon", EditorKind::Edit, "DBEdit17", nullptr},
-      {"GroupBox5", "Label22", "Température :", "temperature", EditorKind::Edit, "DBEdit18",
-       nullptr},
-      {"GroupBox5", "Label23", "Vent :", "vent", EditorKind::Combo, "DBComboBox9", &WindTexts()},
-      {"GroupBox6", "Label24", "Objet photographié :", "objet_photo", EditorKind::Edit, "DBEdit19",
-       nullptr},
-      {"GroupBox6", "Label25", "Apareil d'acquisition :", "apareil_acqui", EditorKind::Combo,
-       "DBComboBox10", &DeviceItems()},
-      {"GroupBox6", "Label26", "Modèle :", "modele", EditorKind::Combo, "DBComboBox11",
-       &CameraModels()},
-      {"GroupBox6", "Label27", "Filtre :", "filtre", EditorKind::Edit, "DBEdit20", nullptr},
-      {"GroupBox6", "Label28", "Logiciels de traitement :", "logiciel_traitement_1",
-       EditorKind::Combo, "DBComboBox12", &ProcessingPrograms()},
-      {"GroupBox6", "", "", "logiciel_traitement_2", EditorKind::Combo, "DBComboBox13",
-       &ProcessingPrograms()},
-      {"GroupBox6", "Label60", "Logiciel de pretraitement :", "logiciel_pre", EditorKind::Combo,
-       "DBComboBox14", &ProcessingPrograms()},
-      {"TabSheet3", "Label41", "Sensibilité ISO :", "apn_iso", EditorKind::Combo, "DBComboBox15",
-       &IsoValues()},
-      {"TabSheet3", "Label42", "Nombres de poses :", "apn_nb_de_pose", EditorKind::Edit, "DBEdit21",
-       nullptr},
-      {"TabSheet3", "Label43", "Nombres de Flat :", "apn_flat", EditorKind::Edit, "DBEdit22",
-       nullptr},
-      {"TabSheet3", "Label44", "Nombres de Dark :", "apn_dark", EditorKind::Edit, "DBEdit23",
-       nullptr},
-      {"TabSheet3", "Label45", "Temps de pose :", "apn_tps_de_pose", EditorKind::Edit, "DBEdit24",
-       nullptr},
-      {"TabSheet4", "Label29", "Logiciel d'acquisition :", "web_logiciel", EditorKind::Combo,
-       "DBComboBox16", &WebcamPrograms()},
-      {"TabSheet4", "Label31", "NB img/s :", "web_nb/s", EditorKind::Edit, "DBEdit25", nullptr},
-      {"TabSheet4", "Label32", "Nombres de poses :", "web_nb_de_pose", EditorKind::Edit, "DBEdit26",
-       nullptr},
-      {"TabSheet4", "Label33", "Nombres de Flat :", "web_flat", EditorKind::Edit, "DBEdit27",
-       nullptr},
-      {"TabSheet4", "Label34", "Nombres de Dark :", "web_dark", EditorKind::Edit, "DBEdit28",
-       nullptr},
-      {"TabSheet4", "Label35", "Luminosité :", "web_luminosite", EditorKind::Edit, "DBEdit29",
-       nullptr},
-      {"TabSheet4", "Label36", "Contraste :", "web_contraste", EditorKind::Edit, "DBEdit30",
-       nullptr},
-      {"TabSheet4", "Label37", "Gamma :", "web_gamma", EditorKind::Edit, "DBEdit31", nullptr},
-      {"TabSheet4", "Label38", "Gain :", "web_gain", EditorKind::Edit, "DBEdit32", nullptr},
-      {"TabSheet4", "Label39", "Saturation :", "web_satur", EditorKind::Edit, "DBEdit33", nullptr},
-      {"TabSheet4", "Label30", "Vitesse obtu :", "web_tps_de_pose", EditorKind::Edit, "DBEdit34",
-       nullptr},
-      {"TabSheet5", "Label46", "Température du Capteur :", "ccd_temp", EditorKind::Edit, "DBEdit35",
-       nullptr},
-      {"TabSheet5", "Label47", "Luminance", "ccd_luminance_pose", EditorKind::Edit, "DBEdit36",
-       nullptr},
-      {"TabSheet5", "Label50", "(R)", "ccd_rouge_pose", EditorKind::Edit, "DBEdit38", nullptr},
-      {"TabSheet5", "Label51", "(G)", "ccd_vert_pose", EditorKind::Edit, "DBEdit40", nullptr},
-      {"TabSheet5", "Label52", "(B)", "ccd_bleu_pose", EditorKind::Edit, "DBEdit42", nullptr},
-      {"TabSheet5", "Label53", "Offset :", "ccd_offset", EditorKind::Edit, "DBEdit44", nullptr},
-      {"TabSheet5", "Label54", "Dark :", "ccd_dark", EditorKind::Edit, "DBEdit45", nullptr},
-      {"TabSheet5", "Label55", "Flat :", "ccd_flat", EditorKind::Edit, "DBEdit46", nullptr},
-  };
-  // Containers: the groups and the device sheets.
+  BuildEditorContainers();
+  BuildEditorFields();
+  BuildCcdTable();
+  FitEditorLabels();
+  FindEditorMembers();
+  BuildEditorButtons();
+  BindEditorEvents();
+}
+
+// The report's name, the group boxes, the comments and the page control of the device sheets.
+void TForm1::BuildEditorContainers() {
   BuildForm(
       *this,
       {
@@ -366,69 +454,75 @@ void TForm1::BuildEditorPage() {
   DBEdit1->SetDataField("nom");
   Find<TGroupBox>("GroupBox4")->SetHint("Cliquez droit pour importer un objet du ciel profond....");
   Find<TGroupBox>("GroupBox4")->SetPopupMenu(PopupMenu2);
+}
 
-  // The editors that leave room at their right for a button of their own.
-  const std::map<std::string, int> buttonRoom = {
-      {"DBComboBox1", 26}, {"DBComboBox9", 32}, {"DBEdit5", 26}, {"DBEdit6", 26}};
-  std::map<std::string, int> next;  // next row of each container
-  for (const EditorRow& r : rows) {
-    const std::string group = r.group;
-    const bool sheet = group.rfind("TabSheet", 0) == 0;
-    // The CCD sheet's counts and durations take a line for their column titles.
-    if (group == "TabSheet5" && next[group] == 1) ++next[group];
-    const int row = next[group]++;
-    const int top = sheet ? 8 + row * 24 : 16 + row * 24;
-    const int labelWidth = sheet ? 150 : 118;
-    const int left = labelWidth + 8;
-    const auto room = buttonRoom.find(r.name);
-    const int width =
-        (sheet ? 120 : 252 - left - 8) - (room == buttonRoom.end() ? 0 : room->second);
-    TLabel* label = nullptr;
-    if (*r.label)
-      label = static_cast<TLabel*>(
-          BuildForm(*this, Row<TLabel>(r.labelName, group, {8, top + 3, labelWidth, 16}, r.label)));
-    TWinControl* editor = nullptr;
+// Each field's label and editor, bound to its column of the report table, in one table.
+void TForm1::BuildEditorFields() {
+  const std::vector<EditorRow>& rows = EditorRows();
+  const std::vector<EditorPlace> places = PlaceEditors(rows);
+  std::vector<TFormRow<TForm1>> table;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const EditorRow& r = rows[i];
+    if (*r.label) table.push_back(Row<TLabel>(r.labelName, r.group, places[i].label, r.label));
     if (r.kind == EditorKind::Edit) {
-      auto* e = static_cast<TDBEdit*>(
-          BuildForm(*this, Row<TDBEdit>(r.name, group, {left, top, width, 21})));
-      e->SetDataSource(DataSource1);
-      e->SetDataField(r.field);
-      editor = e;
+      table.push_back(Row<TDBEdit>(r.name, r.group, places[i].editor).Set([this, &r](TDBEdit& e) {
+        e.SetDataSource(DataSource1);
+        e.SetDataField(r.field);
+      }));
     } else {
-      auto* c = static_cast<TDBComboBox*>(
-          BuildForm(*this, Row<TDBComboBox>(r.name, group, {left, top, width, 21})));
-      if (r.list)
-        for (const std::string& s : *r.list) c->GetItems()->Add(s);
-      c->SetDataSource(DataSource1);
-      c->SetDataField(r.field);
-      editor = c;
+      table.push_back(
+          Row<TDBComboBox>(r.name, r.group, places[i].editor).Set([this, &r](TDBComboBox& c) {
+            if (r.list)
+              for (const std::string& s : *r.list) c.GetItems()->Add(s);
+            c.SetDataSource(DataSource1);
+            c.SetDataField(r.field);
+          }));
     }
+  }
+  BuildForm(*this, table);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const EditorRow& r = rows[i];
     // The CCD sheet is laid out as a table of its own (LayOutCcdSheet).
-    if (label && group != "TabSheet5")
-      labelledEditors_.push_back({label, editor, editor->Parent(), left, left + width});
+    if (!*r.label || r.group == kCcdSheet) continue;
+    auto* editor = Find<TWinControl>(r.name);
+    const TBounds& place = places[i].editor;
+    labelledEditors_.push_back({Find<TLabel>(r.labelName), editor, editor->Parent(), place.Left,
+                                place.Left + place.Width});
   }
-  // The CCD sheet: unit durations beside the counts, and the filters.
-  const char* const ccdRows[][3] = {{"ccd_luminance_duree", "DBEdit37", "ccd_filter_lum"},
-                                    {"ccd_rouge_duree", "DBEdit39", "ccd_filter_1"},
-                                    {"ccd_vert_duree", "DBEdit41", "ccd_filter_2"},
-                                    {"ccd_bleu_duree", "DBEdit43", "ccd_filter_3"}};
-  BuildForm(*this, Row<TLabel>("Label48", "TabSheet5", {158, 35, 60, 16}, "NB. Poses"));
-  BuildForm(*this, Row<TLabel>("Label49", "TabSheet5", {284, 35, 90, 16}, "Durée unitaire"));
-  for (int i = 0; i < 4; ++i) {
-    const int top = 8 + (i + 2) * 24;
-    auto* e = static_cast<TDBEdit*>(
-        BuildForm(*this, Row<TDBEdit>(ccdRows[i][1], "TabSheet5", {284, top, 80, 21})));
-    e->SetDataSource(DataSource1);
-    e->SetDataField(ccdRows[i][0]);
-    auto* f = static_cast<TDBComboBox*>(BuildForm(
-        *this,
-        Row<TDBComboBox>("DBComboBox" + std::to_string(17 + i), "TabSheet5", {370, top, 90, 21})));
-    for (const std::string& s : CcdFilters()) f->GetItems()->Add(s);
-    f->SetDataSource(DataSource1);
-    f->SetDataField(ccdRows[i][2]);
-  }
-  FitEditorLabels();
+}
 
+// The CCD sheet's column titles, and the unit durations and filters beside the counts.
+void TForm1::BuildCcdTable() {
+  const std::string sheet(kCcdSheet);
+  const int countLeft = kSheetLabelWidth + kEditorMargin;
+  const int titleTop = EditorTop(true, kCcdTableFirstRow - 1) + kLabelDrop;
+  std::vector<TFormRow<TForm1>> table = {
+      Row<TLabel>("Label48", sheet, {countLeft, titleTop, 60, kLabelHeight}, "NB. Poses"),
+      Row<TLabel>("Label49", sheet, {kCcdDurationLeft, titleTop, 90, kLabelHeight},
+                  "Durée unitaire"),
+  };
+  for (int i = 0; i < 4; ++i) {
+    const CcdRow& row = kCcdRows[i];
+    const int top = EditorTop(true, kCcdTableFirstRow + i);
+    table.push_back(Row<TDBEdit>(row.durationEditor, sheet,
+                                 {kCcdDurationLeft, top, kCcdDurationWidth, kEditorHeight})
+                        .Set([this, &row](TDBEdit& e) {
+                          e.SetDataSource(DataSource1);
+                          e.SetDataField(row.durationField);
+                        }));
+    table.push_back(Row<TDBComboBox>("DBComboBox" + std::to_string(17 + i), sheet,
+                                     {kCcdFilterLeft, top, kCcdFilterWidth, kEditorHeight})
+                        .Set([this, &row](TDBComboBox& f) {
+                          for (const std::string& s : CcdFilters()) f.GetItems()->Add(s);
+                          f.SetDataSource(DataSource1);
+                          f.SetDataField(row.filterField);
+                        }));
+  }
+  BuildForm(*this, table);
+}
+
+// The editors the handlers use, and what their lists, menus and hints hold beyond the table.
+void TForm1::FindEditorMembers() {
   DBComboBox1 = Find<TDBComboBox>("DBComboBox1");
   DBComboBox2 = Find<TDBComboBox>("DBComboBox2");
   DBComboBox4 = Find<TDBComboBox>("DBComboBox4");
@@ -441,21 +535,29 @@ void TForm1::BuildEditorPage() {
   for (const TelescopePreset& p : TelescopePresets()) DBComboBox2->GetItems()->Add(p.item);
   Find<TDBEdit>("DBEdit12")->SetPopupMenu(PopupMenu2);
   Find<TLabel>("Label21")->SetHint("Magnitude limite visible à l'oeil nu.");
+}
 
-  // Buttons beside their editors, in the room the editors leave them.
-  const int right = 252 - 8 - 22;
+// The buttons beside their editors (in the room the editors leave them), the link to a picture,
+// printing, export and the picture's preview.
+void TForm1::BuildEditorButtons() {
+  const int right = kGroupWidth - kEditorMargin - kSideButtonWidth;
+  const int windButtonExtra = 6;  // "?" is wider than the other side buttons
   BuildForm(
       *this,
       {
-          Row(&TForm1::SpeedButton3, "SpeedButton3", "GroupBox1", {right, 16, 22, 21}, "+")
+          Row(&TForm1::SpeedButton3, "SpeedButton3", "GroupBox1",
+              {right, EditorTop(false, 0), kSideButtonWidth, kEditorHeight}, "+")
               .On(&TForm1::SpeedButton3Click),
-          Row(&TForm1::SpeedButton4, "SpeedButton4", "GroupBox1", {right, 16 + 4 * 24, 22, 21},
-              "...")
+          Row(&TForm1::SpeedButton4, "SpeedButton4", "GroupBox1",
+              {right, EditorTop(false, 4), kSideButtonWidth, kEditorHeight}, "...")
               .On(&TForm1::SpeedButton4Click),
-          Row(&TForm1::SpeedButton5, "SpeedButton5", "GroupBox1", {right, 16 + 5 * 24, 22, 21},
-              "...")
+          Row(&TForm1::SpeedButton5, "SpeedButton5", "GroupBox1",
+              {right, EditorTop(false, 5), kSideButtonWidth, kEditorHeight}, "...")
               .On(&TForm1::SpeedButton5Click),
-          Row(&TForm1::Button4, "Button4", "GroupBox5", {right - 6, 16 + 5 * 24, 28, 21}, "?"),
+          Row(&TForm1::Button4, "Button4", "GroupBox5",
+              {right - windButtonExtra, EditorTop(false, 5), kSideButtonWidth + windButtonExtra,
+               kEditorHeight},
+              "?"),
           Row<TLabel>("Label56", "TabSheet2", {4, 520, 130, 16}, "Lien vers photo/dessin :"),
           Row(&TForm1::DBEdit48, "DBEdit48", "TabSheet2", {136, 516, 340, 21}),
           Row(&TForm1::Button1, "Button1", "TabSheet2", {480, 515, 30, 23}, "...")
@@ -468,22 +570,24 @@ void TForm1::BuildEditorPage() {
       });
   SpeedButton4->SetHint("Date actuelle");
   SpeedButton5->SetHint("Heure actuelle");
+  DBEdit48->SetDataSource(DataSource1);
+  DBEdit48->SetDataField("lien");
+  Image1->SetStretch(true);
+  Image1->SetProportional(true);
+  Image1->SetCenter(true);
+  Panel2->SetVisible(false);
+}
+
+void TForm1::BindEditorEvents() {
   Button4->OnClick = [](TObject*) { Form8->Show(); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
-  DBEdit48->SetDataSource(DataSource1);
-  DBEdit48->SetDataField("lien");
   DBEdit48->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     DBEdit48MouseMove(s, sh, x, y);
   };
   Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     Image1MouseMove(s, sh, x, y);
   };
-  Image1->SetStretch(true);
-  Image1->SetProportional(true);
-  Image1->SetCenter(true);
-  Panel2->SetVisible(false);
-
   // A choice in a list runs the box's change as well as its click: one handler each.
   DBComboBox1->OnChange = [this](TObject* s) { DBComboBox1Change(s); };
   DBComboBox2->OnChange = [this](TObject* s) { DBComboBox2Change(s); };

@@ -154,7 +154,14 @@ class TForm1 : public winui::TForm {
 
  private:
   void BuildPages();
+  // The editor page, step by step.
   void BuildEditorPage();
+  void BuildEditorContainers();
+  void BuildEditorFields();
+  void BuildCcdTable();
+  void FindEditorMembers();
+  void BuildEditorButtons();
+  void BindEditorEvents();
   void BuildMenus();
   void ReadSettings();
   bool WriteSettings();

@@ -699,5 +699,26 @@ TEST_F(FormTest, PaintBoxAndImageDrawThroughTheirCanvas) {
   EXPECT_THROW(image->LoadFromFile("no such picture.bmp"), core::Error);
 }
 
+TEST_F(FormTest, ThePointerOverAControlIsTheSystemPointerItsCursorNames) {
+  auto* label = form->C<TLabel>("Label1");
+  struct Case {
+    TCursor cursor;
+    LPCWSTR pointer;
+  };
+  const Case cases[] = {{crArrow, IDC_ARROW},          {crCross, IDC_CROSS},
+                        {crIBeam, IDC_IBEAM},          {crHourGlass, IDC_WAIT},
+                        {crAppStart, IDC_APPSTARTING}, {crHandPoint, IDC_HAND}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cursor);
+    label->SetCursor(c.cursor);
+    ::SetCursor(nullptr);
+    const LRESULT answered =
+        SendMessageW(label->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(label->Handle()),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(answered, TRUE);
+    EXPECT_EQ(::GetCursor(), LoadCursorW(nullptr, c.pointer));
+  }
+}
+
 }  // namespace
 }  // namespace winui::testing
