@@ -372,8 +372,8 @@ class TClosingForm : public TForm {
 TEST(FormTabsTest, ACloseBoxFreesTheSheetOfItsTabOnce) {
   nltest::SetMessageLoop([] { Application->ProcessMessages(); });
   {
-    ManagedSkin skin;
-    ASSERT_TRUE(skin.loaded);
+    skin::testing::ManagedSkin skin;
+    ASSERT_TRUE(skin.Load(TabsAndScrollContainer()));
     const struct {
       int tag;
       TTabPosition position;
