@@ -6,22 +6,32 @@
 # figures and Noctilane's extra time. Ends only the processes it started, by their id.
 # With --skin, Noctilane alone, alternately with the skin off ([TEXTURES] APP=0) and on (APP=-1)
 # in a scratch program folder that links to the files of out/, and the ratio of the medians.
-#   tools/startup_time.sh [RUNS] [--skin]
+# With --before DIR, each run also times the Noctilane.exe of another program folder (an older
+# build laid out there) right after the same minimal window, and prints both medians.
+#   tools/startup_time.sh [RUNS] [--skin] [--before DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs=3
 skin_mode=false
-for arg in "$@"; do
-  case "$arg" in
+before_dir=""
+while [ $# -gt 0 ]; do
+  case "$1" in
     --skin) skin_mode=true ;;
-    *) runs="$arg" ;;
+    --before)
+      before_dir="$2"
+      shift
+      ;;
+    *) runs="$1" ;;
   esac
+  shift
 done
 program_dir="${NL_PROGRAM_DIR:-$root/out}"
 minimal="${NL_BUILD_DIR:-$root/build/win64}/tools/minimal-window.exe"
 source "$root/tools/wine-env.sh"
 [ -f "$program_dir/Noctilane.exe" ] || { echo "no Noctilane.exe in $program_dir" >&2; exit 1; }
 [ -f "$minimal" ] || { echo "no $minimal (tools/build.sh win64)" >&2; exit 1; }
+[ -z "$before_dir" ] || [ -f "$before_dir/Noctilane.exe" ] ||
+  { echo "no Noctilane.exe in $before_dir" >&2; exit 1; }
 
 started=""  # the pid of the program being timed, ended on every way out
 end_started() {
@@ -95,19 +105,36 @@ fi
 
 # The ratio of each run: Noctilane's extra time less the splash timer's 1.5 s, over the minimal
 # program's own time.
+ratio_of() {  # ratio_of NOCTILANE_MS MINIMAL_MS
+  awk -v n="$1" -v m="$2" 'BEGIN {printf "%.2f", (n - m - 1500) / m}'
+}
 ratios=""
+before_ratios=""
 for i in $(seq 1 "$runs"); do
   time_to_window "$(dirname "$minimal")" "$(basename "$minimal")" '^Minimal window$'
   wine_ms="$shown_ms"
+  if [ -n "$before_dir" ]; then
+    time_to_window "$before_dir" Noctilane.exe '^Noctilane ?$'
+    if [ "$wine_ms" != none ] && [ "$shown_ms" != none ]; then
+      ratio="$(ratio_of "$shown_ms" "$wine_ms")"
+      before_ratios="$before_ratios $ratio"
+      echo "run $i: before: Noctilane main window $shown_ms ms, extra $((shown_ms - wine_ms)) ms," \
+        "(extra - 1500 ms) / minimal = $ratio"
+    else
+      echo "run $i: before: Noctilane main window $shown_ms ms (none: no window in 30 s)"
+    fi
+  fi
   time_to_window "$program_dir" Noctilane.exe '^Noctilane ?$'
   if [ "$wine_ms" = none ] || [ "$shown_ms" = none ]; then
     echo "run $i: minimal window $wine_ms ms, Noctilane main window $shown_ms ms (none: no window in 30 s)"
   else
-    ratio="$(awk -v n="$shown_ms" -v m="$wine_ms" 'BEGIN {printf "%.2f", (n - m - 1500) / m}')"
+    ratio="$(ratio_of "$shown_ms" "$wine_ms")"
     ratios="$ratios $ratio"
     echo "run $i: minimal window $wine_ms ms, Noctilane main window $shown_ms ms" \
       "(first window $first_ms ms), Noctilane's extra $((shown_ms - wine_ms)) ms," \
       "(extra - 1500 ms) / minimal = $ratio"
   fi
 done
+[ -n "$before_ratios" ] &&
+  echo "median before (extra - splash) / minimal window: $(median <<<"$before_ratios")"
 [ -n "$ratios" ] && echo "median (extra - splash) / minimal window: $(median <<<"$ratios")"

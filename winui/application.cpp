@@ -77,7 +77,7 @@ std::vector<TCustomForm*> TApplication::Forms() const {
 
 void TApplication::FormCreated(TCustomForm* form) {
   if (!mainForm_) mainForm_ = form;
-  form->HandleNeeded();
+  if (form == mainForm_ || !formWindowsWhenNeeded_) form->HandleNeeded();
   form->DoCreate();
 }
 

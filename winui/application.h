@@ -23,10 +23,15 @@ class TApplication : public TComponent {
   std::string GetTitle() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
   TCustomForm* MainForm() const { return mainForm_; }
+  // Off (the default): CreateForm makes a form's windows at once. On: the forms after the main
+  // form make theirs when first needed (shown, or a window of theirs asked for), so that a
+  // program whose windows are mostly hidden at start shows sooner. Set before the forms are made.
+  void SetFormWindowsWhenNeeded(bool v) { formWindowsWhenNeeded_ = v; }
   std::vector<TCustomForm*> Forms() const;
 
-  // Creates a form owned by the application, creates its windows and runs its OnCreate (an
-  // error there is shown in the error box and creation goes on). The first form is the main form.
+  // Creates a form owned by the application, creates its windows (see SetFormWindowsWhenNeeded)
+  // and runs its OnCreate (an error there is shown in the error box and creation goes on). The
+  // first form is the main form.
   template <class T>
   T* CreateForm(T** reference = nullptr) {
     T* form = new T(this);
@@ -78,6 +83,7 @@ class TApplication : public TComponent {
   std::string title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool formWindowsWhenNeeded_ = false;
   std::string hint_;
   TControl* hintControl_ = nullptr;
   HWND timerWindow_ = nullptr;

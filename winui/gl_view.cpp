@@ -146,8 +146,18 @@ void TGLView::CreateParams(TCreateParams& p) {
 }
 
 void TGLView::InitWnd() {
+  // The context waits for the first drawing: OpenGL's first context costs most of a second
+  // under Wine, and a view on a page not shown may never draw.
+}
+
+void TGLView::ContextNeeded() {
+  if (context_ || !handle_ || contextFailed_) return;
+  // Refused once per window: a view that cannot draw says so once, not at every repaint.
+  contextFailed_ = true;
   if (presentByCopy_) {
-    surface_ = CreateSurfaceWindow(std::max(width_, 1), std::max(height_, 1));
+    RECT r;
+    GetClientRect(handle_, &r);
+    surface_ = CreateSurfaceWindow(std::max<int>(RectWidth(r), 1), std::max<int>(RectHeight(r), 1));
     if (!surface_) throw core::Error("No OpenGL surface for \"" + GetName() + "\"");
   }
   dc_ = GetDC(surface_ ? surface_ : handle_);
@@ -155,6 +165,7 @@ void TGLView::InitWnd() {
     throw core::Error("No OpenGL pixel format for \"" + GetName() + "\"");
   context_ = wglCreateContext(dc_);
   if (!context_) throw core::Error("No OpenGL context for \"" + GetName() + "\"");
+  contextFailed_ = false;
 }
 
 // Under Wine the buffers of a hidden window keep the size they were made with, whatever the
@@ -181,6 +192,7 @@ void TGLView::ResizeSurface(int width, int height) {
 }
 
 void TGLView::ReleaseContext() {
+  contextFailed_ = false;
   ReleaseOffscreen();
   if (context_) {
     if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
@@ -219,7 +231,10 @@ void TGLView::SetStencilBuffer(bool v) {
   Recreate();
 }
 
-bool TGLView::MakeCurrent() { return context_ && wglMakeCurrent(dc_, context_); }
+bool TGLView::MakeCurrent() {
+  ContextNeeded();
+  return context_ && wglMakeCurrent(dc_, context_);
+}
 
 void TGLView::RenderTo(HDC dc, int width, int height, bool swap) {
   glViewport(0, 0, width, height);
@@ -242,6 +257,12 @@ void TGLView::WndProc(TMessage& m) {
       PAINTSTRUCT ps;
       BeginPaint(handle_, &ps);
       TCurrentContext keep;
+      try {
+        ContextNeeded();
+      } catch (...) {
+        EndPaint(handle_, &ps);
+        throw;
+      }
       if (MakeCurrent()) {
         RECT r;
         GetClientRect(handle_, &r);

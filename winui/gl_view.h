@@ -33,11 +33,12 @@ class TGLView : public TWinControl {
   // each frame is read back and copied into the view. A change recreates the window.
   bool GetPresentByCopy() const { return presentByCopy_; }
   void SetPresentByCopy(bool v);
-  // The context (created with the window), or null before that, and the device context it
-  // draws on.
+  // The context (made when the window first draws or is made current), or null before that,
+  // and the device context it draws on.
   HGLRC Context() const { return context_; }
   HDC DC() const { return dc_; }
-  // Makes the window's context current on this thread; false when there is none.
+  // Makes the window's context current on this thread (making it first when the window has
+  // none yet; throws core::Error when none can be made); false when there is no window.
   bool MakeCurrent();
   // Draws the view into a new 24-bit bitmap of that size without showing anything; throws
   // core::Error when no off-screen context can be made.
@@ -52,6 +53,7 @@ class TGLView : public TWinControl {
   void Recreate();
 
  private:
+  void ContextNeeded();
   void ReleaseContext();
   void ResizeSurface(int width, int height);
   void ReleaseOffscreen();
@@ -64,6 +66,7 @@ class TGLView : public TWinControl {
   HWND surface_ = nullptr;  // the hidden window drawn into when presenting by copy
   HDC dc_ = nullptr;
   HGLRC context_ = nullptr;
+  bool contextFailed_ = false;
   // The off-screen pictures' hidden window and context, kept for pictures of one size.
   HWND offSurface_ = nullptr;
   HDC offDc_ = nullptr;

@@ -7,6 +7,19 @@
 
 namespace scene {
 
+namespace {
+// The file's size and time, read before its bytes: a file that changes while it is decoded
+// does not keep the stamp of the picture taken from it.
+bool Stamp(const std::string& file, std::uintmax_t& size, std::filesystem::file_time_type& time) {
+  namespace fs = std::filesystem;
+  const fs::path path(std::u8string(reinterpret_cast<const char8_t*>(file.data()), file.size()));
+  std::error_code sizeError, timeError;
+  size = fs::file_size(path, sizeError);
+  time = fs::last_write_time(path, timeError);
+  return !sizeError && !timeError;
+}
+}  // namespace
+
 TMaterialLibrary::TMaterialLibrary() {
   for (int i = 0; i < kMaterialCount; ++i) materials_[i].Name = kGlobeMaterials[i].Name;
   TMaterial& saturn = materials_[5];
@@ -29,19 +42,19 @@ void TMaterialLibrary::LoadMaterialTexture(int index, const std::string& file,
                                            const imaging::TImageDecoder& decoder, bool reread) {
   TMaterial& m = materials_[index];
   if (!m.TextureDisabled) return;
-  namespace fs = std::filesystem;
-  const fs::path path(std::u8string(reinterpret_cast<const char8_t*>(file.data()), file.size()));
-  std::error_code sizeError, timeError;
-  const std::uintmax_t size = fs::file_size(path, sizeError);
-  const fs::file_time_type time = fs::last_write_time(path, timeError);
-  const bool stamped = !sizeError && !timeError;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time{};
+  const bool stamped = Stamp(file, size, time);
   if (!reread && stamped && m.Image && m.SourceFile == file && m.SourceSize == size &&
       m.SourceTime == time) {
     m.TextureDisabled = false;
     return;
   }
   m.SourceFile.clear();  // a failed read is tried again next time
-  m.Image = std::make_shared<const imaging::TDecodedImage>(decoder.DecodeFile(file));
+  std::shared_ptr<const imaging::TDecodedImage> ahead;
+  if (stamped && !reread) ahead = TakeDecodedAhead(file, size, time);
+  m.Image = ahead ? std::move(ahead)
+                  : std::make_shared<const imaging::TDecodedImage>(decoder.DecodeFile(file));
   m.Generation = ++generation_;
   m.TextureDisabled = false;
   if (stamped) {
@@ -49,6 +62,47 @@ void TMaterialLibrary::LoadMaterialTexture(int index, const std::string& file,
     m.SourceSize = size;
     m.SourceTime = time;
   }
+}
+
+void TMaterialLibrary::DecodeAhead(std::vector<std::string> files,
+                                   const imaging::TImageDecoder& decoder) {
+  if (ahead_.valid()) ahead_.wait();  // one batch at a time; its pictures stay available
+  ahead_ = std::async(std::launch::async, [files = std::move(files), &decoder] {
+    std::vector<TDecodedAhead> out;
+    for (const std::string& file : files) {
+      TDecodedAhead d;
+      d.File = file;
+      if (!Stamp(file, d.Size, d.Time)) continue;
+      try {
+        d.Image = std::make_shared<const imaging::TDecodedImage>(decoder.DecodeFile(file));
+      } catch (...) {
+        continue;  // the load decodes it again and reports what went wrong
+      }
+      out.push_back(std::move(d));
+    }
+    return out;
+  });
+}
+
+std::shared_ptr<const imaging::TDecodedImage> TMaterialLibrary::TakeDecodedAhead(
+    const std::string& file, std::uintmax_t size, std::filesystem::file_time_type time) {
+  if (ahead_.valid()) {
+    std::vector<TDecodedAhead> batch = ahead_.get();
+    for (TDecodedAhead& d : batch) decodedAhead_.push_back(std::move(d));
+  }
+  for (auto it = decodedAhead_.begin(); it != decodedAhead_.end(); ++it) {
+    if (it->File != file) continue;
+    std::shared_ptr<const imaging::TDecodedImage> image;
+    if (it->Size == size && it->Time == time) image = std::move(it->Image);
+    decodedAhead_.erase(it);  // taken, or stale
+    return image;
+  }
+  return nullptr;
+}
+
+void TMaterialLibrary::ForgetDecodedAhead() {
+  if (ahead_.valid()) ahead_.get();
+  decodedAhead_.clear();
 }
 
 namespace {
@@ -75,7 +129,18 @@ std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::
     }
   }
   for (int i = 0; i < kMaterialCount; ++i) library[i].TextureDisabled = false;
+  library.ForgetDecodedAhead();
   return failed.empty() ? std::string() : "Error loading Maps" + failed;
+}
+
+void DecodePlanetTexturesAhead(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
+                               const std::string& programDir,
+                               const imaging::TImageDecoder& decoder) {
+  std::vector<std::string> files;
+  for (int i = 0; i < kMaterialCount; ++i)
+    files.push_back(
+        Resolve(i < 6 ? maps[i] : std::string(kGlobeMaterials[i].DefaultMap), programDir));
+  library.DecodeAhead(std::move(files), decoder);
 }
 
 imaging::TDecodedImage FitTexture(const imaging::TDecodedImage& image, int maxSize) {

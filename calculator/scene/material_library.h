@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "imaging/image_decoder.h"
 
@@ -45,19 +47,43 @@ class TMaterialLibrary {
   void LoadMaterialTexture(int index, const std::string& file,
                            const imaging::TImageDecoder& decoder, bool reread = false);
 
+  // Decodes `files` on a thread of its own; a later load takes each picture whose file still
+  // has the same size and time instead of decoding it, and reports failures itself. `decoder`
+  // must outlive the library.
+  void DecodeAhead(std::vector<std::string> files, const imaging::TImageDecoder& decoder);
+  // Drops the pictures decoded ahead that no load took (waiting for them first).
+  void ForgetDecodedAhead();
+
  private:
+  struct TDecodedAhead {
+    std::string File;
+    std::uintmax_t Size = 0;
+    std::filesystem::file_time_type Time{};
+    std::shared_ptr<const imaging::TDecodedImage> Image;  // null: it failed
+  };
+  std::shared_ptr<const imaging::TDecodedImage> TakeDecodedAhead(
+      const std::string& file, std::uintmax_t size, std::filesystem::file_time_type time);
+
   std::array<TMaterial, kMaterialCount> materials_;
   std::uint64_t generation_ = 0;
+  std::future<std::vector<TDecodedAhead>> ahead_;
+  std::vector<TDecodedAhead> decodedAhead_;
 };
 
 // The maps of materials 0..5 come from the settings (`maps`), 6..20 from TEXTURES; relative names
 // are taken from `programDir`. Every map that can be read is loaded; the result is empty, or the
 // one message "Error loading Maps" followed by the files that failed, one a line. A material whose
 // map failed keeps its previous image. All textures are enabled afterwards. An unchanged file is
-// decoded again only with `reread`.
+// decoded again only with `reread`. Pictures decoded ahead that the load did not take are dropped.
 std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
                                const std::string& programDir, const imaging::TImageDecoder& decoder,
                                bool reread = false);
+
+// Decodes the maps that LoadPlanetTextures would read with the same arguments, ahead of it
+// (TMaterialLibrary::DecodeAhead): the start-up decodes them while the splash waits.
+void DecodePlanetTexturesAhead(TMaterialLibrary& library, const std::array<std::string, 6>& maps,
+                               const std::string& programDir,
+                               const imaging::TImageDecoder& decoder);
 
 // The picture reduced (box filter) so that neither side exceeds `maxSize`; unchanged when it fits.
 imaging::TDecodedImage FitTexture(const imaging::TDecodedImage& image, int maxSize);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 #include "calculator/scene/globe_scenes.h"
 #include "core/tests/test_folder.h"
@@ -103,6 +104,46 @@ TEST(MaterialLibraryTest, UnchangedMapsAreNotDecodedAgain) {
   EXPECT_EQ(decoder.decoded["titan.jpg"], 1);
   LoadPlanetTextures(library, maps, folder.Path(), decoder, true);  // read again on purpose
   EXPECT_EQ(decoder.decoded["titan.jpg"], 2);
+}
+
+// The start-up decodes the maps while the splash waits: the load then takes those pictures,
+// except where the file changed since, and still names the maps that fail.
+TEST(MaterialLibraryTest, MapsDecodedAheadAreTakenWhileTheirFilesStayTheSame) {
+  class CountingDecoder : public imaging::TImageDecoder {
+   public:
+    imaging::TDecodedImage Decode(std::string_view bytes,
+                                  const std::string& source) const override {
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++decoded[source.substr(source.find_last_of("/\\") + 1)];
+      }
+      return PortableImageDecoder().Decode(bytes, source);
+    }
+    int Count(const std::string& name) const {
+      std::lock_guard<std::mutex> lock(mutex);
+      return decoded.count(name) ? decoded.at(name) : 0;
+    }
+    mutable std::mutex mutex;
+    mutable std::map<std::string, int> decoded;
+  } decoder;
+  core::testing::TestFolder folder;
+  WriteAllMaps(folder);
+  folder.Write("TEXTURES/io.jpg", "not a picture");
+  TMaterialLibrary library;
+  DecodePlanetTexturesAhead(library, SettingsMaps(), folder.Path(), decoder);
+  EXPECT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder),
+            "Error loading Maps\nTEXTURES\\io.jpg");
+  EXPECT_EQ(decoder.Count("mars.jpg"), 1);
+  EXPECT_EQ(decoder.Count("titan.jpg"), 1);
+  ASSERT_NE(library[library.IndexOf("Mars")].Image, nullptr);
+  EXPECT_EQ(library[library.IndexOf("Mars")].Image->Width, imaging::kTestImageSize);
+
+  // Changed after (or while) it was decoded ahead: the load shows the file as it is now.
+  DecodePlanetTexturesAhead(library, SettingsMaps(), folder.Path(), decoder);
+  folder.Write("TEXTURES/mars.jpg", imaging::MakeTestDiscGif(5));
+  LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder);
+  ASSERT_NE(library[library.IndexOf("Mars")].Image, nullptr);
+  EXPECT_EQ(library[library.IndexOf("Mars")].Image->Width, 5);
 }
 
 TEST(MaterialLibraryTest, MaterialsInTheirOrder) {

@@ -347,12 +347,20 @@ void TForm1::BuildLayout() {
   SkyViews = std::make_unique<TSkyViews>(this, places, State, [this] { SpeedButton4Click(); });
 }
 
-void TForm1::LoadPlanetTextures(bool reread) {
+namespace {
+std::array<std::string, kMapCount> SettingsMaps() {
   std::array<std::string, kMapCount> maps;
   for (int i = 0; i < kMapCount; ++i)
     maps[static_cast<size_t>(i)] = Form2->MapFields()[static_cast<size_t>(i)]->GetText();
+  return maps;
+}
+}  // namespace
+
+void TForm1::DecodePlanetTexturesAhead() { SkyViews->DecodeTexturesAhead(SettingsMaps(), ""); }
+
+void TForm1::LoadPlanetTextures(bool reread) {
   // Relative names are taken from the program folder, the current folder of the program.
-  const std::string message = SkyViews->LoadTextures(maps, "", reread);
+  const std::string message = SkyViews->LoadTextures(SettingsMaps(), "", reread);
   if (!message.empty())
     Application->MessageBox(message, Application->GetTitle(), MB_OK | MB_ICONWARNING);
 }
@@ -611,6 +619,9 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::FormShow(TObject*) {
+  // The maps are decoded while the splash waits; the settings read of the start-up sequence
+  // takes them.
+  DecodePlanetTexturesAhead();
   Form7->ShowModal();
   // The start-up sequence has read the settings, and with them the maps' names.
   LoadPlanetTextures();

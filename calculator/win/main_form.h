@@ -74,6 +74,8 @@ class TForm1 : public winui::TForm {
   // Loads the surface maps named by the settings window; one message names the maps that failed.
   // A map whose file is unchanged since it was decoded is kept, unless `reread`.
   void LoadPlanetTextures(bool reread = false);
+  // Starts decoding those maps on another thread, for the next LoadPlanetTextures to take.
+  void DecodePlanetTexturesAhead();
   winui::TImage* Image1;
   winui::TMemo* Memo1;
   // The Sun tab's picture panel: the downloaded picture, the transfer's progress, the credits.

@@ -36,6 +36,9 @@ bool allCreated = false;
 bool AllFormsCreated() { return allCreated; }
 
 void CreateNoctilaneForms() {
+  // Only the main window and the splash are shown at start: the others make their windows
+  // when they are first shown.
+  Application->SetFormWindowsWhenNeeded(true);
   Application->CreateForm(&Form1);
   Application->CreateForm(&Form7);
   Application->CreateForm(&Form2);

@@ -160,6 +160,11 @@ std::string TSkyViews::LoadTextures(const std::array<std::string, 6>& maps,
   return message;
 }
 
+void TSkyViews::DecodeTexturesAhead(const std::array<std::string, 6>& maps,
+                                    const std::string& programDir) {
+  scene::DecodePlanetTexturesAhead(library_, maps, programDir, imaging::DefaultImageDecoder());
+}
+
 void TSkyViews::DrawPlots() {
   for (winui::TPaintBox* box : {places_.InnerPlot, places_.OuterPlot})
     if (box != nullptr) box->Invalidate();

@@ -49,6 +49,8 @@ class TSkyViews {
   // Loads the 21 maps; returns the one message naming the maps that failed, or empty.
   std::string LoadTextures(const std::array<std::string, 6>& maps, const std::string& programDir,
                            bool reread = false);
+  // Decodes the same maps on a thread of their own, for the next LoadTextures to take.
+  void DecodeTexturesAhead(const std::array<std::string, 6>& maps, const std::string& programDir);
   // Redraws both heliocentric plots.
   void DrawPlots();
 

@@ -56,4 +56,19 @@ while read -r pid; do
   kill -0 "$pid" 2>/dev/null && fail "started program $pid still runs"
 done <"$STARTED_LOG"
 kill -0 "$bystander" 2>/dev/null || fail "a process the tool did not start was ended"
+
+# With an older build's folder: both programs each run, after the same minimal window.
+mkdir -p "$work/before"
+touch "$work/before/Noctilane.exe"
+: >"$STARTED_LOG"
+output="$("$root/tools/startup_time.sh" 2 --before "$work/before")"
+echo "$output"
+[ "$(grep -c "^run [12]: before: Noctilane main window [0-9]* ms" <<<"$output")" = 2 ] ||
+  fail "two runs of the older build expected"
+grep -q "^median before (extra - splash) / minimal window: " <<<"$output" ||
+  fail "the older build's median expected"
+[ "$(wc -l <"$STARTED_LOG")" = 6 ] || fail "six programs started: $(cat "$STARTED_LOG")"
+while read -r pid; do
+  kill -0 "$pid" 2>/dev/null && fail "started program $pid still runs"
+done <"$STARTED_LOG"
 echo "ok"

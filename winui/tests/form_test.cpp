@@ -509,6 +509,43 @@ TEST_F(FormTest, ShowHideAndCloseActions) {
   EXPECT_FALSE(Application->Terminated());
 }
 
+// A form made while its windows wait for need: its OnCreate runs at once, without windows;
+// they come when it is shown, with what was set meanwhile, placed as when made at once.
+TEST_F(FormTest, FormWindowsMadeWhenNeeded) {
+  Application->SetFormWindowsWhenNeeded(true);
+  struct Reset {
+    ~Reset() { Application->SetFormWindowsWhenNeeded(false); }
+  } reset;
+  class TLateForm : public TDialogForm {
+   public:
+    explicit TLateForm(TComponent* owner) : TDialogForm(owner) {
+      SetPosition(poScreenCenter);
+      OnCreate = [this](TObject*) {
+        createdWithoutWindow = !HandleAllocated();
+        Find<TEdit>("Edit1")->SetText("set at creation");
+      };
+    }
+    bool createdWithoutWindow = false;
+  };
+  auto* late = Application->CreateForm<TLateForm>();
+  auto* edit = late->Find<TEdit>("Edit1");
+  EXPECT_TRUE(late->createdWithoutWindow);
+  EXPECT_FALSE(late->HandleAllocated());
+  EXPECT_FALSE(edit->HandleAllocated());
+  edit->SetText("set while hidden");
+  late->Show();
+  ASSERT_TRUE(edit->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(edit->Handle()));
+  wchar_t text[32] = {};
+  GetWindowTextW(edit->Handle(), text, 32);
+  EXPECT_EQ(std::wstring(text), L"set while hidden");
+  EXPECT_EQ(GetParent(edit->Handle()), late->Handle());
+  RECT r;
+  GetWindowRect(late->Handle(), &r);
+  EXPECT_LE(std::abs((r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2), 1);
+  delete late;
+}
+
 // Every box of the layer comes through one place a test can answer, with its own caption,
 // icon and buttons; the answer is what the caller gets.
 TEST_F(FormTest, EveryMessageBoxGoesThroughTheHook) {

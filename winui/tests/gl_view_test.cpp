@@ -115,6 +115,35 @@ COLORREF WindowPixel(HWND h, int x, int y) {
   return c;
 }
 
+TEST_F(GLViewTest, TheContextWaitsForTheFirstDrawing) {
+  // Views on pages not shown never load OpenGL: their windows exist without a context.
+  int renders = 0;
+  view->OnRender = [&](TObject*, int w, int h) {
+    ++renders;
+    DrawLitSphere(w, h);
+  };
+  auto* hidden = new TGLView(form);
+  hidden->SetBounds(180, 10, 60, 60);
+  hidden->SetVisible(false);
+  hidden->SetParent(form);
+  form->HandleNeeded();
+  ASSERT_TRUE(view->HandleAllocated());
+  ASSERT_TRUE(hidden->HandleAllocated());
+  EXPECT_EQ(view->Context(), nullptr);
+  // Resized before its first drawing, the view still draws at its own size.
+  view->SetBounds(10, 10, 140, 100);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([&] { return renders > 0; }));
+  EXPECT_NE(view->Context(), nullptr);
+  EXPECT_EQ(WindowPixel(view->Handle(), 1, 1), RGB(0, 0, 255));
+  EXPECT_EQ(WindowPixel(view->Handle(), 139, 99), RGB(0, 0, 255));
+  EXPECT_EQ(hidden->Context(), nullptr);
+  // Asked for, the context is made at once.
+  EXPECT_TRUE(hidden->MakeCurrent());
+  EXPECT_NE(hidden->Context(), nullptr);
+  wglMakeCurrent(nullptr, nullptr);
+}
+
 TEST_F(GLViewTest, TheSceneReachesTheScreenWithEitherBuffering) {
   int renders = 0;
   view->OnRender = [&](TObject*, int w, int h) {

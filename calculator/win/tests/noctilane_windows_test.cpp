@@ -675,6 +675,8 @@ TEST_F(NoctilaneWindows, EveryLanguageShowsItsTextsWhole) {
     // The clock takes the language's prefix at its next tick.
     const std::string clock = Form1->Inputs.LanguageTexts.Time;
     EXPECT_TRUE(PumpUntil([&] { return Panel(2).rfind(clock, 0) == 0; }, 3000)) << Panel(2);
+    // Laid out as when it is shown (its windows are made when first needed).
+    Form2->HandleNeeded();
     EXPECT_EQ(Lines(TextFaults(Form2)), "");
     EXPECT_EQ(Lines(StatusFaults()), "");
     for (const Instant& at : instants) {
