@@ -1,7 +1,5 @@
 #include "calculator/win/main_form.h"
 
-#include <shellapi.h>
-
 #include "calculator/core/language_table.h"
 #include "calculator/core/main_window_texts.h"
 #include "calculator/core/pictures.h"
@@ -12,7 +10,6 @@
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/plot_canvas.h"
 #include "calculator/win/settings_form.h"
-#include "calculator/win/shell_open.h"
 #include "calculator/win/splash_form.h"
 #include "calculator/win/tool_forms.h"
 #include "calculator/win/wininet_fetch.h"
@@ -22,6 +19,7 @@
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 
@@ -820,14 +818,7 @@ void TForm1::Aide1Click(TObject*) {
     ShowMessage(kHelpMissing);
     return;
   }
-  const std::wstring file = core::Utf8ToWide("HELPFILES\\help_noctilane.chm");
-  SHELLEXECUTEINFOW info{};
-  info.cbSize = sizeof(info);
-  info.fMask = SEE_MASK_DOENVSUBST | SEE_MASK_FLAG_NO_UI;
-  info.hwnd = WindowHandle();
-  info.lpFile = file.c_str();
-  info.nShow = SW_SHOWNORMAL;
-  ShellExecuteExW(&info);  // a failure of the shell is not reported
+  StartProgram("HELPFILES\\help_noctilane.chm");  // a failure of the shell is not reported
 }
 
 // ---- style

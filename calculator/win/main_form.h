@@ -32,6 +32,9 @@
 
 namespace calculator {
 
+// The program's web page (the menu item Site Internet "Noctilane").
+constexpr const char* kProgramWebPage = "https://noctilane.example.org/";
+
 class TForm1 : public winui::TForm {
   WINUI_SIMPLE_CLASS(TForm1, winui::TForm)
  public:

@@ -1,7 +1,5 @@
 #include "calculator/win/settings_form.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "calculator/core/help_texts.h"
@@ -19,6 +17,7 @@
 #include "winui/application.h"
 #include "winui/dialogs.h"
 #include "winui/form_builder.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 
@@ -220,10 +219,7 @@ void TForm2::BuildLayout() {
   SR->Hide();
   JvHotLink1->Font()->SetColor(clBlue);
   JvHotLink1->Font()->SetStyle(fsUnderline);
-  JvHotLink1->OnClick = [](TObject*) {
-    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(kGreatRedSpotPage).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
-  };
+  JvHotLink1->OnClick = [](TObject*) { OpenAddress(kGreatRedSpotPage); };
 
   // Handlers.
   const char* const pickers[] = {"Button1", "Button5", "Button6", "Button7", "Button8", "Button9"};

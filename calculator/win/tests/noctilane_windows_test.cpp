@@ -42,6 +42,7 @@
 #include "winui/application.h"
 #include "winui/imaging/tools/test_images.h"
 #include "winui/memo_print.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 namespace {
@@ -440,6 +441,19 @@ TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   Key(Form1->jour, VK_F1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
+}
+
+TEST_F(NoctilaneWindows, F1WithTheHelpFileHandsItToTheShell) {
+  const fs::path help = programFolder / "HELPFILES" / "help_noctilane.chm";
+  std::ofstream(help) << "help";
+  std::vector<std::string> opened;
+  SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
+  boxes.clear();
+  Key(Form1->jour, VK_F1);
+  SetShellOpenForTests(nullptr);
+  fs::remove(help);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(opened, std::vector<std::string>{"HELPFILES\\help_noctilane.chm"});
 }
 
 // The window's client size, and whether our skin frames it.
@@ -1424,16 +1438,18 @@ TEST_F(NoctilaneWindows, SolarPicturesFromAServer) {
   boxes.clear();
 }
 
-// The web-page item and the links of the Sun tab and of the comet download window open their
-// addresses through the shell.
+// The web-page item and the links of the Sun tab, of the settings window and of the comet download
+// window open their addresses through the shell.
 TEST_F(NoctilaneWindows, WebPagesOpenThroughTheShell) {
   std::vector<std::string> opened;
   SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
   Choose(Form1->SiteInternetNoctilane1);
   Form1->Label30->Click();
+  Form2->JvHotLink1->Click();
   Form12->JvHotLink1->Click();
   SetShellOpenForTests(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{kProgramWebPage, kSolarPicturesPage,
+                                              "https://fr.wikipedia.org/wiki/Grande_Tache_rouge",
                                               kCometElementsInfoAddress}));
 }
 
