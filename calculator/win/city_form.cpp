@@ -3,13 +3,14 @@
 #include "calculator/win/forms.h"
 #include "calculator/win/settings_form.h"
 #include "core/city_list.h"
+#include "sharedwin/city_fields.h"
 #include "winui/application.h"
-#include "winui/city_fields.h"
 #include "winui/form_builder.h"
 
 namespace calculator {
 
 using namespace winui;
+using namespace sharedwin;
 
 TForm13::TForm13(TComponent* owner) : TForm(owner) {
   SetName("Form13");
@@ -43,14 +44,9 @@ TForm13::TForm13(TComponent* owner) : TForm(owner) {
 void TForm13::FormShow(TObject*) { ClearCityFields(*this); }
 
 void TForm13::Button1Click(TObject*) {
-  const core::TCityEntry city = CityFromFields(*this);
-  // An empty name, or one that would break the shared list, is refused before anything is written.
-  const std::string refusal = core::ValidateCityEntry(city);
-  if (!refusal.empty()) {
-    ShowMessage(refusal);
-    return;
-  }
-  core::AppendCity(core::kCityListPath, city);
+  // An empty name, or one that would break the shared list, is refused before anything is written;
+  // a file error reaches the default error box.
+  if (!AppendCityFromFields(*this)) return;
   Form2->ReadCityList();
   Close();
 }

@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "sharedwin/window_magnet.h"
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
@@ -24,6 +25,7 @@
 namespace calculator {
 
 using namespace winui;
+using namespace sharedwin;
 using engine::ResultLabel;
 
 namespace {
@@ -41,8 +43,6 @@ constexpr int kObservatoryValuesLeft = 120;
 // The result labels end here, short of the globe views and the Sun's picture (left 232).
 constexpr int kResultsRight = 228;
 const std::vector<int> kStatusWidths = {360, 100, 100, 200, 50};
-// A window snaps to a screen edge closer than this while it is moved.
-constexpr int kMagnetDistance = 10;
 
 void ReadOnlyField(TEdit& edit) { edit.SetReadOnly(true); }
 
@@ -511,7 +511,7 @@ TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
 
 void TForm1::FitTexts() {
   for (TLabel* label : {JvLabel1, JvLabel2, Label6, Label9, Label11, Label15, Label17})
-    FitLabelWidth(*label);
+    FitLabel(*label);
   // The date bar: the fields follow their labels; the two buttons give up width when the line
   // would leave the bar.
   SpeedButton4->SetWidth(kCalculateWidth);
@@ -625,20 +625,8 @@ void TForm1::FormClose(TObject*, TCloseAction& action) {
 }
 
 void TForm1::WndProc(TMessage& m) {
-  if (m.Msg == WM_MOVING) {
-    // The window magnet: the window snaps to the edges of the work area.
-    RECT* r = reinterpret_cast<RECT*>(m.LParam);
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int w = r->right - r->left, h = r->bottom - r->top;
-    if (std::abs(r->left - work.left) < kMagnetDistance) r->left = work.left;
-    if (std::abs(r->top - work.top) < kMagnetDistance) r->top = work.top;
-    if (std::abs(r->left + w - work.right) < kMagnetDistance) r->left = work.right - w;
-    if (std::abs(r->top + h - work.bottom) < kMagnetDistance) r->top = work.bottom - h;
-    r->right = r->left + w;
-    r->bottom = r->top + h;
-    m.Result = TRUE;
-  }
+  // The window magnet: the window snaps to the edges of the work area.
+  if (sharedwin::HandleWindowMagnet(m)) return;
   TForm::WndProc(m);
 }
 

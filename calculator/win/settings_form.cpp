@@ -10,10 +10,10 @@
 #include "calculator/win/language_loader.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/picture_bitmap.h"
-#include "calculator/win/text_fit.h"
 #include "core/error.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "sharedwin/text_fit.h"
 #include "winui/application.h"
 #include "winui/dialogs.h"
 #include "winui/form_builder.h"
@@ -22,6 +22,7 @@
 namespace calculator {
 
 using namespace winui;
+using namespace sharedwin;
 
 namespace {
 
@@ -236,7 +237,7 @@ void TForm2::FitTexts() {
   // The site's names and their fields.
   for (TLabel* label : {Find<TLabel>("Label2"), Find<TLabel>("Label3"), Find<TLabel>("JvLabel1"),
                         Find<TLabel>("Label1"), Find<TLabel>("Label4")})
-    FitLabelWidth(*label);
+    FitLabel(*label);
   for (const TFlowLine& line : siteLines_) line.Apply();
   LayOutAroundFields(*Label7, {ZoneText1, ZoneText2, ZoneText3}, {tu, tu_min});
   LayOutAroundFields(*Label8, {DeltaTText1, DeltaTText2}, {deltaT});

@@ -14,13 +14,16 @@
 #include "obslog/core/report_models.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
-#include "obslog/ui/text_layout.h"
+#include "sharedwin/city_fields.h"
+#include "sharedwin/locale_decimal.h"
+#include "sharedwin/text_fit.h"
+#include "sharedwin/text_layout.h"
 #include "winui/application.h"
-#include "winui/city_fields.h"
 
 namespace obslog {
 
 using namespace winui;
+using namespace sharedwin;
 
 namespace {
 void Frame(TForm& form, const char* name, const char* caption, int width, int height) {
@@ -142,15 +145,10 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
 void TForm7::FormShow(TObject*) { ClearCityFields(*this); }
 
 void TForm7::Button1Click(TObject*) {
-  if (ville->GetText().empty()) {
-    ShowMessage("Veuillez remplir tous les Champs");
-    return;
-  }
-  const core::TCityEntry city = CityFromFields(*this);
   try {
-    core::AppendCity(core::kCityListPath, city);
+    if (!AppendCityFromFields(*this)) return;
   } catch (const std::exception& e) {
-    // Refused or unwritable: nothing was appended, and the window stays for a correction.
+    // Unwritable: nothing was appended, and the window stays for a correction.
     ShowMessage(e.what());
     return;
   }
@@ -243,7 +241,7 @@ TForm16::TForm16(TComponent* owner) : TForm(owner) {
     auto* label = static_cast<TLabel*>(
         BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++),
                                      *l.group ? l.group : l.sheet, {0, 0, 100, 16}, l.label)));
-    FitLabel(*label);
+    FitLabel(*label, kLabelSpare);
     labels[l.name] = label;
     column = std::max(column, kLabelLeft + label->GetWidth() + kGap);
   }
@@ -314,17 +312,11 @@ void TForm16::SetText(const char* edit, const std::string& text) {
 }
 
 namespace {
-char Decimal() {
-  wchar_t buffer[8] = {};
-  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
-    return static_cast<char>(buffer[0]);
-  return '.';
-}
 double Round2(double v) { return std::round(v * 100) / 100; }
 }  // namespace
 
 void TForm16::Button6Click(TObject*) {
-  const char d = Decimal();
+  const char d = sharedwin::LocaleDecimalSeparator();
   const GeneralFigures f =
       ComputeGeneral(ParseLocaleNumber(Text("diam"), d), ParseLocaleNumber(Text("focale"), d),
                      ParseLocaleNumber(Text("oculaire"), d), ParseLocaleNumber(Text("barlow"), d));
@@ -340,23 +332,28 @@ void TForm16::Button6Click(TObject*) {
 }
 
 void TForm16::Button1Click(TObject*) {
-  if (auto m = BarlowMagnification(Text("Edit1"), Text("Edit2"), Decimal())) SetText("Edit3", *m);
+  if (auto m =
+          BarlowMagnification(Text("Edit1"), Text("Edit2"), sharedwin::LocaleDecimalSeparator()))
+    SetText("Edit3", *m);
 }
 void TForm16::Button2Click(TObject*) {
-  if (auto m = ProjectionMagnification(Text("Edit4"), Text("Edit5"), Decimal()))
+  if (auto m = ProjectionMagnification(Text("Edit4"), Text("Edit5"),
+                                       sharedwin::LocaleDecimalSeparator()))
     SetText("Edit6", *m);
 }
 void TForm16::Button4Click(TObject*) {
-  if (auto f = SensorField(Text("Edit10"), Text("Edit13"), Text("Edit11"), Decimal())) {
+  if (auto f = SensorField(Text("Edit10"), Text("Edit13"), Text("Edit11"),
+                           sharedwin::LocaleDecimalSeparator())) {
     SetText("Edit12", f->degrees);
     SetText("Edit14", f->arcMinutes);
   }
 }
 void TForm16::Button5Click(TObject*) {
-  if (auto f = LongestFocal(Text("Edit15"), Text("Edit16"), Decimal())) SetText("Edit17", *f);
+  if (auto f = LongestFocal(Text("Edit15"), Text("Edit16"), sharedwin::LocaleDecimalSeparator()))
+    SetText("Edit17", *f);
 }
 void TForm16::Button3Click(TObject*) {
-  const char d = Decimal();
+  const char d = sharedwin::LocaleDecimalSeparator();
   if (auto c =
           DriftField(ParseLocaleNumber(Text("t"), d), ParseLocaleNumber(Text("declinaison"), d)))
     SetText("champ", LocaleNumberText(Round2(*c), d));
