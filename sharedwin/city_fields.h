@@ -9,6 +9,7 @@
 #include "winui/application.h"
 #include "winui/combo_box.h"
 #include "winui/edit.h"
+#include "winui/form_builder.h"
 #include "winui/spin_edit.h"
 
 namespace sharedwin {
@@ -17,6 +18,51 @@ template <class Form>
 void FillHemisphereChoices(Form& form) {
   form.lat_d->Items()->Assign({"N", "S"});
   form.lon_d->Items()->Assign({"E", "W"});
+}
+
+// Where a window puts the city fields: each window has its own places and label names (each
+// program's language table targets its own labels); a label sits 4 pixels below its field's top.
+struct TCityFieldsLayout {
+  int LabelLeft = 0, FieldLeft = 0;
+  int NameTop = 0, LatitudeTop = 0, LongitudeTop = 0;
+  int MinutesWidth = 46;  // the minute and second fields
+  const char* LatitudeLabel = "Label2";
+  const char* LongitudeLabel = "Label3";
+};
+
+// Builds the name line ("Nom de la ville :" `ville`) and the latitude and longitude lines (label,
+// degrees, minutes, seconds, hemisphere box) into the form's members of those names.
+template <class Form>
+void BuildCityFields(Form& form, const TCityFieldsLayout& at) {
+  using winui::Row;
+  constexpr int kDegreesWidth = 50, kHemisphereWidth = 40, kGap = 4, kHeight = 22;
+  const int minutes = at.FieldLeft + kDegreesWidth + kGap;
+  const int seconds = minutes + at.MinutesWidth + kGap;
+  const int hemisphere = seconds + at.MinutesWidth + kGap;
+  winui::BuildForm(
+      form,
+      {
+          Row<winui::TLabel>("Label1", "", {at.LabelLeft, at.NameTop + 4, 110, 16},
+                             "Nom de la ville :"),
+          Row(&Form::ville, "ville", "", {at.FieldLeft, at.NameTop, 190, kHeight}),
+          Row<winui::TLabel>(at.LatitudeLabel, "", {at.LabelLeft, at.LatitudeTop + 4, 110, 16},
+                             "Latitude :"),
+          Row(&Form::lat_deg, "lat_deg", "",
+              {at.FieldLeft, at.LatitudeTop, kDegreesWidth, kHeight}),
+          Row(&Form::lat_min, "lat_min", "", {minutes, at.LatitudeTop, at.MinutesWidth, kHeight}),
+          Row(&Form::lat_sec, "lat_sec", "", {seconds, at.LatitudeTop, at.MinutesWidth, kHeight}),
+          Row(winui::kComboList, &Form::lat_d, "lat_d", "",
+              {hemisphere, at.LatitudeTop, kHemisphereWidth, kHeight}),
+          Row<winui::TLabel>(at.LongitudeLabel, "", {at.LabelLeft, at.LongitudeTop + 4, 110, 16},
+                             "Longitude :"),
+          Row(&Form::lon_deg, "lon_deg", "",
+              {at.FieldLeft, at.LongitudeTop, kDegreesWidth, kHeight}),
+          Row(&Form::lon_min, "lon_min", "", {minutes, at.LongitudeTop, at.MinutesWidth, kHeight}),
+          Row(&Form::lon_sec, "lon_sec", "", {seconds, at.LongitudeTop, at.MinutesWidth, kHeight}),
+          Row(winui::kComboList, &Form::lon_d, "lon_d", "",
+              {hemisphere, at.LongitudeTop, kHemisphereWidth, kHeight}),
+      });
+  FillHemisphereChoices(form);
 }
 
 template <class Form>

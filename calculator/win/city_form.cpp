@@ -19,25 +19,20 @@ TForm13::TForm13(TComponent* owner) : TForm(owner) {
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 330, 196);
+  BuildCityFields(*this, {.LabelLeft = 10,
+                          .FieldLeft = 120,
+                          .NameTop = 10,
+                          .LatitudeTop = 58,
+                          .LongitudeTop = 88,
+                          .MinutesWidth = 46,
+                          .LatitudeLabel = "Label2",
+                          .LongitudeLabel = "Label3"});
   BuildForm(*this,
             {
-                Row<TLabel>("Label1", "", {10, 14, 110, 16}, "Nom de la ville :"),
-                Row(&TForm13::ville, "ville", "", {120, 10, 190, 22}),
                 Row<TLabel>("Label4", "", {120, 40, 190, 16}, "Deg          Min          Sec"),
-                Row<TLabel>("Label2", "", {10, 62, 100, 16}, "Latitude :"),
-                Row(&TForm13::lat_deg, "lat_deg", "", {120, 58, 50, 22}),
-                Row(&TForm13::lat_min, "lat_min", "", {174, 58, 46, 22}),
-                Row(&TForm13::lat_sec, "lat_sec", "", {224, 58, 46, 22}),
-                Row(kComboList, &TForm13::lat_d, "lat_d", "", {274, 58, 40, 22}),
-                Row<TLabel>("Label3", "", {10, 92, 100, 16}, "Longitude :"),
-                Row(&TForm13::lon_deg, "lon_deg", "", {120, 88, 50, 22}),
-                Row(&TForm13::lon_min, "lon_min", "", {174, 88, 46, 22}),
-                Row(&TForm13::lon_sec, "lon_sec", "", {224, 88, 46, 22}),
-                Row(kComboList, &TForm13::lon_d, "lon_d", "", {274, 88, 40, 22}),
                 Row(&TForm13::Button1, "Button1", "", {120, 124, 150, 27}, "Ajouter la Ville")
                     .On(&TForm13::Button1Click),
             });
-  FillHemisphereChoices(*this);
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 

@@ -122,23 +122,18 @@ void TForm6::Button1Click(TObject*) {
 }
 TForm7::TForm7(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form7", "Ajouter une Ville", 330, 220);
+  BuildCityFields(*this, {.LabelLeft = 8,
+                          .FieldLeft = 120,
+                          .NameTop = 8,
+                          .LatitudeTop = 40,
+                          .LongitudeTop = 72,
+                          .MinutesWidth = 44,
+                          .LatitudeLabel = "Label3",
+                          .LongitudeLabel = "Label2"});
   BuildForm(*this, {
-                       Row<TLabel>("Label1", "", {8, 12, 110, 16}, "Nom de la ville :"),
-                       Row(&TForm7::ville, "ville", "", {120, 8, 190, 22}),
-                       Row<TLabel>("Label3", "", {8, 44, 110, 16}, "Latitude :"),
-                       Row(&TForm7::lat_deg, "lat_deg", "", {120, 40, 50, 22}),
-                       Row(&TForm7::lat_min, "lat_min", "", {174, 40, 44, 22}),
-                       Row(&TForm7::lat_sec, "lat_sec", "", {222, 40, 44, 22}),
-                       Row(kComboList, &TForm7::lat_d, "lat_d", "", {270, 40, 40, 22}),
-                       Row<TLabel>("Label2", "", {8, 76, 110, 16}, "Longitude :"),
-                       Row(&TForm7::lon_deg, "lon_deg", "", {120, 72, 50, 22}),
-                       Row(&TForm7::lon_min, "lon_min", "", {174, 72, 44, 22}),
-                       Row(&TForm7::lon_sec, "lon_sec", "", {222, 72, 44, 22}),
-                       Row(kComboList, &TForm7::lon_d, "lon_d", "", {270, 72, 40, 22}),
                        Row(&TForm7::Button1, "Button1", "", {100, 120, 130, 26}, "Ajouter la Ville")
                            .On(&TForm7::Button1Click),
                    });
-  FillHemisphereChoices(*this);
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
