@@ -1,6 +1,5 @@
 #include "winui/html_view.h"
 
-#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/text.h"
 #include "imaging/image_decoder.h"
 #include "winui/application.h"
+#include "winui/shell_open.h"
 
 namespace winui {
 
@@ -89,10 +89,6 @@ THtmlView::THtmlView(TComponent* owner)
   doubleBuffered_ = true;
   tabStop_ = true;
   document_ = html::Parse("");
-  OpenLink = [](const std::string& target) {
-    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(target).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
-  };
 }
 
 THtmlView::~THtmlView() = default;
@@ -138,8 +134,8 @@ void THtmlView::FollowLink(const std::string& target) {
   const core::LinkCheck check = core::CheckLinkTarget(target);
   if (!check.Allowed)
     ShowMessage(check.Refusal);
-  else if (OpenLink)
-    OpenLink(check.Target);
+  else
+    OpenAddress(check.Target);
 }
 
 const imaging::TDecodedImage* THtmlView::Picture(const std::string& src) {
@@ -368,8 +364,7 @@ void THtmlView::WndProc(TMessage& m) {
         caret_ = PosAt(x, y);
         // A click, not a drag, on the link it started on.
         const std::string link = html::LinkAt(layout_, x, y + scrollTop_);
-        if (!link.empty() && link == pressedLink_ && anchor_ == caret_ && link[0] != '#' &&
-            OpenLink)
+        if (!link.empty() && link == pressedLink_ && anchor_ == caret_ && link[0] != '#')
           Guard([this, link] { FollowLink(Resolve(link)); });
         pressedLink_.clear();
         Invalidate();

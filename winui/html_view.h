@@ -5,7 +5,6 @@
 // when it is a web or mail address or a picture or document file; any other target (a program,
 // a script, a shortcut, another scheme) is refused with a message naming it. Nothing is opened
 // while a page loads.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,10 +43,6 @@ class THtmlView : public TWinControl {
   void SetScrollTop(int y);
   // The page as laid out for the current width (page coordinates).
   const html::TLayout& PageLayout() const { return layout_; }
-
-  // Opens a link's target that passed the check (a URL, or a file path made absolute against
-  // the page's folder). By default the shell's "open"; replaceable, so that a test sees it.
-  std::function<void(const std::string& target)> OpenLink;
 
  protected:
   void CreateParams(TCreateParams& p) override;

@@ -2,13 +2,13 @@
 
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
-#include "calculator/win/shell_open.h"
 #include "calculator/win/wininet_fetch.h"
 #include "core/files.h"
 #include "core/number_text.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
 #include "winui/memo_print.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 

@@ -1,7 +1,5 @@
 #include "calculator/win/main_form.h"
 
-#include <shellapi.h>
-
 #include "calculator/core/language_table.h"
 #include "calculator/core/main_window_texts.h"
 #include "calculator/core/pictures.h"
@@ -12,20 +10,22 @@
 #include "calculator/win/picture_bitmap.h"
 #include "calculator/win/plot_canvas.h"
 #include "calculator/win/settings_form.h"
-#include "calculator/win/shell_open.h"
 #include "calculator/win/splash_form.h"
 #include "calculator/win/tool_forms.h"
 #include "calculator/win/wininet_fetch.h"
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "sharedwin/window_magnet.h"
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_builder.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 
 using namespace winui;
+using namespace sharedwin;
 using engine::ResultLabel;
 
 namespace {
@@ -43,8 +43,6 @@ constexpr int kObservatoryValuesLeft = 120;
 // The result labels end here, short of the globe views and the Sun's picture (left 232).
 constexpr int kResultsRight = 228;
 const std::vector<int> kStatusWidths = {360, 100, 100, 200, 50};
-// A window snaps to a screen edge closer than this while it is moved.
-constexpr int kMagnetDistance = 10;
 
 void ReadOnlyField(TEdit& edit) { edit.SetReadOnly(true); }
 
@@ -521,7 +519,7 @@ TSpinEdit* TForm1::FieldControl(DateTimeField field) const {
 
 void TForm1::FitTexts() {
   for (TLabel* label : {JvLabel1, JvLabel2, Label6, Label9, Label11, Label15, Label17})
-    FitLabelWidth(*label);
+    FitLabel(*label);
   // The date bar: the fields follow their labels; the two buttons give up width when the line
   // would leave the bar.
   SpeedButton4->SetWidth(kCalculateWidth);
@@ -638,20 +636,8 @@ void TForm1::FormClose(TObject*, TCloseAction& action) {
 }
 
 void TForm1::WndProc(TMessage& m) {
-  if (m.Msg == WM_MOVING) {
-    // The window magnet: the window snaps to the edges of the work area.
-    RECT* r = reinterpret_cast<RECT*>(m.LParam);
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int w = r->right - r->left, h = r->bottom - r->top;
-    if (std::abs(r->left - work.left) < kMagnetDistance) r->left = work.left;
-    if (std::abs(r->top - work.top) < kMagnetDistance) r->top = work.top;
-    if (std::abs(r->left + w - work.right) < kMagnetDistance) r->left = work.right - w;
-    if (std::abs(r->top + h - work.bottom) < kMagnetDistance) r->top = work.bottom - h;
-    r->right = r->left + w;
-    r->bottom = r->top + h;
-    m.Result = TRUE;
-  }
+  // The window magnet: the window snaps to the edges of the work area.
+  if (sharedwin::HandleWindowMagnet(m)) return;
   TForm::WndProc(m);
 }
 
@@ -825,14 +811,7 @@ void TForm1::Aide1Click(TObject*) {
     ShowMessage(kHelpMissing);
     return;
   }
-  const std::wstring file = core::Utf8ToWide("HELPFILES\\help_noctilane.chm");
-  SHELLEXECUTEINFOW info{};
-  info.cbSize = sizeof(info);
-  info.fMask = SEE_MASK_DOENVSUBST | SEE_MASK_FLAG_NO_UI;
-  info.hwnd = WindowHandle();
-  info.lpFile = file.c_str();
-  info.nShow = SW_SHOWNORMAL;
-  ShellExecuteExW(&info);  // a failure of the shell is not reported
+  StartProgram("HELPFILES\\help_noctilane.chm");  // a failure of the shell is not reported
 }
 
 // ---- style

@@ -11,8 +11,8 @@
 #include "calculator/core/downloads.h"
 #include "calculator/core/solar_pictures.h"
 #include "calculator/win/sky_views.h"
-#include "calculator/win/text_fit.h"
 #include "engine/engine.h"
+#include "sharedwin/text_fit.h"
 #include "skin/core/skin_data.h"
 #include "winui/bars.h"
 #include "winui/button.h"
@@ -31,6 +31,9 @@
 #include "winui/timer.h"
 
 namespace calculator {
+
+// The program's web page (the menu item Site Internet "Noctilane").
+constexpr const char* kProgramWebPage = "https://noctilane.example.org/";
 
 class TForm1 : public winui::TForm {
   WINUI_SIMPLE_CLASS(TForm1, winui::TForm)
@@ -187,7 +190,7 @@ class TForm1 : public winui::TForm {
   void LoadSolarPicture(SolarPicture picture);
 
   std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
-  std::optional<TFlowLine> dateLine_, timesLine_;
+  std::optional<sharedwin::TFlowLine> dateLine_, timesLine_;
   winui::TForm* fieldCover_ = nullptr;
   std::array<bool, kDateTimeFieldCount> staleFields_{};
 };

@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "winui/application.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 

@@ -1,7 +1,6 @@
 #pragma once
 // "Lancer Pellary" (the link file, then Pellary started beside Noctilane) and the central-meridian
 // line on the clipboard: the main window's handlers live in pellary_link.cpp.
-#include "calculator/win/shell_open.h"
 #include "core/link_file.h"
 
 namespace calculator {

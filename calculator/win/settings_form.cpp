@@ -1,7 +1,5 @@
 #include "calculator/win/settings_form.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "calculator/core/help_texts.h"
@@ -12,17 +10,19 @@
 #include "calculator/win/language_loader.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/picture_bitmap.h"
-#include "calculator/win/text_fit.h"
 #include "core/error.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "sharedwin/text_fit.h"
 #include "winui/application.h"
 #include "winui/dialogs.h"
 #include "winui/form_builder.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 
 using namespace winui;
+using namespace sharedwin;
 
 namespace {
 
@@ -213,10 +213,7 @@ void TForm2::BuildLayout() {
   SR->Hide();
   JvHotLink1->Font()->SetColor(clBlue);
   JvHotLink1->Font()->SetStyle(fsUnderline);
-  JvHotLink1->OnClick = [](TObject*) {
-    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(kGreatRedSpotPage).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
-  };
+  JvHotLink1->OnClick = [](TObject*) { OpenAddress(kGreatRedSpotPage); };
 
   // Handlers.
   const char* const pickers[] = {"Button1", "Button5", "Button6", "Button7", "Button8", "Button9"};
@@ -233,7 +230,7 @@ void TForm2::FitTexts() {
   // The site's names and their fields.
   for (TLabel* label : {Find<TLabel>("Label2"), Find<TLabel>("Label3"), Find<TLabel>("JvLabel1"),
                         Find<TLabel>("Label1"), Find<TLabel>("Label4")})
-    FitLabelWidth(*label);
+    FitLabel(*label);
   for (const TFlowLine& line : siteLines_) line.Apply();
   LayOutAroundFields(*Label7, {ZoneText1, ZoneText2, ZoneText3}, {tu, tu_min});
   LayOutAroundFields(*Label8, {DeltaTText1, DeltaTText2}, {deltaT});

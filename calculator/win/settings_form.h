@@ -5,9 +5,9 @@
 #include <string>
 
 #include "calculator/core/settings_file.h"
-#include "calculator/win/text_fit.h"
 #include "core/city_list.h"
 #include "engine/inputs.h"
+#include "sharedwin/text_fit.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
 #include "winui/combo_box.h"
@@ -105,7 +105,7 @@ class TForm2 : public winui::TForm {
   void ApplyBufferOptions();
   winui::TEdit* MapField(int index) const;
 
-  std::vector<TFlowLine> siteLines_;
+  std::vector<sharedwin::TFlowLine> siteLines_;
   std::string currentCityLine_;
   bool applying_ = false;  // the settings are being put into the controls
 };

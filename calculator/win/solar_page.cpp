@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "calculator/win/main_form.h"
-#include "calculator/win/shell_open.h"
 #include "winui/application.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 

@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
-#include "core/text.h"
 #include "winui/image.h"
+#include "winui/shell_open.h"
 
 namespace obslog {
 
@@ -74,18 +72,11 @@ TForm8::TForm8(TComponent* owner) : TForm(owner) {
                     .Set(link)
                     .On(&TForm8::JvHotLink2Click),
             });
-  OpenUrl = [](const std::string& url) {
-    ShellExecuteW(nullptr, L"open", core::Utf8ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  };
 }
 
-void TForm8::JvHotLink1Click(TObject*) {
-  if (OpenUrl) OpenUrl(kCielExtremeScaleUrl);
-}
+void TForm8::JvHotLink1Click(TObject*) { OpenAddress(kCielExtremeScaleUrl); }
 
-void TForm8::JvHotLink2Click(TObject*) {
-  if (OpenUrl) OpenUrl(kPickeringScaleUrl);
-}
+void TForm8::JvHotLink2Click(TObject*) { OpenAddress(kPickeringScaleUrl); }
 
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner) {
   SetName("AboutBox");

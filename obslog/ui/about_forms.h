@@ -1,8 +1,5 @@
 #pragma once
 // The observing-condition scale links and the about box.
-#include <functional>
-#include <string>
-
 #include "winui/form_builder.h"
 
 namespace obslog {
@@ -19,9 +16,6 @@ class TForm8 : public winui::TForm {
   winui::TLabel* JvHotLink2 = nullptr;  // the Pickering scale
   void JvHotLink1Click(winui::TObject* sender);
   void JvHotLink2Click(winui::TObject* sender);
-  // Hands an address to the user's browser; by default the shell's "open" (a failure says
-  // nothing). Replaceable, so that a test sees what would be opened.
-  std::function<void(const std::string& url)> OpenUrl;
 };
 
 // A picture of ours; a click closes the box.

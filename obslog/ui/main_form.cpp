@@ -16,11 +16,13 @@
 #include "obslog/core/language_table.h"
 #include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
-#include "obslog/core/window_magnet.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
-#include "obslog/ui/text_layout.h"
+#include "sharedwin/locale_decimal.h"
+#include "sharedwin/text_fit.h"
+#include "sharedwin/text_layout.h"
+#include "sharedwin/window_magnet.h"
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_texts.h"
@@ -28,6 +30,7 @@
 namespace obslog {
 
 using namespace winui;
+using namespace sharedwin;
 
 std::string FoundCountPrefix;
 std::string TotalCountPrefix;
@@ -40,13 +43,6 @@ std::string LocaleText(bool date, DWORD flags) {
   const int n = date ? GetDateFormatW(LOCALE_USER_DEFAULT, flags, nullptr, nullptr, buffer, 128)
                      : GetTimeFormatW(LOCALE_USER_DEFAULT, flags, nullptr, nullptr, buffer, 128);
   return n > 0 ? core::WideToUtf8(std::wstring(buffer)) : std::string();
-}
-
-char LocaleDecimal() {
-  wchar_t buffer[8] = {};
-  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
-    return static_cast<char>(buffer[0]);
-  return '.';
 }
 
 bool FileExists(const std::string& path) {
@@ -642,19 +638,7 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::WndProc(TMessage& m) {
-  if (m.Msg == WM_MOVING && m.LParam) {
-    RECT* r = reinterpret_cast<RECT*>(m.LParam);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (GetMonitorInfoW(MonitorFromRect(r, MONITOR_DEFAULTTONEAREST), &monitor)) {
-      const RECT& work = monitor.rcWork;
-      const EdgeRect snapped = SnapToEdges({r->left, r->top, r->right, r->bottom},
-                                           {work.left, work.top, work.right, work.bottom});
-      *r = RECT{snapped.left, snapped.top, snapped.right, snapped.bottom};
-    }
-    m.Result = TRUE;
-    return;
-  }
+  if (sharedwin::HandleWindowMagnet(m)) return;
   TForm::WndProc(m);
 }
 
@@ -889,7 +873,7 @@ void TForm1::FitEditorLabels() {
   constexpr int kGap = 4, kMinimumWidth = 40;
   std::map<TControl*, int> columns;  // each group's editor column
   for (const LabelledEditor& e : labelledEditors_) {
-    FitLabel(*e.label);
+    FitLabel(*e.label, kLabelSpare);
     int& left = columns[e.group];
     left = std::max({left, e.left, e.label->GetLeft() + e.label->GetWidth() + kGap});
   }
@@ -908,7 +892,7 @@ void TForm1::LayOutCcdSheet() {
   constexpr int kLeft = 8, kGap = 6, kFieldWidth = 80;
   auto label = [this](const char* name) {
     auto* l = Find<TLabel>(name);
-    FitLabel(*l);
+    FitLabel(*l, kLabelSpare);
     return l;
   };
   auto place = [](TControl* c, int left) {
@@ -958,7 +942,8 @@ void TForm1::DBComboBox10Change(TObject*) {
 
 void TForm1::DBEdit10Click(TObject*) {
   if (!DataSource1->Editing()) return;
-  if (const auto ratio = FocalRatioText(DBEdit9->GetText(), DBEdit8->GetText(), LocaleDecimal()))
+  if (const auto ratio = FocalRatioText(DBEdit9->GetText(), DBEdit8->GetText(),
+                                        sharedwin::LocaleDecimalSeparator()))
     DataSource1->SetFieldText("rapportouv", *ratio);
 }
 

@@ -5,6 +5,7 @@
 #include "core/city_list.h"
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/report_models.h"
+#include "sharedwin/locale_decimal.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -12,13 +13,6 @@ namespace obslog {
 using namespace winui;
 
 namespace {
-char LocaleDecimal() {
-  wchar_t buffer[8] = {};
-  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
-    return static_cast<char>(buffer[0]);
-  return '.';
-}
-
 void Fill(TComboBox* box, const std::vector<std::string>& items) {
   for (const std::string& item : items) box->GetItems()->Add(item);
 }
@@ -117,7 +111,8 @@ void TForm5::ComboBox2Change(TObject*) {
 }
 
 void TForm5::dbedit10click(TObject*) {
-  if (const auto ratio = FocalRatioText(dbedit9->GetText(), dbedit8->GetText(), LocaleDecimal()))
+  if (const auto ratio = FocalRatioText(dbedit9->GetText(), dbedit8->GetText(),
+                                        sharedwin::LocaleDecimalSeparator()))
     dbedit10->SetText(*ratio);
 }
 

@@ -1,7 +1,7 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
-#include "obslog/ui/text_layout.h"
+#include "sharedwin/text_layout.h"
 #include "winui/application.h"
 
 namespace obslog {
@@ -36,7 +36,7 @@ void CreatePellaryForms() {
   Application->CreateForm(&Form16);
   Application->CreateForm(&Form8);
   // Labels take the room their texts show (a language applied later lays them out again).
-  for (winui::TCustomForm* form : Application->Forms()) FitToTexts(*form);
+  for (winui::TCustomForm* form : Application->Forms()) sharedwin::FitToTexts(*form);
 }
 
 int RunPellary() {

@@ -14,13 +14,16 @@
 #include "obslog/core/report_models.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
-#include "obslog/ui/text_layout.h"
+#include "sharedwin/city_fields.h"
+#include "sharedwin/locale_decimal.h"
+#include "sharedwin/text_fit.h"
+#include "sharedwin/text_layout.h"
 #include "winui/application.h"
-#include "winui/city_fields.h"
 
 namespace obslog {
 
 using namespace winui;
+using namespace sharedwin;
 
 namespace {
 void Frame(TForm& form, const char* name, const char* caption, int width, int height) {
@@ -119,38 +122,28 @@ void TForm6::Button1Click(TObject*) {
 }
 TForm7::TForm7(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form7", "Ajouter une Ville", 330, 220);
+  BuildCityFields(*this, {.LabelLeft = 8,
+                          .FieldLeft = 120,
+                          .NameTop = 8,
+                          .LatitudeTop = 40,
+                          .LongitudeTop = 72,
+                          .MinutesWidth = 44,
+                          .LatitudeLabel = "Label3",
+                          .LongitudeLabel = "Label2"});
   BuildForm(*this, {
-                       Row<TLabel>("Label1", "", {8, 12, 110, 16}, "Nom de la ville :"),
-                       Row(&TForm7::ville, "ville", "", {120, 8, 190, 22}),
-                       Row<TLabel>("Label3", "", {8, 44, 110, 16}, "Latitude :"),
-                       Row(&TForm7::lat_deg, "lat_deg", "", {120, 40, 50, 22}),
-                       Row(&TForm7::lat_min, "lat_min", "", {174, 40, 44, 22}),
-                       Row(&TForm7::lat_sec, "lat_sec", "", {222, 40, 44, 22}),
-                       Row(kComboList, &TForm7::lat_d, "lat_d", "", {270, 40, 40, 22}),
-                       Row<TLabel>("Label2", "", {8, 76, 110, 16}, "Longitude :"),
-                       Row(&TForm7::lon_deg, "lon_deg", "", {120, 72, 50, 22}),
-                       Row(&TForm7::lon_min, "lon_min", "", {174, 72, 44, 22}),
-                       Row(&TForm7::lon_sec, "lon_sec", "", {222, 72, 44, 22}),
-                       Row(kComboList, &TForm7::lon_d, "lon_d", "", {270, 72, 40, 22}),
                        Row(&TForm7::Button1, "Button1", "", {100, 120, 130, 26}, "Ajouter la Ville")
                            .On(&TForm7::Button1Click),
                    });
-  FillHemisphereChoices(*this);
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
 void TForm7::FormShow(TObject*) { ClearCityFields(*this); }
 
 void TForm7::Button1Click(TObject*) {
-  if (ville->GetText().empty()) {
-    ShowMessage("Veuillez remplir tous les Champs");
-    return;
-  }
-  const core::TCityEntry city = CityFromFields(*this);
   try {
-    core::AppendCity(core::kCityListPath, city);
+    if (!AppendCityFromFields(*this)) return;
   } catch (const std::exception& e) {
-    // Refused or unwritable: nothing was appended, and the window stays for a correction.
+    // Unwritable: nothing was appended, and the window stays for a correction.
     ShowMessage(e.what());
     return;
   }
@@ -243,7 +236,7 @@ TForm16::TForm16(TComponent* owner) : TForm(owner) {
     auto* label = static_cast<TLabel*>(
         BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++),
                                      *l.group ? l.group : l.sheet, {0, 0, 100, 16}, l.label)));
-    FitLabel(*label);
+    FitLabel(*label, kLabelSpare);
     labels[l.name] = label;
     column = std::max(column, kLabelLeft + label->GetWidth() + kGap);
   }
@@ -314,17 +307,11 @@ void TForm16::SetText(const char* edit, const std::string& text) {
 }
 
 namespace {
-char Decimal() {
-  wchar_t buffer[8] = {};
-  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 0 && buffer[0] < 128)
-    return static_cast<char>(buffer[0]);
-  return '.';
-}
 double Round2(double v) { return std::round(v * 100) / 100; }
 }  // namespace
 
 void TForm16::Button6Click(TObject*) {
-  const char d = Decimal();
+  const char d = sharedwin::LocaleDecimalSeparator();
   const GeneralFigures f =
       ComputeGeneral(ParseLocaleNumber(Text("diam"), d), ParseLocaleNumber(Text("focale"), d),
                      ParseLocaleNumber(Text("oculaire"), d), ParseLocaleNumber(Text("barlow"), d));
@@ -340,23 +327,28 @@ void TForm16::Button6Click(TObject*) {
 }
 
 void TForm16::Button1Click(TObject*) {
-  if (auto m = BarlowMagnification(Text("Edit1"), Text("Edit2"), Decimal())) SetText("Edit3", *m);
+  if (auto m =
+          BarlowMagnification(Text("Edit1"), Text("Edit2"), sharedwin::LocaleDecimalSeparator()))
+    SetText("Edit3", *m);
 }
 void TForm16::Button2Click(TObject*) {
-  if (auto m = ProjectionMagnification(Text("Edit4"), Text("Edit5"), Decimal()))
+  if (auto m = ProjectionMagnification(Text("Edit4"), Text("Edit5"),
+                                       sharedwin::LocaleDecimalSeparator()))
     SetText("Edit6", *m);
 }
 void TForm16::Button4Click(TObject*) {
-  if (auto f = SensorField(Text("Edit10"), Text("Edit13"), Text("Edit11"), Decimal())) {
+  if (auto f = SensorField(Text("Edit10"), Text("Edit13"), Text("Edit11"),
+                           sharedwin::LocaleDecimalSeparator())) {
     SetText("Edit12", f->degrees);
     SetText("Edit14", f->arcMinutes);
   }
 }
 void TForm16::Button5Click(TObject*) {
-  if (auto f = LongestFocal(Text("Edit15"), Text("Edit16"), Decimal())) SetText("Edit17", *f);
+  if (auto f = LongestFocal(Text("Edit15"), Text("Edit16"), sharedwin::LocaleDecimalSeparator()))
+    SetText("Edit17", *f);
 }
 void TForm16::Button3Click(TObject*) {
-  const char d = Decimal();
+  const char d = sharedwin::LocaleDecimalSeparator();
   if (auto c =
           DriftField(ParseLocaleNumber(Text("t"), d), ParseLocaleNumber(Text("declinaison"), d)))
     SetText("champ", LocaleNumberText(Round2(*c), d));

@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "imaging/tools/test_images.h"
+#include "winui/shell_open.h"
 #include "winui/tests/test_support.h"
 
 namespace winui::testing {
@@ -26,9 +27,10 @@ class HtmlViewTest : public ::testing::Test {
     view = new THtmlView(form);
     view->SetBounds(0, 0, 400, 300);
     view->SetParent(form);
-    view->OpenLink = [this](const std::string& target) { opened.push_back(target); };
+    SetShellOpenForTests([this](const std::string& target) { opened.push_back(target); });
   }
   void TearDown() override {
+    SetShellOpenForTests(nullptr);
     delete form;
     Pump();
     Application->OnException = nullptr;

@@ -28,7 +28,6 @@
 #include "calculator/win/settings_form.h"
 #include "calculator/win/splash_form.h"
 #include "calculator/win/tests/loopback_server.h"
-#include "calculator/win/text_fit.h"
 #include "core/error.h"
 #include "core/ini_file.h"
 #include "core/number_text.h"
@@ -44,6 +43,7 @@
 #include "winui/application.h"
 #include "winui/form_texts.h"
 #include "winui/memo_print.h"
+#include "winui/shell_open.h"
 
 namespace calculator {
 namespace {
@@ -437,6 +437,47 @@ TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   Key(Form1->jour, VK_F1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
+}
+
+// The window magnet of the main window: the same rule as Pellary's (core::SnapToEdges), on the
+// work area of the window's monitor.
+TEST_F(NoctilaneWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = Form1->GetWidth(), height = Form1->GetHeight();
+  auto drag = [&](int left, int top) {
+    RECT r{left, top, left + width, top + height};
+    SendMessageW(Form1->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+    return r;
+  };
+  RECT r = drag(work.left + 7, work.top + 30);
+  EXPECT_EQ(r.left, work.left);
+  EXPECT_EQ(r.top, work.top + 30);
+  EXPECT_EQ(r.right - r.left, width);
+  r = drag(work.right - width + 9, work.bottom - height - 4);
+  EXPECT_EQ(r.right, work.right);
+  EXPECT_EQ(r.bottom, work.bottom);
+  r = drag(work.left + 30, work.top + 30);
+  EXPECT_EQ(r.left, work.left + 30);
+  EXPECT_EQ(r.top, work.top + 30);
+  // Nearly as large as the work area, near all four edges: it sticks to the left and top.
+  r = RECT{work.left + 3, work.top + 2, work.right - 2, work.bottom + 4};
+  SendMessageW(Form1->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+  EXPECT_EQ(r.left, work.left);
+  EXPECT_EQ(r.top, work.top);
+}
+
+TEST_F(NoctilaneWindows, F1WithTheHelpFileHandsItToTheShell) {
+  const fs::path help = programFolder / "HELPFILES" / "help_noctilane.chm";
+  std::ofstream(help) << "help";
+  std::vector<std::string> opened;
+  SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
+  boxes.clear();
+  Key(Form1->jour, VK_F1);
+  SetShellOpenForTests(nullptr);
+  fs::remove(help);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(opened, std::vector<std::string>{"HELPFILES\\help_noctilane.chm"});
 }
 
 // The window's client size, and whether our skin frames it.
@@ -1445,16 +1486,18 @@ TEST_F(NoctilaneWindows, SolarPicturesFromAServer) {
   boxes.clear();
 }
 
-// The web-page item and the links of the Sun tab and of the comet download window open their
-// addresses through the shell.
+// The web-page item and the links of the Sun tab, of the settings window and of the comet download
+// window open their addresses through the shell.
 TEST_F(NoctilaneWindows, WebPagesOpenThroughTheShell) {
   std::vector<std::string> opened;
   SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
   Choose(Form1->SiteInternetNoctilane1);
   Form1->Label30->Click();
+  Form2->JvHotLink1->Click();
   Form12->JvHotLink1->Click();
   SetShellOpenForTests(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{kProgramWebPage, kSolarPicturesPage,
+                                              "https://fr.wikipedia.org/wiki/Grande_Tache_rouge",
                                               kCometElementsInfoAddress}));
 }
 

@@ -25,6 +25,7 @@
 #include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
+#include "winui/shell_open.h"
 
 namespace obslog {
 namespace {
@@ -445,7 +446,7 @@ TEST_F(SmallWindows, AReportLinkOpensPicturesDocumentsAndAddressesButNeverAProgr
   ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines, nullptr));
   TForm14* form = Build(Form14);
   std::vector<std::string> opened;  // what the shell was asked to open
-  form->WebBrowser1->OpenLink = [&opened](const std::string& target) { opened.push_back(target); };
+  SetShellOpenForTests([&opened](const std::string& target) { opened.push_back(target); });
   form->Show();
   ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
   boxes.clear();
@@ -494,16 +495,18 @@ TEST_F(SmallWindows, AReportLinkOpensPicturesDocumentsAndAddressesButNeverAProgr
       EXPECT_NE(boxes[0].find("Lien refusé : " + c.refused + "\n"), std::string::npos) << boxes[0];
     }
   }
+  SetShellOpenForTests(nullptr);
 }
 
 TEST_F(SmallWindows, AScaleLinkAsksTheShellAndTheAboutBoxClosesOnAClick) {
   auto* links = new TForm8(Application);
   built_.push_back(links);
   std::vector<std::string> opened;
-  links->OpenUrl = [&opened](const std::string& url) { opened.push_back(url); };
+  SetShellOpenForTests([&opened](const std::string& url) { opened.push_back(url); });
   links->Show();
   ASSERT_TRUE(PumpUntil([links] { return IsWindowVisible(links->Handle()) != 0; }));
   for (TLabel* label : {links->JvHotLink2, links->JvHotLink1}) Click(label);
+  SetShellOpenForTests(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{kPickeringScaleUrl, kCielExtremeScaleUrl}));
 
   auto* about = new TAboutBox(Application);

@@ -1,8 +1,8 @@
-#include "obslog/core/window_magnet.h"
+#include "core/window_magnet.h"
 
 #include <cstdlib>
 
-namespace obslog {
+namespace core {
 
 EdgeRect SnapToEdges(const EdgeRect& window, const EdgeRect& workArea, int distance) {
   const int width = window.right - window.left, height = window.bottom - window.top;
@@ -14,4 +14,4 @@ EdgeRect SnapToEdges(const EdgeRect& window, const EdgeRect& workArea, int dista
   return {left, top, left + width, top + height};
 }
 
-}  // namespace obslog
+}  // namespace core

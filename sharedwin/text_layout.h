@@ -8,15 +8,12 @@
 #include "winui/control.h"
 #include "winui/form.h"
 #include "winui/label.h"
-#include "winui/text_measure.h"
 
-namespace obslog {
+namespace sharedwin {
 
-using winui::ShownTextWidth;
-using winui::TextWidth;
-
-// Sizes a label to its text as shown (a fixed width, so the label never wraps or cuts it).
-void FitLabel(winui::TLabel& label);
+// A pixel or two to spare beside a fitted label: the system's own drawing of a label may round
+// wider than measured.
+constexpr int kLabelSpare = 3;
 
 // Lays a window out from its texts as they stand: every label takes the width its text shows,
 // and what follows a label on its line makes room (a field gives up width at its left and keeps
@@ -25,4 +22,4 @@ void FitLabel(winui::TLabel& label);
 // with, so shorter texts give them back.
 void FitToTexts(winui::TCustomForm& form);
 
-}  // namespace obslog
+}  // namespace sharedwin

@@ -1,11 +1,11 @@
-#include "calculator/win/text_fit.h"
+#include "sharedwin/text_fit.h"
 
 #include <algorithm>
 
 #include "core/text.h"
 #include "winui/graphics.h"
 
-namespace calculator {
+namespace sharedwin {
 
 using namespace winui;
 
@@ -15,13 +15,9 @@ constexpr int kMaxGap = 6;
 
 }  // namespace
 
-void FitLabelWidth(TLabel& label) {
-  if (HasLettersBeyondAscii(label.GetCaption())) {
-    label.SetAutoSize(false);
-    label.SetWidth(ShownTextWidth(label, label.GetCaption()));
-  } else {
-    label.SetAutoSize(true);
-  }
+void FitLabel(TLabel& label, int spare) {
+  label.SetAutoSize(false);
+  label.SetWidth(ShownTextWidth(label, label.GetCaption()) + spare);
 }
 
 int ButtonWidthFor(TControl& button) {
@@ -77,7 +73,7 @@ void LayOutAroundFields(TControl& caption, const std::vector<TControl*>& pieces,
     if (i + 1 == pieces.size())
       for (size_t k = i + 1; k < parts.size(); ++k) text += " " + parts[k];
     pieces[i]->SetCaption(text);
-    if (auto* label = dynamic_cast<TLabel*>(pieces[i])) FitLabelWidth(*label);
+    if (auto* label = dynamic_cast<TLabel*>(pieces[i])) FitLabel(*label);
     pieces[i]->SetLeft(x);
     if (!text.empty()) x = pieces[i]->GetLeft() + pieces[i]->GetWidth() + kGap;
     if (i < fields.size()) {
@@ -87,4 +83,4 @@ void LayOutAroundFields(TControl& caption, const std::vector<TControl*>& pieces,
   }
 }
 
-}  // namespace calculator
+}  // namespace sharedwin

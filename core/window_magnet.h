@@ -1,8 +1,8 @@
 #pragma once
-// The main window's magnet: a window moved to within a few pixels of an edge of the work area
-// sticks to that edge, from inside or outside, keeping its size.
+// The window magnet of both programs' main windows: a window moved to within a few pixels of an
+// edge of the work area sticks to that edge, from inside or outside, keeping its size.
 
-namespace obslog {
+namespace core {
 
 struct EdgeRect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -17,4 +17,4 @@ constexpr int kMagnetDistance = 10;
 EdgeRect SnapToEdges(const EdgeRect& window, const EdgeRect& workArea,
                      int distance = kMagnetDistance);
 
-}  // namespace obslog
+}  // namespace core

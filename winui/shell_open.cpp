@@ -1,4 +1,4 @@
-#include "calculator/win/shell_open.h"
+#include "winui/shell_open.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 
-namespace calculator {
+namespace winui {
 
 namespace {
 
@@ -15,7 +15,7 @@ ShellOpen& ShellOpenHook() {
   return hook;
 }
 
-void Execute(const std::string& target, const wchar_t* verb) {
+void Execute(const std::string& target, const wchar_t* verb, ULONG mask) {
   if (ShellOpenHook()) {
     ShellOpenHook()(target);
     return;
@@ -23,7 +23,8 @@ void Execute(const std::string& target, const wchar_t* verb) {
   const std::wstring wide = core::Utf8ToWide(target);
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_DOENVSUBST | SEE_MASK_FLAG_NO_UI;
+  // No error box of the shell's own: callers report nothing, as the programs always have.
+  info.fMask = mask | SEE_MASK_FLAG_NO_UI;
   info.lpVerb = verb;
   info.lpFile = wide.c_str();
   info.nShow = SW_SHOWNORMAL;
@@ -34,8 +35,8 @@ void Execute(const std::string& target, const wchar_t* verb) {
 
 void SetShellOpenForTests(ShellOpen open) { ShellOpenHook() = std::move(open); }
 
-void StartProgram(const std::string& file) { Execute(file, nullptr); }
+void StartProgram(const std::string& file) { Execute(file, nullptr, SEE_MASK_DOENVSUBST); }
 
-void OpenAddress(const std::string& address) { Execute(address, L"open"); }
+void OpenAddress(const std::string& address) { Execute(address, L"open", 0); }
 
-}  // namespace calculator
+}  // namespace winui

@@ -11,14 +11,11 @@
 #include "winui/label.h"
 #include "winui/text_measure.h"
 
-namespace calculator {
+namespace sharedwin {
 
-using winui::InkWidth;
-using winui::ShownTextWidth;
-using winui::TextWidth;
-
-// Sizes a label to its text as shown (see ShownTextWidth); an autosized label otherwise.
-void FitLabelWidth(winui::TLabel& label);
+// Sizes a label to its text as shown (ShownTextWidth), plus `spare` pixels: a fixed width, so the
+// label never wraps or cuts its text. Each window passes the room its layout leaves.
+void FitLabel(winui::TLabel& label, int spare = 0);
 
 // Width a check box or radio button needs for its caption beside its box.
 int ButtonWidthFor(winui::TControl& button);
@@ -49,4 +46,4 @@ std::vector<std::string> SplitAtBlanks(const std::string& caption);
 void LayOutAroundFields(winui::TControl& caption, const std::vector<winui::TControl*>& pieces,
                         const std::vector<winui::TControl*>& fields);
 
-}  // namespace calculator
+}  // namespace sharedwin

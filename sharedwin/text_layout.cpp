@@ -1,4 +1,4 @@
-#include "obslog/ui/text_layout.h"
+#include "sharedwin/text_layout.h"
 
 #include <algorithm>
 #include <map>
@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "core/text.h"
+#include "sharedwin/text_fit.h"
 #include "winui/combo_box.h"
 #include "winui/edit.h"
 #include "winui/page_control.h"
 #include "winui/panel.h"
 
-namespace obslog {
+namespace sharedwin {
 
 using namespace winui;
-
-void FitLabel(TLabel& label) {
-  label.SetAutoSize(false);
-  // A pixel or two to spare: the system's own drawing of a label may round wider than measured.
-  label.SetWidth(ShownTextWidth(label, label.GetCaption()) + 3);
-}
 
 namespace {
 
@@ -73,7 +68,7 @@ void FitToTexts(TCustomForm& form) {
       r = BoundsOf(c);
     c->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
     if (auto* label = dynamic_cast<TLabel*>(c); label && built->fitted.count(label))
-      if (!label->GetWordWrap() && !label->GetCaption().empty()) FitLabel(*label);
+      if (!label->GetWordWrap() && !label->GetCaption().empty()) FitLabel(*label, kLabelSpare);
     // Pages lie on one another by design and take their notebook's size.
     if (!dynamic_cast<TTabSheet*>(c)) children[c->Parent()].push_back(c);
   }
@@ -136,4 +131,4 @@ void FitToTexts(TCustomForm& form) {
     if (c != &form) built->laidOut[c] = BoundsOf(c);
 }
 
-}  // namespace obslog
+}  // namespace sharedwin

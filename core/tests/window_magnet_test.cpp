@@ -1,9 +1,9 @@
 // The window magnet: which edges a dragged window sticks to.
-#include "obslog/core/window_magnet.h"
+#include "core/window_magnet.h"
 
 #include <gtest/gtest.h>
 
-namespace obslog {
+namespace core {
 namespace {
 
 TEST(WindowMagnet, SnapsToTheEdgesWithinTheDistanceAndKeepsTheSize) {
@@ -35,4 +35,4 @@ TEST(WindowMagnet, AWindowNearlyAsLargeAsTheAreaSticksToTheLeftAndTop) {
 }
 
 }  // namespace
-}  // namespace obslog
+}  // namespace core
