@@ -54,12 +54,19 @@ std::filesystem::path DataPath(std::string_view relative) {
 void SaveBitmapShot(HDC dc, HBITMAP bitmap, int width, int height, const std::string& fileName) {
   const char* dir = std::getenv("NL_SHOT_DIR");
   if (!dir || width <= 0 || height <= 0) return;
-  BITMAPINFOHEADER info{sizeof(info), width, -height, 1, 24, BI_RGB};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof(info);
+  info.biWidth = width;
+  info.biHeight = -height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
   const int stride = (width * 3 + 3) & ~3;
   std::vector<char> pixels(static_cast<size_t>(stride) * height);
   GetDIBits(dc, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
             DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{0x4D42};
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
   file.bfOffBits = sizeof(file) + sizeof(info);
   file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
   std::ofstream out(std::filesystem::path(dir) / fileName, std::ios::binary);

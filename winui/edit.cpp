@@ -312,7 +312,9 @@ void TCustomMemo::SetAlignment(TAlignment a) {
 
 namespace {
 bool SameScrollInfo(HWND handle, int bar, const SCROLLINFO& before) {
-  SCROLLINFO after{sizeof(after), SIF_ALL};
+  SCROLLINFO after{};
+  after.cbSize = sizeof(after);
+  after.fMask = SIF_ALL;
   GetScrollInfo(handle, bar, &after);
   return after.nMin == before.nMin && after.nMax == before.nMax && after.nPage == before.nPage &&
          after.nPos == before.nPos;
@@ -324,7 +326,9 @@ void TCustomMemo::WndProc(TMessage& m) {
     // Wine's edit control redraws its scroll bars whenever the text changes, even when they
     // stay as they were: about a millisecond each, the bulk of following a record. The text is
     // set with the control marked hidden; the bars are drawn again only when they changed.
-    SCROLLINFO vert{sizeof(vert), SIF_ALL}, horz{sizeof(horz), SIF_ALL};
+    SCROLLINFO vert{}, horz{};
+    vert.cbSize = horz.cbSize = sizeof(SCROLLINFO);
+    vert.fMask = horz.fMask = SIF_ALL;
     GetScrollInfo(handle_, SB_VERT, &vert);
     GetScrollInfo(handle_, SB_HORZ, &horz);
     // Nothing waiting to be painted: showing the control again exposes all of it, frame

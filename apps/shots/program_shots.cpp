@@ -52,11 +52,18 @@ void SaveScreen(RECT r, const std::string& path) {
   HGDIOBJ old = SelectObject(dc, bitmap);
   BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
   SelectObject(dc, old);
-  BITMAPINFOHEADER info{sizeof(info), w, -h, 1, 24, BI_RGB};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof(info);
+  info.biWidth = w;
+  info.biHeight = -h;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
   std::string pixels(size_t((w * 3 + 3) & ~3) * size_t(h), '\0');
   GetDIBits(dc, bitmap, 0, UINT(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
             DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{0x4D42};
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
   file.bfOffBits = sizeof(file) + sizeof(info);
   file.bfSize = file.bfOffBits + DWORD(pixels.size());
   if (FILE* f = std::fopen(path.c_str(), "wb")) {

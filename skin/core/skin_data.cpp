@@ -1,5 +1,6 @@
 #include "skin/core/skin_data.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -139,10 +140,11 @@ SkinLoadStatus TSkinData::ReadSkinStream(std::span<const uint8_t> stream) {
 }
 
 std::vector<uint8_t> TSkinData::WriteSkinStream() const {
-  std::vector<uint8_t> out(4);
+  // Sized at once: GCC 12 misreads an insert after a 4-byte vector as writing past it.
+  std::vector<uint8_t> out(4 + SkinBytes.size());
   const uint32_t n = uint32_t(SkinBytes.size());
   for (int i = 0; i < 4; ++i) out[size_t(i)] = uint8_t(n >> (8 * i));
-  out.insert(out.end(), SkinBytes.begin(), SkinBytes.end());
+  std::copy(SkinBytes.begin(), SkinBytes.end(), out.begin() + 4);
   return out;
 }
 

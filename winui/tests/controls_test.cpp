@@ -292,8 +292,9 @@ TEST_F(FormTest, ComboBoxEditPartGivesItsKeysToTheBoxWithOrWithoutAnotherProcedu
   int seen = 0;
   for (const bool inFront : {false, true}) {
     SCOPED_TRACE(inFront ? "another procedure in front" : "ours alone");
-    if (inFront)
+    if (inFront) {
       ASSERT_TRUE(SetWindowSubclass(edit, CountingEditProc, 1, reinterpret_cast<DWORD_PTR>(&seen)));
+    }
     ville->SetText("");
     downs.clear();
     pressed.clear();

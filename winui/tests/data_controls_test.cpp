@@ -123,7 +123,9 @@ TEST_F(DataControlsTest, AMemoWithAScrollBarShowsEachRowAndItsBar) {
   Pump();
   const HWND memo = form->comment->Handle();
   auto bar = [memo] {
-    SCROLLINFO si{sizeof(si), SIF_ALL};
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
     GetScrollInfo(memo, SB_VERT, &si);
     return si;
   };
@@ -154,7 +156,8 @@ TEST_F(DataControlsTest, AMemoWithAScrollBarShowsEachRowAndItsBar) {
 
   // What the frame shows down the middle of the bar, read from the screen.
   auto barPixels = [memo] {
-    SCROLLBARINFO info{sizeof(info)};
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
     GetScrollBarInfo(memo, OBJID_VSCROLL, &info);
     RECT window;
     GetWindowRect(memo, &window);

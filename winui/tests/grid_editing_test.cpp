@@ -113,7 +113,9 @@ TEST_F(GridEditingTest, TheEditorKeepsOrDropsTheTextAsTheUserLeavesIt) {
     c.act(this);
     EXPECT_EQ(grid->Cells(1, 1), c.cell);
     EXPECT_EQ(static_cast<int>(set.size()), c.setEvents);
-    if (!set.empty()) EXPECT_EQ(set.back(), c.cell);
+    if (!set.empty()) {
+      EXPECT_EQ(set.back(), c.cell);
+    }
     EXPECT_FALSE(grid->GetEditorMode());
     EXPECT_EQ(grid->GetRow(), c.row);
   }

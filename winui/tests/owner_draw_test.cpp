@@ -97,7 +97,9 @@ TEST_F(OwnerDrawTest, ListBoxItemsAreMeasuredAndDrawnWithTheirState) {
     ASSERT_TRUE(PumpUntil([&] { return LastOf(1) && (LastOf(1)->state & odSelected); }));
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
                             [](const Drawn& d) { return d.index == 1 && (d.state & odFocused); }));
-    if (const Drawn* other = LastOf(0)) EXPECT_EQ(other->state & odSelected, 0u);
+    if (const Drawn* other = LastOf(0)) {
+      EXPECT_EQ(other->state & odSelected, 0u);
+    }
     delete list;
   }
   EXPECT_TRUE(errors.empty());
@@ -165,7 +167,9 @@ TEST_F(OwnerDrawTest, ComboBoxItemsAreMeasuredAndDrawnWithTheirState) {
     ASSERT_TRUE(PumpUntil([&] { return LastOf(0) && LastOf(1) && LastOf(2); }));
     combo->SetDroppedDown(false);
     EXPECT_EQ(LastOf(0)->state & (odSelected | odComboBoxEdit), 0u);
-    if (c.measuresEachItem) EXPECT_EQ(RectHeight(LastOf(1)->rect), 19);
+    if (c.measuresEachItem) {
+      EXPECT_EQ(RectHeight(LastOf(1)->rect), 19);
+    }
     Pump();
     delete combo;
   }

@@ -336,7 +336,9 @@ TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
     form->Edit1->SetText(r.name);
     Press(form->Button1);
     ASSERT_EQ(boxes.size(), 1u);
-    if (r.missing) EXPECT_EQ(boxes[0], ">> ERROR : Missing Name");
+    if (r.missing) {
+      EXPECT_EQ(boxes[0], ">> ERROR : Missing Name");
+    }
     EXPECT_NE(boxes[0], ">> Model created successfully !");
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
   }

@@ -1,5 +1,6 @@
 #pragma once
 // Small skins made inside the tests.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,10 +43,11 @@ inline std::vector<uint8_t> FramedSkin(const std::string& name, int caption = 20
 
 // The form property: int32 length, then the container.
 inline std::vector<uint8_t> StreamOf(const std::vector<uint8_t>& container) {
-  std::vector<uint8_t> out(4);
+  // Sized at once: GCC 12 misreads an insert after a 4-byte vector as writing past it.
+  std::vector<uint8_t> out(4 + container.size());
   const uint32_t n = uint32_t(container.size());
   for (int i = 0; i < 4; ++i) out[size_t(i)] = uint8_t(n >> (8 * i));
-  out.insert(out.end(), container.begin(), container.end());
+  std::copy(container.begin(), container.end(), out.begin() + 4);
   return out;
 }
 

@@ -582,7 +582,9 @@ TEST(FormControlsTest, PlainChildWindowsGetTheirKinds) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     TSkinControl* object = controls.ControlOf(windows[i]);
     EXPECT_EQ(object != nullptr, cases[i].skinned) << "case " << i;
-    if (object && cases[i].skinned) EXPECT_EQ(object->Kind(), cases[i].kind) << "case " << i;
+    if (object && cases[i].skinned) {
+      EXPECT_EQ(object->Kind(), cases[i].kind) << "case " << i;
+    }
   }
   // A kind without a factory draws as before.
   TFormControls withoutButtons(host.h, Settings());
@@ -599,7 +601,9 @@ TEST(FormControlsTest, PlainChildWindowsGetTheirKinds) {
   withoutButtons.ReleaseControls();
   EXPECT_EQ(withoutButtons.Count(), 0);
   for (HWND w : windows)
-    if (IsWindow(w)) EXPECT_EQ(TSkinControl::FromWindow(w), nullptr);
+    if (IsWindow(w)) {
+      EXPECT_EQ(TSkinControl::FromWindow(w), nullptr);
+    }
 }
 
 TEST(FormControlsTest, SkinningAWindowSkinsItsControlsAndUnskinningGivesThemBack) {
@@ -612,7 +616,9 @@ TEST(FormControlsTest, SkinningAWindowSkinsItsControlsAndUnskinningGivesThemBack
   ASSERT_TRUE(skin.Load(FlatControlContainer(),
                         [](TSkinData& data) { data.Environment = FlatEnvironment(); }));
   Pump();
-  if (!manager.FormOf(host.h)) EXPECT_EQ(manager.SkinWindow(host.h), SkinWindowVerdict::Skin);
+  if (!manager.FormOf(host.h)) {
+    EXPECT_EQ(manager.SkinWindow(host.h), SkinWindowVerdict::Skin);
+  }
   ASSERT_NE(manager.ControlsOf(host.h), nullptr);
   EXPECT_NE(manager.ControlsOf(host.h)->ControlOf(b), nullptr);
   EXPECT_EQ(Shown(b, 40, 15), FrameColour(kButton, 1));
