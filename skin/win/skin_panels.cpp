@@ -365,7 +365,16 @@ void TSkinUpDown::DrawControl(HDC dc, Rect r) {
 
 void TSkinEdit::AfterMessage(ControlMessage& m) {
   switch (m.Msg) {
-    case WM_PAINT:
+    case WM_PAINT: {
+      // The skin's border lies outside the client: an edit whose client is the whole window
+      // (one that draws its own border) has none, and its window's DC is not asked for.
+      RECT w, c;
+      if (spinLooked_ && GetWindowRect(Handle(), &w) && GetClientRect(Handle(), &c) &&
+          !EditHasBorder(w.right - w.left, w.bottom - w.top, c.right, c.bottom, false))
+        break;
+      PaintFrame(0);
+      break;
+    }
     case WM_NCPAINT:
       PaintFrame(0);
       break;
