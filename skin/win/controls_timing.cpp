@@ -1,7 +1,8 @@
 // Times the repaint of a form with 50 controls of every skinned kind, without skins and with our
-// own skin on every control, and prints both and their ratio. With "--shot FILE.bmp" it also
-// frames the form in the skin and saves its picture.
-//   wine skin-controls-timing.exe [REPAINTS] [--shot FILE.bmp]
+// own skin on every control, and prints both and their ratio. With "--by-kind" it also repaints
+// the controls of each kind one by one, skin off and on, and prints what each kind costs. With
+// "--shot FILE.bmp" it also frames the form in the skin and saves its picture.
+//   wine skin-controls-timing.exe [REPAINTS] [--by-kind] [--shot FILE.bmp]
 #include <windows.h>
 // after windows.h
 #include <shellapi.h>
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "skin/core/bmp.h"
 #include "skin/core/skin_reader.h"
@@ -84,6 +87,36 @@ double RepaintMs(HWND form, int repaints) {
 
 void Settle() { Application->ProcessMessages(); }
 
+// The form's controls of the class layer, by class name.
+std::map<std::string, std::vector<HWND>> ControlsByKind(HWND form) {
+  std::map<std::string, std::vector<HWND>> kinds;
+  EnumChildWindows(
+      form,
+      [](HWND child, LPARAM data) -> BOOL {
+        if (const TObject* control = skin::win::ControlObjectOf(child))
+          (*reinterpret_cast<std::map<std::string, std::vector<HWND>>*>(data))[control->ClassName()]
+              .push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&kinds));
+  return kinds;
+}
+
+// Milliseconds per repaint of every window of `windows`, each on its own, its children left out.
+double RepaintEachMs(const std::vector<HWND>& windows, int repaints) {
+  LARGE_INTEGER f, a, b;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&a);
+  for (int i = 0; i < repaints; ++i)
+    for (HWND w : windows) {
+      RedrawWindow(w, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+      GdiFlush();
+    }
+  QueryPerformanceCounter(&b);
+  return 1000.0 * double(b.QuadPart - a.QuadPart) / double(f.QuadPart) / repaints;
+}
+
 bool SaveShot(HWND window, const std::wstring& path) {
   RECT r;
   GetWindowRect(window, &r);
@@ -104,8 +137,11 @@ int wmain() {
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   int repaints = 200;
   std::wstring shot;
+  bool byKind = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::wstring(argv[i]) == L"--shot" && i + 1 < argc)
+    if (std::wstring(argv[i]) == L"--by-kind")
+      byKind = true;
+    else if (std::wstring(argv[i]) == L"--shot" && i + 1 < argc)
       shot = argv[++i];
     else
       repaints = std::max(1, _wtoi(argv[i]));
@@ -141,6 +177,23 @@ int wmain() {
       "repaint of the form, fastest of 5 rounds of %d: unskinned %.3f ms, skinned %.3f ms, "
       "ratio %.2f\n",
       repaints, plain, skinned, skinned / plain);
+
+  if (byKind) {
+    // Skin off and on in turn for each kind; the fastest of five rounds of each.
+    for (const auto& [kind, windows] : ControlsByKind(h)) {
+      double off = 1e9, on = 1e9;
+      for (int round = 0; round < 5; ++round) {
+        controls.ReleaseControls();
+        Settle();
+        off = std::min(off, RepaintEachMs(windows, repaints));
+        controls.AttachFormControls();
+        Settle();
+        on = std::min(on, RepaintEachMs(windows, repaints));
+      }
+      std::printf("%-14s x%-2d off %.3f ms, on %.3f ms, ratio %.2f\n", kind.c_str(),
+                  int(windows.size()), off, on, on / off);
+    }
+  }
 
   if (!shot.empty()) {
     skin::win::TWinSkinForm frame(h, loaded.Skin);

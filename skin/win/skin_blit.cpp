@@ -6,37 +6,49 @@
 
 namespace skin::win {
 
-DibBitmap::DibBitmap(int width, int height, Colour fill) {
-  if (width <= 0 || height <= 0) return;
+bool DibBitmap::Allocate(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
   BITMAPINFO info = TopDownBitmapInfo(width, height);
   void* bits = nullptr;
   bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap_) return;
+  if (!bitmap_) return false;
   dc_ = CreateCompatibleDC(nullptr);
   if (!dc_) {
     DeleteObject(bitmap_);
     bitmap_ = nullptr;
-    return;
+    return false;
   }
   old_ = SelectObject(dc_, bitmap_);
   bits_ = static_cast<uint32_t*>(bits);
   width_ = width;
   height_ = height;
+  return true;
+}
+
+DibBitmap::DibBitmap(int width, int height, Colour fill) {
+  if (!Allocate(width, height)) return;
   // DIB pixels are 0x00RRGGBB; skin colours 0x00BBGGRR.
   const uint32_t px =
       uint32_t(BlueOf(fill)) | uint32_t(GreenOf(fill)) << 8 | uint32_t(RedOf(fill)) << 16;
   std::fill(bits_, bits_ + size_t(width) * size_t(height), px);
 }
 
-DibBitmap::DibBitmap(const Image& image) : DibBitmap(image.Width(), image.Height()) {
-  if (!bits_) return;
-  for (int y = 0; y < height_; ++y) {
+DibBitmap::DibBitmap(const Image& image) {
+  // Every pixel is written from the picture: no fill first.
+  if (Allocate(image.Width(), image.Height())) CopyIn(image);
+}
+
+bool DibBitmap::CopyIn(const Image& image) {
+  if (!bits_ || image.Width() > width_ || image.Height() > height_) return false;
+  GdiFlush();
+  for (int y = 0; y < image.Height(); ++y) {
     const Colour* src = image.Row(y);
     uint32_t* dst = bits_ + size_t(y) * size_t(width_);
-    for (int x = 0; x < width_; ++x)
+    for (int x = 0; x < image.Width(); ++x)
       dst[x] =
           uint32_t(BlueOf(src[x])) | uint32_t(GreenOf(src[x])) << 8 | uint32_t(RedOf(src[x])) << 16;
   }
+  return true;
 }
 
 DibBitmap::~DibBitmap() { Release(); }

@@ -30,11 +30,15 @@ class DibBitmap {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return dc_ == nullptr; }
+  // Writes the picture at the top-left; false when it does not fit.
+  bool CopyIn(const Image& image);
   // The pixels as they are now (GDI's drawing is flushed first).
   Image ToImage() const;
   Colour Pixel(int x, int y) const;
 
  private:
+  // The section and its DC, pixels not set.
+  bool Allocate(int width, int height);
   void Release();
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;

@@ -119,7 +119,7 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
       SetMouseBit(kPressed | kHot, true);
       capturing_ = true;
       SetCapture(Handle());
-      if (!IsFocusedNow()) SetFocus(Handle());
+      if (GetFocus() != Handle()) SetFocus(Handle());
       m.Result = 0;
       if (!capturing_ || GetCapture() != Handle()) {
         capturing_ = false;
@@ -511,26 +511,34 @@ void TSkinCheckBox::DrawControl(HDC dc, Rect r) {
         Strip(), n, BoxFrame());
     return;
   }
-  // Transparent: no face fill, the box and text go on the parent's background.
-  Image work = BackgroundOf(Handle(), transparent_, r.Width(), r.Height(), FaceColour());
-  skin::BlitMaskedFrame(work, l.Box, Strip(), n, BoxFrame());
-  DibBitmap scratch(work);
-  HDC w = scratch.Dc();
   ReadText();
-  HGDIOBJ oldFont = SelectObject(w, WindowFont());
-  SetTextColor(w, IsEnabledNow() ? ResolveSkinColour(Skin().Colours.ButtonText)
-                                 : GetSysColor(COLOR_BTNSHADOW));
-  SetBkMode(w, TRANSPARENT);
-  const UINT align = textLeft ? DT_RIGHT : DT_LEFT;
-  const UINT flags = align | DT_WORDBREAK | DT_EXPANDTABS;
-  const SIZE s = MeasureText(w, Text(), flags, l.Text);
-  const int top = l.Text.Top + (l.Text.Height() - s.cy) / 2;
-  const Rect t{l.Text.Left, top, l.Text.Right, top + s.cy};
-  if (IsFocusedNow() && !Settings().Options.Has(xoNoFocusRect)) DrawTextFocus(w, flags, t);
-  RECT rr{t.Left, t.Top, t.Right, t.Bottom};
-  if (!Text().empty()) DrawTextW(w, Text().c_str(), int(Text().size()), &rr, flags | DT_NOCLIP);
-  SelectObject(w, oldFont);
-  BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w, 0, 0, SRCCOPY);
+  const COLORREF ink =
+      IsEnabledNow() ? ResolveSkinColour(Skin().Colours.ButtonText) : GetSysColor(COLOR_BTNSHADOW);
+  const Composed now{r.Width(), r.Height(), BoxFrame(),   Text(), IsFocusedNow(),
+                     ink,       textLeft,   WindowFont(), &Skin()};
+  // On the face colour the picture is kept while nothing drawn on it changed; on the parent's
+  // background it is composed at every paint (the parent may have changed under it).
+  if (transparent_ || !picture_ || !(now == composed_)) {
+    // Transparent: no face fill, the box and text go on the parent's background.
+    Image work = BackgroundOf(Handle(), transparent_, r.Width(), r.Height(), FaceColour());
+    skin::BlitMaskedFrame(work, l.Box, Strip(), n, now.Frame);
+    picture_ = std::make_unique<DibBitmap>(work);
+    HDC w = picture_->Dc();
+    HGDIOBJ oldFont = SelectObject(w, now.Font);
+    SetTextColor(w, ink);
+    SetBkMode(w, TRANSPARENT);
+    const UINT align = textLeft ? DT_RIGHT : DT_LEFT;
+    const UINT flags = align | DT_WORDBREAK | DT_EXPANDTABS;
+    const SIZE s = MeasureText(w, Text(), flags, l.Text);
+    const int top = l.Text.Top + (l.Text.Height() - s.cy) / 2;
+    const Rect t{l.Text.Left, top, l.Text.Right, top + s.cy};
+    if (now.Focused && !Settings().Options.Has(xoNoFocusRect)) DrawTextFocus(w, flags, t);
+    RECT rr{t.Left, t.Top, t.Right, t.Bottom};
+    if (!Text().empty()) DrawTextW(w, Text().c_str(), int(Text().size()), &rr, flags | DT_NOCLIP);
+    SelectObject(w, oldFont);
+    composed_ = now;
+  }
+  BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), picture_->Dc(), 0, 0, SRCCOPY);
 }
 
 // Glyph strips.

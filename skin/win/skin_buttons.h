@@ -102,6 +102,21 @@ class TSkinCheckBox : public TSkinControl {
   int lastCheck_ = 0;
   // Drawn on the parent's background (tag 5555, or the skin's xoTransparent).
   bool transparent_ = false;
+
+ private:
+  // A control painted whole, as last composed (see TSkinButton).
+  struct Composed {
+    int Width = 0, Height = 0, Frame = 0;
+    std::wstring Text;
+    bool Focused = false;
+    COLORREF Ink = 0;
+    bool TextLeft = false;
+    HFONT Font = nullptr;
+    const SkinElements* Skin = nullptr;
+    bool operator==(const Composed&) const = default;
+  };
+  Composed composed_;
+  std::unique_ptr<DibBitmap> picture_;
 };
 
 class TSkinRadioButton : public TSkinCheckBox {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <map>
@@ -79,6 +80,7 @@ bool TSkinControl::AttachWindow(HWND window, bool recolor) {
     return false;
   SetPropW(window, kPropName, this);
   attached_ = true;
+  focused_ = GetFocus() == window;
   SetStatus(kAttached);
   ReadText();
   recolor_ = recolor && control_ != nullptr;
@@ -135,6 +137,9 @@ LRESULT CALLBACK TSkinControl::SubclassProc(HWND window, UINT msg, WPARAM wParam
                                             UINT_PTR, DWORD_PTR data) {
   auto* self = reinterpret_cast<TSkinControl*>(data);
   ControlMessage m{msg, intptr_t(wParam), intptr_t(lParam), 0};
+  // Known before the control's own handling, which may paint at once.
+  if (msg == WM_SETFOCUS) self->focused_ = true;
+  if (msg == WM_KILLFOCUS) self->focused_ = false;
   // The control's own handling, through the subclass chain: the text of Unicode windows is
   // never converted on the way.
   self->ControlMessagePath::Handle(m, [window](ControlMessage& mm) {
@@ -329,8 +334,15 @@ void BlitMasked(HDC dc, int x, int y, const Image& image) {
 
 void BlitImage(HDC dc, int x, int y, const Image& image) {
   if (image.Empty()) return;
-  const DibBitmap picture(image);
-  BitBlt(dc, x, y, image.Width(), image.Height(), picture.Dc(), 0, 0, SRCCOPY);
+  // One bitmap, kept and grown when a picture does not fit: a bitmap made and deleted for each
+  // picture costs more than the copy itself. Skins paint on the interface thread only, and
+  // nothing runs between filling the bitmap and copying it.
+  static DibBitmap scratch;
+  if (scratch.Width() < image.Width() || scratch.Height() < image.Height())
+    scratch = DibBitmap(std::max(scratch.Width(), image.Width()),
+                        std::max(scratch.Height(), image.Height()));
+  if (!scratch.CopyIn(image)) return;
+  BitBlt(dc, x, y, image.Width(), image.Height(), scratch.Dc(), 0, 0, SRCCOPY);
 }
 
 SIZE MeasureText(HDC dc, const std::wstring& text, UINT flags, Rect r) {

@@ -96,7 +96,9 @@ class TSkinControl : public ControlMessagePath {
   COLORREF Face() const { return ResolveSkinColour(settings_.Skin->Colours.ButtonFace); }
   Colour FaceColour() const { return Colour(Face()); }
   bool IsEnabledNow() const;
-  bool IsFocusedNow() const { return GetFocus() == handle_; }
+  // Followed from the window's focus messages: asking the system is a round trip to the server
+  // on every paint.
+  bool IsFocusedNow() const { return focused_; }
   ControlState CurrentState() const;
   DWORD Style() const { return DWORD(GetWindowLongW(handle_, GWL_STYLE)); }
   // The window font, or the system's GUI font.
@@ -129,6 +131,7 @@ class TSkinControl : public ControlMessagePath {
   int64_t savedColor_ = 0;
   bool savedColorValid_ = false;
   bool tracking_ = false;
+  bool focused_ = false;
   int mouseState_ = 0;
   std::wstring text_;
 };

@@ -26,6 +26,16 @@ void FrameSolid(HDC dc, Rect r, COLORREF colour) {
 
 Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// A window without a non-client part: its paint's DC reaches all of it.
+bool ClientIsWholeWindow(HWND window) {
+  RECT w, c;
+  if (!GetWindowRect(window, &w) || !GetClientRect(window, &c)) return false;
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  return origin.x == w.left && origin.y == w.top && c.right == w.right - w.left &&
+         c.bottom == w.bottom - w.top;
+}
+
 }  // namespace
 
 // Group boxes.
@@ -365,7 +375,16 @@ void TSkinUpDown::DrawControl(HDC dc, Rect r) {
 
 void TSkinEdit::AfterMessage(ControlMessage& m) {
   switch (m.Msg) {
-    case WM_PAINT:
+    case WM_PAINT: {
+      // The skin's border lies outside the client: an edit whose client is the whole window
+      // (one that draws its own border) has none, and its window's DC is not asked for.
+      RECT w, c;
+      if (spinLooked_ && GetWindowRect(Handle(), &w) && GetClientRect(Handle(), &c) &&
+          !EditHasBorder(w.right - w.left, w.bottom - w.top, c.right, c.bottom, false))
+        break;
+      PaintFrame(0);
+      break;
+    }
     case WM_NCPAINT:
       PaintFrame(0);
       break;
@@ -451,7 +470,9 @@ LRESULT CALLBACK TSkinComBox::EditProc(HWND window, UINT msg, WPARAM wParam, LPA
   const LRESULT result = winui::DefSubclass(window, msg, wParam, lParam);
   switch (msg) {
     case WM_PAINT:
-      self->PaintFrame(0);
+      // A combo box painted in its own paint's DC has its button already; the edit does not
+      // reach it.
+      if (!ClientIsWholeWindow(self->Handle())) self->PaintFrame(0);
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -470,6 +491,27 @@ LRESULT CALLBACK TSkinComBox::EditProc(HWND window, UINT msg, WPARAM wParam, LPA
       break;
   }
   return result;
+}
+
+bool TSkinComBox::BeforeMessage(ControlMessage& m,
+                                const std::function<void(ControlMessage&)>& previous) {
+  if (m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow(Handle())) {
+    // The system paints into the paint's DC and the skin's button goes over it there: the
+    // window's DC after the paint would cost as much again.
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(Handle(), &ps);
+    if (dc) {
+      ControlMessage paint{m.Msg, reinterpret_cast<intptr_t>(dc), 0, 0};
+      previous(paint);
+      RECT c;
+      GetClientRect(Handle(), &c);
+      DrawControl(dc, {0, 0, c.right, c.bottom});
+    }
+    EndPaint(Handle(), &ps);
+    m.Result = 0;
+    return false;
+  }
+  return TSkinControl::BeforeMessage(m, previous);
 }
 
 void TSkinComBox::AfterMessage(ControlMessage& m) {

@@ -104,6 +104,8 @@ class TSkinComBox : public TSkinControl {
   HWND ListHandle() const { return list_; }
 
  protected:
+  bool BeforeMessage(ControlMessage& m,
+                     const std::function<void(ControlMessage&)>& previous) override;
   void AfterMessage(ControlMessage& m) override;
   void RestoreControl() override;
   void DrawControl(HDC dc, Rect r) override;

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "skin/core/bmp.h"
 #include "skin/core/skin_reader.h"
 #include "skin/win/skin_attach.h"
+#include "skin/win/skin_blit.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_scroll.h"
 #include "skin/win/skin_tabs.h"
@@ -153,6 +155,73 @@ TEST_F(FormFixture, ReleasingGivesColoursAndLookBack) {
   controls->ReleaseControls();
   EXPECT_EQ(panel->GetColor(), before);
   EXPECT_EQ(Shown(b, 40, 4), plain);
+}
+
+// The whole window as it shows once every paint is done.
+Image WindowPicture(HWND w) {
+  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  Pump();
+  RECT r;
+  GetWindowRect(w, &r);
+  DibBitmap picture(r.right - r.left, r.bottom - r.top);
+  HDC dc = GetWindowDC(w);
+  BitBlt(picture.Dc(), 0, 0, picture.Width(), picture.Height(), dc, 0, 0, SRCCOPY);
+  ReleaseDC(w, dc);
+  return picture.ToImage();
+}
+
+// Check boxes and radio buttons keep the picture they composed while nothing on it changed:
+// after each change the kept picture must look like one composed by a new skin object.
+TEST_F(FormFixture, KeptCheckBoxPictureLooksLikeOneComposedAfresh) {
+  settings.Options.Exclude(xoNoFocusRect);
+  auto* check = form->C<TCheckBox>("CheckBox1");
+  auto* radio = form->C<TRadioButton>("RadioButton1");
+  auto* button = form->C<TButton>("Button1");
+  check->SetCaption("Check");
+  radio->SetCaption("Radio");
+  Skinned();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"checked", [&] { check->SetChecked(true); }},
+      {"focused", [&] { check->SetFocus(); }},
+      {"new caption", [&] { check->SetCaption("Checked"); }},
+      {"focus gone", [&] { button->SetFocus(); }},
+      {"radio checked and focused",
+       [&] {
+         radio->SetChecked(true);
+         radio->SetFocus();
+       }},
+      {"disabled",
+       [&] {
+         check->SetEnabled(false);
+         radio->SetEnabled(false);
+       }},
+      {"enabled and unchecked",
+       [&] {
+         check->SetEnabled(true);
+         check->SetChecked(false);
+         radio->SetEnabled(true);
+       }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    Pump();
+    for (HWND w : {check->Handle(), radio->Handle()}) {
+      const Image kept = WindowPicture(w);
+      controls->ReleaseControls();
+      controls->AttachFormControls();
+      const Image fresh = WindowPicture(w);
+      ASSERT_EQ(kept.Width(), fresh.Width());
+      ASSERT_EQ(kept.Height(), fresh.Height());
+      for (int y = 0; y < kept.Height(); ++y)
+        for (int x = 0; x < kept.Width(); ++x)
+          ASSERT_EQ(kept.Row(y)[x], fresh.Row(y)[x])
+              << step.what << ": pixel " << x << "," << y << " of "
+              << (w == check->Handle() ? "the check box" : "the radio button");
+    }
+  }
 }
 
 TEST_F(FormFixture, AFormDestroyedUnderItsSkinsLeavesNothingBehind) {

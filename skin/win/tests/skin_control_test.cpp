@@ -468,6 +468,9 @@ TEST(SkinPanelsTest, GroupBoxEditAndComboFrames) {
   HWND d = host.Child(L"COMBOBOX", L"", CBS_DROPDOWN, 200, 60, 150, 200, 103);
   auto dropDown = Attached<TSkinComBox>(d);
   ASSERT_NE(dropDown->EditHandle(), nullptr);
+  GetWindowRect(d, &cr);
+  EXPECT_EQ(Shown(d, cr.right - cr.left - 4, (cr.bottom - cr.top) / 2), FrameColour(kCombo, 1))
+      << "the skin's button beside the edit";
   SetWindowTextW(d, L"\u00e9t\u00e9 \u2609");
   wchar_t text[32] = {};
   GetWindowTextW(dropDown->EditHandle(), text, 32);

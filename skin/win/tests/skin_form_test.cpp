@@ -25,6 +25,7 @@
 #include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/menu.h"
+#include "winui/subclass.h"
 
 namespace skin {
 namespace {
@@ -883,6 +884,65 @@ TEST(WinSkinFormTest, MdiFrameFollowsItsChildrenThroughMaximizeArrangeAndDestroy
   }
   frameSkin.Detach();
   DestroyMenu(merged);
+}
+
+LRESULT CALLBACK CountMdiRedraws(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR count) {
+  if (msg == kWmSkinMdiRedraw) ++*reinterpret_cast<int*>(count);
+  return winui::DefSubclass(h, msg, wParam, lParam);
+}
+
+// A maximized child's buttons live in the frame's caption: the skinned child asks, through the
+// client, for the whole frame to be repainted, its non-client part and every window in it. The
+// frame and the child are painted over (nothing made invalid) before the request, so only the
+// request itself can bring them back.
+TEST(WinSkinFormTest, MaximizedMdiChildHasTheWholeFrameRepainted) {
+  MdiFrame frame;
+  HMENU own = CreateMenu();
+  AppendMenuW(own, MF_STRING, 1, L"File");
+  SetMenu(frame.h, own);
+  TWinSkinForm frameSkin(frame.h, FlatSkin(false, {7, 8, 9}, 100));
+  ASSERT_TRUE(frameSkin.Attach());
+  int asked = 0;
+  // In front of the frame skin's own procedure for the client: it sees each request first.
+  ASSERT_TRUE(winui::SetSubclass(MdiFrame::client, CountMdiRedraws, 1, DWORD_PTR(&asked)));
+  const HWND child = frame.NewChild();
+  TWinSkinForm childSkin(child, FlatSkin());
+  ASSERT_TRUE(childSkin.Attach());
+  SendMessageW(MdiFrame::client, WM_MDIMAXIMIZE, WPARAM(child), 0);
+  ASSERT_TRUE(PumpUntil([&] { return IsZoomed(child) && asked > 0; }))
+      << "the child asks as it is maximized";
+  Pump();
+  const Image shown = FramePixels(frame.h);
+  ASSERT_FALSE(ButtonRect(frameSkin, 8).IsEmpty()) << "the child's buttons on the frame";
+  RECT c;
+  GetClientRect(child, &c);
+  const POINT middle{c.right / 2, c.bottom / 2};
+  HDC dc = GetDC(child);
+  const COLORREF childShown = GetPixel(dc, middle.x, middle.y);
+  ReleaseDC(child, dc);
+
+  RECT w;
+  GetWindowRect(frame.h, &w);
+  dc = GetWindowDC(frame.h);
+  RECT all{0, 0, w.right - w.left, w.bottom - w.top};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(frame.h, dc);
+  dc = GetDC(child);
+  FillRect(dc, &c, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(child, dc);
+  Pump();
+  ASSERT_FALSE(FramePixels(frame.h) == shown) << "painted over";
+
+  PostMessageW(MdiFrame::client, kWmSkinMdiRedraw, WPARAM(child), 0);
+  EXPECT_TRUE(PumpUntil([&] { return FramePixels(frame.h) == shown; })) << "the frame again";
+  dc = GetDC(child);
+  EXPECT_EQ(GetPixel(dc, middle.x, middle.y), childShown) << "the child's client again";
+  ReleaseDC(child, dc);
+  winui::RemoveSubclass(MdiFrame::client, CountMdiRedraws, 1);
+  childSkin.Detach();
+  frameSkin.Detach();
+  DestroyMenu(own);
 }
 
 TEST(WinSkinFormTest, MdiChildMaximizedDropsItsRegionAndTheFrameButtonsDriveTheActiveChild) {

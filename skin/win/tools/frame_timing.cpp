@@ -3,8 +3,9 @@
 // frame and with our embedded skin, and the repaint of 50 controls (buttons, check boxes, radio
 // buttons and edits) without and with their skins; the frame is also repainted by activation
 // changes, active and inactive in turn. Rounds alternate skin off and on; the fastest
-// round of each is printed with the ratio on/off.
-//   skin-frame-timing [REPAINTS]
+// round of each is printed with the ratio on/off. With "--by-kind" the controls of each kind are
+// also repainted one by one, skin off and on.
+//   skin-frame-timing [REPAINTS] [--by-kind]
 #include <windows.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "skin/core/skin_data.h"
@@ -80,8 +82,29 @@ struct Best {
 
 }  // namespace
 
+// Milliseconds for `count` repaints of each window of `windows` on its own.
+double TimeEach(const std::vector<HWND>& windows, int count) {
+  Pump();
+  const auto start = Clock::now();
+  for (int i = 0; i < count; ++i)
+    for (HWND w : windows) {
+      RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      GdiFlush();
+    }
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  Pump();
+  return ms;
+}
+
 int wmain(int argc, wchar_t** argv) {
-  const int repaints = argc > 1 ? std::max(1, _wtoi(argv[1])) : 200;
+  int repaints = 200;
+  bool byKind = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::wstring(argv[i]) == L"--by-kind")
+      byKind = true;
+    else
+      repaints = std::max(1, _wtoi(argv[i]));
+  }
   WNDCLASSW wc{};
   wc.lpfnWndProc = DefWindowProcW;
   wc.hInstance = GetModuleHandleW(nullptr);
@@ -119,11 +142,14 @@ int wmain(int argc, wchar_t** argv) {
   HWND holder = MakeWindow(L"Controls", nullptr);
   const wchar_t* classes[] = {L"BUTTON", L"BUTTON", L"BUTTON", L"EDIT"};
   const DWORD styles[] = {BS_PUSHBUTTON, BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON, WS_BORDER};
+  const char* kindNames[] = {"push buttons", "check boxes", "radio buttons", "edits"};
+  std::vector<HWND> ofKind[4];
   for (int i = 0; i < kControls; ++i) {
     const int kind = i % 4;
-    CreateWindowExW(0, classes[kind], kind == 3 ? L"12.5" : L"Option",
-                    WS_CHILD | WS_VISIBLE | styles[kind], 10 + (i % 5) * 140, 10 + (i / 5) * 40,
-                    130, 26, holder, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ofKind[kind].push_back(CreateWindowExW(0, classes[kind], kind == 3 ? L"12.5" : L"Option",
+                                           WS_CHILD | WS_VISIBLE | styles[kind], 10 + (i % 5) * 140,
+                                           10 + (i / 5) * 40, 130, 26, holder, nullptr,
+                                           GetModuleHandleW(nullptr), nullptr));
   }
   Pump();
   skin::win::ControlSkinSettings settings = skin::win::SettingsOf(data);
@@ -138,6 +164,14 @@ int wmain(int argc, wchar_t** argv) {
     skinned = objects.Count();
     controls.On = std::min(controls.On, TimeRepaints(holder, controlRepaints, flags));
   }
+  Best kinds[4];
+  for (int kind = 0; byKind && kind < 4; ++kind)
+    for (int round = 0; round < kRounds; ++round) {
+      kinds[kind].Off = std::min(kinds[kind].Off, TimeEach(ofKind[kind], controlRepaints));
+      skin::win::TFormControls objects(holder, settings);
+      objects.AttachFormControls();
+      kinds[kind].On = std::min(kinds[kind].On, TimeEach(ofKind[kind], controlRepaints));
+    }
   DestroyWindow(holder);
 
   frame.Print("non-client frame of a 733 x 480 window with a menu bar", repaints);
@@ -145,5 +179,10 @@ int wmain(int argc, wchar_t** argv) {
   char what[96];
   std::snprintf(what, sizeof what, "%d controls (%d skinned)", kControls, skinned);
   controls.Print(what, controlRepaints);
+  for (int kind = 0; byKind && kind < 4; ++kind) {
+    std::snprintf(what, sizeof what, "  of them %d %s, each on its own", int(ofKind[kind].size()),
+                  kindNames[kind]);
+    kinds[kind].Print(what, controlRepaints);
+  }
   return 0;
 }
