@@ -422,22 +422,9 @@ bool TSkinCheckBox::BeforeMessage(ControlMessage& m,
     PaintClient(m);
     return false;
   }
-  if (ModeFlag == 0 && m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow()) {
-    // The system paints into the paint's DC and the box goes over it there: a second DC of the
-    // window for the box alone costs as much as the system's whole paint.
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(Handle(), &ps);
-    if (dc) {
-      ControlMessage paint{m.Msg, reinterpret_cast<intptr_t>(dc), 0, 0};
-      previous(paint);
-      RECT c;
-      GetClientRect(Handle(), &c);
-      DrawControl(dc, {0, 0, c.right, c.bottom});
-    }
-    EndPaint(Handle(), &ps);
-    m.Result = 0;
-    return false;
-  }
+  // The system paints into the paint's DC and the box goes over it there.
+  if (ModeFlag == 0 && m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow())
+    return PaintOverTheSystemsPaint(m, previous);
   if (m.Msg == WM_ERASEBKGND && (ModeFlag == 1 || transparent_)) {
     // Painted whole, the parent's background included: erasing first would only paint the
     // parent twice.
@@ -465,15 +452,6 @@ void TSkinCheckBox::AfterMessage(ControlMessage& m) {
       TSkinControl::AfterMessage(m);
       break;
   }
-}
-
-bool TSkinCheckBox::ClientIsWholeWindow() const {
-  RECT w, c;
-  if (!GetWindowRect(Handle(), &w) || !GetClientRect(Handle(), &c)) return false;
-  POINT origin{0, 0};
-  ClientToScreen(Handle(), &origin);
-  return origin.x == w.left && origin.y == w.top && c.right == w.right - w.left &&
-         c.bottom == w.bottom - w.top;
 }
 
 int TSkinCheckBox::BoxFrame() const {

@@ -98,7 +98,6 @@ class TSkinCheckBox : public TSkinControl {
   const Image& Strip() const;
   int StripFrames() const;
   virtual int BoxFrame() const;
-  bool ClientIsWholeWindow() const;
   int lastCheck_ = 0;
   // Drawn on the parent's background (tag 5555, or the skin's xoTransparent).
   bool transparent_ = false;

@@ -158,6 +158,31 @@ void TSkinControl::Destroyed() {
   if (OnWindowDestroyed) OnWindowDestroyed(*this);
 }
 
+bool TSkinControl::ClientIsWholeWindow() const {
+  RECT w, c;
+  if (!GetWindowRect(Handle(), &w) || !GetClientRect(Handle(), &c)) return false;
+  POINT origin{0, 0};
+  ClientToScreen(Handle(), &origin);
+  return origin.x == w.left && origin.y == w.top && c.right == w.right - w.left &&
+         c.bottom == w.bottom - w.top;
+}
+
+bool TSkinControl::PaintOverTheSystemsPaint(ControlMessage& m,
+                                            const std::function<void(ControlMessage&)>& previous) {
+  PAINTSTRUCT ps{};
+  HDC dc = BeginPaint(Handle(), &ps);
+  if (dc) {
+    ControlMessage paint{m.Msg, reinterpret_cast<intptr_t>(dc), 0, 0};
+    previous(paint);
+    RECT c;
+    GetClientRect(Handle(), &c);
+    DrawControl(dc, {0, 0, c.right, c.bottom});
+  }
+  EndPaint(Handle(), &ps);
+  m.Result = 0;
+  return false;
+}
+
 bool TSkinControl::BeforeMessage(ControlMessage& m,
                                  const std::function<void(ControlMessage&)>& previous) {
   if (m.Msg == WM_MOUSELEAVE) tracking_ = false;

@@ -90,6 +90,13 @@ class TSkinControl : public ControlMessagePath {
   virtual void SkinChanged();
   // Draws the control into r (window coordinates, origin 0,0).
   virtual void DrawControl(HDC /*dc*/, Rect /*r*/) {}
+  // A window without a non-client part: its paint's DC reaches all of it.
+  bool ClientIsWholeWindow() const;
+  // Answers a WM_PAINT by letting the system paint into the paint's DC and drawing the skin over
+  // it in that same DC: a second DC of the window afterwards would cost as much as the system's
+  // whole paint. Returns false (the message is handled).
+  bool PaintOverTheSystemsPaint(ControlMessage& m,
+                                const std::function<void(ControlMessage&)>& previous);
 
   const SkinElements& Skin() const { return *settings_.Skin; }
   const ControlSkinSettings& Settings() const { return settings_; }

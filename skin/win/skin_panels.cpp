@@ -26,16 +26,6 @@ void FrameSolid(HDC dc, Rect r, COLORREF colour) {
 
 Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// A window without a non-client part: its paint's DC reaches all of it.
-bool ClientIsWholeWindow(HWND window) {
-  RECT w, c;
-  if (!GetWindowRect(window, &w) || !GetClientRect(window, &c)) return false;
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  return origin.x == w.left && origin.y == w.top && c.right == w.right - w.left &&
-         c.bottom == w.bottom - w.top;
-}
-
 }  // namespace
 
 // Group boxes.
@@ -472,7 +462,7 @@ LRESULT CALLBACK TSkinComBox::EditProc(HWND window, UINT msg, WPARAM wParam, LPA
     case WM_PAINT:
       // A combo box painted in its own paint's DC has its button already; the edit does not
       // reach it.
-      if (!ClientIsWholeWindow(self->Handle())) self->PaintFrame(0);
+      if (!self->ClientIsWholeWindow()) self->PaintFrame(0);
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -495,22 +485,9 @@ LRESULT CALLBACK TSkinComBox::EditProc(HWND window, UINT msg, WPARAM wParam, LPA
 
 bool TSkinComBox::BeforeMessage(ControlMessage& m,
                                 const std::function<void(ControlMessage&)>& previous) {
-  if (m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow(Handle())) {
-    // The system paints into the paint's DC and the skin's button goes over it there: the
-    // window's DC after the paint would cost as much again.
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(Handle(), &ps);
-    if (dc) {
-      ControlMessage paint{m.Msg, reinterpret_cast<intptr_t>(dc), 0, 0};
-      previous(paint);
-      RECT c;
-      GetClientRect(Handle(), &c);
-      DrawControl(dc, {0, 0, c.right, c.bottom});
-    }
-    EndPaint(Handle(), &ps);
-    m.Result = 0;
-    return false;
-  }
+  // The system paints into the paint's DC and the skin's button goes over it there.
+  if (m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow())
+    return PaintOverTheSystemsPaint(m, previous);
   return TSkinControl::BeforeMessage(m, previous);
 }
 
