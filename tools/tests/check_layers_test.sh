@@ -13,8 +13,8 @@ tree() {  # tree DIR FILE=INCLUDE...: a git work tree whose files each include o
   shift
   mkdir -p "$dir"
   git -C "$dir" init -q
-  for spec in "$@"; do
-    local file="${spec%%=*}" include="${spec#*=}"
+  for pair in "$@"; do
+    local file="${pair%%=*}" include="${pair#*=}"
     mkdir -p "$dir/$(dirname "$file")"
     printf '#include <vector>\n#include "%s"\n' "$include" >"$dir/$file"
   done
