@@ -103,6 +103,15 @@ void SetDate(TSpinEdit* d, TSpinEdit* m, TSpinEdit* y, int day, int month, int y
   y->SetValue(year);
 }
 
+// The search of Jupiter's System II meridian at longitude 114 from 5 March 2007 (the transits of
+// the Great Red Spot that day).
+void ChooseJupiterSpotSearch() {
+  Form9->plan->SetText("Jupiter");
+  Form9->syst->SetText("Système II");
+  Form9->long_->SetValue(114);
+  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+}
+
 // Clicks the start control a few times while the window's loop runs, noting whether that
 // control and the main window could be used meanwhile.
 class ClickWhileRunning {
@@ -204,10 +213,7 @@ TEST_F(ToolWindows, GreatRedSpotTransitsInUniversalTime) {
 
 TEST_F(ToolWindows, MeridianTransitsInEitherLanguage) {
   Form9->Show();
-  Form9->plan->SetText("Jupiter");
-  Form9->syst->SetText("Système II");
-  Form9->long_->SetValue(114);
-  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  ChooseJupiterSpotSearch();
   ClickWhileRunning clicker(Form9->Button1, [] { return Form9->Searching(); });
   Click(Form9->Button1);
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -243,10 +249,7 @@ TEST_F(ToolWindows, MeridianTransitsInEitherLanguage) {
 // The main window's minute field follows the search where it can be seen; a field the search
 // window covers whole keeps its text until the search ends, then shows where the search left it.
 TEST_F(ToolWindows, FieldsFollowTheSearchWhereTheyCanBeSeen) {
-  Form9->plan->SetText("Jupiter");
-  Form9->syst->SetText("Système II");
-  Form9->long_->SetValue(114);
-  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  ChooseJupiterSpotSearch();
   Form9->Show();
   RECT mm{};
   GetWindowRect(Form1->MM->Handle(), &mm);
@@ -285,10 +288,7 @@ TEST_F(ToolWindows, FieldsFollowTheSearchWhereTheyCanBeSeen) {
 // While the search window covers the minute field, the field shows an older minute; what the
 // program hands on (the link file for Pellary) is the date the fields hold, not that picture.
 TEST_F(ToolWindows, LinkFileTakesTheHeldDateWhileAFieldIsCovered) {
-  Form9->plan->SetText("Jupiter");
-  Form9->syst->SetText("Système II");
-  Form9->long_->SetValue(114);
-  SetDate(Form9->jour, Form9->mois, Form9->annee, 5, 3, 2007);
+  ChooseJupiterSpotSearch();
   Form9->Show();
   RECT mm{};
   GetWindowRect(Form1->MM->Handle(), &mm);
