@@ -414,8 +414,8 @@ bool ClientTable::SetColumnValue(int column, std::optional<std::string_view> val
   return cut;
 }
 
-void ClientTable::Reserve(size_t rows, size_t bytes) {
-  store_.Reserve(rows, bytes);
+void ClientTable::Reserve(size_t rows, size_t bytes, size_t values) {
+  store_.Reserve(rows, bytes, values);
   states_.reserve(rows);
   log_.reserve(rows);
   browse_.reserve(rows);

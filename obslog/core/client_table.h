@@ -139,7 +139,8 @@ class ClientTable {
   // states and log, browsing the records (versions neither replaced nor deleted) in `order`.
   void LoadVersions(VersionStore&& store, std::vector<uint8_t>&& states,
                     std::vector<ChangeLogEntry>&& log, const std::vector<uint32_t>& order);
-  void Reserve(size_t rows, size_t bytes);
+  // Room for `rows` rows in all, holding `values` values and `bytes` bytes of them in all.
+  void Reserve(size_t rows, size_t bytes, size_t values);
   // Appends every version of `store` (same columns, in the table's order) as rows appended and
   // posted one by one would: each becomes a new appended version with its log entry, the last the
   // current row. Only into an empty table in browse mode; the store's values are taken as they

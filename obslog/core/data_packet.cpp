@@ -106,6 +106,8 @@ class Parser {
       if (std::string_view(lt, static_cast<size_t>(end - lt)).starts_with("<ROW ")) ++rows;
     reserveRows_ = rows;
     reserveBytes_ = bytes.size() + bytes.size() / 8;
+    // Each value stands between two quotes: at most that many values, however short the rows.
+    reserveValues_ = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '"')) / 2;
   }
 
  private:
@@ -170,7 +172,7 @@ class Parser {
   size_t nextLt_ = 0;                            // the first "<" at or after it (s_.size(): none)
   std::string scratch_, scratch2_;
   size_t paramsOffset_ = 0;
-  size_t reserveRows_ = 0, reserveBytes_ = 0;
+  size_t reserveRows_ = 0, reserveBytes_ = 0, reserveValues_ = 0;
 };
 
 Tag Parser::NextTag() {
@@ -256,20 +258,19 @@ Tag Parser::ExpectTag(TagKind kind, std::string_view name) {
 
 char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffset) {
   const size_t at = rawOffset + i;
-  const size_t semi = raw.find(';', i);
-  if (semi == std::string_view::npos || semi - i > 16) Fail(at, "entité non terminée");
-  const std::string_view ent = raw.substr(i + 1, semi - i - 1);
-  i = semi + 1;
-  if (ent == "lt") return '<';
-  if (ent == "gt") return '>';
-  if (ent == "amp") return '&';
-  if (ent == "apos") return '\'';
-  if (ent == "quot") return '"';
-  if (ent.size() >= 2 && ent[0] == '#') {
-    const bool hex = ent[1] == 'x';
-    const std::string_view digits = ent.substr(hex ? 2 : 1);
+  if (i + 1 < raw.size() && raw[i + 1] == '#') {
+    const bool hex = i + 2 < raw.size() && raw[i + 2] == 'x';
+    // Leading zeros are allowed in any number ("&#00000000000000065;" is "A"): they are passed
+    // over before the bounded search for ";", which sees only the digits that count.
+    size_t from = i + (hex ? 3 : 2);
+    const size_t zerosFrom = from;
+    while (from < raw.size() && raw[from] == '0') ++from;
+    const size_t semi = raw.find(';', from);
+    if (semi == std::string_view::npos || semi - from > 16) Fail(at, "entité non terminée");
+    const std::string_view digits = raw.substr(from, semi - from);
+    i = semi + 1;
+    if (digits.empty() && from == zerosFrom) Fail(at, "référence de caractère invalide");
     uint64_t v = 0;
-    if (digits.empty()) Fail(at, "référence de caractère invalide");
     for (char c : digits) {
       int d;
       if (c >= '0' && c <= '9')
@@ -286,6 +287,15 @@ char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffs
       Fail(at, "référence de caractère invalide");
     return static_cast<char32_t>(v);
   }
+  const size_t semi = raw.find(';', i);
+  if (semi == std::string_view::npos || semi - i > 16) Fail(at, "entité non terminée");
+  const std::string_view ent = raw.substr(i + 1, semi - i - 1);
+  i = semi + 1;
+  if (ent == "lt") return '<';
+  if (ent == "gt") return '>';
+  if (ent == "amp") return '&';
+  if (ent == "apos") return '\'';
+  if (ent == "quot") return '"';
   Fail(at, "entité inconnue &" + std::string(ent) + ";");
 }
 
@@ -596,7 +606,10 @@ void Parser::Run() {
   packet_.versions.SetColumnCount(packet_.columns.size());
   for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
   try {
-    packet_.versions.Reserve(reserveRows_, reserveBytes_);
+    size_t kept = 0;
+    for (int k : keptAs_) kept += k >= 0;
+    packet_.versions.Reserve(reserveRows_, reserveBytes_,
+                             std::min(reserveValues_, reserveRows_ * kept));
     packet_.states.reserve(reserveRows_);
   } catch (const std::bad_alloc&) {
     // Only a guess from the file's bytes; the rows still fit one by one if they are real.
@@ -686,6 +699,19 @@ int DataPacket::ColumnIndex(std::string_view name) const {
 
 std::vector<uint32_t> DataPacket::RecordOrder() const {
   const size_t n = versions.Count();
+  // In a file without edits every record is in its place: no order to work out (and none of
+  // the bookkeeping below, a few bytes per row, for files of many small rows).
+  const bool edited = std::any_of(changeLog.begin(), changeLog.end(), [&](const ChangeLogEntry& e) {
+    return e.kind == kRowChanged && e.version <= n && e.replaced >= 1 && e.replaced < e.version;
+  });
+  if (!edited) {
+    std::vector<uint32_t> order;
+    order.reserve(n);
+    for (uint32_t v = 1; v <= n; ++v)
+      if (!(states[v - 1] & kRowDeleted) && !((states[v - 1] & kRowReplaced) && complete))
+        order.push_back(v);
+    return order;
+  }
   std::vector<uint32_t> replaces(n + 1, 0);
   std::vector<uint8_t> replacementRead(n + 1, 0);
   for (const ChangeLogEntry& e : changeLog)
@@ -723,10 +749,10 @@ std::vector<uint32_t> DataPacket::RecordOrder() const {
 
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
                     const std::vector<std::string>* onlyColumns) {
-  return ReadOwnedDataPacket(std::string(bytes), packet, error, onlyColumns);
+  return ReadOwnedDataPacket(ByteBuffer(bytes), packet, error, onlyColumns);
 }
 
-bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error,
+bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* error,
                          const std::vector<std::string>* onlyColumns,
                          const std::vector<ColumnDef>* layout) {
   packet = DataPacket{};

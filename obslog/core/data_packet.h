@@ -62,7 +62,7 @@ bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError*
 // table's columns), the packet takes those columns instead of the file's, and each kept column of
 // the file is stored under the layout's column of the same name (exact case), so that the versions
 // can become the table's as they are; a kept column the layout lacks is not kept.
-bool ReadOwnedDataPacket(std::string bytes, DataPacket& packet, PacketReadError* error,
+bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* error,
                          const std::vector<std::string>* onlyColumns = nullptr,
                          const std::vector<ColumnDef>* layout = nullptr);
 

@@ -239,11 +239,15 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
     ~Enable() { t.EnableControls(); }
   } enable{table};
   // Room for exactly what will be copied, so that no buffer grows (and is copied) row by row.
-  size_t bytes = 0;
+  size_t bytes = 0, values = 0;
   for (uint32_t v : order)
     for (const Copy& c : copies)
-      if (const auto value = packet.versions.Value(v, c.source)) bytes += value->size();
-  table.Reserve(table.Versions().Count() + order.size(), table.Versions().PoolBytes() + bytes);
+      if (const auto value = packet.versions.Value(v, c.source)) {
+        bytes += value->size();
+        ++values;
+      }
+  table.Reserve(table.Versions().Count() + order.size(), table.Versions().PoolBytes() + bytes,
+                table.Versions().ValueCount() + values);
   for (uint32_t v : order) {
     const std::string* missing = nullptr;
     for (const auto& [source, name] : required) {
@@ -278,15 +282,20 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
 }
 
 MergeResult MergeDatabaseFile(ClientTable& table, const std::string& fileName) {
-  std::string bytes, error;
-  if (!core::ReadFileBytes(fileName, bytes, &error)) {
+  ByteBuffer bytes;
+  std::string error;
+  if (!ByteBuffer::ReadFile(fileName, bytes, &error)) {
     MergeResult r;
     r.complete = false;
     r.failure = error;
     r.warnings.push_back("Impossible de lire le fichier \"" + fileName + "\" : " + error);
     return r;
   }
-  return MergeDataPacketBytes(table, bytes, fileName);
+  DataPacket packet;
+  PacketReadError readError;
+  const std::vector<std::string> columns = ColumnsToRead(table);
+  const bool complete = ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns);
+  return MergeDataPacket(table, packet, complete ? nullptr : &readError, fileName);
 }
 
 ReportDatabase::ReportDatabase(std::string directory) : cds1(ClientTable::MakeReportTable()) {
@@ -312,24 +321,31 @@ std::string KeepDamagedCopy(const std::string& path, const VersionStore& read, s
   std::string kept = path + ".bad-" + Stamp();
   for (int i = 2; core::FileExists(kept) && i < 100; ++i)
     kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
-  const std::string* original = &read.Base();
+  std::string_view original = read.Base();
   // Values decoded in place left the bytes read changed: the lock keeps other instances from
   // writing the file, so it is read again for its copy.
-  std::string reread;
+  ByteBuffer reread;
   if (read.BaseChanged()) {
-    original = &reread;
-    if (!core::ReadFileBytes(path, reread, &error)) reread.clear();
+    if (!ByteBuffer::ReadFile(path, reread, &error)) reread = ByteBuffer();
+    original = reread.View();
   }
   if (!error.empty()) {
     error = "le fichier ne peut plus être lu : " + error;
     return {};
   }
-  if (original->size() != readSize) {
+  if (original.size() != readSize) {
     error = read.BaseChanged() ? "le fichier a changé depuis sa lecture"
                                : "le fichier lu n'est plus en mémoire";
     return {};
   }
-  if (core::FileExists(kept) || !core::ReplaceFileAtomically(kept, *original, &error)) {
+  // Written from the bytes in memory as they are: no copy of them is made.
+  core::AtomicFileWriter writer;
+  bool copied = !core::FileExists(kept) && writer.Open(kept, &error);
+  if (copied) {
+    const bool written = writer.Write(original);
+    copied = writer.Commit(&error) && written;  // the commit tells why a write failed
+  }
+  if (!copied) {
     if (error.empty()) error = "\"" + kept + "\" existe déjà";
     return {};
   }
@@ -422,8 +438,9 @@ void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
                                  "lecture seule et rien n'y sera enregistré."});
     return;
   }
-  std::string bytes, error;
-  if (!core::ReadFileBytes(path, bytes, &error)) {
+  ByteBuffer bytes;
+  std::string error;
+  if (!ByteBuffer::ReadFile(path, bytes, &error)) {
     // Never save an empty table over a file that could not even be read.
     readOnly_ = true;
     r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + path +
@@ -434,11 +451,11 @@ void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
   MergeDatabaseBytes(r, std::move(bytes));
 }
 
-void ReportDatabase::MergeDatabaseBytes(OpenResult& r, std::string bytes) {
+void ReportDatabase::MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes) {
   const std::string path = DatabasePath();
   DataPacket packet;
   PacketReadError readError;
-  const size_t readSize = bytes.size();
+  const size_t readSize = bytes.Size();
   const std::vector<std::string> columns = ColumnsToRead(cds1);
   // Read in the table's layout, so that the records' versions become the table's with the
   // file's bytes they point into: no second copy of the values.
@@ -450,6 +467,17 @@ void ReportDatabase::MergeDatabaseBytes(OpenResult& r, std::string bytes) {
   if (m.Lossless()) return;
   std::string text;
   for (const std::string& w : m.warnings) text += w + "\n";
+  if (m.recordsRead == 0 && readSize > 0) {
+    // Damage at the top (a header, the field list, another encoding) loses every record: saving
+    // the empty table over the file would leave the user in an empty base. As for a file that
+    // cannot be read at all, it stays exactly as it is and nothing is saved.
+    readOnly_ = true;
+    text +=
+        "Aucun enregistrement n'a pu être lu : le fichier n'est pas modifié, la base est "
+        "ouverte en lecture seule et rien n'y sera enregistré.";
+    r.messages.push_back({MessageKind::Error, text});
+    return;
+  }
   if (!readOnly_) {
     const VersionStore& read = m.tookVersions ? cds1.Versions() : packet.versions;
     std::string keepError;

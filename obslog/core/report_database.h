@@ -101,7 +101,7 @@ class ReportDatabase {
   // The existing file read whole, unless too large or unreadable (then read-only).
   void ReadDatabaseFile(OpenResult& r);
   // The file's records into the table; a file read only in part is kept aside first.
-  void MergeDatabaseBytes(OpenResult& r, std::string bytes);
+  void MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes);
   // No file yet: an empty table, and the message that offers to create the file.
   void StartEmptyDatabase(OpenResult& r);
 

@@ -1,117 +1,163 @@
 #include "obslog/core/version_store.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "core/error.h"
 #include "core/files.h"
 
 namespace obslog {
 
-void VersionStore::Reserve(size_t versions, size_t poolBytes) {
-  begins_.reserve(versions);
-  slots_.reserve(versions * columns_);
+ByteBuffer::ByteBuffer(std::string_view bytes)
+    : bytes_(std::make_unique_for_overwrite<char[]>(bytes.size() ? bytes.size() : 1)),
+      size_(bytes.size()) {
+  std::copy(bytes.begin(), bytes.end(), bytes_.get());
+}
+
+bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string* error) {
+  auto fail = [&](const std::string& text) {
+    if (error) *error = text;
+    return false;
+  };
+  std::FILE* f = core::OpenFile(path, "rb");
+  if (!f) return fail("Cannot open file " + path + ": " + std::strerror(errno));
+  struct Closer {
+    std::FILE* f;
+    ~Closer() { std::fclose(f); }
+  } closer{f};
+  // The size first, then one read of it straight into the buffer (large reads bypass the
+  // stream's own buffer); a file that grew meanwhile is read on, one that shrank is what it is.
+  std::error_code sizeError;
+  const uintmax_t fileSize =
+      std::filesystem::file_size(std::filesystem::path(std::u8string(
+                                     reinterpret_cast<const char8_t*>(path.data()), path.size())),
+                                 sizeError);
+  size_t capacity = sizeError ? 0 : static_cast<size_t>(fileSize);
+  size_t size = 0;
+  std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(capacity + 1);
+  core::AdviseLargePages(bytes.get(), capacity + 1);
+  for (;;) {
+    size += std::fread(bytes.get() + size, 1, capacity + 1 - size, f);
+    if (std::ferror(f)) return fail("Cannot read file " + path);
+    if (size <= capacity) break;
+    // Grown: a buffer twice as large, and on.
+    capacity = capacity * 2 + 65536;
+    std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity + 1);
+    std::copy_n(bytes.get(), size, larger.get());
+    bytes = std::move(larger);
+  }
+  out.bytes_ = std::move(bytes);
+  out.size_ = size;
+  return true;
+}
+
+void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
+  heads_.reserve(versions);
+  slots_.reserve(Dense() ? versions * columns_ : values);
   pool_.reserve(poolBytes);
   // Reading a large file fills these once, front to back.
-  core::AdviseLargePages(begins_.data(), begins_.capacity() * sizeof(size_t));
+  core::AdviseLargePages(heads_.data(), heads_.capacity() * sizeof(Head));
   core::AdviseLargePages(slots_.data(), slots_.capacity() * sizeof(Slot));
   core::AdviseLargePages(pool_.data(), pool_.capacity());
 }
 
 void VersionStore::SetColumnCount(size_t columnCount) {
-  if (!begins_.empty()) throw core::Error("Colonnes d'une table non vide");
+  if (!heads_.empty()) throw core::Error("Colonnes d'une table non vide");
   columns_ = columnCount;
 }
 
-void VersionStore::SetBase(std::string base) {
-  if (!begins_.empty()) throw core::Error("Base d'une table non vide");
-  if (base.size() > kMaxBaseBytes) throw core::Error("Fichier trop grand");
+void VersionStore::SetBase(ByteBuffer base) {
+  if (!heads_.empty()) throw core::Error("Base d'une table non vide");
+  if (base.Size() > kMaxBaseBytes) throw core::Error("Fichier trop grand");
   base_ = std::move(base);
   baseChanged_ = false;
 }
 
-std::string VersionStore::TakeBase() { return std::move(base_); }
+void VersionStore::SetBuilding(size_t column, Slot slot) {
+  if (buildSlots_.size() != columns_) buildSlots_.assign(columns_, Slot{0, kNull});
+  buildSlots_[column] = slot;
+  if (Dense()) return;
+  if (column < 64)
+    buildingHead_.maskLow |= uint64_t{1} << column;
+  else
+    buildingHead_.maskHigh |= uint32_t{1} << (column - 64);
+}
 
 void VersionStore::SetFromBase(size_t column, size_t offset, size_t length) {
-  slots_[slots_.size() - columns_ + column] =
-      Slot{static_cast<uint32_t>(offset) | kInBase, static_cast<uint32_t>(length)};
+  SetBuilding(column, Slot{static_cast<uint32_t>(offset) | kInBase, static_cast<uint32_t>(length)});
 }
 
 void VersionStore::PutInBase(size_t column, size_t offset, std::string_view value) {
-  if (offset > base_.size() || value.size() > base_.size() - offset)
+  if (offset > base_.Size() || value.size() > base_.Size() - offset)
     throw core::Error("Valeur hors du texte de base");
-  std::copy(value.begin(), value.end(), base_.begin() + static_cast<ptrdiff_t>(offset));
+  std::copy(value.begin(), value.end(), base_.Data() + offset);
   baseChanged_ = true;
   SetFromBase(column, offset, value.size());
 }
 
 void VersionStore::SetNull(uint32_t number, size_t column) {
-  slots_[(number - 1) * columns_ + column] = Slot{0, kNull};
+  if (Slot* s = SlotOf(heads_[number - 1], column)) *s = Slot{0, kNull};
 }
 
 void VersionStore::Shorten(uint32_t number, size_t column, size_t length) {
-  Slot& s = slots_[(number - 1) * columns_ + column];
-  if (s.length != kNull && length < s.length) s.length = static_cast<uint32_t>(length);
+  Slot* s = SlotOf(heads_[number - 1], column);
+  if (s && s->length != kNull && length < s->length) s->length = static_cast<uint32_t>(length);
 }
 
 void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
   const size_t kept = order.size();
-  const size_t count = begins_.size();
+  const size_t count = heads_.size();
   for (uint32_t v : order)
     if (v < 1 || v > count) throw core::Error("Version absente");
   // New place k takes old version order[k]. Following, from a place, the chain of the places its
   // content comes from moves each version once; a chain starts at a place whose old content
-  // nobody takes (or closes into a cycle, which needs one version set aside).
+  // nobody takes (or closes into a cycle, which needs one version set aside). Only the heads
+  // move: the slots and values stay where they are.
   std::vector<uint8_t> taken(kept, 0), done(kept, 0);
   for (uint32_t v : order)
     if (v - 1 < kept) {
       if (taken[v - 1]) throw core::Error("Version en double");
       taken[v - 1] = 1;
     }
-  auto move = [&](size_t to, size_t from) {
-    begins_[to] = begins_[from];
-    std::copy_n(slots_.begin() + static_cast<ptrdiff_t>(from * columns_), columns_,
-                slots_.begin() + static_cast<ptrdiff_t>(to * columns_));
-  };
   auto follow = [&](size_t start) {
     for (size_t place = start;;) {
       done[place] = 1;
       const size_t from = order[place] - 1;
       if (from == place) return;
-      move(place, from);
+      heads_[place] = heads_[from];
       if (from >= kept || done[from]) return;
       place = from;
     }
   };
   for (size_t k = 0; k < kept; ++k)
     if (!taken[k] && !done[k]) follow(k);
-  std::vector<Slot> aside(columns_);
   for (size_t k = 0; k < kept; ++k) {
     if (done[k]) continue;
     // A cycle: the first place's version waits aside until the place that takes it is reached.
-    const size_t begin = begins_[k];
-    std::copy_n(slots_.begin() + static_cast<ptrdiff_t>(k * columns_), columns_, aside.begin());
+    const Head aside = heads_[k];
     size_t place = k;
     for (;;) {
       done[place] = 1;
       const size_t from = order[place] - 1;
       if (from == k) {
-        begins_[place] = begin;
-        std::copy(aside.begin(), aside.end(),
-                  slots_.begin() + static_cast<ptrdiff_t>(place * columns_));
+        heads_[place] = aside;
         break;
       }
-      move(place, from);
+      heads_[place] = heads_[from];
       place = from;
     }
   }
-  begins_.resize(kept);
-  slots_.resize(kept * columns_);
+  heads_.resize(kept);
 }
 
 void VersionStore::Clear() {
-  base_.clear();
+  base_ = ByteBuffer();
   pool_.clear();
-  begins_.clear();
+  heads_.clear();
   slots_.clear();
   building_ = false;
 }
@@ -119,30 +165,40 @@ void VersionStore::Clear() {
 void VersionStore::Begin() {
   if (building_) Abort();
   building_ = true;
-  begins_.push_back(pool_.size());
-  slots_.resize(slots_.size() + columns_, Slot{0, kNull});
+  buildingHead_ = Head{pool_.size(), 0, 0, 0};
+  // Only the columns set are read back at the commit; a dense table starts from nulls.
+  if (buildSlots_.size() != columns_ || Dense()) buildSlots_.assign(columns_, Slot{0, kNull});
 }
 
 void VersionStore::Set(size_t column, std::string_view value) {
-  const size_t begin = begins_.back();
-  const size_t offset = pool_.size() - begin;
+  const size_t offset = pool_.size() - buildingHead_.poolBegin;
   if (offset + value.size() >= kInBase) throw core::Error("Enregistrement trop grand");
   pool_.append(value);
-  slots_[slots_.size() - columns_ + column] =
-      Slot{static_cast<uint32_t>(offset), static_cast<uint32_t>(value.size())};
+  SetBuilding(column, Slot{static_cast<uint32_t>(offset), static_cast<uint32_t>(value.size())});
 }
 
 uint32_t VersionStore::Commit() {
+  // A file of at most 2 GiB holds fewer values than 32 bits count; only edits could pass them.
+  if (slots_.size() + columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
   building_ = false;
-  return static_cast<uint32_t>(begins_.size());
+  Head h = buildingHead_;
+  h.slotBegin = static_cast<uint32_t>(slots_.size());
+  if (Dense()) {
+    slots_.insert(slots_.end(), buildSlots_.begin(), buildSlots_.end());
+  } else {
+    for (uint64_t m = h.maskLow; m; m &= m - 1)
+      slots_.push_back(buildSlots_[static_cast<size_t>(std::countr_zero(m))]);
+    for (uint32_t m = h.maskHigh; m; m &= m - 1)
+      slots_.push_back(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
+  }
+  heads_.push_back(h);
+  return static_cast<uint32_t>(heads_.size());
 }
 
 void VersionStore::Abort() {
   if (!building_) return;
   building_ = false;
-  pool_.resize(begins_.back());
-  begins_.pop_back();
-  slots_.resize(slots_.size() - columns_);
+  pool_.resize(buildingHead_.poolBegin);
 }
 
 }  // namespace obslog

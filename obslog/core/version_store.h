@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +10,31 @@
 
 namespace obslog {
 
+// Bytes held whole in one buffer of exactly their size, which a file is read straight into: no
+// zero-filling first, no second copy.
+class ByteBuffer {
+ public:
+  ByteBuffer() = default;
+  explicit ByteBuffer(std::string_view bytes);
+  // The whole file. False with the reason in `error` (and `out` untouched).
+  static bool ReadFile(const std::string& path, ByteBuffer& out, std::string* error);
+
+  char* Data() { return bytes_.get(); }
+  const char* Data() const { return bytes_.get(); }
+  size_t Size() const { return size_; }
+  std::string_view View() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+};
+
 // Row versions of a table, all values in one growing buffer so that storing a row costs no
 // allocation of its own. Versions are numbered from 1 in the order they were stored; a value is
 // text (UTF-8) or, for picture columns, bytes; a column without a value is null.
+// A version keeps slots for its values only (a mask tells which columns have one), so that a row
+// of one short value costs a few dozen bytes whatever the number of columns; tables of more
+// columns than the mask holds keep a slot for every column.
 class VersionStore {
  public:
   VersionStore() = default;
@@ -18,9 +42,12 @@ class VersionStore {
 
   size_t ColumnCount() const { return columns_; }
   void SetColumnCount(size_t columnCount);  // only while empty
-  size_t Count() const { return begins_.size(); }
+  size_t Count() const { return heads_.size(); }
   size_t PoolBytes() const { return pool_.size(); }
-  void Reserve(size_t versions, size_t poolBytes);
+  size_t ValueCount() const { return slots_.size(); }  // slots kept, nulls of edits included
+  // Room for `versions` versions holding `values` values in all and `poolBytes` bytes of values
+  // of their own.
+  void Reserve(size_t versions, size_t poolBytes, size_t values);
   void Clear();
 
   // Building one version: Begin, any number of Set (any order; a later Set of the same column
@@ -35,10 +62,8 @@ class VersionStore {
   // from), so that reading a file copies only the values that decoding changes. Base texts are
   // limited to 2 GiB (offsets into them take 31 bits).
   static constexpr size_t kMaxBaseBytes = 0x7FFFFFFFu;
-  void SetBase(std::string base);  // only while empty
-  const std::string& Base() const { return base_; }
-  // Gives the base text back when the store is done with; values taken from it are then gone.
-  std::string TakeBase();
+  void SetBase(ByteBuffer base);  // only while empty
+  std::string_view Base() const { return base_.View(); }
   void SetFromBase(size_t column, size_t offset, size_t length);
   // Writes `value` over the base text at `offset` (bytes the caller is done with) and takes it
   // from there, so that a value that decoding changes costs no memory of its own. The base then
@@ -55,28 +80,60 @@ class VersionStore {
 
   // Views stay valid until the next version is built.
   std::optional<std::string_view> Value(uint32_t number, size_t column) const {
-    const Slot& s = slots_[(number - 1) * columns_ + column];
-    if (s.length == kNull) return std::nullopt;
-    if (s.offset & kInBase) return std::string_view(base_.data() + (s.offset & ~kInBase), s.length);
-    return std::string_view(pool_.data() + begins_[number - 1] + s.offset, s.length);
+    const Head& h = heads_[number - 1];
+    const Slot* s = SlotOf(h, column);
+    if (!s || s->length == kNull) return std::nullopt;
+    if (s->offset & kInBase)
+      return std::string_view(base_.Data() + (s->offset & ~kInBase), s->length);
+    return std::string_view(pool_.data() + h.poolBegin + s->offset, s->length);
   }
   bool IsNull(uint32_t number, size_t column) const {
-    return slots_[(number - 1) * columns_ + column].length == kNull;
+    const Slot* s = SlotOf(heads_[number - 1], column);
+    return !s || s->length == kNull;
   }
 
  private:
   static constexpr uint32_t kNull = 0xFFFFFFFFu;
   static constexpr uint32_t kInBase = 0x80000000u;
+  static constexpr size_t kMaskColumns = 96;
   struct Slot {
-    uint32_t offset;  // from the version's first byte
+    uint32_t offset;  // from the version's first byte in the pool, or kInBase + base offset
     uint32_t length;
   };
+  struct Head {
+    uint64_t poolBegin;
+    uint32_t slotBegin;  // the version's first slot; then one per bit of the mask, in order
+    uint32_t maskHigh;   // columns 64 to 95
+    uint64_t maskLow;    // columns 0 to 63
+  };
+  bool Dense() const { return columns_ > kMaskColumns; }
+  const Slot* SlotOf(const Head& h, size_t column) const {
+    if (Dense()) return &slots_[h.slotBegin + column];
+    size_t index;
+    if (column < 64) {
+      const uint64_t bit = uint64_t{1} << column;
+      if (!(h.maskLow & bit)) return nullptr;
+      index = static_cast<size_t>(std::popcount(h.maskLow & (bit - 1)));
+    } else {
+      const uint32_t bit = uint32_t{1} << (column - 64);
+      if (!(h.maskHigh & bit)) return nullptr;
+      index = static_cast<size_t>(std::popcount(h.maskLow) + std::popcount(h.maskHigh & (bit - 1)));
+    }
+    return &slots_[h.slotBegin + index];
+  }
+  Slot* SlotOf(const Head& h, size_t column) {
+    return const_cast<Slot*>(static_cast<const VersionStore*>(this)->SlotOf(h, column));
+  }
+  void SetBuilding(size_t column, Slot slot);
 
   size_t columns_ = 0;
-  std::string base_;
+  ByteBuffer base_;
   std::string pool_;
-  std::vector<size_t> begins_;
+  std::vector<Head> heads_;
   std::vector<Slot> slots_;
+  // The version being built: its slots by column and the columns set.
+  std::vector<Slot> buildSlots_;
+  Head buildingHead_{};
   bool building_ = false;
   bool baseChanged_ = false;
 };

@@ -31,7 +31,7 @@ TEST(VersionStore, KeepVersionsInAnyOrder) {
   for (const std::vector<uint32_t>& order : orders) {
     SCOPED_TRACE(::testing::PrintToString(order));
     VersionStore store(2);
-    store.SetBase("abcdef");
+    store.SetBase(ByteBuffer("abcdef"));
     for (size_t v = 0; v < 6; ++v) {
       store.Begin();
       store.SetFromBase(0, v, 1);

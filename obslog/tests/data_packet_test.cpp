@@ -138,11 +138,13 @@ TEST(DataPacketReader, AcceptedForms) {
     EXPECT_EQ(p.versions.Count(), c.rows);
     EXPECT_EQ(p.columns.size(), 71u);
   }
-  const DataPacket p = Read(h +
-                            "<PARAMS/></METADATA><ROWDATA><ROW nom=\"a\" web_nb/s=\"10\" "
-                            "lien=\"&#x41;&#65;\"/></ROWDATA></DATAPACKET>");
+  const DataPacket p =
+      Read(h +
+           "<PARAMS/></METADATA><ROWDATA><ROW nom=\"a\" web_nb/s=\"10\" "
+           "lien=\"&#x41;&#65;&#00000000000000065;&#x00000000000000000000041;\"/></ROWDATA>"
+           "</DATAPACKET>");
   EXPECT_EQ(Value(p, 1, "web_nb/s"), "10");
-  EXPECT_EQ(Value(p, 1, "lien"), "AA");
+  EXPECT_EQ(Value(p, 1, "lien"), "AAAA");    // leading zeros in any number
   EXPECT_EQ(Value(p, 1, "lieu"), "<null>");  // no attribute, no value
   EXPECT_EQ(p.RecordOrder(), (std::vector<uint32_t>{1}));
 }
@@ -158,6 +160,11 @@ TEST(DataPacketReader, ErrorsSayWhereAndKeepWholeRowsBefore) {
   const Case cases[] = {
       {rows + "<ROW nom=\"b&bad;\"/></ROWDATA></DATAPACKET>", "entité inconnue", 2},
       {rows + "<ROW nom=\"&#0;\"/></ROWDATA></DATAPACKET>", "référence de caractère invalide", 2},
+      {rows + "<ROW nom=\"&#0000000000000000000000;\"/></ROWDATA></DATAPACKET>",
+       "référence de caractère invalide", 2},
+      {rows + "<ROW nom=\"&#x;\"/></ROWDATA></DATAPACKET>", "référence de caractère invalide", 2},
+      {rows + "<ROW nom=\"&#00012345678901234567;\"/></ROWDATA></DATAPACKET>",
+       "entité non terminée", 2},
       {rows + "<ROW nom=\"&#xD800;\"/></ROWDATA></DATAPACKET>", "référence de caractère invalide",
        2},
       {rows + "<ROW nom=\"a<b\"/></ROWDATA></DATAPACKET>", "'<' dans une valeur", 2},

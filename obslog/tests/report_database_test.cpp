@@ -189,7 +189,6 @@ TEST(ReportDatabase, DamagedFilesAreKeptAside) {
   std::vector<Case> cases = {
       {"record without nom", noName, 3, "n° 2 du fichier n'a pas de valeur pour le champ 'nom'"},
       {"text too long", tooLong, 4, "1 valeur(s) trop longue(s)"},
-      {"not a packet", "garbage", 0, "octet 0"},
       {"damaged record", damaged, 3, "Enregistrement endommagé ignoré (octet "},
       {"empty file", "", 0, "octet 0"},
   };
@@ -207,6 +206,13 @@ TEST(ReportDatabase, DamagedFilesAreKeptAside) {
     if (std::string(c.name) != "truncated") {
       EXPECT_EQ(r.recordsRead, c.recordsRead);
     }
+    if (r.recordsRead == 0 && !c.bytes.empty()) {
+      // Nothing read from a file that holds something: it is never saved over.
+      EXPECT_TRUE(r.readOnly);
+      EXPECT_FALSE(db.SaveReportDatabase().written);
+      EXPECT_EQ(test::ReadBytes(d.Db()), c.bytes);
+      continue;
+    }
     EXPECT_FALSE(r.readOnly);
     ASSERT_FALSE(r.keptCopy.empty());
     EXPECT_NE(r.messages[0].text.find(r.keptCopy), std::string::npos);
@@ -217,6 +223,75 @@ TEST(ReportDatabase, DamagedFilesAreKeptAside) {
     EXPECT_EQ(test::ReadBytes(r.keptCopy), c.bytes);
     EXPECT_EQ(d.KeptCopies().size(), 1u);
   }
+}
+
+// Damage before the first record (one flipped bit in a tag or the name of the required field,
+// a document type, another encoding) loses every record: the file is left as it is and the
+// database opens read-only, so that the close never writes an empty table over it.
+TEST(ReportDatabase, FileYieldingNoRecordIsNeverSavedOver) {
+  const std::string good = MakeSampleDatabase(200);
+  auto flipped = [&](const std::string& part, size_t offsetInPart, unsigned char bit) {
+    std::string s = good;
+    const size_t at = s.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    s[at + offsetInPart] = static_cast<char>(s[at + offsetInPart] ^ bit);
+    return s;
+  };
+  const std::string utf16 = [&] {
+    std::string s = "\xFF\xFE";
+    for (char c : good) {
+      s.push_back(c);
+      s.push_back('\0');
+    }
+    return s;
+  }();
+  const std::string noNames = [&] {
+    std::string s = good;
+    for (size_t at = s.find(" nom=\""); at != std::string::npos; at = s.find(" nom=\"", at))
+      s.erase(at, s.find('"', at + 6) - at + 1);
+    return s;
+  }();
+  const std::string declaration = "standalone=\"yes\"?>";
+  const std::pair<const char*, std::string> cases[] = {
+      {"<DATAPACKET", flipped("<DATAPACKET", 1, 0x01)},
+      {"<ROWDATA>", flipped("<ROWDATA>", 4, 0x20)},
+      {"nom field name", flipped("attrname=\"nom\"", 11, 0x20)},
+      {"document type", std::string(good).insert(good.find(declaration) + declaration.size(),
+                                                 "<!DOCTYPE DATAPACKET>")},
+      {"UTF-16", utf16},
+      {"no record has nom", noNames},
+      {"not a packet", "garbage"},
+      {"cut in the field list", good.substr(0, good.find("<FIELD ") + 40)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    Dir d;
+    d.Put(bytes);
+    {
+      ReportDatabase db(d.root);
+      const OpenResult r = db.OpenReportDatabase();
+      EXPECT_EQ(r.recordsRead, 0u);
+      EXPECT_TRUE(r.readOnly);
+      EXPECT_TRUE(db.cds1.ReadOnly());
+      ASSERT_EQ(r.messages.size(), 1u);
+      EXPECT_EQ(r.messages[0].kind, MessageKind::Error);
+      EXPECT_NE(r.messages[0].text.find("lecture seule"), std::string::npos) << r.messages[0].text;
+      EXPECT_TRUE(r.keptCopy.empty());
+      EXPECT_THROW(db.cds1.Append(), core::Error);
+      const SaveResult saved = db.SaveReportDatabase();
+      EXPECT_FALSE(saved.written);
+    }
+    EXPECT_EQ(test::ReadBytes(d.Db()), bytes);
+    EXPECT_TRUE(d.KeptCopies().empty());
+  }
+  // An empty packet yields no record and is no damage: it opens as it is.
+  Dir d;
+  d.Put(MakeSampleDatabase(0));
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase();
+  EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
+  EXPECT_FALSE(r.readOnly);
+  EXPECT_TRUE(db.SaveReportDatabase().written);
 }
 
 // An early damaged record costs that record alone: the others are read, saved and read again,

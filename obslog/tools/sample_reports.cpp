@@ -109,7 +109,7 @@ void FillSampleReport(ClientTable& t, size_t i) {
 
 std::string MakeSampleDatabase(size_t count) {
   ClientTable t = ClientTable::MakeReportTable();
-  t.Reserve(count, count * 1600);
+  t.Reserve(count, count * 1600, count * 71);
   for (size_t i = 0; i < count; ++i) {
     t.Append();
     FillSampleReport(t, i);
