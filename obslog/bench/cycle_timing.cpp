@@ -3,12 +3,16 @@
 // rename, in one run, taking turns; and the cycle's peak memory against the file's size. Checks
 // that the cycle leaves the file byte for byte as it was.
 //
-//   obslog_cycle_timing [--brief] [--runs N] [COUNT...]
+//   obslog_cycle_timing [--brief] [--runs N] [--windows EXE] [COUNT...]
 //
 // Default counts 1000 10000 100000 200000, 5 runs each (medians); --brief: 1000 and 2000 reports,
 // one run. Each measure runs in a child process (fork), so that the peak resident memory the
 // system reports for the child is the cycle's own; files are made by `pellary-db generate`, so
 // that this process stays small.
+// With --windows (the Windows build's obslog_cycle_timing_win.exe, run through `wine` with the
+// environment's prefix), the Windows build's own open and save of the same file is timed in the
+// same turns against a copy made in that process with ReadFile, WriteFile, FlushFileBuffers and
+// MoveFileEx; those two are timed inside the process, without the start of Wine.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -116,7 +120,45 @@ double Median(std::vector<double> v) {
 struct Row {
   size_t count;
   double fileMb, copyMs, cycleMs, peakMb;
+  double winCopyMs = 0, winCycleMs = 0, winPeakMb = 0, winStartMb = 0;
 };
+
+// The Windows side under Wine: its own figures (ms, peak MiB, MiB before the work).
+struct WindowsMeasure {
+  double ms = 0, peakMb = 0, startMb = 0;
+  bool ok = false;
+};
+WindowsMeasure RunWindows(const std::string& exe, const char* mode, const std::string& path) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+    setenv("WINEDEBUG", "-all", 1);
+    std::string windowsPath = "Z:" + path;  // Wine's drive for the root of the file system
+    std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
+    execlp("wine", "wine", exe.c_str(), mode, windowsPath.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[256];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  WindowsMeasure m;
+  size_t records = 0;
+  m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+         std::sscanf(out.c_str(), "%lf %lf %lf %zu", &m.ms, &m.peakMb, &m.startMb, &records) == 4;
+  return m;
+}
 
 }  // namespace
 
@@ -124,16 +166,20 @@ int main(int argc, char** argv) {
   std::vector<size_t> counts;
   int runs = 5;
   bool brief = false;
+  std::string windows;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--brief") {
       brief = true;
+    } else if (a == "--windows" && i + 1 < argc) {
+      windows = argv[++i];
     } else if (a == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) {
       counts.push_back(std::strtoull(a.c_str(), nullptr, 10));
     } else {
-      std::fprintf(stderr, "usage: obslog_cycle_timing [--brief] [--runs N] [COUNT...]\n");
+      std::fprintf(stderr,
+                   "usage: obslog_cycle_timing [--brief] [--runs N] [--windows EXE] [COUNT...]\n");
       return 2;
     }
   }
@@ -161,28 +207,49 @@ int main(int argc, char** argv) {
       failed = true;
       break;
     }
-    std::vector<double> copyMs, cycleMs, peakMb;
+    const std::string windowsCopy = (dir / "windows-copy.xml").string();
+    if (!windows.empty() && CopyWithFsync(original, windowsCopy) != 0) failed = true;
+    std::vector<double> copyMs, cycleMs, peakMb, winCopyMs, winCycleMs, winPeakMb, winStartMb;
+    const int measures = windows.empty() ? 2 : 4;
     for (int r = 0; r < runs; ++r) {
-      // Taking turns at going first, so that neither always finds the other's pages cached.
-      for (int turn = 0; turn < 2; ++turn) {
-        if ((turn == 0) == (r % 2 == 0)) {
+      // Taking turns at going first, so that none always finds the others' pages cached.
+      for (int turn = 0; turn < measures; ++turn) {
+        const int which = (turn + r) % measures;
+        if (which == 0) {
           const Measure m = RunChild([&] { return CopyWithFsync(live, copy); });
           if (!m.ok) failed = true;
           copyMs.push_back(m.ms);
-        } else {
+        } else if (which == 1) {
           const Measure m = RunChild([&] { return RunTool({tool, "cycle", dir.string()}); });
           if (!m.ok) failed = true;
           cycleMs.push_back(m.ms);
           peakMb.push_back(m.peakMb);
-          if (!SameFiles(live, original)) {
-            std::fprintf(stderr, "%zu reports: the cycle changed the file\n", count);
-            failed = true;
-          }
+        } else if (which == 2) {
+          const WindowsMeasure m = RunWindows(windows, "--copy", windowsCopy);
+          if (!m.ok) failed = true;
+          winCopyMs.push_back(m.ms);
+        } else {
+          const WindowsMeasure m = RunWindows(windows, "--cycle", dir.string());
+          if (!m.ok) failed = true;
+          winCycleMs.push_back(m.ms);
+          winPeakMb.push_back(m.peakMb);
+          winStartMb.push_back(m.startMb);
+        }
+        if (which % 2 == 1 && !SameFiles(live, original)) {
+          std::fprintf(stderr, "%zu reports: the cycle changed the file\n", count);
+          failed = true;
         }
       }
     }
-    rows.push_back({count, static_cast<double>(fs::file_size(live)) / (1024.0 * 1024.0),
-                    Median(copyMs), Median(cycleMs), Median(peakMb)});
+    Row row{count, static_cast<double>(fs::file_size(live)) / (1024.0 * 1024.0), Median(copyMs),
+            Median(cycleMs), Median(peakMb)};
+    if (!windows.empty()) {
+      row.winCopyMs = Median(winCopyMs);
+      row.winCycleMs = Median(winCycleMs);
+      row.winPeakMb = Median(winPeakMb);
+      row.winStartMb = Median(winStartMb);
+    }
+    rows.push_back(row);
   }
   std::error_code ec;
   fs::remove_all(root, ec);
@@ -196,6 +263,19 @@ int main(int argc, char** argv) {
                 r.copyMs, r.cycleMs, r.cycleMs / r.copyMs, r.peakMb, r.peakMb / r.fileMb,
                 r.cycleMs * 1000.0 / static_cast<double>(r.count),
                 r.peakMb * 1024.0 * 1024.0 / static_cast<double>(r.count));
+  if (!windows.empty()) {
+    std::printf(
+        "\nthe Windows build under Wine, in the same turns: Pellary's open and save against a copy "
+        "in one process\n(ReadFile, WriteFile, FlushFileBuffers, MoveFileEx), timed inside the "
+        "process; peak working set, and its\ngrowth over the process's start, against the file\n");
+    std::printf("%9s %9s %9s %10s %7s %9s %10s %12s %12s\n", "reports", "file MiB", "copy ms",
+                "cycle ms", "ratio", "peak MiB", "peak/file", "growth/file", "native ratio");
+    for (const Row& r : rows)
+      std::printf("%9zu %9.1f %9.1f %10.1f %7.2f %9.1f %10.2f %12.2f %12.2f\n", r.count, r.fileMb,
+                  r.winCopyMs, r.winCycleMs, r.winCycleMs / r.winCopyMs, r.winPeakMb,
+                  r.winPeakMb / r.fileMb, (r.winPeakMb - r.winStartMb) / r.fileMb,
+                  r.cycleMs / r.copyMs);
+  }
   if (rows.size() >= 2) {
     const Row& a = rows.front();
     const Row& b = rows.back();

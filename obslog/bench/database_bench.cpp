@@ -15,13 +15,13 @@
 
 // Every allocation is counted, so that the figures show whether work grows with the rows.
 static std::atomic<long long> gAllocations{0};
-void* operator new(size_t n) {
+// None of the three inlined: seen inline where the benchmarks' registration allocates, free() on
+// what malloc() returned reads to GCC 12 as a mismatched pair.
+[[gnu::noinline]] void* operator new(size_t n) {
   ++gAllocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-// Not inlined: seen inline where the benchmarks' registration allocates, free() on what
-// operator new returned reads to the compiler as a mismatched pair.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 

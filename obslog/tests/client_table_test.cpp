@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/error.h"
 #include "obslog/core/client_table.h"
 
@@ -52,6 +54,63 @@ TEST(VersionStore, KeepVersionsInAnyOrder) {
   store.Commit();
   EXPECT_THROW(store.KeepVersions({1, 1}), core::Error);
   EXPECT_THROW(store.KeepVersions({2}), core::Error);
+}
+
+// Versions hold what was set, whatever the number of columns (up to the mask's and past it),
+// the order of the sets, nulls and cuts made afterwards, or versions given up while built; a
+// version keeps a slot for each value it has, not for each column.
+TEST(VersionStore, ValuesOfSparseAndWideTables) {
+  for (const size_t columns : {size_t{1}, size_t{71}, size_t{96}, size_t{97}, size_t{300}}) {
+    SCOPED_TRACE(columns);
+    VersionStore store(columns);
+    store.SetBase(ByteBuffer("0123456789"));
+    std::vector<std::map<size_t, std::string>> expected;
+    size_t values = 0;
+    for (size_t v = 0; v < 40; ++v) {
+      store.Begin();
+      std::map<size_t, std::string> row;
+      // Columns from the last down, every (v % 7 + 1)th, one of them set twice.
+      for (size_t c = columns; c-- > 0;)
+        if (c % (v % 7 + 1) == 0) {
+          const std::string value = std::to_string(v) + "/" + std::to_string(c);
+          store.Set(c, value);
+          row[c] = value;
+        }
+      store.Set(0, "again");
+      row[0] = "again";
+      if (columns > 1) {
+        store.SetFromBase(columns - 1, v % 10, 1);
+        row[columns - 1] = std::string(1, static_cast<char>('0' + v % 10));
+      }
+      if (v % 5 == 4) {
+        store.Abort();
+        continue;
+      }
+      store.Commit();
+      values += row.size();
+      expected.push_back(std::move(row));
+    }
+    store.SetNull(3, 0);
+    expected[2].erase(0);
+    store.Shorten(5, 0, 2);
+    expected[4][0] = "ag";
+    store.SetNull(6, columns - 1);  // a column it has, or not
+    expected[5].erase(columns - 1);
+    ASSERT_EQ(store.Count(), expected.size());
+    for (uint32_t v = 1; v <= store.Count(); ++v)
+      for (size_t c = 0; c < columns; ++c) {
+        const auto it = expected[v - 1].find(c);
+        const auto value = store.Value(v, c);
+        ASSERT_EQ(value.has_value(), it != expected[v - 1].end()) << v << " " << c;
+        EXPECT_EQ(store.IsNull(v, c), !value.has_value());
+        if (value) {
+          EXPECT_EQ(*value, it->second) << v << " " << c;
+        }
+      }
+    if (columns <= 96) {
+      EXPECT_EQ(store.ValueCount(), values);
+    }
+  }
 }
 
 TEST(ReportColumns, OrderWidthsAndFieldPositions) {
