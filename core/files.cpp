@@ -331,6 +331,17 @@ bool EncodeTextLines(const std::vector<std::string>& lines, std::string& bytes,
   return true;
 }
 
+std::string EncodeTextLinesForPeople(const std::vector<std::string>& lines) {
+  std::string bytes;
+  if (EncodeTextLines(lines, bytes)) return bytes;
+  bytes = "\xEF\xBB\xBF";
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     std::string* error) {
   std::string bytes;

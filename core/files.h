@@ -72,6 +72,10 @@ std::vector<std::string> SplitLines(const std::string& bytes);
 // character Windows-1252 cannot store; the error names the line and the character.
 bool EncodeTextLines(const std::vector<std::string>& lines, std::string& bytes,
                      std::string* error = nullptr);
+// Lines for a file meant for people (a report to post, a model to edit by hand): Windows-1252
+// when every character fits, so such a file stays as it always was; otherwise the UTF-8 byte-order
+// mark and the lines in UTF-8, which editors recognise. Never fails, never changes a character.
+std::string EncodeTextLinesForPeople(const std::vector<std::string>& lines);
 // Writes every line followed by CR LF, atomically. Fails (writing nothing) when a line holds a
 // character Windows-1252 cannot store.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,

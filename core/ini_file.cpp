@@ -220,12 +220,14 @@ bool IniFile::Save(std::string* error, bool force) {
     return false;
   }
   std::string bytes;
-  if (utf8Bom_) {
-    bytes = kBom + ToText();
-  } else if (!Utf8ToCp1252(ToText(), bytes)) {
-    if (error) *error = "A value holds a character that " + path_ + " cannot store";
-    return false;
+  if (!utf8Bom_ && !Utf8ToCp1252(ToText(), bytes)) {
+    if (!utf8WhenNeeded_) {
+      if (error) *error = "A value holds a character that " + path_ + " cannot store";
+      return false;
+    }
+    utf8Bom_ = true;
   }
+  if (utf8Bom_) bytes = kBom + ToText();
   if (!ReplaceFileAtomically(path_, bytes, error)) return false;
   modified_ = false;
   return true;

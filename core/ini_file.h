@@ -47,6 +47,11 @@ class IniFile {
   void DeleteKey(const std::string& section, const std::string& key);
   void EraseSection(const std::string& section);
 
+  // A file meant for people (a report model): when a value holds a character Windows-1252
+  // lacks, Save writes the file in UTF-8 after its byte-order mark instead of refusing it.
+  void SetUtf8WhenNeeded(bool on) { utf8WhenNeeded_ = on; }
+  bool Utf8() const { return utf8Bom_; }
+
   bool Modified() const { return modified_; }
   // The file's text as it would be written (UTF-8 lines joined with CR LF).
   std::string ToText() const;
@@ -66,6 +71,7 @@ class IniFile {
   std::string loadError_;
   std::vector<std::string> lines_;  // UTF-8, without line endings
   bool utf8Bom_ = false;
+  bool utf8WhenNeeded_ = false;
   bool trailingNewline_ = true;
   bool modified_ = false;
 };

@@ -20,6 +20,8 @@ const TClassInfo& TCustomComboBox::StaticClass() {
     c.Int<TCustomComboBox>("ItemIndex", &TCustomComboBox::GetItemIndex,
                            &TCustomComboBox::SetItemIndex);
     c.Obj<TCustomComboBox, TStrings>("Items", &TCustomComboBox::GetItems);
+    c.Int<TCustomComboBox>("MaxLength", &TCustomComboBox::GetMaxLength,
+                           &TCustomComboBox::SetMaxLength);
     c.Bool<TCustomComboBox>("Sorted", &TCustomComboBox::GetSorted, &TCustomComboBox::SetSorted);
     c.Enum<TCustomComboBox, TComboBoxStyle>(
         "Style",
@@ -99,6 +101,14 @@ void TCustomComboBox::InitWnd() {
   edit_ = nullptr;
   if (!ListOnly() && GetComboBoxInfo(handle_, &info)) edit_ = info.hwndItem;
   if (edit_) SetSubclass(edit_, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  if (maxLength_ > 0 && !ListOnly())
+    SendMessageW(handle_, CB_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+void TCustomComboBox::SetMaxLength(int n) {
+  maxLength_ = n < 0 ? 0 : n;
+  if (handle_ && !ListOnly())
+    SendMessageW(handle_, CB_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
 }
 
 // The edit part of the combo box gives its keys and focus to the combo box's events.

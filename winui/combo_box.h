@@ -34,6 +34,10 @@ class TCustomComboBox : public TWinControl {
   void SetText(const std::string& text) override;
   void SetComboText(const std::string& text) { SetText(text); }
   void SetBounds(int left, int top, int width, int height) override;
+  // The most characters the user can type into the edit part (0: no limit); texts set by the
+  // program or chosen from the list are not cut.
+  int GetMaxLength() const { return maxLength_; }
+  void SetMaxLength(int n);
   // The height of the items of an owner-drawn box (and the start of each measure).
   int GetItemHeight() const { return itemHeight_; }
   void SetItemHeight(int h);
@@ -68,6 +72,7 @@ class TCustomComboBox : public TWinControl {
   int savedIndex_ = -1;
   HWND edit_ = nullptr;
   int itemHeight_ = 16;
+  int maxLength_ = 0;
 };
 
 class TComboBox : public TCustomComboBox {

@@ -357,6 +357,10 @@ void TCustomMemo::WndProc(TMessage& m) {
     }
     return;
   }
+  // Outside a dialog the system's memo takes Enter whatever its style says: a memo that wants
+  // no returns drops it (Enter pressed to close a message box would otherwise go on as blank
+  // lines wherever the caret is).
+  if (m.Msg == WM_CHAR && m.WParam == '\r' && !wantReturns_) return;
   if (m.Msg == WM_GETDLGCODE) {
     TCustomEdit::WndProc(m);
     if (!wantTabs_) m.Result &= ~DLGC_WANTTAB;

@@ -34,7 +34,9 @@ constexpr ColumnSpec kColumns[kReportColumnCount] = {
     {"constell", 24},
     {"seeing_turbu", 24},
     {"transparence", 24},
-    {"vent", 24},
+    // 32 rather than the first files' 24: the wind list's "5, observation compromise" is 25
+    // characters. Files keep each column's width, and a file of 24 reads as it always did.
+    {"vent", 32},
     {"mvlon", 24},
     {"pollution_lumin", 64},
     {"temperature", 24},
@@ -145,6 +147,12 @@ const std::vector<ColumnDef>& ReportColumns() {
 const std::vector<FieldDef>& ReportFields() {
   static const std::vector<FieldDef> fields = MakeFields();
   return fields;
+}
+
+int ReportColumnWidth(std::string_view name) {
+  for (const ColumnDef& c : ReportColumns())
+    if (c.name == name) return c.width;
+  return 0;
 }
 
 }  // namespace obslog

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace obslog {
@@ -28,6 +29,9 @@ struct FieldDef {
 const std::vector<ColumnDef>& ReportColumns();
 // Its 70 field objects in position order (`pJ` has none).
 const std::vector<FieldDef>& ReportFields();
+
+// The width in characters of a report column, 0 for the memo, the picture and unknown names.
+int ReportColumnWidth(std::string_view name);
 
 constexpr int kReportColumnCount = 71;
 constexpr int kReportFieldCount = 70;

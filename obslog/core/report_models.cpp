@@ -60,6 +60,8 @@ bool WriteReportModel(const std::string& dir, const std::string& name, const Rep
     return false;
   }
   core::IniFile model(ModelPath(dir, name));
+  // A model is a file for people: a place in Cyrillic makes it UTF-8 rather than unwritable.
+  model.SetUtf8WhenNeeded(true);
   if (model.LoadError()) {
     if (error) *error = model.LoadErrorText();
     return false;

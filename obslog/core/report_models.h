@@ -27,7 +27,8 @@ std::string ValidateModelName(const std::string& name);
 std::string ModelPath(const std::string& dir, const std::string& name);
 
 // Writes the 13 keys (missing columns as empty texts) into the model file, keeping any other
-// content of an existing file. False with a message in `error` (name refused, write failed).
+// content of an existing file: Windows-1252, or UTF-8 after its mark when a value needs it (the
+// reader takes both). False with a message in `error` (name refused, write failed).
 bool WriteReportModel(const std::string& dir, const std::string& name, const ReportTexts& values,
                       std::string* error);
 // The 13 columns from a model file; a missing key gives the empty text.

@@ -1,5 +1,6 @@
 #include "obslog/core/report_writers.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/files.h"
@@ -282,7 +283,9 @@ std::vector<std::string> WriteReportHtml(const ReportTexts& texts) {
   h.If("pollution_lumin", "        <b>Pollution lumineuse P : </b>", "<br> ");
   h.If("mvlon", "        <b>Mvlon : </b>");
   h.If("temperature", "        <b>Temp&eacute;rature : </b>");
-  h.If("vent", "        <b>Vent : </b>", "</td>");
+  // The fixed "  </td></tr>" below closes the cell: the wind line ends like the last line of
+  // every other block.
+  h.If("vent", "        <b>Vent : </b>", "");
   h.Fixed({"  </td></tr>", "<tr><td>"});
   h.If("objet_photo", "        <b>Objet photographié : </b>");
   if (r.Has("apareil_acqui"))
@@ -336,7 +339,10 @@ std::vector<std::string> WriteReportHtml(const ReportTexts& texts) {
   // The address is quoted, so a blank in a path stays part of it and no value closes the tag. A
   // script address (javascript:, data:, any scheme that is not a web, mail or file one) is never
   // a link: it is written as text.
-  if (core::IsPlainAddress(h.V("lien")))
+  // Without a link the cell stays empty rather than holding an empty link.
+  if (!r.Has("lien"))
+    h.Fixed({"    <td></td>"});
+  else if (core::IsPlainAddress(h.V("lien")))
     h.Value("    <td><a href=\"", h.V("lien") + "\">" + h.V("lien"), "</a></td>");
   else
     h.Value("    <td>", h.V("lien"), "</td>");
@@ -385,30 +391,95 @@ std::string HtmlEscapeValue(std::string_view utf8) {
   return out;
 }
 
-std::string ReportTextPath(const std::string& dir) {
-  return (dir.empty() ? "" : dir + "/") + "RESULT/CROA.txt";
+namespace {
+// `dir` may end with its separator (AppDir ends with "\\").
+std::string Below(const std::string& dir, const char* name) {
+  if (dir.empty()) return name;
+  const char last = dir.back();
+  return dir + (last == '/' || last == '\\' ? "" : "/") + name;
 }
+}  // namespace
 
-std::string ReportHtmlPath(const std::string& dir) {
-  return (dir.empty() ? "" : dir + "/") + "RESULT/CROA_html.txt";
-}
+std::string ReportTextPath(const std::string& dir) { return Below(dir, "RESULT/CROA.txt"); }
 
-bool SaveReportLines(const std::string& path, const std::vector<std::string>& lines,
-                     std::string* error) {
-  std::string bytes, why;
-  if (!core::EncodeTextLines(lines, bytes, &why)) {
-    if (error) *error = "Impossible d'écrire " + path + " en texte 8 bits : " + why;
-    return false;
-  }
+std::string ReportHtmlPath(const std::string& dir) { return Below(dir, "RESULT/CROA_html.txt"); }
+
+ReportFileResult SaveReportLines(const std::string& path, const std::vector<std::string>& lines) {
+  ReportFileResult result;
   const size_t slash = path.find_last_of("/\\");
   if (slash != std::string::npos) {
+    // A folder that cannot be made shows in the write's own reason below.
     const std::string folder = path.substr(0, slash);
-    if (!folder.empty() && !core::DirectoryExists(folder) && !core::CreateDirectories(folder)) {
-      if (error) *error = "Impossible de créer le dossier " + folder + ".";
-      return false;
-    }
+    if (!folder.empty() && !core::DirectoryExists(folder)) core::CreateDirectories(folder);
   }
-  return core::ReplaceFileAtomically(path, bytes, error);
+  std::string error;
+  result.written = core::ReplaceFileAtomically(path, core::EncodeTextLinesForPeople(lines), &error);
+  if (result.written) return result;
+  result.reason = SystemReason(error);
+  if (core::FileExists(path)) {
+    result.olderFileRemoved = core::RemoveFile(path);
+    result.olderFileLeft = core::FileExists(path);
+  }
+  return result;
+}
+
+namespace {
+
+// The texts of a failed write, one row per language of the language menu.
+struct NotWrittenTexts {
+  std::string_view language;
+  const char* cannotWrite;  // %s: the file
+  const char* olderRemoved;
+  const char* olderLeft;
+};
+constexpr NotWrittenTexts kNotWritten[] = {
+    {"francais", "Impossible d'écrire le fichier %s.", "L'ancien fichier a été supprimé.",
+     "Attention : ce fichier contient encore l'export précédent."},
+    {"anglais", "Cannot write the file %s.", "The older file was removed.",
+     "Warning: this file still holds the previous export."},
+    {"allemand", "Die Datei %s kann nicht geschrieben werden.", "Die ältere Datei wurde gelöscht.",
+     "Achtung: Diese Datei enthält noch den vorherigen Export."},
+    {"espanol", "No se puede escribir el archivo %s.", "Se ha borrado el archivo anterior.",
+     "Atención: este archivo aún contiene la exportación anterior."},
+    {"italien", "Impossibile scrivere il file %s.", "Il file precedente è stato eliminato.",
+     "Attenzione: questo file contiene ancora l'esportazione precedente."},
+    {"ukrainien", "Не вдалося записати файл %s.", "Попередній файл видалено.",
+     "Увага: цей файл досі містить попередній експорт."},
+    {"russe", "Не удалось записать файл %s.", "Прежний файл удалён.",
+     "Внимание: этот файл всё ещё содержит предыдущий экспорт."},
+};
+
+const NotWrittenTexts& NotWrittenIn(std::string_view language) {
+  for (const NotWrittenTexts& t : kNotWritten)
+    if (t.language == language) return t;
+  return kNotWritten[0];
+}
+
+}  // namespace
+
+std::string SystemReason(const std::string& error) {
+  // The words follow the last ": " (a path may hold one; the system's words do not).
+  const size_t colon = error.rfind(": ");
+  return colon == std::string::npos ? error : error.substr(colon + 2);
+}
+
+std::string FileNotWrittenMessage(std::string_view language, const std::string& path,
+                                  const std::string& reason) {
+  std::string shown = path;
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  std::string text = NotWrittenIn(language).cannotWrite;
+  text.replace(text.find("%s"), 2, shown);
+  if (!reason.empty()) text += "\n(" + reason + ")";
+  return text;
+}
+
+std::string ReportNotWrittenMessage(std::string_view language, const std::string& path,
+                                    const ReportFileResult& result) {
+  const NotWrittenTexts& t = NotWrittenIn(language);
+  std::string text = FileNotWrittenMessage(language, path, result.reason);
+  if (result.olderFileLeft) text += std::string("\n\n") + t.olderLeft;
+  if (result.olderFileRemoved) text += std::string("\n\n") + t.olderRemoved;
+  return text;
 }
 
 }  // namespace obslog

@@ -35,10 +35,30 @@ std::string HtmlEscapeValue(std::string_view utf8);
 std::string ReportTextPath(const std::string& dir = "");
 std::string ReportHtmlPath(const std::string& dir = "");
 
-// Writes the lines (CR LF after each) in Windows-1252, replacing the file in one step and creating
-// its folder when missing. False with the reason in `error` (the file is then left as it was),
-// including a character the 8-bit text cannot hold.
-bool SaveReportLines(const std::string& path, const std::vector<std::string>& lines,
-                     std::string* error);
+// How writing an export went. On failure `reason` is the system's words, and the older file has
+// been removed where it could be (`olderFileRemoved`), so that it never passes for this export;
+// `olderFileLeft` says it could not be (a read-only file, say).
+struct ReportFileResult {
+  bool written = false;
+  bool olderFileRemoved = false;
+  bool olderFileLeft = false;
+  std::string reason;
+};
+// Writes the lines (CR LF after each) as a file meant for people: Windows-1252 when every
+// character fits, otherwise UTF-8 after its byte-order mark (core::EncodeTextLinesForPeople), so
+// the file holds exactly what the viewer shows. Replaces the file in one step, creating its
+// folder when missing.
+ReportFileResult SaveReportLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The message of a file that could not be written, in the interface's language (the language
+// menu's name: "francais", "anglais", "allemand", "espanol", "italien", "ukrainien", "russe";
+// any other name French): the file with Windows separators, then the system's reason.
+std::string FileNotWrittenMessage(std::string_view language, const std::string& path,
+                                  const std::string& reason);
+// The same for an export, saying what became of the older file.
+std::string ReportNotWrittenMessage(std::string_view language, const std::string& path,
+                                    const ReportFileResult& result);
+// The system's own words in an error of core's file routines ("Cannot create file X: <words>").
+std::string SystemReason(const std::string& error);
 
 }  // namespace obslog

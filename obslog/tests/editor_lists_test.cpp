@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+
+#include "core/files.h"
+#include "core/text.h"
+#include "obslog/core/catalogues.h"
+#include "obslog/core/report_columns.h"
 
 namespace obslog {
 namespace {
@@ -25,6 +31,68 @@ TEST(EditorLists, ListsHoldWhatTheEditorsOffer) {
   // Every camera of the model window is offered on the editor page too.
   const std::set<std::string> all(CameraModels().begin(), CameraModels().end());
   for (const std::string& camera : ModelCameraModels()) EXPECT_TRUE(all.count(camera)) << camera;
+}
+
+// What the program offers in its lists (and its catalogues put into a report) fits the column
+// it goes into, in characters: choosing it never stores a cut text.
+TEST(EditorLists, EveryOfferedTextFitsItsColumn) {
+  const ScaleLists pickering = ConditionScaleLists(ConditionScale::Pickering);
+  const ScaleLists cielExtreme = ConditionScaleLists(ConditionScale::CielExtreme);
+  std::vector<std::string> instruments, diameters, focals;
+  for (const TelescopePreset& p : TelescopePresets()) {
+    instruments.push_back(p.item);
+    diameters.push_back(p.diameter);
+    focals.push_back(p.focal);
+  }
+  const std::pair<const std::vector<std::string>*, const char*> lists[] = {
+      {&ObjectTypes(), "type"},
+      {&Mounts(), "monture"},
+      {&Constellations(), "constell"},
+      {&CameraModels(), "modele"},
+      {&ModelCameraModels(), "modele"},
+      {&ProcessingPrograms(), "logiciel_traitement_1"},
+      {&ProcessingPrograms(), "logiciel_traitement_2"},
+      {&ProcessingPrograms(), "logiciel_pre"},
+      {&WindTexts(), "vent"},
+      {&IsoValues(), "apn_iso"},
+      {&WebcamPrograms(), "web_logiciel"},
+      {&CcdFilters(), "ccd_filter_lum"},
+      {&CcdFilters(), "ccd_filter_1"},
+      {&DeviceItems(), "apareil_acqui"},
+      {&instruments, "instrument"},
+      {&diameters, "diametre"},
+      {&focals, "focale"},
+      {&pickering.seeing, "seeing_turbu"},
+      {&pickering.transparency, "transparence"},
+      {&pickering.lightPollution, "pollution_lumin"},
+      {&cielExtreme.seeing, "seeing_turbu"},
+      {&cielExtreme.transparency, "transparence"},
+      {&cielExtreme.lightPollution, "pollution_lumin"},
+  };
+  for (const auto& [list, column] : lists) {
+    const size_t width = static_cast<size_t>(ReportColumnWidth(column));
+    ASSERT_GT(width, 0u) << column;
+    for (const std::string& item : *list)
+      EXPECT_LE(core::CharCount(item), width) << column << ": \"" << item << "\"";
+  }
+  // The catalogues that come with the program.
+  const std::string source = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : ".";
+  for (const auto& [file, catalogue] : {std::pair{"messier.csv", Catalogue::Messier},
+                                        std::pair{"caldwell.csv", Catalogue::Caldwell}}) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(core::ReadTextLines(source + "/data/DATABASE/" + file, lines)) << file;
+    for (const std::string& line : lines) {
+      const CatalogueValues v = MapCatalogueLine(catalogue, line);
+      const std::pair<const std::string*, const char*> values[] = {
+          {&v.objet_obs, "objet_obs"}, {&v.constell, "constell"},    {&v.AD, "AD"}, {&v.DEC, "DEC"},
+          {&v.magnitude, "magnitude"}, {&v.dimensions, "dimensions"}};
+      for (const auto& [value, column] : values)
+        EXPECT_LE(core::CharCount(*value), static_cast<size_t>(ReportColumnWidth(column)))
+            << file << " " << column << ": \"" << *value << "\"";
+      if (v.type)
+        EXPECT_LE(core::CharCount(*v.type), static_cast<size_t>(ReportColumnWidth("type")));
+    }
+  }
 }
 
 TEST(EditorLists, TelescopePresets) {

@@ -76,5 +76,26 @@ TEST(PellaryDbCycle, ReadOnlyBecauseOfAnotherInstance) {
   fs::remove_all(root);
 }
 
+// The export command writes a report with Cyrillic (the first sample's comment) as the menu
+// does: UTF-8 after its mark, where it used to refuse it.
+TEST(PellaryDbExport, WritesCyrillicAsUtf8WithItsMark) {
+  const std::string root = test::MakeTempDir("export");
+  const std::string database = root + "/pellary.xml";
+  ASSERT_TRUE(core::ReplaceFileAtomically(database, MakeSampleDatabase(2)));
+  for (const char* kind : {"txt", "bbcode"}) {
+    SCOPED_TRACE(kind);
+    const std::string out = root + "/" + kind + ".txt";
+    const std::string command = std::string(PELLARY_DB) + " export " + kind + " '" + database +
+                                "' 1 en >'" + out + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string bytes = test::ReadBytes(out);
+    EXPECT_EQ(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0);
+    EXPECT_NE(bytes.find(" Спасибо!\r\n"), std::string::npos) << bytes;
+  }
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace obslog

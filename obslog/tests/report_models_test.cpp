@@ -43,6 +43,30 @@ TEST(ReportModels, WrittenInKeyOrderAndReadBack) {
   std::filesystem::remove_all(empty);
 }
 
+// A model of a Ukrainian site is written whole (UTF-8 after its mark, since Windows-1252 has no
+// Cyrillic) and read back as typed; an all-Latin model keeps its 8-bit form, and a model that
+// was 8-bit turns UTF-8 when such a value comes in.
+TEST(ReportModels, CyrillicValuesAreStoredAndReadBackTheSame) {
+  const std::string dir = test::MakeTempDir("models");
+  std::filesystem::create_directories(dir + "/DATABASE");
+  const std::string path = ModelPath(dir, "Kyiv-dacha");
+  std::string error;
+  ASSERT_TRUE(WriteReportModel(dir, "Kyiv-dacha", {{"lieu", "Évian"}}, &error)) << error;
+  EXPECT_EQ(test::ReadBytes(path).rfind("[MyMod Pellary]\r\nLIEU=\xC9vian\r\n", 0), 0u);
+  const ReportTexts values = {{"lieu", "Київ, дача"},
+                              {"latitude", "50°27'N"},
+                              {"instrument", "Телескоп Добсона 10\""},
+                              {"filtre", "Hα"}};
+  ASSERT_TRUE(WriteReportModel(dir, "Kyiv-dacha", values, &error)) << error;
+  const std::string bytes = test::ReadBytes(path);
+  EXPECT_EQ(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0);
+  EXPECT_NE(bytes.find("LIEU=Київ, дача\r\n"), std::string::npos) << bytes;
+  const ReportTexts back = ReadReportModel(core::IniFile(path));
+  for (const auto& [column, text] : values) EXPECT_EQ(back.at(column), text) << column;
+  EXPECT_EQ(back.at("oculaire"), "");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ReportModels, NamesMustBePlainFileNames) {
   for (const char* good : {"Newton200", "Dobson 254 (jardin)", "Lunette.80", "Célestron"})
     EXPECT_EQ(ValidateModelName(good), "") << good;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "core/files.h"
 #include "core/text.h"
@@ -190,10 +194,31 @@ TEST(ReportWriters, ForeignDeviceTextsAndHtmlWindLine) {
     EXPECT_EQ(line.find("Gamma"), std::string::npos);
     EXPECT_EQ(line.find("Offset"), std::string::npos);
   }
+  // The wind's cell is closed once, by the fixed line after it.
   const std::vector<std::string> html = WriteReportHtml({{"vent", "fort"}});
-  const auto wind = std::find(html.begin(), html.end(), "        <b>Vent : </b>fort</td>");
+  const auto wind = std::find(html.begin(), html.end(), "        <b>Vent : </b>fort");
   ASSERT_NE(wind, html.end());
   EXPECT_EQ(*(wind + 1), "  </td></tr>");
+}
+
+// Every cell the HTML opens is closed once, and a report without a link holds no empty link.
+TEST(ReportWriters, HtmlCellsAreClosedOnceAndNoEmptyLinkIsWritten) {
+  for (const ReportTexts& report : {ReportTexts{}, FullReport(""), FullReport("CCD")}) {
+    std::string html;
+    for (const std::string& line : WriteReportHtml(report)) html += line + "\n";
+    auto count = [&](const std::string& what) {
+      size_t n = 0;
+      for (size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("<td"), count("</td>")) << html;
+    EXPECT_EQ(count("<tr"), count("</tr>")) << html;
+    EXPECT_EQ(html.find("</td></td>"), std::string::npos);
+    EXPECT_EQ(html.find("</td>\n  </td>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("href=\"\""), std::string::npos) << html;
+  }
+  const std::vector<std::string> html = WriteReportHtml({});
+  EXPECT_NE(std::find(html.begin(), html.end(), "    <td></td>"), html.end());
 }
 
 TEST(ReportWriters, HtmlEscapeTable) {
@@ -252,17 +277,109 @@ TEST(ReportWriters, ControlCharactersOfAValueAreDroppedFromTheHtml) {
   EXPECT_NE(std::find(html.begin(), html.end(), "  <b>Lieu : </b>M[31m42<br>"), html.end());
 }
 
-TEST(ReportWriters, SaveCreatesTheFolderAndRefusesWhatEightBitsCannotHold) {
+// A report goes to a forum as the viewer shows it: what Windows-1252 holds stays 8-bit, what it
+// cannot hold (Cyrillic, Greek) makes the file UTF-8 after its mark, never refused or changed.
+TEST(ReportWriters, SaveWritesEveryCharacterEightBitsWhereTheyFitElseUtf8WithItsMark) {
   const std::string dir = test::MakeTempDir("writers");
   const std::string path = ReportTextPath(dir);
-  std::string error;
-  ASSERT_TRUE(SaveReportLines(path, {"Lieu : Évian", "x\r\ny"}, &error)) << error;
-  EXPECT_EQ(test::ReadBytes(path), "Lieu : \xC9vian\r\nx\r\ny\r\n");
-
-  EXPECT_FALSE(SaveReportLines(path, {"Lieu : Москва"}, &error));
-  EXPECT_NE(error.find("М"), std::string::npos) << error;
-  EXPECT_EQ(test::ReadBytes(path), "Lieu : \xC9vian\r\nx\r\ny\r\n");  // the old file stays
+  const struct {
+    std::vector<std::string> lines;
+    std::string bytes;
+  } cases[] = {
+      {{"Lieu : Évian", "x\r\ny"}, "Lieu : \xC9vian\r\nx\r\ny\r\n"},
+      {{"Nom du CROA : Москва: Луна и Юпитер", "Objet Observé : NGC 7000 Hα"},
+       "\xEF\xBB\xBFNom du CROA : Москва: Луна и Юпитер\r\nObjet Observé : NGC 7000 Hα\r\n"},
+  };
+  for (const auto& c : cases) {
+    const ReportFileResult saved = SaveReportLines(path, c.lines);
+    ASSERT_TRUE(saved.written) << saved.reason;
+    EXPECT_EQ(test::ReadBytes(path), c.bytes);
+  }
+  // Both exports of a Russian report, as the menu writes them, come back line for line.
+  const ReportTexts russian = {{"nom", "Москва: Луна и Юпитер"},
+                               {"objet_obs", "NGC 7000 Hα"},
+                               {"commentaires", "Юпитер низко.\r\nСпасибо!"}};
+  for (const auto& lines : {WriteReportText(russian, ReportLanguage::English),
+                            WriteReportBBCode(russian, ReportLanguage::French)}) {
+    ASSERT_TRUE(SaveReportLines(path, lines).written);
+    const std::string bytes = test::ReadBytes(path);
+    ASSERT_EQ(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0);
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\r\n";
+    EXPECT_EQ(bytes.substr(3), expected);
+  }
   std::filesystem::remove_all(dir);
+}
+
+TEST(ReportWriters, ResultPathsTakeAppDirWithOrWithoutItsSeparator) {
+  EXPECT_EQ(ReportTextPath("C:\\Pellary\\"), "C:\\Pellary\\RESULT/CROA.txt");
+  EXPECT_EQ(ReportTextPath("/p"), "/p/RESULT/CROA.txt");
+  EXPECT_EQ(ReportHtmlPath(""), "RESULT/CROA_html.txt");
+}
+
+// A failed write never leaves the previous export looking like this one, and says so in one
+// language with one kind of separator.
+TEST(ReportWriters, AFailedSaveLeavesNoOlderReportAndSaysSoInOneLanguage) {
+  const std::string dir = test::MakeTempDir("writers");
+  // RESULT is a file: no folder, no file.
+  ASSERT_TRUE(core::ReplaceFileAtomically(dir + "/RESULT", "notes"));
+  ReportFileResult saved = SaveReportLines(ReportTextPath(dir), {"Москва"});
+  EXPECT_FALSE(saved.written);
+  EXPECT_FALSE(saved.reason.empty());
+  EXPECT_FALSE(saved.olderFileRemoved || saved.olderFileLeft);
+  std::filesystem::remove(dir + "/RESULT");
+#ifndef _WIN32
+  // A write that fails once the file is open (a full disk; here a file-size limit): the older
+  // export is removed.
+  const std::string path = ReportTextPath(dir);
+  ASSERT_TRUE(SaveReportLines(path, {"Nom du CROA : ancien"}).written);
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  saved = SaveReportLines(path, {"Nom du CROA : nouveau, plus long que huit octets"});
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved.written);
+  EXPECT_TRUE(saved.olderFileRemoved);
+  EXPECT_FALSE(saved.olderFileLeft);
+  EXPECT_FALSE(std::filesystem::exists(path));
+#endif
+  std::filesystem::remove_all(dir);
+
+  saved.olderFileRemoved = true;
+  saved.olderFileLeft = false;
+  saved.reason = "File too large";
+  const std::string appDirPath = ReportTextPath("Z:\\home\\out\\");
+  const struct {
+    const char* language;
+    std::string message;
+  } cases[] = {
+      {"francais",
+       "Impossible d'écrire le fichier Z:\\home\\out\\RESULT\\CROA.txt.\n(File too large)\n\n"
+       "L'ancien fichier a été supprimé."},
+      {"",
+       "Impossible d'écrire le fichier Z:\\home\\out\\RESULT\\CROA.txt.\n(File too large)\n\n"
+       "L'ancien fichier a été supprimé."},
+      {"anglais",
+       "Cannot write the file Z:\\home\\out\\RESULT\\CROA.txt.\n(File too large)\n\n"
+       "The older file was removed."},
+      {"russe",
+       "Не удалось записать файл Z:\\home\\out\\RESULT\\CROA.txt.\n(File too large)\n\n"
+       "Прежний файл удалён."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReportNotWrittenMessage(c.language, appDirPath, saved), c.message) << c.language;
+  for (const char* language :
+       {"francais", "anglais", "allemand", "espanol", "italien", "ukrainien", "russe"}) {
+    const std::string message = FileNotWrittenMessage(language, "C:/a/b.mymod", "");
+    EXPECT_EQ(message.find('/'), std::string::npos) << message;
+    EXPECT_NE(message.find("C:\\a\\b.mymod"), std::string::npos) << message;
+  }
+  EXPECT_EQ(SystemReason("Cannot create file Z:\\x: y/RESULT/CROA.txt.1.tmp: Permission denied"),
+            "Permission denied");
 }
 
 }  // namespace

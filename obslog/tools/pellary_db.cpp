@@ -168,11 +168,9 @@ int Export(const std::string& kind, const std::string& file, const std::string& 
                                          : kind == "txt"
                                              ? obslog::WriteReportText(report, language)
                                              : obslog::WriteReportBBCode(report, language);
-  std::string out, why;
-  if (!core::EncodeTextLines(lines, out, &why)) {
-    std::fprintf(stderr, "error: %s\n", why.c_str());
-    return 1;
-  }
+  // The bytes the export menu writes: Windows-1252, or UTF-8 after its mark when a character
+  // needs it.
+  const std::string out = core::EncodeTextLinesForPeople(lines);
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the file's own CR LF, not doubled
 #endif

@@ -48,6 +48,8 @@ void DrawAboutPicture(TBitmap& picture) {
 }
 }  // namespace
 
+void DrawPellaryPicture(TBitmap& picture) { DrawAboutPicture(picture); }
+
 TForm8::TForm8(TComponent* owner) : TForm(owner) {
   SetName("Form8");
   SetCaption("Echelle conditions d'observation");

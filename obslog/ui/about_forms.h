@@ -18,6 +18,10 @@ class TForm8 : public winui::TForm {
   void JvHotLink2Click(winui::TObject* sender);
 };
 
+// Pellary's picture (a night sky, a telescope and the program's name), as the about box shows
+// it and the import window shows it smaller.
+void DrawPellaryPicture(winui::TBitmap& picture);
+
 // A picture of ours; a click closes the box.
 class TAboutBox : public winui::TForm {
   WINUI_SIMPLE_CLASS(TAboutBox, winui::TForm)

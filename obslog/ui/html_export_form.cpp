@@ -80,8 +80,7 @@ void TForm14::FormActivate(TObject*) { Button3Click(Button3); }
 void TForm14::Memo1Change(TObject*) {
   if (loading_) return;
   dir_ = CurrentDir();
-  std::string error;
-  if (SaveReportLines(dir_ + kPagePath, Memo1->GetLines()->ToVector(), &error))
+  if (SaveReportLines(dir_ + kPagePath, Memo1->GetLines()->ToVector()).written)
     Button3Click(Button3);
   // A page that cannot be saved leaves the view as it was.
 }

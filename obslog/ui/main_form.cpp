@@ -14,6 +14,7 @@
 #include "core/shared_settings.h"
 #include "core/text.h"
 #include "obslog/core/language_table.h"
+#include "obslog/core/report_columns.h"
 #include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
 #include "obslog/ui/forms.h"
@@ -63,6 +64,18 @@ struct EditorRow {
 };
 
 const std::vector<std::string> kDeviceSheetNames = {"APN", "WEBCAM", "CCD"};
+
+// Each editor takes no more characters than its column holds: what the user types is what a
+// post stores, never cut without a word.
+void LimitEditorsToColumns(TComponent& owner) {
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    TComponent* c = owner.Components(i);
+    if (auto* e = dynamic_cast<TDBEdit*>(c))
+      e->SetMaxLength(ReportColumnWidth(e->GetDataField()));
+    else if (auto* b = dynamic_cast<TDBComboBox*>(c))
+      b->SetMaxLength(ReportColumnWidth(b->GetDataField()));
+  }
+}
 
 // The editor page's fields, container by container, top to bottom.
 const std::vector<EditorRow>& EditorRows() {
@@ -420,6 +433,7 @@ void TForm1::BuildEditorPage() {
   FitEditorLabels();
   FindEditorMembers();
   BuildEditorButtons();
+  LimitEditorsToColumns(*this);
   BindEditorEvents();
 }
 
@@ -949,7 +963,8 @@ void TForm1::DBEdit10Click(TObject*) {
 
 void TForm1::DBComboBox2Change(TObject*) {
   if (DBComboBox2->DataLink()->Loading()) return;
-  if (const auto preset = PresetAt(DBComboBox2->GetItemIndex())) {
+  const auto preset = PresetAt(DBComboBox2->GetItemIndex());
+  if (preset) {
     DBEdit8->SetText(preset->diameter);
     DBEdit9->SetText(preset->focal);
   }
@@ -957,6 +972,10 @@ void TForm1::DBComboBox2Change(TObject*) {
     DataSource1->Edit();
     DataSource1->SetFieldText("diametre", DBEdit8->GetText());
     DataSource1->SetFieldText("focale", DBEdit9->GetText());
+    // A preset that gives no focal ratio (binoculars, a telescope of no given size) keeps none
+    // of an instrument passed over on the way to it.
+    if (preset && !FocalRatioText(preset->focal, preset->diameter, '.'))
+      DataSource1->SetFieldText("rapportouv", "");
   } catch (const std::exception&) {
     return;  // a read-only table keeps its values
   }
@@ -1107,9 +1126,16 @@ void TForm1::ExportReport(ExportKind kind) {
     case ExportKind::None:
       return;
   }
-  std::string error;
-  if (!SaveReportLines(path, lines, &error))
-    Application->MessageBox(error, Application->GetTitle(), MB_ICONERROR);
+  const ReportFileResult saved = SaveReportLines(path, lines);
+  if (!saved.written) {
+    // No viewer shows a report that is not in the file: the export stops here, and a viewer
+    // still open on an earlier export is closed.
+    Form4->Hide();
+    Form14->Hide();
+    Application->MessageBox(ReportNotWrittenMessage(currentLanguage_, path, saved),
+                            Application->GetTitle(), MB_ICONERROR);
+    return;
+  }
   if (kind == ExportKind::Html) {
     Form14->Show();
     return;

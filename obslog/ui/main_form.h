@@ -140,6 +140,8 @@ class TForm1 : public winui::TForm {
   // The kind of the export last chosen in the export menu (None when it was dismissed).
   ExportKind LastExport() const { return lastExport_; }
 
+  // The language applied last ("francais", "anglais"...; empty: the built-in French texts).
+  const std::string& CurrentLanguage() const { return currentLanguage_; }
   // Applies a language by name ("francais", "anglais"...): the texts, the count prefixes and the
   // device item; Label63 shows its count again.
   void ApplyLanguage(const std::string& name);

@@ -3,8 +3,12 @@
 #include <windows.h>
 
 #include "core/city_list.h"
+#include "core/files.h"
 #include "obslog/core/editor_lists.h"
+#include "obslog/core/report_columns.h"
 #include "obslog/core/report_models.h"
+#include "obslog/ui/forms.h"
+#include "obslog/ui/main_form.h"
 #include "sharedwin/locale_decimal.h"
 #include "winui/application.h"
 
@@ -70,6 +74,17 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
   Fill(ComboBox5, Mounts());
   Fill(ComboBox3, {"APN", "WEBCAM", "CCD"});
   Fill(ComboBox4, ModelCameraModels());
+  // Every editor holds no more than the report column its key fills.
+  const std::pair<TControl*, const char*> columns[] = {
+      {ComboBox1, "lieu"},    {Edit2, "latitude"},          {Edit3, "longitude"},
+      {Edit4, "altitude"},    {ComboBox2, "instrument"},    {dbedit8, "diametre"},
+      {dbedit9, "focale"},    {dbedit10, "rapportouv"},     {Edit8, "oculaire"},
+      {ComboBox5, "monture"}, {ComboBox3, "apareil_acqui"}, {ComboBox4, "modele"},
+      {Edit10, "filtre"}};
+  for (const auto& [control, column] : columns) {
+    if (auto* e = dynamic_cast<TEdit*>(control)) e->SetMaxLength(ReportColumnWidth(column));
+    if (auto* c = dynamic_cast<TComboBox*>(control)) c->SetMaxLength(ReportColumnWidth(column));
+  }
   dbedit10->OnClick = [this](TObject* s) { dbedit10click(s); };
   dbedit10->OnEnter = [this](TObject* s) { dbedit10click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
@@ -77,6 +92,7 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
 }
 
 void TForm5::FormShow(TObject*) {
+  emptyOnActivate_ = true;
   ComboBox1->GetItems()->Clear();
   try {
     for (const std::string& name : core::CityNames(core::ReadCityLines(core::kCityListPath)))
@@ -87,6 +103,8 @@ void TForm5::FormShow(TObject*) {
 }
 
 void TForm5::FormActivate(TObject*) {
+  if (!emptyOnActivate_) return;
+  emptyOnActivate_ = false;
   for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, dbedit8, dbedit9, dbedit10, Edit8, Edit10})
     e->SetText("");
   for (TComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5}) c->SetText("");
@@ -106,6 +124,8 @@ void TForm5::ComboBox2Change(TObject*) {
   if (const auto preset = PresetAt(ComboBox2->GetItemIndex())) {
     dbedit8->SetText(preset->diameter);
     dbedit9->SetText(preset->focal);
+    // As on the editor page: no ratio of an instrument passed over on the way.
+    if (!FocalRatioText(preset->focal, preset->diameter, '.')) dbedit10->SetText("");
   }
   dbedit10click(dbedit10);
 }
@@ -130,11 +150,18 @@ void TForm5::Button1Click(TObject*) {
       {"apareil_acqui", ComboBox3->GetText()}, {"modele", ComboBox4->GetText()},
       {"filtre", Edit10->GetText()},
   };
+  // A name that is no plain file name, or a file that cannot be written: said, not hidden, and
+  // the window stays with everything typed, for another name or another try.
+  const std::string name = Edit1->GetText();
+  if (const std::string refused = ValidateModelName(name); !refused.empty()) {
+    ShowMessage(refused);
+    return;
+  }
   std::string error;
-  if (!WriteReportModel("", Edit1->GetText(), values, &error)) {
-    // A name that is no plain file name, or a file that cannot be written: said, not hidden,
-    // and the window stays for another name.
-    ShowMessage(error);
+  if (!WriteReportModel("", name, values, &error)) {
+    ShowMessage(FileNotWrittenMessage(Form1->CurrentLanguage(),
+                                      core::CurrentDirectory() + "/" + ModelPath("", name),
+                                      SystemReason(error)));
     return;
   }
   ShowMessage(">> Model created successfully !");

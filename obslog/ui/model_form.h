@@ -28,6 +28,11 @@ class TForm5 : public winui::TForm {
   void dbedit10click(winui::TObject* sender);
   void Button1Click(winui::TObject* sender);
   void Button2Click(winui::TObject* sender);
+
+ private:
+  // Each showing starts empty; activations after that (a message box closing) keep what the
+  // user typed.
+  bool emptyOnActivate_ = false;
 };
 
 }  // namespace obslog

@@ -81,9 +81,14 @@ TForm6::TForm6(TComponent* owner) : TForm(owner) {
                     .On(&TForm6::CheckBox2Click),
                 Row<TLabel>("Label1", "Panel1", {32, 112, 60, 16}, "Planète :"),
                 Row(kComboList, &TForm6::planimp, "planimp", "Panel1", {100, 108, 140, 22}),
+                Row(&TForm6::Image1, "Image1", "Panel1", {262, 104, 120, 48}),
                 Row(&TForm6::Button1, "Button1", "", {160, 178, 100, 28}, "Importer")
                     .On(&TForm6::Button1Click),
             });
+  DrawPellaryPicture(*Image1->Picture());
+  Image1->SetStretch(true);
+  Image1->SetProportional(true);
+  Image1->SetCenter(true);
   CheckBox1->SetChecked(true);
   CheckBox3->SetChecked(true);
   for (const char* body : {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"})

@@ -35,6 +35,7 @@ class TForm6 : public winui::TForm {
   winui::TCheckBox* CheckBox2 = nullptr;  // a body's coordinates
   winui::TCheckBox* CheckBox3 = nullptr;  // the observatory
   winui::TComboBox* planimp = nullptr;
+  winui::TImage* Image1 = nullptr;  // the program's picture, in the group
   winui::TButton* Button1 = nullptr;
   void CheckBox2Click(winui::TObject* sender);
   void Button1Click(winui::TObject* sender);

@@ -20,6 +20,7 @@
 #include "core/text.h"
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/language_table.h"
+#include "obslog/core/report_columns.h"
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
 #include "obslog/ui/forms.h"
@@ -811,6 +812,54 @@ TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
   }
 }
 
+// Every editor takes no more characters than its column holds (the limit stops the typing, so
+// the user sees it), and what was typed is what the post stores; the program's own wind item
+// fits its column whole.
+TEST_F(PellaryWindows, EditorsTakeNoMoreThanTheirColumnsHold) {
+  int checked = 0;
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    TComponent* c = Form1->Components(i);
+    std::string field;
+    HWND edit = nullptr;
+    if (auto* e = dynamic_cast<TDBEdit*>(c)) {
+      field = e->GetDataField();
+      edit = e->Handle();
+    } else if (auto* b = dynamic_cast<TDBComboBox*>(c)) {
+      field = b->GetDataField();
+      COMBOBOXINFO info{};
+      info.cbSize = sizeof(info);
+      ASSERT_TRUE(GetComboBoxInfo(b->Handle(), &info));
+      edit = info.hwndItem;
+    } else {
+      continue;
+    }
+    ASSERT_NE(edit, nullptr) << field;
+    const int width = ReportColumnWidth(field);
+    ASSERT_GT(width, 0) << field;
+    EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), width) << field;
+    ++checked;
+  }
+  EXPECT_GE(checked, 60);
+
+  Navigate(nbFirst);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Application->ProcessMessages();
+  Form1->DataSource1->Edit();
+  Form1->DataSource1->SetFieldText("nom", "");
+  Application->ProcessMessages();
+  // 73 characters, Cyrillic ones among them: 64 are taken (characters, not UTF-8 bytes).
+  std::wstring typed = L"Ночь на плато: очень хорошая прозрачность, Луна низко, Юпитер высоко, ok";
+  typed += L"!";
+  ASSERT_EQ(typed.size(), 73u);
+  TypeInto(Form1->DBEdit1, typed);
+  const std::string kept = core::WideToUtf8(typed.substr(0, 64));
+  EXPECT_EQ(Form1->DBEdit1->GetText(), kept);
+  ChooseItem(Form1->Find<TDBComboBox>("DBComboBox9"), 5);
+  Navigate(nbPost);
+  EXPECT_EQ(Value("nom"), kept);
+  EXPECT_EQ(Value("vent"), "5, observation compromise");
+}
+
 TEST_F(PellaryWindows, DeleteKeyAsksFirstAndDeletesOnlyOnOk) {
   Navigate(nbLast);
   const std::string name = Value("nom");
@@ -920,9 +969,20 @@ TEST_F(PellaryWindows, PresetsAndCityLookupFillTheReport) {
   EXPECT_EQ(Value("diametre"), "250");
   EXPECT_EQ(Value("focale"), "1200");
   EXPECT_EQ(Value("rapportouv"), "4.8");
-  ChooseItem(Form1->DBComboBox2, 10);  // binoculars: no focal length, the ratio stays
+  // Arrowing down the list: binoculars have no focal length, so no ratio, not the one of the
+  // instrument passed over just before (the export then has no F/D line either).
+  ChooseItem(Form1->DBComboBox2, 9);  // Epsilon 180 F/2.8
+  EXPECT_EQ(Value("rapportouv"), "2.8");
+  ChooseItem(Form1->DBComboBox2, 10);  // Jumelle 10X50
   EXPECT_EQ(Value("diametre"), "50");
   EXPECT_EQ(Value("focale"), "");
+  EXPECT_EQ(Value("rapportouv"), "");
+  EXPECT_EQ(Form1->DBEdit10->GetText(), "");
+  for (const std::string& line : WriteReportText(Form1->EditorTexts(), ReportLanguage::French))
+    EXPECT_NE(line.rfind("F/D", 0), 0u) << line;
+  ChooseItem(Form1->DBComboBox2, 6);  // a Dobson of no given size: no ratio either
+  EXPECT_EQ(Value("rapportouv"), "");
+  ChooseItem(Form1->DBComboBox2, 0);
   EXPECT_EQ(Value("rapportouv"), "4.8");
 
   ChooseItem(Form1->DBComboBox1, 0);
@@ -1030,6 +1090,36 @@ TEST_F(PellaryWindows, ImportWithoutALinkFileSaysSoAndMakesNoReport) {
   EXPECT_EQ(Form1->DataSource1->State(), dsBrowse);
   EXPECT_EQ(Form1->DataSource1->RecordCount(), count);
   boxes.clear();
+}
+
+// The group "Importation depuis Noctilane" holds the program's picture, clear of its other
+// controls, in every language's layout.
+TEST_F(PellaryWindows, ImportGroupHoldsThePictureClearOfItsControls) {
+  for (const char* language : {"francais", "russe"}) {
+    SCOPED_TRACE(language);
+    Form1->ApplyLanguage(language);
+    Form6->Show();
+    ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(Form6->Handle()) != 0; }));
+    ASSERT_NE(Form6->Image1, nullptr);
+    TWinControl* group = Form6->Image1->Parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetName(), "Panel1");
+    EXPECT_GT(Form6->Image1->Picture()->GetWidth(), 0);
+    const RECT image = {Form6->Image1->GetLeft(), Form6->Image1->GetTop(),
+                        Form6->Image1->GetLeft() + Form6->Image1->GetWidth(),
+                        Form6->Image1->GetTop() + Form6->Image1->GetHeight()};
+    EXPECT_LE(image.right, group->GetClientWidth());
+    EXPECT_LE(image.bottom, group->GetClientHeight());
+    for (int i = 0; i < group->ControlCount(); ++i) {
+      TControl* c = group->Controls(i);
+      if (c == Form6->Image1) continue;
+      const RECT other = {c->GetLeft(), c->GetTop(), c->GetLeft() + c->GetWidth(),
+                          c->GetTop() + c->GetHeight()};
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &image, &other)) << c->GetName();
+    }
+    Form6->Hide();
+  }
 }
 
 TEST_F(PellaryWindows, ImportFillsANewReportFromTheLinkFile) {
@@ -1198,7 +1288,7 @@ TEST_F(PellaryWindows, MissingPictureIsReportedOncePerLink) {
 
 TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
   // The second sample report: every character of it fits the 8-bit files (the first one's
-  // comment has Cyrillic letters, which the text export refuses).
+  // comment has Cyrillic letters, which make the text export UTF-8).
   Navigate(nbFirst);
   Navigate(nbNext);
   TypeInto(Form1->DBEdit1, L" <b>&");  // an unsaved edit is exported as typed
@@ -1216,6 +1306,78 @@ TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
   EXPECT_EQ(Form4->Memo1->GetText(), viewer);  // the HTML goes to its own viewer
   Form4->Hide();
   Form14->Hide();
+  Navigate(nbCancel);
+}
+
+// The viewer's text as lines, each ended as a file ends it.
+std::string ViewerLinesWithCrLf() {
+  std::string text;
+  for (int i = 0; i < Form4->Memo1->GetLines()->Count(); ++i)
+    text += Form4->Memo1->GetLines()->Get(i) + "\r\n";
+  return text;
+}
+
+// A report in Russian goes out whole as the viewer shows it: the file is UTF-8 after its mark
+// (Windows-1252 has no Cyrillic) and holds the viewer's text, line for line.
+TEST_F(PellaryWindows, ACyrillicReportIsWrittenAsTheViewerShowsIt) {
+  Navigate(nbFirst);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Form1->DataSource1->Edit();
+  Form1->DataSource1->SetFieldText("nom", "Москва: Луна и Юпитер");
+  Form1->DataSource1->SetFieldText("objet_obs", "NGC 7000 Hα");
+  Application->ProcessMessages();
+  for (const auto kind : {TForm1::ExportKind::Text, TForm1::ExportKind::BBCode}) {
+    boxes.clear();
+    Form1->ExportReport(kind);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    ASSERT_TRUE(IsWindowVisible(Form4->Handle()));
+    const std::string viewer = ViewerLinesWithCrLf();
+    EXPECT_NE(viewer.find("Москва: Луна и Юпитер\r\n"), std::string::npos) << viewer;
+    EXPECT_NE(viewer.find("NGC 7000 Hα\r\n"), std::string::npos) << viewer;
+    EXPECT_EQ(ReadFile(programFolder / "RESULT" / "CROA.txt"), "\xEF\xBB\xBF" + viewer);
+  }
+  Form4->Hide();
+  Navigate(nbCancel);
+}
+
+// A write that fails shows no viewer (an open one closes: it held an older report) and says so
+// once, in the interface's language, with Windows paths; Enter pressed to close the box reaches
+// no viewer, and typed into the viewer it adds no line before the report.
+TEST_F(PellaryWindows, AFailedExportShowsNoOlderReportAndSaysSoInOneLanguage) {
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Form1->ExportReport(TForm1::ExportKind::Text);
+  ASSERT_TRUE(IsWindowVisible(Form4->Handle()));
+  const std::string shown = Form4->Memo1->GetText();
+  SetFocus(Form4->Memo1->Handle());
+  for (int i = 0; i < 5; ++i) {
+    PostMessageW(Form4->Memo1->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(Form4->Memo1->Handle(), WM_CHAR, '\r', 1);
+    PostMessageW(Form4->Memo1->Handle(), WM_KEYUP, VK_RETURN, 0xC0000001);
+  }
+  Application->ProcessMessages();
+  EXPECT_EQ(Form4->Memo1->GetText(), shown);
+
+  const fs::path file = programFolder / "RESULT" / "CROA.txt";
+  const std::string older = ReadFile(file);
+  // Another program holds the file open without sharing: it can be neither replaced nor removed.
+  const HANDLE held = CreateFileW(file.wstring().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Form1->ApplyLanguage("russe");
+  boxes.clear();
+  Form1->ExportReport(TForm1::ExportKind::BBCode);
+  CloseHandle(held);
+  EXPECT_FALSE(IsWindowVisible(Form4->Handle()));
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string message = boxes[0].text;
+  EXPECT_EQ(message.rfind("Не удалось записать файл ", 0), 0u) << message;
+  EXPECT_NE(message.find("\\RESULT\\CROA.txt."), std::string::npos) << message;
+  EXPECT_EQ(message.find('/'), std::string::npos) << message;
+  // The file could not be removed either: the message says it still holds the older export.
+  EXPECT_EQ(ReadFile(file), older);
+  EXPECT_NE(message.find("Внимание"), std::string::npos) << message;
+  EXPECT_EQ(message.find("Cannot"), std::string::npos) << message;
   Navigate(nbCancel);
 }
 

@@ -369,6 +369,51 @@ TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
   EXPECT_EQ(Form1->cds1.RecordCount(), before);
 }
 
+// A model of a Ukrainian site is saved and loads back as typed; a save that fails says so in
+// one language with Windows paths and keeps everything typed, also when the window becomes
+// active again as the message box closes.
+TEST_F(SmallWindows, AModelWithACyrillicPlaceIsSavedAndAFailedSaveKeepsWhatWasTyped) {
+  TForm5* form = Build(Form5);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
+  form->Edit1->SetText("Kyiv-dacha");
+  form->ComboBox1->SetText("Київ, дача");
+  form->Edit2->SetText("50°27'00\"N");
+  form->Edit10->SetText("Hα");
+  const fs::path model = folder_ / "DATABASE" / "Kyiv-dacha.mymod";
+  fs::create_directories(model);  // a folder in the file's place: the save fails
+  Press(form->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Impossible d'écrire le fichier ", 0), 0u) << boxes[0];
+  EXPECT_NE(boxes[0].find("\\DATABASE\\Kyiv-dacha.mymod."), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].find('/'), std::string::npos) << boxes[0];
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  SendMessageW(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  Application->ProcessMessages();
+  EXPECT_EQ(form->Edit1->GetText(), "Kyiv-dacha");
+  EXPECT_EQ(form->ComboBox1->GetText(), "Київ, дача");
+  EXPECT_EQ(form->Edit2->GetText(), "50°27'00\"N");
+  EXPECT_EQ(form->Edit10->GetText(), "Hα");
+
+  fs::remove(model);
+  boxes.clear();
+  Press(form->Button1);
+  EXPECT_EQ(boxes, std::vector<std::string>{">> Model created successfully !"});
+  Form1->LoadReportModel(model.string());
+  ASSERT_TRUE(Form1->DataSource1->Editing());
+  EXPECT_EQ(Value("lieu"), "Київ, дача");
+  EXPECT_EQ(Value("latitude"), "50°27'00\"N");
+  EXPECT_EQ(Value("filtre"), "Hα");
+  Form1->DataSource1->Cancel();
+
+  // A new showing starts empty, as it always did.
+  form->Show();
+  SendMessageW(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  Application->ProcessMessages();
+  EXPECT_EQ(form->ComboBox1->GetText(), "");
+  form->Close();
+}
+
 // Whether a laid-out page has a word.
 bool Shows(const THtmlView* view, const std::string& word) {
   for (const auto& box : view->PageLayout().Boxes)
@@ -392,7 +437,7 @@ std::string ClipboardText() {
 TEST_F(SmallWindows, TheHtmlViewerShowsThePageAndSavesEveryChangeOfTheSource) {
   const ReportTexts report = {{"nom", "Nébuleuse"}, {"objet_obs", "M42"}, {"lieu", "Lyon"}};
   const std::vector<std::string> lines = WriteReportHtml(report);
-  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines, nullptr));
+  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines).written);
   TForm14* form = Build(Form14);
   form->Show();
   ASSERT_TRUE(PumpUntil([form] { return IsWindowVisible(form->Handle()) != 0; }));
@@ -445,7 +490,7 @@ TEST_F(SmallWindows, AReportLinkOpensPicturesDocumentsAndAddressesButNeverAProgr
   };
   for (const auto& [href, word] : links)
     lines.push_back(std::string("<p><a href=\"") + href + "\">" + word + "</a></p>");
-  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines, nullptr));
+  ASSERT_TRUE(SaveReportLines((folder_ / "RESULT" / "CROA_html.txt").string(), lines).written);
   TForm14* form = Build(Form14);
   std::vector<std::string> opened;  // what the shell was asked to open
   SetShellOpenForTests([&opened](const std::string& target) { opened.push_back(target); });
