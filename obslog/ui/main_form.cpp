@@ -17,7 +17,6 @@
 #include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
 #include "obslog/ui/forms.h"
-#include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
 #include "sharedwin/locale_decimal.h"
 #include "sharedwin/text_fit.h"
@@ -26,6 +25,7 @@
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_texts.h"
+#include "winui/memo_print.h"
 
 namespace obslog {
 
@@ -1141,7 +1141,7 @@ void TForm1::SpeedButton1Click(TObject* sender) {
   }
   TPrintDialog dialog(this);
   if (!dialog.Execute()) return;
-  PrintMemoTabbed(*Printer(), lines, *Form4->Memo1->GetFont());
+  PrintMemoTabbed(lines, *Form4->Memo1->GetFont(), *Printer());
 }
 
 }  // namespace obslog
