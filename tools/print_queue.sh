@@ -52,8 +52,9 @@ start() {
   cat > "$dir/lib/backend/nlpdf" <<'BACKEND'
 #!/bin/sh
 # nlpdf:/DIR - each job becomes the folder DIR/job-ID: doc.pdf, its text doc.txt (pages apart by
-# form feeds) and one picture a page, page-1.png... (programs under Wine cannot run pdftotext
-# themselves). The folder is made aside and renamed: one that is there is complete.
+# form feeds), each word's box in points doc.bbox.html and one picture a page, page-1.png...
+# (programs under Wine cannot run pdftotext themselves). The folder is made aside and renamed: one
+# that is there is complete.
 # Without arguments: the device list of cups-deviced.
 if [ $# -eq 0 ]; then
   echo 'file nlpdf "Unknown" "PDF files"'
@@ -80,6 +81,7 @@ else
 fi
 rm -f "$tmp/job.in"
 pdftotext -layout "$tmp/doc.pdf" "$tmp/doc.txt" || fail "$1" "pdftotext failed"
+pdftotext -bbox "$tmp/doc.pdf" "$tmp/doc.bbox.html" || fail "$1" "pdftotext -bbox failed"
 pdftoppm -r 100 -png "$tmp/doc.pdf" "$tmp/page" || fail "$1" "pdftoppm failed"
 # pdftoppm pads the page numbers to the width of the last one: page-01.png... Plain numbers here.
 for f in "$tmp"/page-*.png; do

@@ -14,12 +14,14 @@
 #include "core/shared_settings.h"
 #include "core/text.h"
 #include "obslog/core/language_table.h"
+#include "obslog/core/picture_link.h"
 #include "obslog/core/report_columns.h"
 #include "obslog/core/report_models.h"
 #include "obslog/core/report_search.h"
 #include "obslog/ui/forms.h"
-#include "obslog/ui/memo_printing.h"
 #include "obslog/ui/small_forms.h"
+#include "obslog/ui/usual_values.h"
+#include "sharedwin/field_columns.h"
 #include "sharedwin/locale_decimal.h"
 #include "sharedwin/text_fit.h"
 #include "sharedwin/text_layout.h"
@@ -27,6 +29,7 @@
 #include "skin/win/skin_component.h"
 #include "winui/application.h"
 #include "winui/form_texts.h"
+#include "winui/memo_print.h"
 
 namespace obslog {
 
@@ -430,11 +433,21 @@ void TForm1::BuildEditorPage() {
   BuildEditorContainers();
   BuildEditorFields();
   BuildCcdTable();
-  FitEditorLabels();
   FindEditorMembers();
   BuildEditorButtons();
   LimitEditorsToColumns(*this);
   BindEditorEvents();
+  // What FitEditorLabels moves and grows, from these places.
+  for (const char* name :
+       {"GroupBox1",    "GroupBox2",    "SpeedButton3", "SpeedButton4", "SpeedButton5",
+        "GroupBox4",    "GroupBox5",    "Button4",      "GroupBox3",    "DBMemo1",
+        "DBEdit1",      "DBEdit48",     "Button1",      "GroupBox6",    "PageControl2",
+        "SpeedButton1", "SpeedButton2", "Panel2",       "PageControl1", "DBGrid1"}) {
+    auto* c = dynamic_cast<TControl*>(FindComponent(name));
+    editorPageBuilt_[c] = {c->GetLeft(), c->GetTop(), c->GetWidth(), c->GetHeight()};
+  }
+  editorPageWidth_ = GetWidth();
+  FitEditorLabels();
 }
 
 // The report's name, the group boxes, the comments and the page control of the device sheets.
@@ -493,11 +506,11 @@ void TForm1::BuildEditorFields() {
   for (size_t i = 0; i < rows.size(); ++i) {
     const EditorRow& r = rows[i];
     // The CCD sheet is laid out as a table of its own (LayOutCcdSheet).
-    if (!*r.label || r.group == kCcdSheet) continue;
+    if (r.group == kCcdSheet) continue;
     auto* editor = Find<TWinControl>(r.name);
     const TBounds& place = places[i].editor;
-    labelledEditors_.push_back({Find<TLabel>(r.labelName), editor, editor->Parent(), place.Left,
-                                place.Left + place.Width});
+    labelledEditors_.push_back({*r.label ? Find<TLabel>(r.labelName) : nullptr, editor,
+                                editor->Parent(), place.Left, place.Left + place.Width, r.field});
   }
 }
 
@@ -595,6 +608,9 @@ void TForm1::BindEditorEvents() {
   DBEdit48->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     DBEdit48MouseMove(s, sh, x, y);
   };
+  // A preview shows the link it was opened for, never an older one.
+  DBEdit48->OnChange = [this](TObject*) { ClearPreview(); };
+  DBEdit48->OnExit = [this](TObject* s) { DBEdit48Exit(s); };
   Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     Image1MouseMove(s, sh, x, y);
   };
@@ -872,6 +888,7 @@ void TForm1::ApplyLanguage(const std::string& name) {
   DBComboBox10->GetItems()->Put(0, texts.DeviceItem);
   DBComboBox10->DataLink()->Reset();
   for (TCustomForm* f : Application->Forms()) FitToTexts(*f);
+  if (Form5) Form5->LineUpFields();
   FitEditorLabels();
   ShowCount(countShownFound_ ? FoundCountPrefix : TotalCountPrefix);
   // Tabs that became narrower leave nothing of their old captions behind.
@@ -884,19 +901,77 @@ void TForm1::ApplyLanguage(const std::string& name) {
 // ------------------------------------------------------------------ editor page
 
 void TForm1::FitEditorLabels() {
-  constexpr int kGap = 4, kMinimumWidth = 40;
-  std::map<TControl*, int> columns;  // each group's editor column
+  constexpr int kGap = 4;
+  // Each container's column of fields, in order.
+  std::map<TControl*, std::vector<TFieldRow>> columns;
   for (const LabelledEditor& e : labelledEditors_) {
-    FitLabel(*e.label, kLabelSpare);
-    int& left = columns[e.group];
-    left = std::max({left, e.left, e.label->GetLeft() + e.label->GetWidth() + kGap});
+    if (e.label) FitLabel(*e.label, kLabelSpare);
+    const std::string& usual = UsualValue(e.field);
+    columns[e.group].push_back({e.label, e.editor, e.left, e.right,
+                                usual.empty() ? 0 : UsualValueWidth(*e.editor, usual)});
   }
-  for (const LabelledEditor& e : labelledEditors_) {
-    const int left = columns[e.group];
-    e.editor->SetBounds(left, e.editor->GetTop(), std::max(e.right - left, kMinimumWidth),
-                        e.editor->GetHeight());
+  std::map<TControl*, int> lefts, growths;
+  for (const auto& [group, rows] : columns) {
+    lefts[group] = FieldColumnLeft(rows, kGap);
+    growths[group] = FieldColumnGrowth(rows, lefts[group]);
+  }
+  // The two groups of a column of the page grow alike, so that their edges stay in line; the
+  // device sheets have room to their right.
+  auto group = [this](const char* name) { return static_cast<TControl*>(Find<TGroupBox>(name)); };
+  const int first = std::max(growths[group("GroupBox1")], growths[group("GroupBox2")]);
+  const int second = std::max(growths[group("GroupBox4")], growths[group("GroupBox5")]);
+  growths[group("GroupBox1")] = growths[group("GroupBox2")] = first;
+  growths[group("GroupBox4")] = growths[group("GroupBox5")] = second;
+  int sheets = 0;  // how far the sheets' fields reach past the notebook as built
+  for (const auto& [container, rows] : columns) {
+    PlaceFieldColumn(rows, lefts[container], growths[container]);
+    if (dynamic_cast<TTabSheet*>(container))
+      for (const TFieldRow& r : rows)
+        sheets = std::max(sheets, r.Right + growths[container] + kEditorMargin -
+                                      (editorPageBuilt_[PageControl2].Width - 8));
   }
   LayOutCcdSheet();
+  LayOutEditorGroups(first, second, std::max(growths[group("GroupBox6")], sheets));
+}
+
+// The groups of the editor page as built, each column moved right by the growth of those left of
+// it and grown by its own; the window grows by them all.
+void TForm1::LayOutEditorGroups(int first, int second, int third) {
+  const std::map<std::string, std::pair<int, int>> moves = {
+      // name: (moved right by, grown by)
+      {"GroupBox1", {0, first}},
+      {"GroupBox2", {0, first}},
+      {"SpeedButton3", {first, 0}},
+      {"SpeedButton4", {first, 0}},
+      {"SpeedButton5", {first, 0}},
+      {"GroupBox4", {first, second}},
+      {"GroupBox5", {first, second}},
+      {"Button4", {second, 0}},
+      {"GroupBox3", {0, first + second}},
+      {"DBMemo1", {0, first + second}},
+      {"DBEdit1", {0, first + second}},
+      {"DBEdit48", {0, first + second}},
+      {"Button1", {first + second, 0}},
+      {"GroupBox6", {first + second, third}},
+      {"PageControl2", {first + second, third}},
+      {"SpeedButton1", {first + second + third, 0}},
+      {"SpeedButton2", {first + second + third, 0}},
+      {"Panel2", {first + second + third, 0}},
+      {"PageControl1", {0, first + second + third}},
+      {"DBGrid1", {0, first + second + third}},
+  };
+  for (const auto& [control, built] : editorPageBuilt_) {
+    const auto& [move, grow] = moves.at(control->GetName());
+    control->SetBounds(built.Left + move, built.Top, built.Width + grow, built.Height);
+  }
+  // The report's name and the picture link start right of their labels, as FitToTexts left them.
+  for (const auto& [labelName, editor] : {std::pair{"Label1", DBEdit1}, {"Label56", DBEdit48}}) {
+    const TLabel* label = Find<TLabel>(labelName);
+    const int left = std::max(editor->GetLeft(), label->GetLeft() + label->GetWidth() + 4);
+    editor->SetBounds(left, editor->GetTop(), editor->GetLeft() + editor->GetWidth() - left,
+                      editor->GetHeight());
+  }
+  SetWidth(editorPageWidth_ + first + second + third);
 }
 
 // The CCD sheet: the sensor temperature; a table of the four filters by count, unit duration
@@ -1028,31 +1103,71 @@ void TForm1::Button1Click(TObject*) {
   if (dialog.Execute()) DataSource1->SetFieldText("lien", dialog.GetFileName());
 }
 
+// Loads the picture the link names into Image1; false with what stops it (in the interface's
+// language) when it cannot, or with nothing said when there is nothing to preview (no link, or an
+// address: a web link is no file to look for).
+bool TForm1::LoadPictureLink(const std::string& link, std::string& problem) {
+  problem.clear();
+  switch (ClassifyPictureLink(link)) {
+    case PictureLinkKind::Empty:
+    case PictureLinkKind::Address:
+      return false;
+    case PictureLinkKind::NetworkPath:
+      problem = PictureOnNetworkMessage(currentLanguage_, link);
+      return false;
+    case PictureLinkKind::LocalFile:
+      break;
+  }
+  if (!FileExists(link)) {
+    problem = PictureMissingMessage(currentLanguage_, link);
+    return false;
+  }
+  try {
+    Image1->LoadFromFile(link);
+  } catch (const std::exception&) {
+    problem = PictureUnreadableMessage(currentLanguage_, link);
+    return false;
+  }
+  return true;
+}
+
+// Once per link text: the mouse keeps moving over the editor.
+void TForm1::SayPictureProblem(const std::string& link, const std::string& problem) {
+  if (problem.empty() || reportedMissing_ == link) return;
+  reportedMissing_ = link;
+  Application->MessageBox(problem, Application->GetTitle(), MB_ICONWARNING);
+}
+
+void TForm1::ClearPreview() {
+  if (Panel2->GetVisible()) Panel2->SetVisible(false);
+  if (!Image1->Picture()->Empty()) {
+    Image1->Picture()->Clear();
+    Image1->Invalidate();
+  }
+  PreviewShown = false;
+}
+
 void TForm1::DBEdit48MouseMove(TObject*, TShiftState, int, int) {
   const std::string link = DBEdit48->GetText();
   if (PreviewShown || link.empty()) return;
-  if (!FileExists(link)) {
-    // Once per link text: the mouse keeps moving over the editor.
-    if (reportedMissing_ == link) return;
-    reportedMissing_ = link;
-    Application->MessageBox("le fichier : \"" + link + "\" est introuvable",
-                            Application->GetTitle(), MB_ICONWARNING);
+  std::string problem;
+  if (!LoadPictureLink(link, problem)) {
+    ClearPreview();
+    // While the user types in the field no box takes the keys: leaving it says what is wrong.
+    if (!DBEdit48->Focused()) SayPictureProblem(link, problem);
     return;
   }
   reportedMissing_.clear();
-  try {
-    Image1->LoadFromFile(link);
-  } catch (const std::exception& e) {
-    Panel2->SetVisible(false);
-    if (reportedMissing_ != link) {
-      reportedMissing_ = link;
-      Application->MessageBox(e.what(), Application->GetTitle(), MB_ICONWARNING);
-    }
-    return;
-  }
   Panel2->SetVisible(true);
   Image1->Invalidate();
   PreviewShown = true;
+}
+
+void TForm1::DBEdit48Exit(TObject*) {
+  const std::string link = DBEdit48->GetText();
+  std::string problem;
+  if (!LoadPictureLink(link, problem)) ClearPreview();
+  SayPictureProblem(link, problem);
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int, int) {
@@ -1167,7 +1282,7 @@ void TForm1::SpeedButton1Click(TObject* sender) {
   }
   TPrintDialog dialog(this);
   if (!dialog.Execute()) return;
-  PrintMemoTabbed(*Printer(), lines, *Form4->Memo1->GetFont());
+  PrintMemoTabbed(lines, *Form4->Memo1->GetFont(), *Printer());
 }
 
 }  // namespace obslog

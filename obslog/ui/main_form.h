@@ -124,6 +124,8 @@ class TForm1 : public winui::TForm {
   void Button1Click(winui::TObject* sender);
   void DBEdit48MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
   void Image1MouseMove(winui::TObject* sender, winui::TShiftState shift, int x, int y);
+  // Leaving the link field checks the link (said in the interface's language).
+  void DBEdit48Exit(winui::TObject* sender);
   void SelectDeviceSheet();
   void ChargerunModle1Click(winui::TObject* sender);
   // A new report on the editor page filled from a model file (the name is left to the user).
@@ -174,20 +176,30 @@ class TForm1 : public winui::TForm {
   void NavigatorEdit();
   void UpdateClock();
   // Moves the editors of each group right of their longest label (the language's texts), or
-  // back to their place; an editor keeps its right edge.
+  // back to their place; where that leaves an editor narrower than its usual value, its group
+  // (and the window) grows instead.
   void FitEditorLabels();
+  void LayOutEditorGroups(int first, int second, int third);
   void LayOutCcdSheet();
+  bool LoadPictureLink(const std::string& link, std::string& problem);
+  void SayPictureProblem(const std::string& link, const std::string& problem);
+  // Hides the preview and drops its picture.
+  void ClearPreview();
 
   struct LabelledEditor {
-    winui::TLabel* label;
+    winui::TLabel* label;  // null for the second processing program, under the first
     winui::TControl* editor;
     winui::TControl* group;
     int left, right;  // the editor's place with the French texts
+    std::string field;
   };
   std::vector<LabelledEditor> labelledEditors_;
+  // The editor page's groups and what sits beside them, as built; the window's width then.
+  std::map<winui::TControl*, winui::TBounds> editorPageBuilt_;
+  int editorPageWidth_ = 0;
 
   std::string currentLanguage_;
-  std::string reportedMissing_;  // the link text whose missing file was reported last
+  std::string reportedMissing_;  // the link text whose problem was said last
   bool countShownFound_ = false;
   ExportKind lastExport_ = ExportKind::None;
 };

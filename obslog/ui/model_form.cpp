@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/city_list.h"
 #include "core/files.h"
 #include "obslog/core/editor_lists.h"
@@ -9,6 +12,7 @@
 #include "obslog/core/report_models.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
+#include "obslog/ui/usual_values.h"
 #include "sharedwin/locale_decimal.h"
 #include "winui/application.h"
 
@@ -85,10 +89,80 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
     if (auto* e = dynamic_cast<TEdit*>(control)) e->SetMaxLength(ReportColumnWidth(column));
     if (auto* c = dynamic_cast<TComboBox*>(control)) c->SetMaxLength(ReportColumnWidth(column));
   }
+  // Each group's labels and fields, with the report field whose usual value a field must show.
+  const std::pair<const char*, std::vector<std::tuple<const char*, TControl*, const char*>>>
+      groups[] = {
+          {"GroupBox1",
+           {{"Label2", ComboBox1, "lieu"},
+            {"Label3", Edit2, "latitude"},
+            {"Label4", Edit3, "longitude"},
+            {"Label5", Edit4, "altitude"}}},
+          {"GroupBox2",
+           {{"Label9", ComboBox2, "instrument"},
+            {"Label10", dbedit8, "diametre"},
+            {"Label11", dbedit9, "focale"},
+            {"Label12", dbedit10, "rapportouv"},
+            {"Label40", Edit8, "oculaire"},
+            {"Label59", ComboBox5, "monture"}}},
+          {"GroupBox6",
+           {{"Label25", ComboBox3, "apareil_acqui"},
+            {"Label26", ComboBox4, "modele"},
+            {"Label27", Edit10, "filtre"}}},
+      };
+  for (const auto& [groupName, rows] : groups) {
+    auto& column = fieldColumns_[Find<TGroupBox>(groupName)];
+    for (const auto& [label, field, usual] : rows)
+      column.push_back(
+          {Find<TLabel>(label), field, field->GetLeft(), field->GetLeft() + field->GetWidth(), 0});
+  }
+  for (TControl* c : {static_cast<TControl*>(Find<TGroupBox>("GroupBox1")),
+                      static_cast<TControl*>(Find<TGroupBox>("GroupBox2")),
+                      static_cast<TControl*>(Find<TGroupBox>("GroupBox6")),
+                      static_cast<TControl*>(Button1), static_cast<TControl*>(Button2)})
+    built_[c] = {c->GetLeft(), c->GetTop(), c->GetWidth(), c->GetHeight()};
+  builtWidth_ = GetWidth();
+  fieldOf_ = [groups] {
+    std::map<TControl*, std::string> values;
+    for (const auto& [groupName, rows] : groups)
+      for (const auto& [label, field, usual] : rows) values[field] = usual;
+    return values;
+  }();
   dbedit10->OnClick = [this](TObject* s) { dbedit10click(s); };
   dbedit10->OnEnter = [this](TObject* s) { dbedit10click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+void TForm5::LineUpFields() {
+  constexpr int kGap = 4;
+  std::map<TControl*, int> lefts, growths;
+  for (auto& [group, rows] : fieldColumns_) {
+    for (sharedwin::TFieldRow& r : rows)
+      r.MinWidth = sharedwin::UsualValueWidth(*r.Field, UsualValue(fieldOf_.at(r.Field)));
+    lefts[group] = sharedwin::FieldColumnLeft(rows, kGap);
+    growths[group] = sharedwin::FieldColumnGrowth(rows, lefts[group]);
+  }
+  // "Date et Lieu " over "Astrophotographie" at the left, the instrument at the right with the
+  // buttons under it.
+  TControl* place = Find<TGroupBox>("GroupBox1");
+  TControl* camera = Find<TGroupBox>("GroupBox6");
+  TControl* instrument = Find<TGroupBox>("GroupBox2");
+  const int left = std::max(growths[place], growths[camera]);
+  const int right = growths[instrument];
+  growths[place] = growths[camera] = left;
+  for (const auto& [group, rows] : fieldColumns_)
+    sharedwin::PlaceFieldColumn(rows, lefts[group], growths[group]);
+  for (const auto& [c, b] : built_) {
+    const bool leftColumn = c == place || c == camera;
+    // "Quitter" stays under the instrument group's right edge.
+    const int move = leftColumn ? 0 : c == Button2 ? left + right : left;
+    c->SetBounds(b.Left + move, b.Top,
+                 b.Width + (leftColumn        ? left
+                            : c == instrument ? right
+                                              : 0),
+                 b.Height);
+  }
+  SetWidth(builtWidth_ + left + right);
 }
 
 void TForm5::FormShow(TObject*) {

@@ -1,6 +1,11 @@
 #pragma once
 // The report-model window: a site, an instrument and a camera saved under a name, for the main
 // window to load into a new report.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sharedwin/field_columns.h"
 #include "winui/form_builder.h"
 
 namespace obslog {
@@ -29,10 +34,18 @@ class TForm5 : public winui::TForm {
   void Button1Click(winui::TObject* sender);
   void Button2Click(winui::TObject* sender);
 
+  // After the language's labels are fitted: the fields of each group start right of its longest
+  // label; a group too narrow for a field's usual value grows, and the window with it.
+  void LineUpFields();
+
  private:
   // Each showing starts empty; activations after that (a message box closing) keep what the
   // user typed.
   bool emptyOnActivate_ = false;
+  std::map<winui::TControl*, std::vector<sharedwin::TFieldRow>> fieldColumns_;
+  std::map<winui::TControl*, winui::TBounds> built_;  // the groups and buttons as built
+  int builtWidth_ = 0;
+  std::map<winui::TControl*, std::string> fieldOf_;  // the report field each field shows
 };
 
 }  // namespace obslog

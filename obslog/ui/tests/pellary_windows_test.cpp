@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "core/text.h"
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/language_table.h"
+#include "obslog/core/picture_link.h"
 #include "obslog/core/report_columns.h"
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
@@ -448,7 +450,8 @@ TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
   int moved = 0;
   for (const auto& [c, place] : french) {
     if (c->GetLeft() != place.first) ++moved;
-    EXPECT_EQ(c->GetLeft() + c->GetWidth(), place.second) << c->GetName();  // right edge kept
+    // An editor gives up no width at its right: its group grows where its labels need room.
+    EXPECT_GE(c->GetLeft() + c->GetWidth(), place.second) << c->GetName();
   }
   EXPECT_GT(moved, 0);
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
@@ -489,8 +492,10 @@ TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
     }
   }
   Form1->LanguageItems[0]->Click();
-  for (const auto& [c, place] : french)  // the French places again
+  for (const auto& [c, place] : french) {  // the French places again
     EXPECT_EQ(c->GetLeft(), place.first) << c->GetName();
+    EXPECT_EQ(c->GetLeft() + c->GetWidth(), place.second) << c->GetName();
+  }
 }
 
 // Width of a text as the screen shows it: under Wine, letters beyond ASCII are drawn up to a
@@ -597,6 +602,78 @@ int InkRightOfTheTabs(TPageControl* pages) {
   return ink;
 }
 
+// Values observers type, by report field, and the model window's fields for them.
+const std::map<std::string, std::string> kTypedValues = {
+    {"latitude", "48°51'24\"N"},
+    {"instrument", "Celestron C10 N"},
+    {"focale", "1200"},
+    {"objet_obs", "M42 + NGC 1977"},
+    {"objet_photo", "M42 + NGC 1977"},
+    {"apareil_acqui", "WEBCAM"},
+    {"modele", "Canon EOS 350D"},
+    {"filtre", "Astronomik L3"},
+    {"web_logiciel", "Astrosnap Pro"},
+    {"apn_tps_de_pose", "30 s"},
+};
+const std::map<std::string, std::string> kModelFields = {
+    {"Edit2", "latitude"},          {"ComboBox2", "instrument"}, {"dbedit9", "focale"},
+    {"ComboBox3", "apareil_acqui"}, {"ComboBox4", "modele"},     {"Edit10", "filtre"},
+};
+
+std::string DataFieldOf(TControl* c) {
+  if (auto* e = dynamic_cast<TDBEdit*>(c)) return e->GetDataField();
+  if (auto* b = dynamic_cast<TDBComboBox*>(c)) return b->GetDataField();
+  return {};
+}
+
+// The room a field gives its text: an edit's formatting rectangle, a combo box's item.
+int TextRoom(TWinControl* field) {
+  RECT r{};
+  if (dynamic_cast<TCustomComboBox*>(field)) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(field->Handle(), &info);
+    r = info.rcItem;
+  } else {
+    SendMessageW(field->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+  }
+  return r.right - r.left;
+}
+
+// What the fields of the editor page and the model window show badly: a group whose fields do
+// not start at one place, a field too narrow for a value observers type in it.
+std::vector<std::string> FieldFaults() {
+  std::vector<std::string> faults;
+  for (TCustomForm* form : {static_cast<TCustomForm*>(Form1), static_cast<TCustomForm*>(Form5)}) {
+    std::map<TWinControl*, std::set<int>> lefts;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* field = dynamic_cast<TWinControl*>(form->Components(i));
+      if (!field || !field->Parent() ||
+          !(dynamic_cast<TCustomEdit*>(field) || dynamic_cast<TCustomComboBox*>(field)))
+        continue;
+      const std::string parent = field->Parent()->GetName();
+      if (parent.rfind("GroupBox", 0) != 0 && parent != "TabSheet3" && parent != "TabSheet4")
+        continue;
+      if (dynamic_cast<TDBMemo*>(field)) continue;
+      lefts[field->Parent()].insert(field->GetLeft());
+      std::string column = form == Form1 ? DataFieldOf(field) : field->GetName();
+      if (form == Form5) column = kModelFields.count(column) ? kModelFields.at(column) : "";
+      const auto typed = kTypedValues.find(column);
+      if (typed == kTypedValues.end()) continue;
+      const int needed = ShownWidth(*field, typed->second);
+      if (TextRoom(field) < needed)
+        faults.push_back(form->GetName() + "." + field->GetName() + " shows " +
+                         std::to_string(TextRoom(field)) + " px of \"" + typed->second + "\" (" +
+                         std::to_string(needed) + ")");
+    }
+    for (const auto& [parent, at] : lefts)
+      if (at.size() > 1)
+        faults.push_back(form->GetName() + "." + parent->GetName() + ": fields start at " +
+                         std::to_string(at.size()) + " places");
+  }
+  return faults;
+}
+
 // In every language each window of the program shows each text whole, beside and not under its
 // neighbours, no control over another, and nothing left of the language before.
 TEST_F(PellaryWindows, EveryLanguageLaysOutEveryWindow) {
@@ -619,6 +696,7 @@ TEST_F(PellaryWindows, EveryLanguageLaysOutEveryWindow) {
       SCOPED_TRACE(form->GetName());
       EXPECT_EQ(Lines(LayoutFaults(form)), "");
     }
+    EXPECT_EQ(Lines(FieldFaults()), "");
     // Nothing of the language before stays in the tab strips (the pages are redrawn).
     for (TPageControl* pages : {Form1->PageControl1, Form1->PageControl2})
       EXPECT_EQ(InkRightOfTheTabs(pages), 0) << pages->GetName();
@@ -627,6 +705,10 @@ TEST_F(PellaryWindows, EveryLanguageLaysOutEveryWindow) {
     Form1->PageControl2->SetActivePageIndex(2);  // the CCD sheet, a table under its titles
     nltest::SaveWindowShot(Form1->Handle(), std::string("ccd-") + codes[language] + ".bmp");
     Form1->PageControl2->SetActivePageIndex(0);
+    Form5->Show();
+    Application->ProcessMessages();
+    nltest::SaveWindowShot(Form5->Handle(), std::string("model-") + codes[language] + ".bmp");
+    Form5->Hide();
     Form16->Show();
     for (int page = 0; page < Form16->PageControl1->PageCount(); ++page) {
       Form16->PageControl1->SetActivePageIndex(page);
@@ -1286,6 +1368,84 @@ TEST_F(PellaryWindows, MissingPictureIsReportedOncePerLink) {
   Navigate(nbCancel);
 }
 
+// A 2 x 2 picture as a 24-bit BMP file.
+std::string TinyBmp() {
+  std::string bmp(54 + 16, '\0');
+  auto put = [&bmp](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(2, static_cast<uint32_t>(bmp.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, 2, 4);
+  put(22, 2, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  put(34, 16, 4);
+  return bmp;
+}
+
+// The picture link is checked when the user leaves the field (or the mouse asks for the preview
+// while the user is not typing in it): no box takes the keys being typed, web links are no files
+// to look for, what is said is in the interface's language, and a changed link never keeps the
+// preview of the one before.
+TEST_F(PellaryWindows, PictureLinkIsCheckedOnLeavingNotWhileTyping) {
+  Form1->LanguageItems[6]->Click();  // Russian
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Navigate(nbFirst);
+  Application->ProcessMessages();
+  HWND link = Form1->DBEdit48->Handle();
+  auto mouseOver = [&] {
+    SendMessageW(link, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    Application->ProcessMessages();
+  };
+  // A picture that exists is previewed.
+  WriteFile(programFolder / "m42.bmp", TinyBmp());
+  Form1->DataSource1->Edit();
+  Form1->DataSource1->SetFieldText("lien", (programFolder / "m42.bmp").string());
+  Application->ProcessMessages();
+  mouseOver();
+  ASSERT_TRUE(Form1->Panel2->GetVisible());
+  ASSERT_FALSE(Form1->Image1->Picture()->Empty());
+  // The link becomes a web address: the preview of the file goes, and nothing is looked for.
+  Form1->DataSource1->SetFieldText("lien", "http://example.org");
+  Application->ProcessMessages();
+  EXPECT_FALSE(Form1->Panel2->GetVisible());
+  EXPECT_TRUE(Form1->Image1->Picture()->Empty());
+  EXPECT_FALSE(Form1->PreviewShown);
+  mouseOver();
+  // Clicked into and typed in: the keys all land in the field, whatever the mouse does.
+  ClickAt(link, 5, 5);
+  ASSERT_TRUE(Form1->DBEdit48->Focused());
+  SendMessageW(link, EM_SETSEL, 0, -1);
+  const std::wstring typed = L"C:\\nowhere\\m42.png";
+  for (wchar_t ch : typed) {
+    SendMessageW(link, WM_CHAR, ch, 1);
+    mouseOver();
+  }
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(Form1->DBEdit48->GetText(), core::WideToUtf8(typed));
+  // Leaving the field says what is wrong, once, in Russian.
+  SetFocus(Form1->DBEdit1->Handle());
+  Application->ProcessMessages();
+  mouseOver();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, PictureMissingMessage("russe", "C:\\nowhere\\m42.png"));
+  // A file that is no picture: said in Russian too, with no decoder's code.
+  WriteFile(programFolder / "notes.png", "not a picture");
+  const std::string notes = (programFolder / "notes.png").string();
+  Form1->DataSource1->SetFieldText("lien", notes);
+  Application->ProcessMessages();
+  mouseOver();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, PictureUnreadableMessage("russe", notes));
+  EXPECT_FALSE(Form1->Panel2->GetVisible());
+  Navigate(nbCancel);
+  Form1->LanguageItems[0]->Click();
+}
+
 TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
   // The second sample report: every character of it fits the 8-bit files (the first one's
   // comment has Cyrillic letters, which make the text export UTF-8).
@@ -1379,6 +1539,101 @@ TEST_F(PellaryWindows, AFailedExportShowsNoOlderReportAndSaysSoInOneLanguage) {
   EXPECT_NE(message.find("Внимание"), std::string::npos) << message;
   EXPECT_EQ(message.find("Cannot"), std::string::npos) << message;
   Navigate(nbCancel);
+}
+
+// The job folders the PDF queue has made so far (tools/print_queue.sh).
+std::set<std::string> PrintJobs(const fs::path& dir) {
+  std::set<std::string> jobs;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().filename().string().rfind("job-", 0) == 0)
+      jobs.insert(e.path().filename().string());
+  return jobs;
+}
+
+// The heights in points of the printed words, from the boxes pdftotext gives
+// (<word xMin=".." yMin=".." xMax=".." yMax="..">).
+std::vector<double> WordHeights(const std::string& bboxHtml) {
+  std::vector<double> heights;
+  auto number = [&](size_t from, const char* name) {
+    const size_t at = bboxHtml.find(name, from);
+    return at == std::string::npos ? 0.0 : std::atof(bboxHtml.c_str() + at + std::strlen(name));
+  };
+  for (size_t at = bboxHtml.find("<word "); at != std::string::npos;
+       at = bboxHtml.find("<word ", at + 1))
+    heights.push_back(number(at, "yMax=\"") - number(at, "yMin=\""));
+  return heights;
+}
+
+// "Imprimer" prints the export chosen in its menu on the chosen printer, in the text viewer's
+// font at its size in points on the paper (not at the screen's pixels on the printer's finer
+// ones). Through the PDF queue of tools/print_queue.sh; skipped without it.
+TEST_F(PellaryWindows, PrintedReportTakesTheViewersFontSizeOnThePaper) {
+  const char* queue = std::getenv("NL_PRINT_QUEUE");
+  const char* outDir = std::getenv("NL_PRINT_DIR");
+  if (!queue || !outDir || !*queue || !*outDir)
+    GTEST_SKIP() << "no PDF print queue: start one with eval \"$(tools/print_queue.sh start)\"";
+  const fs::path out = fs::path("Z:" + std::string(outDir));
+  const std::set<std::string> before = PrintJobs(out);
+  Navigate(nbFirst);
+  Navigate(nbNext);
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  const std::string name = Value("nom");
+  // The user takes the menu's first item ("fichier .txt") and confirms the print dialog (or
+  // anything the system asks first): the timer runs inside their loops.
+  bool chosen = false;
+  int confirmed = 0;
+  const DWORD opened = GetTickCount();
+  auto* timer = new TTimer(Form1);
+  timer->SetInterval(50);
+  timer->OnTimer = [&](TObject*) {
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    if (!chosen && ((menu && IsWindowVisible(menu)) || GetTickCount() - opened > 10000)) {
+      chosen = true;
+      for (WORD key : {VK_DOWN, VK_RETURN}) {
+        PostMessageW(Form1->Handle(), WM_KEYDOWN, key, 1);
+        PostMessageW(Form1->Handle(), WM_KEYUP, key, 0xC0000001);
+      }
+      return;
+    }
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM confirmed) {
+          wchar_t cls[16] = {};
+          GetClassNameW(w, cls, 16);
+          if (std::wstring(cls) == L"#32770" && IsWindowVisible(w)) {
+            PostMessageW(w, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(w, IDOK)));
+            ++*reinterpret_cast<int*>(confirmed);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&confirmed));
+  };
+  Form1->SpeedButton1->Click();
+  delete timer;
+  ASSERT_EQ(Form1->LastExport(), TForm1::ExportKind::Text);
+  EXPECT_GE(confirmed, 1);
+  fs::path job;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        for (const std::string& j : PrintJobs(out))
+          if (!before.count(j)) job = out / j;
+        return !job.empty();
+      },
+      60000))
+      << "no job in " << outDir;
+  const std::string text = ReadFile(job / "doc.txt");
+  EXPECT_NE(text.find(name.substr(0, 10)), std::string::npos) << text.substr(0, 300);
+  // Every word's box is about as tall as the font's size in points (ascent and descent take a
+  // little more than the size): a font sized for the screen's pixels comes out at a third.
+  std::vector<double> heights = WordHeights(ReadFile(job / "doc.bbox.html"));
+  ASSERT_GT(heights.size(), 20u);
+  std::sort(heights.begin(), heights.end());
+  const double points = Form4->Memo1->GetFont()->GetSize();
+  EXPECT_GE(heights.front(), 0.75 * points) << "smallest word box";
+  EXPECT_LE(heights.back(), 1.5 * points) << "tallest word box";
+  Form4->Hide();
 }
 
 std::string ClipboardText() {

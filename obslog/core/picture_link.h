@@ -1,0 +1,28 @@
+#pragma once
+// The picture link of a report (field lien): what kind of link it is, so that the editor page
+// looks for a file only when the link names one on this computer, and what it says about a link
+// it cannot preview, in the interface's language.
+#include <string>
+#include <string_view>
+
+namespace obslog {
+
+enum class PictureLinkKind {
+  Empty,        // nothing to preview
+  Address,      // an address (http:, https:, "www.", file: or any other scheme): no file read
+  NetworkPath,  // \\server\share or //server: never opened for a preview (it reaches the network)
+  LocalFile,    // a path on this computer
+};
+
+// Blanks around the link do not count.
+PictureLinkKind ClassifyPictureLink(std::string_view link);
+
+// "le fichier : "PATH" est introuvable" in the language named as the menu names it
+// ("francais", "russe"...); French for an unknown name.
+std::string PictureMissingMessage(std::string_view languageName, std::string_view path);
+// The file is there but is no picture the preview can show.
+std::string PictureUnreadableMessage(std::string_view languageName, std::string_view path);
+// A network path is not opened for a preview.
+std::string PictureOnNetworkMessage(std::string_view languageName, std::string_view path);
+
+}  // namespace obslog
