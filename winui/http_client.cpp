@@ -2,13 +2,17 @@
 
 #include <windows.h>
 #include <wininet.h>
+#include <winsock2.h>
+#include <ws2tcpip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "core/http_reply.h"
 #include "core/text.h"
 
 namespace winui {
@@ -47,6 +51,7 @@ struct Transfer {
   std::string Url;
   HttpGetOptions Options;  // without the progress callback, which runs on the caller's thread
   std::atomic<long long> Read{0};
+  std::atomic<long long> Arrived{0};  // every byte received, headers included: the sign of life
   std::atomic<long long> Announced{-1};
   HttpGetResult Result;  // read by the caller only after `Done` is set
   HANDLE Done = nullptr;
@@ -117,15 +122,276 @@ struct RequestHandles {
 
 const char kGivenUp[] = "transfert abandonné";
 
+// Where one request led: the reply itself (in the transfer's result) or a redirect.
+struct Hop {
+  bool Failed = false;
+  std::string Location;  // a redirect's target, as the server wrote it
+};
+
+// Percent-escapes what may not stand in a request line (blanks, control and 8-bit bytes).
+std::string RequestPath(const std::wstring& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : core::WideToUtf8(path)) {
+    if (c <= 0x20 || c >= 0x7F) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+class SocketLibrary {
+ public:
+  SocketLibrary() : ok_(WSAStartup(MAKEWORD(2, 2), &data_) == 0) {}
+  ~SocketLibrary() {
+    if (ok_) WSACleanup();
+  }
+  SocketLibrary(const SocketLibrary&) = delete;
+  SocketLibrary& operator=(const SocketLibrary&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  WSADATA data_{};
+  bool ok_;
+};
+
+struct Socket {
+  SOCKET S = INVALID_SOCKET;
+  ~Socket() { Close(); }
+  void Close() {
+    if (S != INVALID_SOCKET) closesocket(S);
+    S = INVALID_SOCKET;
+  }
+};
+
+enum class Wait { Ready, Silent, Cancelled };
+
+// Waits until the socket can be written (or read), in short slices so that a caller who gave up
+// is seen at once. Silent after `timeoutMs` without it.
+Wait WaitFor(SOCKET s, bool write, int timeoutMs, const std::atomic<bool>& cancelled) {
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
+    if (cancelled) return Wait::Cancelled;
+    fd_set ready, failed;
+    FD_ZERO(&ready);
+    FD_ZERO(&failed);
+    FD_SET(s, &ready);
+    FD_SET(s, &failed);
+    timeval slice{0, 50000};
+    if (select(0, write ? nullptr : &ready, write ? &ready : nullptr, &failed, &slice) != 0)
+      return Wait::Ready;  // or failed: the next call on the socket says how
+    if (GetTickCount64() - start >= static_cast<ULONGLONG>(timeoutMs)) return Wait::Silent;
+  }
+}
+
+std::string WaitError(Wait wait) {
+  return wait == Wait::Cancelled ? kGivenUp : ErrorText(ERROR_INTERNET_TIMEOUT);
+}
+
+bool Connect(const Target& target, Transfer& transfer, Socket& sock, std::string& error) {
+  ADDRINFOW hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  ADDRINFOW* found = nullptr;
+  if (GetAddrInfoW(target.Host.c_str(), std::to_wstring(target.Port).c_str(), &hints, &found) !=
+          0 ||
+      !found) {
+    error = ErrorText(ERROR_INTERNET_NAME_NOT_RESOLVED);
+    return false;
+  }
+  std::unique_ptr<ADDRINFOW, decltype(&FreeAddrInfoW)> addresses(found, FreeAddrInfoW);
+  for (const ADDRINFOW* a = found; a; a = a->ai_next) {
+    sock.Close();
+    sock.S = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+    if (sock.S == INVALID_SOCKET) continue;
+    u_long nonBlocking = 1;
+    ioctlsocket(sock.S, FIONBIO, &nonBlocking);
+    if (connect(sock.S, a->ai_addr, static_cast<int>(a->ai_addrlen)) == 0) return true;
+    if (WSAGetLastError() != WSAEWOULDBLOCK) continue;
+    const Wait wait = WaitFor(sock.S, true, transfer.Options.TimeoutMs, transfer.Cancelled);
+    if (wait != Wait::Ready) {
+      error = WaitError(wait);
+      return false;
+    }
+    int failure = 0, size = sizeof failure;
+    if (getsockopt(sock.S, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&failure), &size) == 0 &&
+        failure == 0)
+      return true;
+  }
+  error = ErrorText(ERROR_INTERNET_CANNOT_CONNECT);
+  return false;
+}
+
+// A plain http request over a socket of our own. The client library takes a chunked body cut by
+// the server for a whole one; here the reply reader decides, and every byte that arrives counts
+// as a sign of life.
+Hop SocketHop(const Target& target, Transfer& transfer) {
+  const HttpGetOptions& options = transfer.Options;
+  HttpGetResult& result = transfer.Result;
+  Hop hop;
+  auto fail = [&](const std::string& why) {
+    result.Error = why;
+    hop.Failed = true;
+    return hop;
+  };
+  SocketLibrary library;
+  if (!library.Ok()) return fail(ErrorText(ERROR_INTERNET_CANNOT_CONNECT));
+  Socket sock;
+  std::string error;
+  if (!Connect(target, transfer, sock, error)) return fail(error);
+
+  std::string host = core::WideToUtf8(target.Host);
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  if (target.Port != INTERNET_DEFAULT_HTTP_PORT) host += ":" + std::to_string(target.Port);
+  std::string request = "GET " + RequestPath(target.Path) + " HTTP/1.1\r\nHost: " + host +
+                        "\r\nUser-Agent: " + options.UserAgent + "\r\n";
+  if (!options.Accept.empty()) request += "Accept: " + options.Accept + "\r\n";
+  request += "Connection: close\r\n\r\n";
+  for (size_t sent = 0; sent < request.size();) {
+    const Wait wait = WaitFor(sock.S, true, options.TimeoutMs, transfer.Cancelled);
+    if (wait != Wait::Ready) return fail(WaitError(wait));
+    const int n = send(sock.S, request.data() + sent, static_cast<int>(request.size() - sent), 0);
+    if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) continue;
+    if (n <= 0) return fail(ErrorText(ERROR_INTERNET_CONNECTION_ABORTED));
+    sent += static_cast<size_t>(n);
+  }
+
+  core::HttpReplyReader reader(options.MaxBytes);
+  std::vector<char> buffer(16 * 1024);
+  for (;;) {
+    const Wait wait = WaitFor(sock.S, false, options.TimeoutMs, transfer.Cancelled);
+    if (wait != Wait::Ready) return fail(WaitError(wait));
+    const int n = recv(sock.S, buffer.data(), static_cast<int>(buffer.size()), 0);
+    if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) continue;
+    if (n <= 0) {
+      // Closed or reset: the reader knows whether the reply was whole.
+      reader.Finish();
+      break;
+    }
+    transfer.Arrived += n;
+    reader.Feed(std::string_view(buffer.data(), static_cast<size_t>(n)));
+    if (reader.Failed() || reader.Complete()) break;
+    if (!reader.HeadersDone()) continue;
+    result.Status = reader.Status();
+    if (IsRedirect(static_cast<DWORD>(reader.Status())) && !reader.Header("location").empty()) {
+      hop.Location = reader.Header("location");
+      return hop;  // its body is not needed
+    }
+    transfer.Announced = reader.AnnouncedLength();
+    transfer.Read = static_cast<long long>(reader.Body().size());
+  }
+  result.Status = reader.Status();
+  if (reader.Complete() && IsRedirect(static_cast<DWORD>(reader.Status())) &&
+      !reader.Header("location").empty()) {
+    hop.Location = reader.Header("location");
+    return hop;
+  }
+  if (!reader.Complete()) return fail(reader.Error());
+  result.AnnouncedLength = reader.AnnouncedLength();
+  transfer.Announced = result.AnnouncedLength;
+  result.Body = reader.TakeBody();
+  transfer.Read = static_cast<long long>(result.Body.size());
+  return hop;
+}
+
+// An https request through the platform's client, which owns the encryption. It cannot say
+// whether a chunked body or one ended by the closing of the connection came whole, so only a
+// body of the length it announced counts.
+Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
+  const HttpGetOptions& options = transfer.Options;
+  HttpGetResult& result = transfer.Result;
+  Hop hop;
+  auto fail = [&](const std::string& why) {
+    result.Error = why;
+    hop.Failed = true;
+    return hop;
+  };
+  std::wstring headers;
+  if (!options.Accept.empty()) headers = L"Accept: " + core::Utf8ToWide(options.Accept) + L"\r\n";
+  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
+                INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT;
+  if (target.Secure) flags |= INTERNET_FLAG_SECURE;
+  RequestHandles handles;
+  handles.Connection = InternetConnectW(session, target.Host.c_str(), target.Port, nullptr, nullptr,
+                                        INTERNET_SERVICE_HTTP, 0, 0);
+  handles.Request = handles.Connection
+                        ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(), nullptr,
+                                           nullptr, nullptr, flags, 0)
+                        : nullptr;
+  if (!handles.Request) return fail(ErrorText(GetLastError()));
+  if (transfer.Cancelled) return fail(kGivenUp);
+  const BOOL sent = HttpSendRequestW(handles.Request, headers.empty() ? nullptr : headers.c_str(),
+                                     headers.empty() ? 0 : static_cast<DWORD>(-1), nullptr, 0);
+  if (transfer.Cancelled) return fail(kGivenUp);
+  if (!sent) return fail(ErrorText(GetLastError()));
+  const HINTERNET request = handles.Request;
+  DWORD status = 0, size = sizeof status, index = 0;
+  if (HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
+                     &index))
+    result.Status = static_cast<int>(status);
+  if (IsRedirect(status)) {
+    wchar_t location[2048] = {};
+    size = sizeof location - sizeof(wchar_t);
+    index = 0;
+    if (HttpQueryInfoW(request, HTTP_QUERY_LOCATION, location, &size, &index) && location[0]) {
+      hop.Location = core::WideToUtf8(location);
+      return hop;
+    }
+  }
+
+  wchar_t lengthText[32] = {};
+  size = sizeof lengthText;
+  index = 0;
+  if (HttpQueryInfoW(request, HTTP_QUERY_CONTENT_LENGTH, lengthText, &size, &index)) {
+    wchar_t* end = nullptr;
+    const long long length = std::wcstoll(lengthText, &end, 10);
+    if (end != lengthText && length >= 0) result.AnnouncedLength = length;
+  }
+  if (result.AnnouncedLength > static_cast<long long>(options.MaxBytes))
+    return fail("réponse trop longue (" + std::to_string(result.AnnouncedLength) + " octets)");
+
+  transfer.Announced = result.AnnouncedLength;
+  std::vector<char> buffer(64 * 1024);
+  for (;;) {
+    // Only what has arrived is asked for: a read of a whole buffer would wait for it to fill,
+    // and a slow but steady server would look silent meanwhile.
+    DWORD available = 0;
+    BOOL ok = InternetQueryDataAvailable(request, &available, 0, 0);
+    DWORD read = 0;
+    if (ok && available > 0)
+      ok = InternetReadFile(request, buffer.data(),
+                            std::min<DWORD>(available, static_cast<DWORD>(buffer.size())), &read);
+    if (transfer.Cancelled) return fail(kGivenUp);
+    if (!ok) return fail(ErrorText(GetLastError()));
+    if (read == 0) break;
+    transfer.Arrived += read;
+    if (result.Body.size() + read > options.MaxBytes)
+      return fail("réponse trop longue (plus de " + std::to_string(options.MaxBytes) + " octets)");
+    result.Body.append(buffer.data(), read);
+    transfer.Read = static_cast<long long>(result.Body.size());
+  }
+  const long long got = static_cast<long long>(result.Body.size());
+  if (result.AnnouncedLength < 0)
+    return fail(
+        "transfert non vérifiable : le serveur n'a pas annoncé la longueur de la réponse, "
+        "sa fin ne peut être contrôlée (" +
+        std::to_string(got) + " octets reçus)");
+  if (got < result.AnnouncedLength)
+    return fail("transfert incomplet : " + std::to_string(got) + " octets reçus sur " +
+                std::to_string(result.AnnouncedLength) + " annoncés");
+  return hop;
+}
+
 // The exchange itself, on the transfer thread. Redirects are followed here, not by the client
 // library, so that their number is ours to bound and each request passes the cancel check.
 void Exchange(HINTERNET session, Transfer& transfer) {
-  const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
-  std::wstring headers;
-  if (!options.Accept.empty()) headers = L"Accept: " + core::Utf8ToWide(options.Accept) + L"\r\n";
   std::string url = transfer.Url;
-  RequestHandles handles;
   for (int redirects = 0;; ++redirects) {
     Target target;
     if (!CrackAddress(url, target)) {
@@ -133,94 +399,21 @@ void Exchange(HINTERNET session, Transfer& transfer) {
                                     : "redirection vers une adresse refusée : " + url;
       return;
     }
-    DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
-                  INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI |
-                  INTERNET_FLAG_NO_AUTO_REDIRECT;
-    if (target.Secure) flags |= INTERNET_FLAG_SECURE;
-    handles.Connection = InternetConnectW(session, target.Host.c_str(), target.Port, nullptr,
-                                          nullptr, INTERNET_SERVICE_HTTP, 0, 0);
-    handles.Request = handles.Connection
-                          ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(),
-                                             nullptr, nullptr, nullptr, flags, 0)
-                          : nullptr;
-    if (!handles.Request) {
-      result.Error = ErrorText(GetLastError());
-      return;
-    }
     if (transfer.Cancelled) {
       result.Error = kGivenUp;
       return;
     }
-    const BOOL sent = HttpSendRequestW(handles.Request, headers.empty() ? nullptr : headers.c_str(),
-                                       headers.empty() ? 0 : static_cast<DWORD>(-1), nullptr, 0);
-    if (transfer.Cancelled) {
-      result.Error = kGivenUp;
-      return;
-    }
-    if (!sent) {
-      result.Error = ErrorText(GetLastError());
-      return;
-    }
-    DWORD status = 0, size = sizeof status, index = 0;
-    if (HttpQueryInfoW(handles.Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
-                       &size, &index))
-      result.Status = static_cast<int>(status);
-    if (!IsRedirect(status)) break;
-    wchar_t location[2048] = {};
-    size = sizeof location - sizeof(wchar_t);
-    index = 0;
-    if (!HttpQueryInfoW(handles.Request, HTTP_QUERY_LOCATION, location, &size, &index) ||
-        !location[0])
-      break;  // a redirect without a target is the reply
+    result.Body.clear();
+    result.AnnouncedLength = -1;
+    const Hop hop =
+        target.Secure ? WinInetHop(session, target, transfer) : SocketHop(target, transfer);
+    if (hop.Failed) return;
+    if (hop.Location.empty()) break;
     if (redirects >= kMaxRedirects) {
       result.Error = "trop de redirections (plus de " + std::to_string(kMaxRedirects) + ")";
       return;
     }
-    url = RedirectTarget(url, location);
-    handles.Close();
-  }
-  const HINTERNET request = handles.Request;
-
-  wchar_t lengthText[32] = {};
-  DWORD size = sizeof lengthText, index = 0;
-  if (HttpQueryInfoW(request, HTTP_QUERY_CONTENT_LENGTH, lengthText, &size, &index)) {
-    wchar_t* end = nullptr;
-    const long long length = std::wcstoll(lengthText, &end, 10);
-    if (end != lengthText && length >= 0) result.AnnouncedLength = length;
-  }
-  if (result.AnnouncedLength > static_cast<long long>(options.MaxBytes)) {
-    result.Error = "réponse trop longue (" + std::to_string(result.AnnouncedLength) + " octets)";
-    return;
-  }
-
-  transfer.Announced = result.AnnouncedLength;
-  std::vector<char> buffer(64 * 1024);
-  for (;;) {
-    DWORD read = 0;
-    const BOOL ok =
-        InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &read);
-    if (transfer.Cancelled) {
-      result.Error = kGivenUp;
-      return;
-    }
-    if (!ok) {
-      result.Error = ErrorText(GetLastError());
-      return;
-    }
-    if (read == 0) break;
-    if (result.Body.size() + read > options.MaxBytes) {
-      result.Error =
-          "réponse trop longue (plus de " + std::to_string(options.MaxBytes) + " octets)";
-      return;
-    }
-    result.Body.append(buffer.data(), read);
-    transfer.Read = static_cast<long long>(result.Body.size());
-  }
-  if (result.AnnouncedLength >= 0 &&
-      static_cast<long long>(result.Body.size()) < result.AnnouncedLength) {
-    result.Error = "transfert interrompu : " + std::to_string(result.Body.size()) +
-                   " octets reçus sur " + std::to_string(result.AnnouncedLength);
-    return;
+    url = RedirectTarget(url, core::Utf8ToWide(hop.Location));
   }
   result.Transferred = true;
 }
@@ -265,7 +458,7 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     SetEvent(transfer->Done);
   });
 
-  long long shownRead = 0, shownAnnounced = -1;
+  long long shownRead = 0, shownAnnounced = -1, seenArrived = 0;
   ULONGLONG lastChange = GetTickCount64();
   for (;;) {
     const bool done = WaitForSingleObject(transfer->Done, 50) == WAIT_OBJECT_0;
@@ -279,6 +472,10 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     if (read != shownRead) {
       if (options.Progress) options.Progress(read, announced);
       shownRead = read;
+      lastChange = GetTickCount64();
+    }
+    if (const long long arrived = transfer->Arrived; arrived != seenArrived) {
+      seenArrived = arrived;
       lastChange = GetTickCount64();
     }
     if (done) break;

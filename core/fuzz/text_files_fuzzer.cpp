@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files.h"
+#include "core/http_reply.h"
 #include "core/ini_file.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -67,5 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double d;
     if (core::TryStrToFloat(line, d)) (void)core::FloatToStr(d);
   }
+
+  // A download's reply: the verdict does not depend on how the bytes were split on arrival, and
+  // a whole body never exceeds the limit.
+  core::HttpReplyReader once(4096), split(4096);
+  once.Feed(bytes);
+  for (size_t i = 0; i < bytes.size(); i += 1 + i % 7)
+    split.Feed(std::string_view(bytes).substr(i, 1 + i % 7));
+  const bool whole = once.Finish();
+  Check(split.Finish() == whole);
+  Check(!whole || (once.Body() == split.Body() && once.Body().size() <= 4096));
   return 0;
 }

@@ -63,17 +63,65 @@ TEST(HttpDownloadTest, SuccessStoresTheBodyAndSendsTheProgramsHeaders) {
   EXPECT_EQ(progress.back(), std::make_pair(length, length));
 }
 
-TEST(HttpDownloadTest, RedirectsAreFollowedAndALengthIsNotRequired) {
+TEST(HttpDownloadTest, RedirectsAreFollowed) {
   LoopbackServer server;
   core::testing::TestFolder folder;
-  for (const char* path : {"/redirect", "/nolength"}) {
-    folder.Write("DATABASE/cometes.txt", "old");
+  folder.Write("DATABASE/cometes.txt", "old");
+  std::string error;
+  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/redirect")},
+                               folder.File("DATABASE/cometes.txt"), &error))
+      << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), LoopbackServer::kBody);
+}
+
+// A reply counts only when its end is proven: the announced length or the last chunk. A chunk
+// cut after whole comet lines reads as a good comet file, and a reply ended only by the closing
+// of the connection cannot be told from a cut one.
+TEST(HttpDownloadTest, AReplyWhoseEndIsNotProvenLeavesTheOldFile) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  const std::string old(1534, 'o');
+  const std::pair<const char*, const char*> cases[] = {
+      {"/chunk-lines-cut", "au milieu d'un morceau"},
+      {"/nolength", "non vérifiable"},
+  };
+  for (const auto& [path, expected] : cases) {
+    SCOPED_TRACE(path);
+    folder.Write("DATABASE/cometes.txt", old);
     std::string error;
-    ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url(path)},
-                                 folder.File("DATABASE/cometes.txt"), &error))
-        << path << ": " << error;
-    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), LoopbackServer::kBody) << path;
+    EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url(path)},
+                                  folder.File("DATABASE/cometes.txt"), &error, CometFileProblem));
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), old);
   }
+  std::string error;
+  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/chunked")},
+                               folder.File("DATABASE/cometes.txt"), &error, CometFileProblem))
+      << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"),
+            std::string(LoopbackServer::kBody) + LoopbackServer::kBody);
+}
+
+// The timeout is for silence: a reply that keeps arriving, slower than the timeout in all, is
+// read to its end.
+TEST(HttpDownloadTest, ASlowSteadyReplyIsNotSilence) {
+  LoopbackServer server;
+  core::testing::TestFolder folder;
+  folder.Write("DATABASE/cometes.txt", "old");
+  long long lastRead = 0;
+  int updates = 0;
+  std::string error;
+  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(
+                                   [&](long long read, long long) {
+                                     lastRead = read;
+                                     ++updates;
+                                   },
+                                   300),
+                               {server.Url("/slow")}, folder.File("DATABASE/cometes.txt"), &error))
+      << error;
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt").size(), size_t{LoopbackServer::kSlowBytes});
+  EXPECT_EQ(lastRead, LoopbackServer::kSlowBytes);
+  EXPECT_GT(updates, 5);  // the bar moves as the bytes come, not once at the end
 }
 
 TEST(HttpDownloadTest, EveryFailureLeavesTheOldFileAndSaysWhy) {
@@ -106,7 +154,7 @@ TEST(HttpDownloadTest, ABadReplyNeverReplacesTheCometFile) {
       {"/empty", "vide"},
       {"/html", "HTML"},
       {"/chunked-cut", "incomplet"},
-      {"/nolength-cut", "incomplet"},
+      {"/nolength-cut", "non vérifiable"},
   };
   for (const auto& [path, expected] : cases) {
     SCOPED_TRACE(path);
@@ -163,11 +211,11 @@ TEST(HttpDownloadTest, TwoFilesAreStoredOnlyWhenBothArrive) {
   EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url("/missing")},
                                 folder.File("RESULT/asteroides.txt"), &error));
   EXPECT_EQ(folder.Read("RESULT/asteroides.txt"), "old");
-  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url("/nolength")},
+  ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url("/chunked")},
                                folder.File("RESULT/asteroides.txt"), &error))
       << error;
   EXPECT_EQ(folder.Read("RESULT/asteroides.txt"),
-            std::string(LoopbackServer::kBody) + LoopbackServer::kBody);
+            std::string(LoopbackServer::kBody) + LoopbackServer::kBody + LoopbackServer::kBody);
 }
 
 TEST(HttpDownloadTest, OtherSchemesAreRefusedByTheClient) {

@@ -17,13 +17,16 @@ namespace calculator::testing {
 // (announces 1000 bytes, sends 100 and closes), /stall (sends part of the body, then nothing until
 // the server stops), /redirect (302 to /ok), /loop (302 to itself), /nolength (the body, closed
 // without a length), /nolength-cut (the same stopping mid-line), /chunked (the body in chunks),
-// /chunked-cut (closed in the middle of a chunk), /empty (200 with no body), /html (an HTML page),
+// /chunked-cut (closed in the middle of a chunk), /chunk-lines-cut (a chunk of 100,000 bytes
+// announced, three whole lines sent, then closed), /slow (kSlowBytes with their length, 100 bytes
+// every 50 ms), /empty (200 with no body), /html (an HTML page),
 // and the files a test adds. It counts the requests of each path.
 class LoopbackServer {
  public:
   static constexpr const char* kBody =
       "C/1995 O1 (Hale-Bopp)|x|19970401.1373|0.914|0.995|"
       "130.59|282.47|89.43|-0.8|10|ref\r\n";
+  static constexpr int kSlowBytes = 3000;
 
   LoopbackServer() {
     WSADATA data;
@@ -136,6 +139,21 @@ class LoopbackServer {
         SendAll(s, head + size + body + "\r\n" + size + body + "\r\n0\r\n\r\n");
       else  // the second chunk stops after a whole line and a half
         SendAll(s, head + size + body + "\r\n" + size + body.substr(0, 30));
+    } else if (path == "/chunk-lines-cut") {
+      SendAll(s,
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n"
+              "Connection: close\r\n\r\n186a0\r\n" +
+                  body + body + body);
+    } else if (path == "/slow") {
+      SendAll(s,
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+              "Content-Length: " +
+                  std::to_string(kSlowBytes) + "\r\n\r\n");
+      const std::string line = std::string(98, 'x') + "\r\n";
+      for (int sent = 0; sent < kSlowBytes; sent += 100) {
+        if (WaitForSingleObject(stop_, 50) == WAIT_OBJECT_0) break;
+        SendAll(s, line);
+      }
     } else if (path == "/empty") {
       SendAll(s,
               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"

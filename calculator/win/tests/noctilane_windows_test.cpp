@@ -1347,7 +1347,8 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
       {"ftp://127.0.0.1/cometes.txt", false, "ftp://"},
       {server.Url("/empty"), false, "vide"},
       {server.Url("/html"), false, "HTML"},
-      {server.Url("/nolength-cut"), false, "incomplet"},
+      {server.Url("/nolength-cut"), false, "non vérifiable"},
+      {server.Url("/chunk-lines-cut"), false, "au milieu d'un morceau"},
       {server.Url("/ok"), true},
   };
   for (const Case& c : cases) {
