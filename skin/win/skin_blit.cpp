@@ -6,6 +6,15 @@
 
 namespace skin::win {
 
+namespace {
+
+// DIB pixels are 0x00RRGGBB; skin colours 0x00BBGGRR.
+uint32_t DibPixel(Colour c) {
+  return uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16;
+}
+
+}  // namespace
+
 bool DibBitmap::Allocate(int width, int height) {
   if (width <= 0 || height <= 0) return false;
   BITMAPINFO info = TopDownBitmapInfo(width, height);
@@ -27,10 +36,7 @@ bool DibBitmap::Allocate(int width, int height) {
 
 DibBitmap::DibBitmap(int width, int height, Colour fill) {
   if (!Allocate(width, height)) return;
-  // DIB pixels are 0x00RRGGBB; skin colours 0x00BBGGRR.
-  const uint32_t px =
-      uint32_t(BlueOf(fill)) | uint32_t(GreenOf(fill)) << 8 | uint32_t(RedOf(fill)) << 16;
-  std::fill(bits_, bits_ + size_t(width) * size_t(height), px);
+  std::fill(bits_, bits_ + size_t(width) * size_t(height), DibPixel(fill));
 }
 
 DibBitmap::DibBitmap(const Image& image) {
@@ -44,11 +50,19 @@ bool DibBitmap::CopyIn(const Image& image) {
   for (int y = 0; y < image.Height(); ++y) {
     const Colour* src = image.Row(y);
     uint32_t* dst = bits_ + size_t(y) * size_t(width_);
-    for (int x = 0; x < image.Width(); ++x)
-      dst[x] =
-          uint32_t(BlueOf(src[x])) | uint32_t(GreenOf(src[x])) << 8 | uint32_t(RedOf(src[x])) << 16;
+    for (int x = 0; x < image.Width(); ++x) dst[x] = DibPixel(src[x]);
   }
   return true;
+}
+
+bool DibBitmap::Reserve(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  if (bits_ && width <= width_ && height <= height_ && width_ <= 2 * width && height_ <= 2 * height)
+    return true;
+  Release();
+  // Some room to grow, so a window dragged larger a pixel at a time keeps its pictures.
+  const auto roomy = [](int n) { return n + std::min(n / 8 + 64, 256); };
+  return Allocate(roomy(width), roomy(height)) || Allocate(width, height);
 }
 
 DibBitmap::~DibBitmap() { Release(); }
@@ -231,19 +245,97 @@ void TransparentBlit(HDC dc, Rect r, const DibBitmap& bitmap, Colour key) {
   const int w = std::min(r.Width(), bitmap.Width()), h = std::min(r.Height(), bitmap.Height());
   if (w <= 0 || h <= 0) return;
   // Monochrome mask: white (1) where the key colour is, black elsewhere; rows are whole words.
-  const Image pixels = bitmap.ToImage();
+  GdiFlush();
+  const uint32_t dibKey = DibPixel(key);
   const size_t stride = size_t((w + 15) / 16) * 2;
   std::vector<uint8_t> bits(stride * size_t(h), 0);
   for (int y = 0; y < h; ++y) {
-    const Colour* row = pixels.Row(y);
+    const uint32_t* row = bitmap.Bits() + size_t(y) * size_t(bitmap.Width());
     for (int x = 0; x < w; ++x)
-      if (row[x] == key) bits[size_t(y) * stride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+      if ((row[x] & 0xFFFFFF) == dibKey)
+        bits[size_t(y) * stride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
   }
   HBITMAP mask = CreateBitmap(w, h, 1, 1, bits.data());
   if (!mask) return;
   // Where the mask is white the destination stays, elsewhere the bitmap is copied.
   MaskBlt(dc, r.Left, r.Top, w, h, bitmap.Dc(), 0, 0, mask, 0, 0, MAKEROP4(0x00AA0029, SRCCOPY));
   DeleteObject(mask);
+}
+
+void DrawNinePartOnto(const DibBitmap& target, Rect r, const DibBitmap& strip, bool vertical,
+                      bool tileCentre, int frameCount, int frame, Margins m) {
+  if (r.Inverted() || r.IsEmpty() || target.Empty()) return;
+  // Drawn in place, cut at r as a picture of r's own size would be (tiles run past their part).
+  HDC dc = target.Dc();
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, r.Left, r.Top, r.Right, r.Bottom);
+  PatBlt(dc, r.Left, r.Top, r.Width(), r.Height(), BLACKNESS);
+  RunPieces(dc, r.Left, r.Top, strip,
+            NinePartPieces(r.Width(), r.Height(),
+                           StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame),
+                           m, tileCentre));
+  RestoreDC(dc, saved);
+}
+
+void KeyedCopy(DibBitmap& target, int x, int y, const DibBitmap& source, Rect from, Colour key) {
+  if (target.Empty() || source.Empty()) return;
+  from = Intersect(from, {0, 0, source.Width(), source.Height()});
+  // Where the part lands, cut to the target; the source moves with the cut.
+  const Rect to = Intersect(RectOfSize(x, y, from.Width(), from.Height()),
+                            {0, 0, target.Width(), target.Height()});
+  if (from.IsEmpty() || to.IsEmpty()) return;
+  GdiFlush();
+  const uint32_t dibKey = DibPixel(key);
+  const int sx = from.Left + (to.Left - x), sy = from.Top + (to.Top - y);
+  for (int row = 0; row < to.Height(); ++row) {
+    const uint32_t* s = source.Bits() + size_t(sy + row) * size_t(source.Width()) + size_t(sx);
+    uint32_t* d = target.Bits() + size_t(to.Top + row) * size_t(target.Width()) + size_t(to.Left);
+    for (int i = 0; i < to.Width(); ++i)
+      if ((s[i] & 0xFFFFFF) != dibKey) d[i] = s[i];
+  }
+}
+
+namespace {
+
+// The pieces drawn by StretchBlt onto the scratch picture on the key colour, then copied where
+// they are not the key: what a picture of r's size made for the call would give.
+void DrawPiecesKeyed(DibBitmap& target, DibBitmap& scratch, Rect r, const DibBitmap& strip,
+                     const PieceList& pieces, Colour key) {
+  if (!scratch.Reserve(r.Width(), r.Height())) return;
+  GdiFlush();
+  const uint32_t fill = DibPixel(key);
+  for (int y = 0; y < r.Height(); ++y) {
+    uint32_t* row = scratch.Bits() + size_t(y) * size_t(scratch.Width());
+    std::fill(row, row + r.Width(), fill);
+  }
+  RunPieces(scratch.Dc(), 0, 0, strip, pieces);
+  KeyedCopy(target, r.Left, r.Top, scratch, {0, 0, r.Width(), r.Height()}, key);
+}
+
+}  // namespace
+
+void DrawThreePartKeyed(DibBitmap& target, DibBitmap& scratch, Rect r, const DibBitmap& strip,
+                        bool vertical, int frameCount, int frame, Margins m, Colour key) {
+  if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
+  DrawPiecesKeyed(
+      target, scratch, r, strip,
+      ThreePartPieces(r.Width(), r.Height(),
+                      StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m),
+      key);
+}
+
+void DrawFrameKeyed(DibBitmap& target, DibBitmap& scratch, Rect r, const DibBitmap& strip,
+                    int frameCount, int frame, Colour key) {
+  if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
+  const Rect f = StripFrame(strip.Width(), strip.Height(), false, frameCount, frame);
+  // At its own size the frame is copied straight from the strip.
+  if (f.Width() == r.Width() && f.Height() == r.Height()) {
+    KeyedCopy(target, r.Left, r.Top, strip, f, key);
+    return;
+  }
+  PieceList piece;
+  piece.Add({0, 0, r.Width(), r.Height()}, f);
+  DrawPiecesKeyed(target, scratch, r, strip, piece, key);
 }
 
 void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s) {

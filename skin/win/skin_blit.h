@@ -35,6 +35,13 @@ class DibBitmap {
   // The pixels as they are now (GDI's drawing is flushed first).
   Image ToImage() const;
   Colour Pixel(int x, int y) const;
+  // The pixels as 0x00RRGGBB, rows top-down and Width() apart (GdiFlush before reading what GDI
+  // drew).
+  uint32_t* Bits() const { return bits_; }
+  // At least width x height, kept when it already is (and not more than twice as large each
+  // way): a picture redrawn at changing sizes is not made again for each. The pixels are not
+  // kept when it is made again. False when it cannot be made.
+  bool Reserve(int width, int height);
 
  private:
   // The section and its DC, pixels not set.
@@ -67,6 +74,24 @@ void StretchHorizontal(HDC dc, Rect r, const DibBitmap& strip, bool vertical, in
                        int frame, Margins m);
 void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,
                      int frame, Margins m);
+// The drawing primitives onto a kept picture, with nothing made or freed per call: `scratch`
+// is the caller's own work picture, grown as needed. Each gives the same pixels as its
+// counterpart drawing on a DC above (StretchBlt's sampling; what the key leaves out keeps the
+// target's pixels).
+// The nine-part picture (not transparent) inside r only, on black where no part reaches.
+void DrawNinePartOnto(const DibBitmap& target, Rect r, const DibBitmap& strip, bool vertical,
+                      bool tileCentre, int frameCount, int frame, Margins m);
+// The three-part picture at r, leaving the target where it has the key or where no part
+// reaches.
+void DrawThreePartKeyed(DibBitmap& target, DibBitmap& scratch, Rect r, const DibBitmap& strip,
+                        bool vertical, int frameCount, int frame, Margins m, Colour key = kMagenta);
+// One frame of the strip stretched to r, leaving the target where it has the key.
+void DrawFrameKeyed(DibBitmap& target, DibBitmap& scratch, Rect r, const DibBitmap& strip,
+                    int frameCount, int frame, Colour key = kMagenta);
+// The part `from` of `source` to (x, y) of `target`, where it is not `key`; clipped to both.
+void KeyedCopy(DibBitmap& target, int x, int y, const DibBitmap& source, Rect from,
+               Colour key = kMagenta);
+
 // MaskBlt of the bitmap's top-left part (at most r's size) where it is not `key`.
 void TransparentBlit(HDC dc, Rect r, const DibBitmap& bitmap, Colour key = kMagenta);
 void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s);

@@ -128,8 +128,8 @@ bool TWinSkinForm::Attach() {
   // band for it: the system keeps drawing it).
   if (skinFrame_ && frame_.Kind != FrameKind::NoCaption && menus_->Build()) {
     menus_->Repaint = [this] {
-      frameDirty_ = true;
-      PaintFrame();
+      MarkStale(kStaleMenu);
+      PaintFrameChanges();
     };
     ReadFrame();
   }
@@ -372,7 +372,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
   }
   // The system paints its caption when the text changes: paint ours over it.
   if ((msg == WM_SETTEXT || msg == WM_SETICON) && attached_ && state_ != 0) {
-    frameDirty_ = true;
+    if (msg == WM_SETICON) MarkStale(kStaleCaption);
     PaintFrame();
   }
   return result;
@@ -407,7 +407,7 @@ bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
   const int over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y);
   result = 0;
   auto repaint = [&] {
-    if (!hot_.TakeRepaints().empty()) PaintFrame();
+    if (!hot_.TakeRepaints().empty()) PaintFrameChanges();
   };
   switch (msg) {
     case WM_NCMOUSEMOVE:
@@ -479,7 +479,7 @@ void TWinSkinForm::EndPress() {
   hot_.Release(pressed);
   hot_.Leave(pressed);
   if (GetCapture() == window_) ReleaseCapture();
-  if (attached_ && !hot_.TakeRepaints().empty()) PaintFrame();
+  if (attached_ && !hot_.TakeRepaints().empty()) PaintFrameChanges();
 }
 
 void TWinSkinForm::ButtonClicked(int index) {
@@ -591,50 +591,99 @@ TWinSkinForm::FrameState TWinSkinForm::CurrentFrameState(int width, int height) 
   return s;
 }
 
-void TWinSkinForm::PaintFrame() {
+void TWinSkinForm::PaintFrame() { PaintFrame(true); }
+
+void TWinSkinForm::PaintFrameChanges() { PaintFrame(false); }
+
+void TWinSkinForm::PaintFrame(bool whole) {
   if (!attached_ || !skinFrame_ || state_ == 0 || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
   if (w.Width() <= 0 || w.Height() <= 0) return;
   Layout(w.Width(), w.Height());
-  FrameState now = CurrentFrameState(w.Width(), w.Height());
-  // Repaints are frequent and mostly show the same frame: it is composed again only when its
-  // size or something drawn on it changed, and its borders only with the size or activation.
-  // A frame is kept for each activation, so a window going in and out of focus only copies.
-  if (frameDirty_) {
-    for (FrameState& state : composed_) state = FrameState{};
-    frameDirty_ = false;
-  }
-  std::unique_ptr<DibBitmap>& kept = canvases_[active_ ? 1 : 0];
-  FrameState& keptState = composed_[active_ ? 1 : 0];
-  if (!kept || !(now == keptState)) {
-    if (!borders_ || borders_->Width() != w.Width() || borders_->Height() != w.Height() ||
-        bordersActive_ != active_ || !(bordersMetrics_ == metrics_)) {
-      borders_ = std::make_unique<DibBitmap>(w.Width(), w.Height());
-      DrawBorders(borders_->Dc(), w.Width(), w.Height());
-      bordersActive_ = active_;
-      bordersMetrics_ = metrics_;
-    }
-    if (!kept || kept->Width() != w.Width() || kept->Height() != w.Height())
-      kept = std::make_unique<DibBitmap>(w.Width(), w.Height());
-    const DibBitmap& canvas = *kept;
-    BitBlt(canvas.Dc(), 0, 0, w.Width(), w.Height(), borders_->Dc(), 0, 0, SRCCOPY);
-    DrawCaption(canvas.Dc(), w.Width());
-    if (MenuBar() && metrics_.MenuHeight > 0)
-      MenuBar()->Paint(canvas.Dc(),
-                       {metrics_.Left, metrics_.Top, w.Width() - metrics_.Right,
-                        metrics_.Top + metrics_.MenuHeight},
-                       active_);
-    keptState = std::move(now);
-  }
+  const Rect changed = ComposeFrame(w.Width(), w.Height());
+  // A change of a button's or an item's look shows only what was composed again.
+  if (!whole && changed.IsEmpty()) return;
+  const std::unique_ptr<DibBitmap>& kept = canvases_[active_ ? 1 : 0];
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
+  if (!whole) IntersectClipRect(dc, changed.Left, changed.Top, changed.Right, changed.Bottom);
   ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,
                   w.Height() - metrics_.Bottom);
   BitBlt(dc, 0, 0, w.Width(), w.Height(), kept->Dc(), 0, 0, SRCCOPY);
   ReleaseDC(window_, dc);
 }
 
-void TWinSkinForm::DrawBorders(HDC dc, int width, int height) {
+const DibBitmap& TWinSkinForm::Borders(int width, int height) {
+  const int look = active_ ? 1 : 0;
+  std::unique_ptr<DibBitmap>& borders = borders_[look];
+  const BordersKey key{width, height, metrics_};
+  if (!borders) borders = std::make_unique<DibBitmap>();
+  if (!(bordersKey_[look] == key) || borders->Width() < width || borders->Height() < height) {
+    bordersKey_[look] = {};
+    if (!borders->Reserve(width, height)) return *borders;
+    DrawBorders(*borders, width, height);
+    bordersKey_[look] = key;
+  }
+  return *borders;
+}
+
+Rect TWinSkinForm::ComposeFrame(int width, int height) {
+  FrameState now = CurrentFrameState(width, height);
+  // Repaints are frequent and mostly show the same frame: it is composed again only when its
+  // size or something drawn on it changed, and then only the band that shows the change (the
+  // caption with its text and buttons, or the menu bar); its borders only with the size. A
+  // frame is kept for each activation, so a window going in and out of focus only copies.
+  if (frameDirty_) {
+    for (FrameState& state : composed_) state = FrameState{};
+    frameDirty_ = false;
+  }
+  const int look = active_ ? 1 : 0;
+  std::unique_ptr<DibBitmap>& kept = canvases_[look];
+  FrameState& keptState = composed_[look];
+  if (!kept) kept = std::make_unique<DibBitmap>();
+  const Rect all{0, 0, width, height};
+  const Rect captionBand{0, 0, width, metrics_.Top};
+  const Rect menuBand{metrics_.Left, metrics_.Top, width - metrics_.Right,
+                      metrics_.Top + metrics_.MenuHeight};
+  // Buttons reaching below the caption's height are drawn over the bar: all is composed then.
+  bool buttonsInCaption = true;
+  for (const Rect& r : layout_.Rects)
+    if (!r.IsEmpty() && r.Bottom > metrics_.Top) buttonsInCaption = false;
+  const bool sameFrame = keptState.Width == width && keptState.Height == height &&
+                         keptState.Active == now.Active && keptState.Metrics == now.Metrics &&
+                         kept->Width() >= width && kept->Height() >= height;
+  const bool captionSame =
+      now.Text == keptState.Text && now.ButtonStates == keptState.ButtonStates &&
+      now.ButtonRects == keptState.ButtonRects && !(stale_[look] & kStaleCaption);
+  const bool menuSame = now.MenuHot == keptState.MenuHot &&
+                        now.MenuTracked == keptState.MenuTracked && !(stale_[look] & kStaleMenu);
+  Rect changed;
+  if (!sameFrame || (!captionSame && !buttonsInCaption)) {
+    keptState = FrameState{};
+    if (!kept->Reserve(width, height)) return {};
+    const DibBitmap& borders = Borders(width, height);
+    BitBlt(kept->Dc(), 0, 0, width, height, borders.Dc(), 0, 0, SRCCOPY);
+    DrawCaption(*kept, width);
+    if (MenuBar() && metrics_.MenuHeight > 0) MenuBar()->Paint(kept->Dc(), menuBand, active_);
+    changed = all;
+  } else {
+    if (!captionSame && !captionBand.IsEmpty()) {
+      const DibBitmap& borders = Borders(width, height);
+      BitBlt(kept->Dc(), 0, 0, width, captionBand.Bottom, borders.Dc(), 0, 0, SRCCOPY);
+      DrawCaption(*kept, width);
+      changed = captionBand;
+    }
+    if (!menuSame && MenuBar() && metrics_.MenuHeight > 0) {
+      MenuBar()->Paint(kept->Dc(), menuBand, active_);
+      changed = changed.IsEmpty() ? menuBand : Rect{0, 0, width, menuBand.Bottom};
+    }
+  }
+  stale_[look] = 0;
+  keptState = std::move(now);
+  return changed;
+}
+
+void TWinSkinForm::DrawBorders(const DibBitmap& picture, int width, int height) {
   if (frame_.Kind == FrameKind::NoCaption) return;
   const BorderSides sides = BorderSideRects(width, height, metrics_);
   struct Side {
@@ -649,14 +698,16 @@ void TWinSkinForm::DrawBorders(HDC dc, int width, int height) {
                        {skin_->BorderTop, top_.get(), true, sides.Top}};
   for (const Side& s : list) {
     if (!s.Picture || s.Piece.IsEmpty()) continue;
-    win::DrawNinePart(dc, s.Piece, *s.Picture, s.Stacked, s.Border.Tile != 1, false,
-                      s.Border.FrameCount, BorderFrame(s.Border, active_), s.Border.GetMargins());
+    win::DrawNinePartOnto(picture, s.Piece, *s.Picture, s.Stacked, s.Border.Tile != 1,
+                          s.Border.FrameCount, BorderFrame(s.Border, active_),
+                          s.Border.GetMargins());
   }
 }
 
-void TWinSkinForm::DrawCaption(HDC dc, int width) {
+void TWinSkinForm::DrawCaption(DibBitmap& canvas, int width) {
   if (frame_.Kind == FrameKind::NoCaption) return;
-  DrawCaptionText(dc, width);
+  DrawCaptionText(canvas, width);
+  if (!scratch_) scratch_ = std::make_unique<DibBitmap>();
   for (size_t i = 0; i < buttons_.size(); ++i) {
     const Rect& r = layout_.Rects[i];
     if (r.IsEmpty() || !buttonPictures_[i]) continue;
@@ -666,18 +717,19 @@ void TWinSkinForm::DrawCaption(HDC dc, int width) {
       HICON icon = WindowIcon();
       if (!icon && FallbackIcon.Empty()) icon = LoadIconW(nullptr, IDI_APPLICATION);
       if (icon) {
-        DrawIconEx(dc, r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
+        DrawIconEx(canvas.Dc(), r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
         continue;
       }
     }
     const int state = hot_.State(int(i));
     const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
                                                  : CaptionButtonStateFrame(b, state);
-    win::DrawFrame(dc, r, *buttonPictures_[i], true, b.FrameCount, frame);
+    win::DrawFrameKeyed(canvas, *scratch_, r, *buttonPictures_[i], b.FrameCount, frame);
   }
 }
 
-void TWinSkinForm::DrawCaptionText(HDC dc, int width) {
+void TWinSkinForm::DrawCaptionText(DibBitmap& canvas, int width) {
+  const HDC dc = canvas.Dc();
   const int length = GetWindowTextLengthW(window_);
   if (length <= 0) return;
   std::wstring text(size_t(length) + 1, L'\0');
@@ -701,7 +753,7 @@ void TWinSkinForm::DrawCaptionText(HDC dc, int width) {
     colour = active_ ? skin_->Colours.TitleTextActive : skin_->Colours.TitleTextNoActive;
   SetTextColor(dc, ResolveColour(colour));
   SetBkMode(dc, TRANSPARENT);
-  DrawTextBack(dc, in.Caption, place.TextRect);
+  DrawTextBack(canvas, in.Caption, place.TextRect);
   RECT r{place.DrawRect.Left, place.DrawRect.Top, place.DrawRect.Right, place.DrawRect.Bottom};
   DrawTextW(dc, shown.c_str(), int(shown.size()), &r,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
@@ -744,13 +796,14 @@ Image TWinSkinForm::SmallIcon() const {
   return Image(cx, cy, kMagenta);
 }
 
-void TWinSkinForm::DrawTextBack(HDC dc, const Rect& caption, const Rect& text) {
+void TWinSkinForm::DrawTextBack(DibBitmap& canvas, const Rect& caption, const Rect& text) {
   const TDataSkinTitle& title = skin_->Title;
   if (title.Bitmap.Empty()) return;
   if (!textBack_) textBack_ = std::make_unique<DibBitmap>(title.Bitmap);
+  if (!scratch_) scratch_ = std::make_unique<DibBitmap>();
   const Rect area{text.Left, caption.Top, text.Right, caption.Bottom};
-  win::DrawThreePart(dc, area, *textBack_, true, true, 2, active_ ? 1 : 2,
-                     Margins{title.TXTBackleft, 0, title.TXTBackRight, 0});
+  win::DrawThreePartKeyed(canvas, *scratch_, area, *textBack_, true, 2, active_ ? 1 : 2,
+                          Margins{title.TXTBackleft, 0, title.TXTBackRight, 0});
 }
 
 void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
@@ -1023,7 +1076,7 @@ void TWinSkinForm::TimerTick() {
   };
   if (hot >= 0 && size_t(hot) < layout_.Rects.size() && !inside(layout_.Rects[size_t(hot)])) {
     hot_.Leave(hot);
-    if (!hot_.TakeRepaints().empty()) PaintFrame();
+    if (!hot_.TakeRepaints().empty()) PaintFrameChanges();
   }
   if (MenuBar()) MenuBar()->LeaveHotIfOutside(w.x, w.y);
 }

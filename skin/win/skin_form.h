@@ -117,9 +117,9 @@ class TWinSkinForm {
   void ReadFrame();
   void Layout(int width, int height);
   void UpdateRegion();
-  void DrawBorders(HDC dc, int width, int height);
-  void DrawCaption(HDC dc, int width);
-  void DrawCaptionText(HDC dc, int width);
+  void DrawBorders(const DibBitmap& picture, int width, int height);
+  void DrawCaption(DibBitmap& canvas, int width);
+  void DrawCaptionText(DibBitmap& canvas, int width);
   LRESULT NcCalcSize(WPARAM wParam, LPARAM lParam);
   LRESULT NcHitTest(WPARAM wParam, LPARAM lParam);
   bool NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -144,7 +144,15 @@ class TWinSkinForm {
   uint32_t Now() const;
   HICON WindowIcon() const;
   Image SmallIcon() const;
-  void DrawTextBack(HDC dc, const Rect& caption, const Rect& text);
+  void DrawTextBack(DibBitmap& canvas, const Rect& caption, const Rect& text);
+  // Brings the kept frame of the current activation up to date; what was composed again (empty:
+  // nothing changed).
+  Rect ComposeFrame(int width, int height);
+  const DibBitmap& Borders(int width, int height);
+  // Paints what changed on the frame since it was last composed (the frame is on the screen as
+  // kept: a caption button's or menu-bar item's look changed).
+  void PaintFrameChanges();
+  void PaintFrame(bool whole);
 
   HWND window_;
   std::shared_ptr<const SkinElements> skin_;
@@ -185,12 +193,35 @@ class TWinSkinForm {
     FrameMetrics Metrics;
     bool Changes = false;
   } regionCheck_;
-  std::unique_ptr<DibBitmap> canvases_[2];  // inactive, active
-  std::unique_ptr<DibBitmap> borders_;
+  // Kept for the window's life and drawn into in place (nothing made per compose), each
+  // inactive and active; a picture only grows when the window does.
+  std::unique_ptr<DibBitmap> canvases_[2];
+  std::unique_ptr<DibBitmap> borders_[2];
+  std::unique_ptr<DibBitmap> scratch_;  // work picture of the masked drawing
   FrameState composed_[2];
-  bool bordersActive_ = false;
-  FrameMetrics bordersMetrics_;
+  struct BordersKey {
+    int Width = 0, Height = 0;
+    FrameMetrics Metrics;
+    bool operator==(const BordersKey&) const = default;
+  } bordersKey_[2];
   bool frameDirty_ = true;
+  // What a change not seen in FrameState (a new icon, the bar's items) makes stale on both
+  // kept frames: the caption band or the menu band.
+  static constexpr uint8_t kStaleCaption = 1, kStaleMenu = 2;
+  uint8_t stale_[2] = {0, 0};
+  void MarkStale(uint8_t what) {
+    stale_[0] |= what;
+    stale_[1] |= what;
+  }
+  // The region last given to the window, for the size, frame sizes and activation it was
+  // built for: the same is not given again.
+  struct RegionKey {
+    int Width = -1, Height = -1;
+    FrameKind Kind = FrameKind::NoCaption;
+    FrameMetrics Metrics;
+    bool Active = false;
+    bool operator==(const RegionKey&) const = default;
+  } regionKey_;
   HWND mdiClient_ = nullptr;
   ShowState lastShowState_ = ShowState::Normal;
   std::unique_ptr<TWinSkinMenu> menus_;

@@ -202,6 +202,7 @@ TWinSkinMenu::~TWinSkinMenu() {
   if (gTracking == this) gTracking = nullptr;
   RestoreOwnerDraw();
   GiveBack();
+  if (barFont_) DeleteObject(barFont_);
 }
 
 int TWinSkinMenu::Height() const { return GetSystemMetrics(SM_CYMENU); }
@@ -284,34 +285,51 @@ void TWinSkinMenu::Paint(HDC dc, Rect band, bool active) {
   const int w = band.Width(), h = band.Height();
   if (w <= 0 || h <= 0) return;
   const TSkinColours& colours = skin_->Colours;
-  const TDataSkinObject* element =
-      skin_->MenuBar && !skin_->MenuBar->Bitmap.Empty() ? skin_->MenuBar.get() : nullptr;
-  Image back = ComposeMenuBar(element, w, h, active, ResolveColour(colours.Menubar));
-  // A scratch picture of this paint's own: the captions are measured and drawn on it.
-  DibBitmap scratch(back);
+  // The bar without its items is kept for its size and activation; the items go on a work
+  // picture of this bar's own, kept too (a hover repaints the bar, often).
+  if (!background_ || backWidth_ != w || backHeight_ != h || backActive_ != active) {
+    const TDataSkinObject* element =
+        skin_->MenuBar && !skin_->MenuBar->Bitmap.Empty() ? skin_->MenuBar.get() : nullptr;
+    background_ = std::make_unique<DibBitmap>(
+        ComposeMenuBar(element, w, h, active, ResolveColour(colours.Menubar)));
+    backWidth_ = w;
+    backHeight_ = h;
+    backActive_ = active;
+    barElement_ = element;
+  }
+  if (!work_) work_ = std::make_unique<DibBitmap>();
+  if (background_->Empty() || !work_->Reserve(w, h)) return;
+  if (!barFont_) barFont_ = CreateMenuFont(false);
+  const HDC scratch = work_->Dc();
+  BitBlt(scratch, 0, 0, w, h, background_->Dc(), 0, 0, SRCCOPY);
+  const HGDIOBJ oldFont = SelectObject(scratch, barFont_);
   std::vector<Rect> cells;
   {
-    SelectedFont font(scratch.Dc(), false);
-    items_ = LayoutItems(scratch.Dc());
+    items_ = LayoutItems(scratch);
     MenuBarMetrics bar;
     bar.Width = w;
     bar.Height = h;
-    bar.HasElement = element != nullptr;
-    if (element) {
-      bar.LeftMargin = element->LeftWidth;
-      bar.RightMargin = element->RightWidth;
+    bar.HasElement = barElement_ != nullptr;
+    if (barElement_) {
+      bar.LeftMargin = barElement_->LeftWidth;
+      bar.RightMargin = barElement_->RightWidth;
     }
     bar.RightToLeft = rightToLeft_;
     cells = LayoutMenuBar(bar, items_);
   }
+  // Only the band's w x h of the work picture is shown: what is drawn past it is not.
   const int framed = tracked_ >= 0 ? tracked_ : hot_;
   if (framed >= 0 && size_t(framed) < cells.size()) {
-    back = scratch.ToImage();
-    FrameItemCell(back, cells[size_t(framed)], ResolveColour(colours.ButtonHilight));
-    scratch = DibBitmap(back);
+    const Rect& c = cells[size_t(framed)];
+    const COLORREF frame = ResolveColour(colours.ButtonHilight);
+    if (!c.IsEmpty()) {
+      FillSolid(scratch, Rect{c.Left, c.Top, c.Right, c.Top + 1}, frame);
+      FillSolid(scratch, Rect{c.Left, c.Bottom - 1, c.Right, c.Bottom}, frame);
+      FillSolid(scratch, Rect{c.Left, c.Top, c.Left + 1, c.Bottom}, frame);
+      FillSolid(scratch, Rect{c.Right - 1, c.Top, c.Right, c.Bottom}, frame);
+    }
   }
-  SelectedFont font(scratch.Dc(), false);
-  SetBkMode(scratch.Dc(), TRANSPARENT);
+  SetBkMode(scratch, TRANSPARENT);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     TMenuBtn& b = buttons_[i];
     const Rect& c = cells[i];
@@ -319,13 +337,13 @@ void TWinSkinMenu::Paint(HDC dc, Rect band, bool active) {
                          : Rect{c.Left + band.Left, c.Top + band.Top, c.Right + band.Left,
                                 c.Bottom + band.Top};
     if (c.IsEmpty() || b.Caption.empty()) continue;
-    SetTextColor(scratch.Dc(),
-                 ResolveColour(b.Enabled ? colours.MenuBarText : colours.ButtonShadow));
+    SetTextColor(scratch, ResolveColour(b.Enabled ? colours.MenuBarText : colours.ButtonShadow));
     RECT r{c.Left, c.Top, c.Right, c.Bottom};
-    DrawTextW(scratch.Dc(), b.Caption.c_str(), int(b.Caption.size()), &r,
+    DrawTextW(scratch, b.Caption.c_str(), int(b.Caption.size()), &r,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
-  BitBlt(dc, band.Left, band.Top, w, h, scratch.Dc(), 0, 0, SRCCOPY);
+  SelectObject(scratch, oldFont);
+  BitBlt(dc, band.Left, band.Top, w, h, scratch, 0, 0, SRCCOPY);
 }
 
 int TWinSkinMenu::ButtonAt(int x, int y) const {

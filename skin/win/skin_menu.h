@@ -26,6 +26,8 @@ namespace skin::win {
 // The text of a menu's item at a position, read through the wide API at its full length.
 std::wstring MenuItemText(HMENU menu, UINT position);
 
+class DibBitmap;
+
 class TWinSkinMenu {
  public:
   // One top-level item as read from the menu.
@@ -123,6 +125,13 @@ class TWinSkinMenu {
   std::vector<MenuBarItem> items_;
   Rect band_;
   bool active_ = true;
+  // The bar's picture without items for its size and activation, the work picture the items
+  // are drawn on, and the menu font, kept from paint to paint.
+  std::unique_ptr<DibBitmap> background_, work_;
+  int backWidth_ = 0, backHeight_ = 0;
+  bool backActive_ = false;
+  const TDataSkinObject* barElement_ = nullptr;
+  HFONT barFont_ = nullptr;
   int hot_ = -1;
   bool pressed_ = false;
 
