@@ -89,8 +89,9 @@ TEST(EditorLists, EveryOfferedTextFitsItsColumn) {
       for (const auto& [value, column] : values)
         EXPECT_LE(core::CharCount(*value), static_cast<size_t>(ReportColumnWidth(column)))
             << file << " " << column << ": \"" << *value << "\"";
-      if (v.type)
+      if (v.type) {
         EXPECT_LE(core::CharCount(*v.type), static_cast<size_t>(ReportColumnWidth("type")));
+      }
     }
   }
 }
