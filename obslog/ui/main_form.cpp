@@ -1243,8 +1243,9 @@ void TForm1::ExportReport(ExportKind kind) {
   }
   const ReportFileResult saved = SaveReportLines(path, lines);
   if (!saved.written) {
-    // No viewer shows a report that is not in the file: the export stops here, and a viewer
-    // still open on an earlier export is closed.
+    // No viewer shows a report that is not in the file: the export stops here, a viewer still
+    // open on an earlier export is closed, and printing has nothing to print.
+    lastExport_ = ExportKind::None;
     Form4->Hide();
     Form14->Hide();
     Application->MessageBox(ReportNotWrittenMessage(currentLanguage_, path, saved),

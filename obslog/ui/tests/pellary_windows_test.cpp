@@ -1529,6 +1529,7 @@ TEST_F(PellaryWindows, AFailedExportShowsNoOlderReportAndSaysSoInOneLanguage) {
   Form1->ExportReport(TForm1::ExportKind::BBCode);
   CloseHandle(held);
   EXPECT_FALSE(IsWindowVisible(Form4->Handle()));
+  EXPECT_EQ(Form1->LastExport(), TForm1::ExportKind::None);  // "Imprimer" prints nothing older
   ASSERT_EQ(boxes.size(), 1u);
   const std::string message = boxes[0].text;
   EXPECT_EQ(message.rfind("Не удалось записать файл ", 0), 0u) << message;

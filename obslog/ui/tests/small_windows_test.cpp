@@ -406,6 +406,19 @@ TEST_F(SmallWindows, AModelWithACyrillicPlaceIsSavedAndAFailedSaveKeepsWhatWasTy
   EXPECT_EQ(Value("filtre"), "Hα");
   Form1->DataSource1->Cancel();
 
+  // Arrowing down the instruments: binoculars keep no focal ratio of the one passed over.
+  Choose(form->ComboBox2, 9);  // Epsilon 180 F/2.8
+  EXPECT_FALSE(form->dbedit10->GetText().empty());
+  Choose(form->ComboBox2, 10);  // Jumelle 10X50
+  EXPECT_EQ(form->dbedit8->GetText(), "50");
+  EXPECT_EQ(form->dbedit10->GetText(), "");
+  // The editors take no more than the report columns their keys fill.
+  COMBOBOXINFO place{};
+  place.cbSize = sizeof(place);
+  ASSERT_TRUE(GetComboBoxInfo(form->ComboBox1->Handle(), &place));
+  EXPECT_EQ(SendMessageW(place.hwndItem, EM_GETLIMITTEXT, 0, 0), 64);
+  EXPECT_EQ(SendMessageW(form->dbedit10->Handle(), EM_GETLIMITTEXT, 0, 0), 24);
+
   // A new showing starts empty, as it always did.
   form->Show();
   SendMessageW(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
