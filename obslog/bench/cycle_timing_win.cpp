@@ -9,8 +9,8 @@
 //
 // Prints "ms peak-MiB start-MiB records": the time of the work alone (not the start of the
 // process), the peak working set and the working set before the work.
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,8 +33,8 @@ PROCESS_MEMORY_COUNTERS Memory() {
 
 // What an atomic replacement of the file costs without any parsing.
 bool CopyInProcess(const std::wstring& file) {
-  const HANDLE in = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE in = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (in == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER size{};
   GetFileSizeEx(in, &size);
@@ -42,9 +42,9 @@ bool CopyInProcess(const std::wstring& file) {
   std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(bytes + 1);
   DWORD got = 0;
   size_t done = 0;
-  while (done < bytes && ReadFile(in, buffer.get() + done,
-                                  static_cast<DWORD>(std::min<size_t>(bytes - done, 1u << 30)),
-                                  &got, nullptr) &&
+  while (done < bytes &&
+         ReadFile(in, buffer.get() + done,
+                  static_cast<DWORD>(std::min<size_t>(bytes - done, 1u << 30)), &got, nullptr) &&
          got > 0)
     done += got;
   CloseHandle(in);
