@@ -9,8 +9,9 @@
 //
 // Prints "ms peak-MiB start-MiB records": the time of the work alone (not the start of the
 // process), the peak working set and the working set before the work.
-#include <psapi.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>
