@@ -14,6 +14,8 @@ tools/check_format.sh
 step "layers (no folder includes from one above it)"
 tools/check_layers.py
 tools/build.sh all
+step "benchmarks and timing programs in Release (build/bench)"
+tools/build.sh bench
 
 # A display of our own, stopped at the end with the Wine server of our private prefix.
 export NL_PRIVATE_XVFB=1

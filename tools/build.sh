@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds both configurations: build/native (g++, sanitizers, the portable code and
-# its tests) and build/win64 (MinGW-w64: everything, tests run through Wine).
+# its tests) and build/win64 (MinGW-w64: everything, tests run through Wine). `bench` builds the
+# native benchmarks and timing programs alone in Release (build/bench), the configuration their
+# figures come from, so that none stops building there unnoticed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${NL_JOBS:-$(nproc)}"
@@ -17,4 +19,10 @@ if [ "$what" = all ] || [ "$what" = win64 ]; then
   cmake -S "$root" -B "$root/build/win64" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$root/build/win64" -j "$jobs"
+fi
+if [ "$what" = bench ]; then
+  echo "== building the native benchmarks and timing programs in Release (build/bench)"
+  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DNL_BENCHMARKS=ON >/dev/null
+  cmake --build "$root/build/bench" -j "$jobs" --target timing_programs
 fi

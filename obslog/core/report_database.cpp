@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "core/date_time.h"
@@ -440,15 +441,19 @@ void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
   }
   ByteBuffer bytes;
   std::string error;
-  if (!ByteBuffer::ReadFile(path, bytes, &error)) {
-    // Never save an empty table over a file that could not even be read.
-    readOnly_ = true;
-    r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + path +
-                                                  "\" : " + error +
-                                                  "\nLa base est ouverte en lecture seule."});
-    return;
+  try {
+    if (ByteBuffer::ReadFile(path, bytes, &error)) {
+      MergeDatabaseBytes(r, std::move(bytes));
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+    // Too many records for the memory there is: whatever was read in part is not the base.
+    error = "mémoire insuffisante pour " + std::to_string(fileSize) + " octets";
   }
-  MergeDatabaseBytes(r, std::move(bytes));
+  // Never save an empty or partial table over a file that could not even be read.
+  readOnly_ = true;
+  r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + path + "\" : " +
+                                                error + "\nLa base est ouverte en lecture seule."});
 }
 
 void ReportDatabase::MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes) {

@@ -105,7 +105,7 @@ class PellaryWindows : public ::testing::Test {
     fs::remove_all(programFolder, ec);  // left by an earlier run that was stopped
     fs::create_directories(programFolder / "DATABASE");
     fs::create_directories(programFolder / "LANG");
-    WriteFile(programFolder / "DATABASE" / "pellary.xml", MakeSampleDatabase(kSampleCount));
+    WriteFile(programFolder / "DATABASE" / "pellary.xml", DatabaseBytes());
     WriteFile(
         programFolder / "DATABASE" / "city.csv",
         "Paris;48;51;24;N;2;21;3;E\r\nCassée;4x;0;0;N;1;0;0;E\r\nLyon;45;45;0;N;4;50;0;E\r\n");
@@ -140,6 +140,8 @@ class PellaryWindows : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(programFolder, ec);
   }
+  // What DATABASE\pellary.xml holds when the program starts.
+  virtual std::string DatabaseBytes() const { return MakeSampleDatabase(kSampleCount); }
   ClientTable& table() { return Form1->cds1; }
   std::string Value(const char* field) { return table().FieldByName(field).AsString(); }
   // The names of the reports the table shows, in order.
@@ -1955,6 +1957,34 @@ TEST_F(PellaryWindows, CloseWritesTheReportsAndTheSettings) {
   EXPECT_EQ(ini,
             "[TEXTURES]\r\nAPP_NOCTILANE=1\r\nAPP_PELLARY=1\r\n[OPTIONS]\r\nSCALE_PICK=0\r\n"
             "COULEUR=12\r\nLANGUE=1\r\nSCALE_CE=0\r\n[SITE]\r\nVILLE=Lyon\r\n");
+}
+
+// A file whose header is damaged yields no report: the program says so, shows an empty base
+// that refuses changes, and its close leaves the file as it was, with no copy beside it.
+class PellaryWindowsHeaderDamaged : public PellaryWindows {
+ protected:
+  std::string DatabaseBytes() const override {
+    std::string bytes = MakeSampleDatabase(kSampleCount);
+    bytes[bytes.find("<ROWDATA>") + 4] ^= 0x20;  // "<ROwDATA>": one flipped bit
+    return bytes;
+  }
+};
+
+TEST_F(PellaryWindowsHeaderDamaged, OpensReadOnlyAndNeverSavesAnEmptyBaseOverTheFile) {
+  const fs::path file = programFolder / "DATABASE" / "pellary.xml";
+  const std::string bytes = DatabaseBytes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("lecture seule"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].flags & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+  EXPECT_EQ(table().RecordCount(), 0);
+  EXPECT_TRUE(table().ReadOnly());
+  boxes.clear();
+  Form1->Close();
+  Application->ProcessMessages();
+  EXPECT_EQ(ReadFile(file), bytes);
+  for (const auto& entry : fs::directory_iterator(programFolder / "DATABASE"))
+    EXPECT_EQ(entry.path().filename().string().find("pellary.xml.bad-"), std::string::npos)
+        << entry.path().string();
 }
 
 }  // namespace
