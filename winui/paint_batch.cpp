@@ -30,7 +30,8 @@ TPaintBatch::~TPaintBatch() {
     const HWND target = TextWindow(window);
     if (target == focus || !IsWindow(target) || !IsWindowVisible(target)) continue;
     if (HDC dc = GetDC(target)) {
-      SendMessageW(target, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+      SendMessageW(target, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                   PRF_CLIENT | PRF_ERASEBKGND);
       ReleaseDC(target, dc);
       ValidateRect(target, nullptr);
     }
@@ -40,8 +41,7 @@ TPaintBatch::~TPaintBatch() {
 void TPaintBatch::TextChanged(HWND window) {
   if (!openBatch || !window) return;
   auto& changed = openBatch->changed_;
-  if (std::find(changed.begin(), changed.end(), window) == changed.end())
-    changed.push_back(window);
+  if (std::find(changed.begin(), changed.end(), window) == changed.end()) changed.push_back(window);
 }
 
 }  // namespace winui
