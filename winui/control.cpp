@@ -13,6 +13,7 @@
 #include "winui/application.h"
 #include "winui/form.h"
 #include "winui/menu.h"
+#include "winui/paint_batch.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -537,7 +538,10 @@ std::string TControl::GetText() const {
 void TControl::SetText(const std::string& text) {
   if (GetText() == text) return;
   text_ = text;
-  if (handle_) SetWindowTextW(handle_, core::Utf8ToWide(text).c_str());
+  if (handle_) {
+    SetWindowTextW(handle_, core::Utf8ToWide(text).c_str());
+    TPaintBatch::TextChanged(handle_);
+  }
   Notify(CM_TEXTCHANGED);
   if (handle_ && OwnPaint()) Invalidate();
 }

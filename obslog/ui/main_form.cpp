@@ -410,6 +410,10 @@ void TForm1::BuildPages() {
   DBNavigator1->Hints()->Clear();
   for (const char* h : hints) DBNavigator1->Hints()->Add(h);
   DBNavigator1->SetShowHint(true);
+  DBNavigator1->BeforeAction = [this](TObject*, TNavigateBtn) {
+    stepPaint_.reset();  // one left open by an action that failed paints now
+    stepPaint_ = std::make_unique<TPaintBatch>();
+  };
   DBNavigator1->OnClick = [this](TObject* s, TNavigateBtn b) { DBNavigator1Click(s, b); };
 
   StatusBar1->SetAlign(alBottom);
@@ -798,6 +802,7 @@ void TForm1::DBGrid1KeyDown(TObject*, WORD& key, TShiftState) {
 void TForm1::DBNavigator1Click(TObject*, TNavigateBtn) {
   SelectDeviceSheet();
   ShowCount(FoundCountPrefix);
+  stepPaint_.reset();
 }
 
 // A pick fills the report on the page: the one being edited or inserted stays the one filled

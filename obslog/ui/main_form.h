@@ -21,6 +21,7 @@
 #include "winui/dialogs.h"
 #include "winui/form_builder.h"
 #include "winui/menu.h"
+#include "winui/paint_batch.h"
 #include "winui/timer.h"
 
 namespace obslog {
@@ -198,6 +199,9 @@ class TForm1 : public winui::TForm {
   std::map<winui::TControl*, winui::TBounds> editorPageBuilt_;
   int editorPageWidth_ = 0;
 
+  // Open from a navigator button's press to the end of its click: the editors whose text the
+  // move changed are painted in one pass at its end.
+  std::unique_ptr<winui::TPaintBatch> stepPaint_;
   std::string currentLanguage_;
   std::string reportedMissing_;  // the link text whose problem was said last
   bool countShownFound_ = false;

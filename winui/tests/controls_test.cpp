@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "winui/paint_batch.h"
 #include "winui/tests/test_support.h"
 
 namespace winui::testing {
@@ -664,6 +665,71 @@ TEST_F(FormTest, ListsMemosAndBarsKeepTheirValues) {
   progress->SetPosition(60);
   progress->StepIt();
   EXPECT_EQ(SendMessageW(progress->Handle(), PBM_GETPOS, 0, 0), 70);
+}
+
+// A window's client area as it stands on the screen, pixel by pixel.
+std::vector<uint32_t> ClientPixels(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = r.right;
+  info.bmiHeader.biHeight = -r.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(window);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> pixels(p, p + static_cast<size_t>(r.right) * r.bottom);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+// Texts changed while a paint batch is open are on the screen when it closes, drawn as the
+// system's own painting draws them, and nothing of them waits to be painted; the field holding
+// the focus (and the caret) is left to the system's painting.
+TEST_F(FormTest, TextsChangedInAPaintBatchArePaintedWhenItCloses) {
+  auto* edit = form->C<TEdit>("Edit1");
+  auto* combo = form->C<TComboBox>("ville");
+  auto* memo = form->C<TMemo>("Memo1");
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(combo->Handle(), &info) && info.hwndItem);
+  const HWND windows[] = {edit->Handle(), info.hwndItem, memo->Handle()};
+  SetFocus(form->Handle());
+  UpdateWindow(form->Handle());
+  std::vector<std::vector<uint32_t>> before;
+  for (HWND w : windows) before.push_back(ClientPixels(w));
+  {
+    TPaintBatch batch;
+    edit->SetText("M42 + NGC 1977");
+    combo->SetText("Saint-Michel");
+    memo->SetText("Belle nuit\r\nseeing 3/5");
+  }
+  for (size_t i = 0; i < std::size(windows); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(GetUpdateRect(windows[i], nullptr, FALSE));
+    const std::vector<uint32_t> painted = ClientPixels(windows[i]);
+    EXPECT_NE(painted, before[i]);  // the new text is shown
+    RedrawWindow(windows[i], nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(ClientPixels(windows[i]), painted);
+  }
+  SetFocus(edit->Handle());
+  Pump();
+  {
+    TPaintBatch batch;
+    edit->SetText("Andromède");
+  }
+  EXPECT_TRUE(GetUpdateRect(edit->Handle(), nullptr, FALSE));
+  UpdateWindow(edit->Handle());
 }
 
 TEST_F(FormTest, PaintBoxAndImageDrawThroughTheirCanvas) {
