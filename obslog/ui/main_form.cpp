@@ -11,6 +11,7 @@
 #include "core/error.h"
 #include "core/ini_file.h"
 #include "core/language_file.h"
+#include "core/link_targets.h"
 #include "core/shared_settings.h"
 #include "core/text.h"
 #include "obslog/core/language_table.h"
@@ -1012,6 +1013,16 @@ void TForm1::Button1Click(TObject*) {
 void TForm1::DBEdit48MouseMove(TObject*, TShiftState, int, int) {
   const std::string link = DBEdit48->GetText();
   if (PreviewShown || link.empty()) return;
+  // A link from someone else's report: a network path is never touched (on Windows even asking
+  // whether it exists connects and sends the user's credentials).
+  if (core::IsNetworkPath(link)) {
+    if (reportedMissing_ == link) return;
+    reportedMissing_ = link;
+    Application->MessageBox(
+        "le fichier : \"" + link + "\" est sur le réseau : il n'est pas ouvert depuis un rapport",
+        Application->GetTitle(), MB_ICONWARNING);
+    return;
+  }
   if (!FileExists(link)) {
     // Once per link text: the mouse keeps moving over the editor.
     if (reportedMissing_ == link) return;
