@@ -58,7 +58,8 @@ bool HttpReplyReader::ReadHeaders() {
     if (status_ == 0) {
       // "HTTP/1.1 200 OK"
       if (!line.starts_with("HTTP/1.") || line.size() < 12 || line[8] != ' ' ||
-          !std::all_of(line.begin() + 9, line.begin() + 12, [](char c) { return c >= '0' && c <= '9'; }))
+          !std::all_of(line.begin() + 9, line.begin() + 12,
+                       [](char c) { return c >= '0' && c <= '9'; }))
         return Fail("réponse du serveur illisible : " + line.substr(0, 40));
       status_ = std::stoi(line.substr(9, 3));
       continue;
@@ -118,8 +119,8 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
       case State::Body: {
         size_t n = pending_.size();
         if (announced_ >= 0)
-          n = std::min<unsigned long long>(n, static_cast<unsigned long long>(announced_) -
-                                                  body_.size());
+          n = std::min<unsigned long long>(
+              n, static_cast<unsigned long long>(announced_) - body_.size());
         if (!Append(std::string_view(pending_).substr(0, n))) return false;
         pending_.erase(0, n);
         if (announced_ >= 0 && body_.size() == static_cast<size_t>(announced_)) {
@@ -151,7 +152,8 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
         break;
       }
       case State::ChunkData: {
-        const size_t n = static_cast<size_t>(std::min<unsigned long long>(pending_.size(), chunkLeft_));
+        const size_t n =
+            static_cast<size_t>(std::min<unsigned long long>(pending_.size(), chunkLeft_));
         if (!Append(std::string_view(pending_).substr(0, n))) return false;
         pending_.erase(0, n);
         chunkLeft_ -= n;
@@ -161,7 +163,8 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
       }
       case State::ChunkEnd:
         if (!TakeLine(line)) {
-          if (pending_.size() > 2) return Fail("fin de morceau manquante (octet " + std::to_string(consumed_) + ")");
+          if (pending_.size() > 2)
+            return Fail("fin de morceau manquante (octet " + std::to_string(consumed_) + ")");
           return true;
         }
         if (!line.empty())
@@ -202,9 +205,10 @@ bool HttpReplyReader::Finish() {
       if (announced_ >= 0)
         return Fail("transfert incomplet : " + std::to_string(body_.size()) + " octets reçus sur " +
                     std::to_string(announced_) + " annoncés");
-      return Fail("transfert non vérifiable : le serveur n'a annoncé ni la longueur ni la fin de "
-                  "la réponse (" +
-                  std::to_string(body_.size()) + " octets reçus)");
+      return Fail(
+          "transfert non vérifiable : le serveur n'a annoncé ni la longueur ni la fin de "
+          "la réponse (" +
+          std::to_string(body_.size()) + " octets reçus)");
     case State::Trailers:
       // The last chunk came: the body is whole even if the closing line did not.
       state_ = State::Done;

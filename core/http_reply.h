@@ -46,8 +46,8 @@ class HttpReplyReader {
   size_t maxBody_;
   bool head_;
   State state_ = State::Headers;
-  std::string pending_;     // received, not yet parsed
-  size_t consumed_ = 0;     // bytes of the reply parsed so far (for the messages)
+  std::string pending_;  // received, not yet parsed
+  size_t consumed_ = 0;  // bytes of the reply parsed so far (for the messages)
   int status_ = 0;
   long long announced_ = -1;
   bool chunked_ = false;

@@ -37,8 +37,8 @@ TEST(HttpReplyTest, AReplyCountsOnlyWhenItsEndIsProven) {
       {"length", "HTTP/1.1 200 OK\r\nContent-Length: 48\r\n\r\n" + kLines, true, kLines, ""},
       {"length, more after it", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" + kLines, true,
        kLines.substr(0, 10), ""},
-      {"chunked", Chunked(std::string(size) + ";x=1\r\n" + second + "\r\n0\r\nX-T: 1\r\n\r\n"), true,
-       kLines, ""},
+      {"chunked", Chunked(std::string(size) + ";x=1\r\n" + second + "\r\n0\r\nX-T: 1\r\n\r\n"),
+       true, kLines, ""},
       {"chunked, closed after the last chunk",
        Chunked(std::string(size) + "\r\n" + second + "\r\n0\r\n"), true, kLines, ""},
       {"bare line ends", "HTTP/1.1 200 OK\nTransfer-Encoding: Chunked\n\n3\nabc\n0\n\n", true,
@@ -60,12 +60,13 @@ TEST(HttpReplyTest, AReplyCountsOnlyWhenItsEndIsProven) {
       {"nothing", "", false, "", "sans répondre"},
       {"not HTTP", "SSH-2.0-OpenSSH\r\n\r\n", false, "", "illisible"},
       {"bad chunk size", Chunked("zz\r\n"), false, "", "taille de morceau"},
-      {"chunk without its line end", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcd\r\n",
-       false, "", "fin de morceau"},
+      {"chunk without its line end",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcd\r\n", false, "",
+       "fin de morceau"},
       {"unknown coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nabc", false, "",
        "non pris en charge"},
-      {"two lengths", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", false,
-       "", "contradictoires"},
+      {"two lengths", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd",
+       false, "", "contradictoires"},
       {"bad length", "HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\nabc", false, "", "illisible"},
   };
   for (const Case& c : cases) {
@@ -99,10 +100,12 @@ TEST(HttpReplyTest, HeadersStatusAndLimits) {
   EXPECT_FALSE(announced.Feed("HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n"));
   EXPECT_NE(announced.Error().find("trop longue"), std::string::npos);
   HttpReplyReader chunked(10);
-  EXPECT_FALSE(chunked.Feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n6\r\n"));
+  EXPECT_FALSE(
+      chunked.Feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n6\r\n"));
   EXPECT_NE(chunked.Error().find("trop longue"), std::string::npos);
   HttpReplyReader huge(1 << 20);
-  EXPECT_FALSE(huge.Feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n"));
+  EXPECT_FALSE(
+      huge.Feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n"));
   HttpReplyReader endless(1 << 20);
   EXPECT_FALSE(endless.Feed("HTTP/1.1 200 OK\r\nX: " + std::string(70000, 'a')));
   EXPECT_NE(endless.Error().find("trop longs"), std::string::npos);
