@@ -38,13 +38,12 @@ bool JpegSize(std::string_view b, TPictureSize& size, std::string* why) {
     if (at == start) return Fail(why, "the JPEG header is damaged");
     const uint8_t marker = static_cast<uint8_t>(b[at++]);
     if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-    if (marker == 0xD9 || marker == 0xDA)
-      return Fail(why, "the JPEG file has no frame header");
+    if (marker == 0xD9 || marker == 0xDA) return Fail(why, "the JPEG file has no frame header");
     if (at + 2 > b.size()) return Fail(why, "the JPEG header is cut");
     const size_t length = Big16(b, at);
     if (length < 2) return Fail(why, "the JPEG header is damaged");
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (length < 7 || at + 7 > b.size()) return Fail(why, "the JPEG frame header is cut");
       size.Height = Big16(b, at + 3);
@@ -160,7 +159,9 @@ bool ReadPictureSize(std::string_view b, TPictureSize& size, std::string* why) {
     return TiffSize(b, size, why);
   if (b.size() >= 4 && b.substr(0, 4) == std::string_view("\0\0\1\0", 4))
     return IcoSize(b, size, why);
-  return Fail(why, b.empty() ? "the file is empty" : "unknown picture format (JPEG, PNG, GIF, BMP, TIFF or icon expected)");
+  return Fail(why, b.empty()
+                       ? "the file is empty"
+                       : "unknown picture format (JPEG, PNG, GIF, BMP, TIFF or icon expected)");
 }
 
 void CheckPictureSize(std::string_view bytes, const std::string& source) {

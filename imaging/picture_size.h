@@ -15,8 +15,8 @@ struct TPictureSize {
 };
 
 // The size a JPEG (its first frame header), PNG (IHDR), GIF (the larger of the screen and the
-// first image), BMP, TIFF (its first directory) or icon (its largest picture) says it has. False with the reason when the header is missing, cut or of
-// another format.
+// first image), BMP, TIFF (its first directory) or icon (its largest picture) says it has. False
+// with the reason when the header is missing, cut or of another format.
 bool ReadPictureSize(std::string_view bytes, TPictureSize& size, std::string* why);
 
 // Throws core::Error naming `source` unless the header gives a size within kMaxImagePixels.

@@ -11,6 +11,7 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+// After windows.h, which it needs.
 #include <psapi.h>
 double PeakMegabytes() {
   PROCESS_MEMORY_COUNTERS c{};
