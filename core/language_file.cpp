@@ -38,12 +38,17 @@ std::string LanguageFilePath(std::string_view stem, const TLanguage& language) {
   return path;
 }
 
+namespace {
+// A text ends at a NUL, as a window's text does: both programs show the same.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+}  // namespace
+
 std::string LanguageFile::Text(std::string_view section, std::string_view key,
                                std::string_view frenchDefault) const {
   // The profile routines drop the trailing blanks of a default as of a value.
-  std::string def = Trim(frenchDefault);
+  std::string def = Trim(UpToNul(frenchDefault));
   if (!file_) return def;
-  return file_->ReadString(std::string(section), std::string(key), def);
+  return Trim(UpToNul(file_->ReadString(std::string(section), std::string(key), def)));
 }
 
 }  // namespace core

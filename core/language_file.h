@@ -41,7 +41,8 @@ class LanguageFile {
   static LanguageFile Open(const std::string& path) { return LanguageFile(IniFile(path)); }
 
   bool HasFile() const { return file_.has_value(); }
-  // The key's text without leading and trailing blanks; the default (trimmed the same way) when
+  // The key's text up to a NUL (where a window's text ends), without leading and trailing
+  // blanks; the default (cut and trimmed the same way) when
   // there is no file or no such key.
   std::string Text(std::string_view section, std::string_view key,
                    std::string_view frenchDefault) const;

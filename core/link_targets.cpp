@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "core/files.h"
 #include "core/text.h"
 
 namespace core {
@@ -52,9 +54,53 @@ std::string FileAddressPath(std::string_view address) {
   return path;
 }
 
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+        HexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+// A path as written (no scheme): two separators of either kind at its start name a machine,
+// and "\??\" is the native form the file system also takes for "\??\UNC\host".
+bool IsNetworkForm(std::string_view path) {
+  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return true;
+  return path.size() >= 4 && IsSeparator(path[0]) && path[1] == '?' && path[2] == '?' &&
+         IsSeparator(path[3]);
+}
+
+bool IsNetworkPathOnce(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  std::string_view path = trimmed;
+  if (AddressScheme(path) == "file") {
+    path.remove_prefix(path.find(':') + 1);
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+      // file://host/...: anything but an empty host or "localhost" is another machine.
+      path.remove_prefix(2);
+      const size_t end = std::min(path.size(), path.find_first_of("\\/"));
+      const std::string host = LowerCase(path.substr(0, end));
+      if (!host.empty() && host != "localhost") return true;
+      path.remove_prefix(end);
+    }
+    // "file:///c:/x" is "c:/x"; "file:////host/x" is "//host/x".
+    if (path.size() >= 3 && IsSeparator(path[0]) && IsAsciiLetter(path[1]) && path[2] == ':')
+      path.remove_prefix(1);
+  }
+  return IsNetworkForm(path);
+}
+
 LinkCheck CheckLocalFile(std::string_view shown, const std::string& path) {
   LinkCheck check;
-  if (path.empty() || path.starts_with("\\\\") || path.starts_with("//"))
+  if (path.empty() || IsNetworkPath(path) || IsNetworkPath(shown))
     return {false, {}, Refused(shown, "Les chemins réseau ne s'ouvrent pas depuis un rapport.")};
   for (size_t i = 0; i < path.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(path[i]);
@@ -76,12 +122,43 @@ LinkCheck CheckLocalFile(std::string_view shown, const std::string& path) {
             Refused(shown, extension.empty() ? "Ce fichier n'a pas de type connu."
                                              : "Les fichiers ." + extension +
                                                    " ne s'ouvrent pas depuis un rapport.")};
+  // A folder named like a picture would open the file browser instead.
+  if (DirectoryExists(path))
+    return {false, {}, Refused(shown, "Ce lien désigne un dossier, pas un fichier.")};
   check.Allowed = true;
   check.Target = path;
   return check;
 }
 
+// A mail address whose query names an attachment ("attach=", "attachment=", escaped or not):
+// some mail programs attach the named file, sending a local file away.
+bool AsksForAttachment(std::string_view mailto) {
+  const size_t query = mailto.find('?');
+  if (query == std::string_view::npos) return false;
+  const std::string fields = LowerCase(PercentDecoded(mailto.substr(query + 1)));
+  for (size_t start = 0; start <= fields.size();) {
+    size_t end = fields.find('&', start);
+    if (end == std::string::npos) end = fields.size();
+    if (Trim(std::string_view(fields).substr(start, end - start)).starts_with("attach"))
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool IsNetworkPath(std::string_view path) {
+  // Decoded again while it changes: "%255C" is "%5C" is "\\".
+  std::string text(path);
+  for (int round = 0; round < 4; ++round) {
+    if (IsNetworkPathOnce(text)) return true;
+    std::string decoded = PercentDecoded(text);
+    if (decoded == text) break;
+    text = std::move(decoded);
+  }
+  return false;
+}
 
 std::string AddressScheme(std::string_view address) {
   size_t i = 0;
@@ -109,6 +186,12 @@ bool IsPlainAddress(std::string_view address) {
 
 LinkCheck CheckLinkTarget(std::string_view raw) {
   const std::string target = Trim(raw);
+  if (target.size() > kMaxLinkBytes)
+    return {
+        false,
+        {},
+        Refused(CharPrefix(target, 80) + "...",
+                "Ce lien est trop long (" + std::to_string(CharCount(target)) + " caractères).")};
   for (const char c : target)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
       return {false, {}, Refused(target, "Ce lien contient un caractère de contrôle.")};
@@ -119,6 +202,8 @@ LinkCheck CheckLinkTarget(std::string_view raw) {
     return {false, {}, Refused(target, "Cette adresse web n'a pas de serveur.")};
   }
   if (scheme == "mailto") {
+    if (AsksForAttachment(target))
+      return {false, {}, Refused(target, "Un courriel ne joint pas de fichier depuis un rapport.")};
     if (target.size() > 7) return {true, target, {}};
     return {false, {}, Refused(target, "Cette adresse de courriel est vide.")};
   }

@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "imaging/image_decoder.h"
+#include "imaging/picture_size.h"
 
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
@@ -33,10 +34,10 @@ namespace {
 class TStbDecoder : public TImageDecoder {
  public:
   TDecodedImage Decode(std::string_view bytes, const std::string& source) const override {
-    if (bytes.empty())
-      throw core::Error("Cannot decode the picture " + source + ": the file is empty");
     if (bytes.size() > static_cast<size_t>(INT_MAX))
       throw core::Error("Cannot decode the picture " + source + ": the file is too large");
+    CheckPictureSize(bytes, source);
+    CountDecoderRun();
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;

@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "imaging/image_decoder.h"
+#include "imaging/picture_size.h"
 
 namespace imaging {
 
@@ -59,10 +60,11 @@ class TWicDecoder : public TImageDecoder {
         throw core::Error("Cannot decode the picture " + source + ": " + what + " (error " +
                           HexCode(hr) + ")");
     };
-    if (bytes.empty())
-      throw core::Error("Cannot decode the picture " + source + ": the file is empty");
     if (bytes.size() > static_cast<size_t>(UINT_MAX))
       throw core::Error("Cannot decode the picture " + source + ": the file is too large");
+    // Under Wine GetFrame already decodes the frame: the size is checked from the header first.
+    CheckPictureSize(bytes, source);
+    CountDecoderRun();
     TComScope com;
     TComPtr<IWICImagingFactory> factory;
     check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,

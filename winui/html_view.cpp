@@ -141,6 +141,8 @@ void THtmlView::FollowLink(const std::string& target) {
 const imaging::TDecodedImage* THtmlView::Picture(const std::string& src) {
   auto it = pictures_.find(src);
   if (it == pictures_.end()) {
+    // A page's picture names come from reports: a network path is not read and takes no room.
+    if (core::IsNetworkPath(src)) return pictures_.emplace(src, nullptr).first->second.get();
     std::shared_ptr<imaging::TDecodedImage> image;
     try {
       image = std::make_shared<imaging::TDecodedImage>(

@@ -52,7 +52,10 @@ void TMaterialLibrary::LoadMaterialTexture(int index, const std::string& file,
   }
   m.SourceFile.clear();  // a failed read is tried again next time
   std::shared_ptr<const imaging::TDecodedImage> ahead;
-  if (stamped && !reread) ahead = TakeDecodedAhead(file, size, time);
+  std::string aheadError;
+  // Decoded once: a map that failed ahead is not decoded again by this load.
+  if (stamped && !reread && TakeDecodedAhead(file, size, time, ahead, aheadError) && !ahead)
+    throw core::Error(aheadError);
   m.Image = ahead ? std::move(ahead)
                   : std::make_shared<const imaging::TDecodedImage>(decoder.DecodeFile(file));
   m.Generation = ++generation_;
@@ -75,8 +78,8 @@ void TMaterialLibrary::DecodeAhead(std::vector<std::string> files,
       if (!Stamp(file, d.Size, d.Time)) continue;
       try {
         d.Image = std::make_shared<const imaging::TDecodedImage>(decoder.DecodeFile(file));
-      } catch (...) {
-        continue;  // the load decodes it again and reports what went wrong
+      } catch (const std::exception& e) {
+        d.Error = e.what();  // the load reports it without decoding again
       }
       out.push_back(std::move(d));
     }
@@ -84,20 +87,25 @@ void TMaterialLibrary::DecodeAhead(std::vector<std::string> files,
   });
 }
 
-std::shared_ptr<const imaging::TDecodedImage> TMaterialLibrary::TakeDecodedAhead(
-    const std::string& file, std::uintmax_t size, std::filesystem::file_time_type time) {
+bool TMaterialLibrary::TakeDecodedAhead(const std::string& file, std::uintmax_t size,
+                                        std::filesystem::file_time_type time,
+                                        std::shared_ptr<const imaging::TDecodedImage>& image,
+                                        std::string& error) {
   if (ahead_.valid()) {
     std::vector<TDecodedAhead> batch = ahead_.get();
     for (TDecodedAhead& d : batch) decodedAhead_.push_back(std::move(d));
   }
   for (auto it = decodedAhead_.begin(); it != decodedAhead_.end(); ++it) {
     if (it->File != file) continue;
-    std::shared_ptr<const imaging::TDecodedImage> image;
-    if (it->Size == size && it->Time == time) image = std::move(it->Image);
+    const bool current = it->Size == size && it->Time == time;
+    if (current) {
+      image = std::move(it->Image);
+      error = std::move(it->Error);
+    }
     decodedAhead_.erase(it);  // taken, or stale
-    return image;
+    return current;
   }
-  return nullptr;
+  return false;
 }
 
 void TMaterialLibrary::ForgetDecodedAhead() {
@@ -121,11 +129,16 @@ std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::
   std::string failed;
   for (int i = 0; i < kMaterialCount; ++i) {
     const std::string& file = i < 6 ? maps[i] : std::string(kGlobeMaterials[i].DefaultMap);
+    const std::string path = Resolve(file, programDir);
     try {
-      library.LoadMaterialTexture(i, Resolve(file, programDir), decoder, reread);
-    } catch (const std::exception&) {
-      // One map that cannot be read does not keep the others from loading.
-      failed += "\n" + file;
+      library.LoadMaterialTexture(i, path, decoder, reread);
+    } catch (const std::exception& e) {
+      // One map that cannot be read does not keep the others from loading. The reason (empty,
+      // cut, too large...) follows the name, without the path the decoder's message repeats.
+      std::string why = e.what();
+      if (const size_t at = why.rfind(path + ": "); at != std::string::npos)
+        why.erase(0, at + path.size() + 2);
+      failed += "\n" + file + " (" + why + ")";
     }
   }
   for (int i = 0; i < kMaterialCount; ++i) library[i].TextureDisabled = false;

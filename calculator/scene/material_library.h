@@ -47,8 +47,8 @@ class TMaterialLibrary {
   void LoadMaterialTexture(int index, const std::string& file,
                            const imaging::TImageDecoder& decoder, bool reread = false);
 
-  // Decodes `files` on a thread of its own; a later load takes each picture whose file still
-  // has the same size and time instead of decoding it, and reports failures itself. `decoder`
+  // Decodes `files` on a thread of its own; a later load takes each picture (or failure) whose
+  // file still has the same size and time instead of decoding it again. `decoder`
   // must outlive the library.
   void DecodeAhead(std::vector<std::string> files, const imaging::TImageDecoder& decoder);
   // Drops the pictures decoded ahead that no load took (waiting for them first).
@@ -60,9 +60,13 @@ class TMaterialLibrary {
     std::uintmax_t Size = 0;
     std::filesystem::file_time_type Time{};
     std::shared_ptr<const imaging::TDecodedImage> Image;  // null: it failed
+    std::string Error;                                    // why, when it failed
   };
-  std::shared_ptr<const imaging::TDecodedImage> TakeDecodedAhead(
-      const std::string& file, std::uintmax_t size, std::filesystem::file_time_type time);
+  // The picture decoded ahead from this file as it is now, or (`image` null) why that failed;
+  // false when nothing current was decoded ahead.
+  bool TakeDecodedAhead(const std::string& file, std::uintmax_t size,
+                        std::filesystem::file_time_type time,
+                        std::shared_ptr<const imaging::TDecodedImage>& image, std::string& error);
 
   std::array<TMaterial, kMaterialCount> materials_;
   std::uint64_t generation_ = 0;
@@ -72,7 +76,8 @@ class TMaterialLibrary {
 
 // The maps of materials 0..5 come from the settings (`maps`), 6..20 from TEXTURES; relative names
 // are taken from `programDir`. Every map that can be read is loaded; the result is empty, or the
-// one message "Error loading Maps" followed by the files that failed, one a line. A material whose
+// one message "Error loading Maps" followed by the files that failed, one a line, each with the
+// reason in brackets ("TEXTURES\\io.jpg (the file is empty)"). A material whose
 // map failed keeps its previous image. All textures are enabled afterwards. An unchanged file is
 // decoded again only with `reread`. Pictures decoded ahead that the load did not take are dropped.
 std::string LoadPlanetTextures(TMaterialLibrary& library, const std::array<std::string, 6>& maps,

@@ -26,6 +26,20 @@ void WriteAllMaps(const core::testing::TestFolder& folder) {
   }
 }
 
+// The message with the reasons after each file name left out.
+std::string WithoutReasons(const std::string& message) {
+  std::string out;
+  size_t start = 0;
+  while (start <= message.size()) {
+    size_t end = message.find('\n', start);
+    if (end == std::string::npos) end = message.size();
+    const std::string line = message.substr(start, end - start);
+    out += (out.empty() ? "" : "\n") + line.substr(0, line.find(" ("));
+    start = end + 1;
+  }
+  return out;
+}
+
 std::array<std::string, 6> SettingsMaps() {
   std::array<std::string, 6> maps;
   for (int i = 0; i < 6; ++i) maps[i] = kGlobeMaterials[i].DefaultMap;
@@ -46,7 +60,7 @@ TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
   std::filesystem::remove(folder.Path() + "/TEXTURES/titan.jpg");
   const std::string message =
       LoadPlanetTextures(library, SettingsMaps(), folder.Path(), PortableImageDecoder());
-  EXPECT_EQ(message,
+  EXPECT_EQ(WithoutReasons(message),
             "Error loading Maps\nTEXTURES\\mars.jpg\nTEXTURES\\io.jpg\nTEXTURES\\titan.jpg");
   for (int i = 0; i < kMaterialCount; ++i) {
     SCOPED_TRACE(library[i].Name);
@@ -62,8 +76,9 @@ TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
   std::filesystem::remove(folder.Path() + "/TEXTURES/japet.jpg");
   folder.Write("TEXTURES/io.jpg", imaging::MakeTestJpeg());
   folder.Write("TEXTURES/titan.jpg", imaging::MakeTestJpeg());
-  EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), PortableImageDecoder()),
-            "Error loading Maps\nTEXTURES\\japet.jpg");
+  EXPECT_EQ(
+      WithoutReasons(LoadPlanetTextures(library, maps, folder.Path(), PortableImageDecoder())),
+      "Error loading Maps\nTEXTURES\\japet.jpg");
 }
 
 // The start-up sequence loads the maps three times: an unchanged file is decoded once, a file
@@ -95,8 +110,8 @@ TEST(MaterialLibraryTest, UnchangedMapsAreNotDecodedAgain) {
   folder.Write("TEXTURES/moon2.jpg", imaging::MakeTestJpeg());
   maps[0] = "TEXTURES\\moon2.jpg";  // another file for the Moon
   const std::string failed = "Error loading Maps\nTEXTURES\\io.jpg";
-  EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), decoder), failed);
-  EXPECT_EQ(LoadPlanetTextures(library, maps, folder.Path(), decoder), failed);
+  EXPECT_EQ(WithoutReasons(LoadPlanetTextures(library, maps, folder.Path(), decoder)), failed);
+  EXPECT_EQ(WithoutReasons(LoadPlanetTextures(library, maps, folder.Path(), decoder)), failed);
   EXPECT_EQ(decoder.decoded["mars.jpg"], 2);
   EXPECT_NE(library[mars].Generation, marsGeneration);
   EXPECT_EQ(decoder.decoded["moon2.jpg"], 1);
@@ -131,9 +146,10 @@ TEST(MaterialLibraryTest, MapsDecodedAheadAreTakenWhileTheirFilesStayTheSame) {
   folder.Write("TEXTURES/io.jpg", "not a picture");
   TMaterialLibrary library;
   DecodePlanetTexturesAhead(library, SettingsMaps(), folder.Path(), decoder);
-  EXPECT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder),
+  EXPECT_EQ(WithoutReasons(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder)),
             "Error loading Maps\nTEXTURES\\io.jpg");
   EXPECT_EQ(decoder.Count("mars.jpg"), 1);
+  EXPECT_EQ(decoder.Count("io.jpg"), 1);  // a failure ahead is not paid twice
   EXPECT_EQ(decoder.Count("titan.jpg"), 1);
   ASSERT_NE(library[library.IndexOf("Mars")].Image, nullptr);
   EXPECT_EQ(library[library.IndexOf("Mars")].Image->Width, imaging::kTestImageSize);
@@ -144,6 +160,25 @@ TEST(MaterialLibraryTest, MapsDecodedAheadAreTakenWhileTheirFilesStayTheSame) {
   LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder);
   ASSERT_NE(library[library.IndexOf("Mars")].Image, nullptr);
   EXPECT_EQ(library[library.IndexOf("Mars")].Image->Width, 5);
+}
+
+// The message says why each map failed: empty, cut, too large, missing.
+TEST(MaterialLibraryTest, TheMessageSaysWhyEachMapFailed) {
+  core::testing::TestFolder folder;
+  WriteAllMaps(folder);
+  const std::string jpeg = imaging::MakeTestJpeg();
+  folder.Write("TEXTURES/mars.jpg", "");
+  folder.Write("TEXTURES/io.jpg", jpeg.substr(0, 40));
+  folder.Write("TEXTURES/titan.jpg", imaging::MakeJpegClaiming(30000, 30000));
+  std::filesystem::remove(folder.Path() + "/TEXTURES/japet.jpg");
+  TMaterialLibrary library;
+  const std::string message =
+      LoadPlanetTextures(library, SettingsMaps(), folder.Path(), PortableImageDecoder());
+  for (const char* line :
+       {"\nTEXTURES\\mars.jpg (the file is empty)", "\nTEXTURES\\io.jpg (the JPEG header is cut)",
+        "\nTEXTURES\\titan.jpg (30000 x 30000 pixels is too large)", "\nTEXTURES\\japet.jpg ("})
+    EXPECT_NE(message.find(line), std::string::npos) << line << " in\n" << message;
+  EXPECT_EQ(message.find(folder.Path()), std::string::npos) << message;  // names as the settings
 }
 
 TEST(MaterialLibraryTest, MaterialsInTheirOrder) {

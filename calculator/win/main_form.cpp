@@ -357,10 +357,15 @@ std::array<std::string, kMapCount> SettingsMaps() {
 void TForm1::DecodePlanetTexturesAhead() { SkyViews->DecodeTexturesAhead(SettingsMaps(), ""); }
 
 void TForm1::LoadPlanetTextures(bool reread) {
+  if (startingUp_) return;
   // Relative names are taken from the program folder, the current folder of the program.
   const std::string message = SkyViews->LoadTextures(SettingsMaps(), "", reread);
-  if (!message.empty())
-    Application->MessageBox(message, Application->GetTitle(), MB_OK | MB_ICONWARNING);
+  if (message.empty() || (message == shownMapMessage_ && !reread)) {
+    shownMapMessage_ = message;
+    return;
+  }
+  shownMapMessage_ = message;
+  Application->MessageBox(message, Application->GetTitle(), MB_OK | MB_ICONWARNING);
 }
 
 void TForm1::BuildMenus() {
@@ -620,7 +625,15 @@ void TForm1::FormShow(TObject*) {
   // The maps are decoded while the splash waits; the settings read of the start-up sequence
   // takes them.
   DecodePlanetTexturesAhead();
-  Form7->ShowModal();
+  // The sequence applies the settings twice; each would load the maps (and show a failure).
+  startingUp_ = true;
+  try {
+    Form7->ShowModal();
+  } catch (...) {
+    startingUp_ = false;
+    throw;
+  }
+  startingUp_ = false;
   // The start-up sequence has read the settings, and with them the maps' names.
   LoadPlanetTextures();
 }

@@ -74,8 +74,11 @@ class TForm1 : public winui::TForm {
   winui::TPaintBox *PaintBox1, *PaintBox2;
   // The six globe views and the heliocentric plots.
   std::unique_ptr<TSkyViews> SkyViews;
-  // Loads the surface maps named by the settings window; one message names the maps that failed.
-  // A map whose file is unchanged since it was decoded is kept, unless `reread`.
+  // Loads the surface maps named by the settings window; one message names the maps that failed
+  // and why, shown once: the same failure again (the start-up applies the settings more than
+  // once) shows nothing until the maps load or `reread` asks again. A map whose file is
+  // unchanged since it was decoded is kept, unless `reread`. Nothing is loaded while the start-up
+  // sequence runs: the maps are loaded once after it.
   void LoadPlanetTextures(bool reread = false);
   // Starts decoding those maps on another thread, for the next LoadPlanetTextures to take.
   void DecodePlanetTexturesAhead();
@@ -193,6 +196,8 @@ class TForm1 : public winui::TForm {
   std::optional<sharedwin::TFlowLine> dateLine_, timesLine_;
   winui::TForm* fieldCover_ = nullptr;
   std::array<bool, kDateTimeFieldCount> staleFields_{};
+  bool startingUp_ = false;
+  std::string shownMapMessage_;  // the last map failure shown
 };
 
 }  // namespace calculator

@@ -41,6 +41,20 @@ TEST(LanguageFileTest, BothProgramsFindTheirFilesOfTheSevenLanguages) {
   for (int n : {0, 5, -1}) EXPECT_EQ(SharedLanguageOfStoredNumber(n), nullptr) << n;
 }
 
+// A NUL ends a text, in both programs alike (a window's text ends there; drawn with its length
+// it would show a glyph), and the blanks before it go too.
+TEST(LanguageFileTest, ANulEndsTheText) {
+  TestFolder dir;
+  using namespace std::string_literals;
+  dir.Write("LANG/language_de.ini",
+            "[main]\r\ng1=Herbst \0Winter\r\ng2=So\0mmer\r\ng3=Fr\xFChling\r\n"s);
+  const LanguageFile german = LanguageFile::Open(dir.File("LANG/language_de.ini"));
+  EXPECT_EQ(german.Text("main", "g1", "Automne"), "Herbst");
+  EXPECT_EQ(german.Text("main", "g2", "Eté"), "So");
+  EXPECT_EQ(german.Text("main", "g3", "Printemps"), "Fr\xC3\xBChling");  // the line after
+  EXPECT_EQ(german.Text("main", "g4", std::string_view("Hiver\0x", 7)), "Hiver");
+}
+
 // Windows-1252 and UTF-8 after a byte-order mark read alike; blanks around values and defaults
 // go; a key the file lacks, and every key without a file, gives the French default.
 TEST(LanguageFileTest, TextsFromTheFileOrTheFrenchDefault) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/tests/test_folder.h"
+
 namespace core {
 namespace {
 
@@ -90,6 +94,71 @@ TEST(LinkTargetTest, WebMailPicturesAndDocumentsOpenNothingElseDoes) {
   EXPECT_NE(exe.Refusal.find("C:\\RESULT\\..\\x.exe"), std::string::npos) << exe.Refusal;
   EXPECT_NE(exe.Refusal.find(".exe"), std::string::npos) << exe.Refusal;
   EXPECT_NE(CheckLinkTarget("javascript:alert(1)").Refusal.find("javascript:"), std::string::npos);
+}
+
+// Every way of writing a path to another machine, as the file system and the shell read them.
+TEST(LinkTargetTest, NetworkPathsInEveryForm) {
+  const std::pair<const char*, bool> cases[] = {
+      {"\\\\127.0.0.1\\share\\photo.jpg", true},
+      {"//server/share/m42.jpg", true},
+      {"\\/localhost/share/x.jpg", true},
+      {"/\\server\\share\\x.jpg", true},
+      {"  \\\\server\\x.jpg", true},  // blanks before
+      {"\\\\?\\UNC\\server\\share\\x.jpg", true},
+      {"\\??\\UNC\\server\\share\\x.jpg", true},
+      {"file://server/share/m42.jpg", true},
+      {"FILE:\\\\server\\share\\m42.jpg", true},
+      {"file:////server/share/m42.jpg", true},
+      {"file://localhost//server/share/m42.jpg", true},
+      {"%5C%5Cserver%5Cshare%5Cx.jpg", true},  // escaped
+      {"file:%2F%2Fserver/x.jpg", true},
+      {"%255C%255Cserver%255Cx.jpg", true},  // escaped twice
+      {"C:\\Photos\\m42.jpg", false},
+      {"C:/Photos/m42.jpg", false},
+      {"\\Photos\\m42.jpg", false},  // from the root of the current drive
+      {"m42.jpg", false},
+      {"file:///C:/Photos/m42.jpg", false},
+      {"file://localhost/C:/Photos/m42.jpg", false},
+      {"C:\\100%25\\m42.jpg", false},
+      {"", false},
+  };
+  for (const auto& [path, network] : cases) {
+    EXPECT_EQ(IsNetworkPath(path), network) << path;
+    // The link check refuses each of them (and says why).
+    if (network) {
+      const LinkCheck check = CheckLinkTarget(path);
+      EXPECT_FALSE(check.Allowed) << path;
+    }
+  }
+  EXPECT_NE(CheckLinkTarget("\\/localhost/share/x.jpg").Refusal.find("réseau"), std::string::npos);
+}
+
+TEST(LinkTargetTest, FoldersAttachmentsAndOverlongLinksAreRefusedWithAReason) {
+  testing::TestFolder folder;
+  std::filesystem::create_directories(folder.File("w.jpg"));
+  folder.Write("m42.jpg", "x");
+  const LinkCheck directory = CheckLinkTarget(folder.File("w.jpg"));
+  EXPECT_FALSE(directory.Allowed);
+  EXPECT_NE(directory.Refusal.find("dossier"), std::string::npos) << directory.Refusal;
+  EXPECT_TRUE(CheckLinkTarget(folder.File("m42.jpg")).Allowed);
+
+  const std::pair<const char*, bool> mails[] = {
+      {"mailto:club@example.org?subject=M42&body=Salut", true},
+      {"mailto:club@example.org?attach=C:\\pellary.xml", false},
+      {"mailto:club@example.org?subject=x&Attachment=%22C:\\a.txt%22", false},
+      {"mailto:club@example.org?%61ttach=C:\\a.txt", false},  // escaped name
+  };
+  for (const auto& [mail, allowed] : mails)
+    EXPECT_EQ(CheckLinkTarget(mail).Allowed, allowed) << mail;
+  EXPECT_NE(CheckLinkTarget("mailto:a@b.org?attach=x").Refusal.find("joint"), std::string::npos);
+
+  // 64 KB: refused with a message instead of failing silently in the shell.
+  const std::string longLink = "http://example.org/" + std::string(64 * 1024, 'a');
+  const LinkCheck tooLong = CheckLinkTarget(longLink);
+  EXPECT_FALSE(tooLong.Allowed);
+  EXPECT_NE(tooLong.Refusal.find("trop long"), std::string::npos);
+  EXPECT_LT(tooLong.Refusal.size(), 1000u);  // the message does not carry the whole link
+  EXPECT_TRUE(CheckLinkTarget("http://example.org/" + std::string(2000, 'a')).Allowed);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "core/files.h"
 #include "imaging/image_decoder.h"
+#include "imaging/picture_size.h"
 #include "imaging/tools/test_images.h"
 
 namespace imaging {
@@ -114,6 +115,119 @@ TEST(ImageDecoder, BadInputIsRefusedWithAMessageNamingTheSource) {
         EXPECT_NE(std::string(e.what()).find("sample.pic"), std::string::npos) << e.what();
       }
     }
+  }
+}
+
+void PutLittle(std::string& s, size_t at, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i)
+    s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string GifClaiming(uint16_t width, uint16_t height) {
+  std::string gif = MakeTestGif();
+  PutLittle(gif, 6, width, 2);  // the screen, then the image (after 4 palette entries)
+  PutLittle(gif, 8, height, 2);
+  PutLittle(gif, 13 + 12 + 5, width, 2);
+  PutLittle(gif, 13 + 12 + 7, height, 2);
+  return gif;
+}
+
+// A BMP header (file header and 40-byte info header) of a 24-bit picture, no pixels.
+std::string BmpClaiming(int32_t width, int32_t height) {
+  std::string bmp(54, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  PutLittle(bmp, 2, 54, 4);
+  PutLittle(bmp, 10, 54, 4);
+  PutLittle(bmp, 14, 40, 4);
+  PutLittle(bmp, 18, static_cast<uint32_t>(width), 4);
+  PutLittle(bmp, 22, static_cast<uint32_t>(height), 4);
+  PutLittle(bmp, 26, 1, 2);
+  PutLittle(bmp, 28, 24, 2);
+  return bmp;
+}
+
+TEST(PictureSize, ReadFromTheHeaderOfEachFormat) {
+  const std::string jpeg = MakeTestJpeg();
+  const struct {
+    const char* name;
+    std::string bytes;
+    int64_t width, height;  // 0: no size can be read
+  } cases[] = {
+      {"png", MakeTestPng(), 16, 16},
+      {"jpeg", jpeg, 16, 16},
+      {"gif", MakeTestGif(), 16, 16},
+      {"jpeg claiming", MakeJpegClaiming(30000, 30000), 30000, 30000},
+      {"gif image larger than its screen",
+       [] {
+         std::string g = MakeTestGif();
+         PutLittle(g, 13 + 12 + 5, 40000, 2);
+         return g;
+       }(),
+       40000, 16},
+      {"bmp, rows top first", BmpClaiming(300, -200), 300, 200},
+      {"bmp, core header",
+       [] {
+         std::string b = BmpClaiming(0, 0);
+         PutLittle(b, 14, 12, 4);
+         PutLittle(b, 18, 70, 2);
+         PutLittle(b, 20, 50, 2);
+         return b;
+       }(),
+       70, 50},
+      {"png claiming", PngClaiming(0xFFFFFFFFu, 3), 0xFFFFFFFFll, 3},
+      {"jpeg cut before its frame header", jpeg.substr(0, 20), 0, 0},
+      {"jpeg without a frame header", std::string("\xFF\xD8\xFF\xDA\x00\x02", 6), 0, 0},
+      {"jpeg with a damaged segment length", std::string("\xFF\xD8\xFF\xE0\x00\x00", 6), 0, 0},
+      {"png cut", MakeTestPng().substr(0, 20), 0, 0},
+      {"gif without image", MakeTestGif().substr(0, 13 + 12), 0, 0},
+      {"text", "GIF? no, text", 0, 0},
+      {"empty", "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPictureSize size;
+    std::string why;
+    EXPECT_EQ(ReadPictureSize(c.bytes, size, &why), c.width > 0) << why;
+    if (c.width > 0) {
+      EXPECT_EQ(size.Width, c.width);
+      EXPECT_EQ(size.Height, c.height);
+    } else {
+      EXPECT_FALSE(why.empty());
+    }
+  }
+}
+
+// A few hundred bytes claiming a huge size are refused from the header: no decoder runs (the
+// platform's decodes the whole frame before it tells the size).
+TEST(ImageDecoder, AHugePictureIsRefusedBeforeAnyDecoderRuns) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"jpeg", MakeJpegClaiming(30000, 30000)},
+      {"png", PngClaiming(30000, 30000)},
+      {"gif", GifClaiming(65535, 65535)},
+      {"bmp", BmpClaiming(30000, 30000)},
+      {"png, each side alone too large", PngClaiming(0xFFFFFFFFu, 1)},
+  };
+  for (const TDecoderCase& d : Decoders()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(d.name) + " " + c.name);
+      const int64_t runs = DecoderRuns();
+      try {
+        d.decoder().Decode(c.bytes, "huge.pic");
+        ADD_FAILURE() << "decoded";
+      } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("huge.pic"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(DecoderRuns(), runs);
+    }
+    // A picture within the limit is decoded, once.
+    const int64_t runs = DecoderRuns();
+    EXPECT_EQ(d.decoder().Decode(MakeTestJpeg(), "small.jpg").Width, kTestImageSize);
+    EXPECT_EQ(DecoderRuns(), runs + 1);
   }
 }
 

@@ -144,3 +144,23 @@ std::string MakeTestDiscGif(int size) {
 }
 
 }  // namespace imaging
+
+namespace imaging {
+
+std::string MakeJpegClaiming(int width, int height) {
+  std::string jpeg = MakeTestJpeg();
+  // The frame header (baseline or progressive): length, precision, height, width.
+  for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+    const uint8_t marker = static_cast<uint8_t>(jpeg[i + 1]);
+    if (static_cast<uint8_t>(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+      jpeg[i + 5] = static_cast<char>(height >> 8);
+      jpeg[i + 6] = static_cast<char>(height & 0xFF);
+      jpeg[i + 7] = static_cast<char>(width >> 8);
+      jpeg[i + 8] = static_cast<char>(width & 0xFF);
+      break;
+    }
+  }
+  return jpeg;
+}
+
+}  // namespace imaging

@@ -26,6 +26,9 @@ constexpr TTestQuarter kTestQuarters[4] = {
 std::string MakeTestPng();
 std::string MakeTestJpeg();
 std::string MakeTestGif();
+// The test JPEG with its frame header claiming another size (the data stays 16 x 16): a file of
+// a few hundred bytes that asks a decoder for width x height pixels.
+std::string MakeJpegClaiming(int width, int height);
 
 // A GIF of size x size: black around a disc of radius 0.45 size (an orange-red rim of 0.05 size,
 // orange, then a yellow core of radius 0.25 size), the colours of kDiscColours.

@@ -63,7 +63,7 @@ constexpr Texts kOnNetwork = {{
 PictureLinkKind ClassifyPictureLink(std::string_view link) {
   link = Trimmed(link);
   if (link.empty()) return PictureLinkKind::Empty;
-  if (link.starts_with("\\\\") || link.starts_with("//")) return PictureLinkKind::NetworkPath;
+  if (core::IsNetworkPath(link)) return PictureLinkKind::NetworkPath;
   // Any scheme is an address, file: too (file://host/share would reach the network); a drive
   // letter is no scheme.
   if (!core::AddressScheme(link).empty() || core::LowerCase(link.substr(0, 4)) == "www.")

@@ -311,8 +311,10 @@ TEST_F(GlobeViewsTest, AMissingMapLeavesTheOtherGlobesTextured) {
   }
   std::array<std::string, 6> maps;
   for (int i = 0; i < 6; ++i) maps[i] = scene::kGlobeMaterials[i].DefaultMap;
-  EXPECT_EQ(scene::LoadPlanetTextures(library, maps, folder.Path(), imaging::DefaultImageDecoder()),
-            "Error loading Maps\nTEXTURES\\moon.jpg");
+  const std::string message =
+      scene::LoadPlanetTextures(library, maps, folder.Path(), imaging::DefaultImageDecoder());
+  EXPECT_EQ(message.rfind("Error loading Maps\nTEXTURES\\moon.jpg (", 0), 0u) << message;
+  EXPECT_EQ(message.find('\n', 19), std::string::npos) << message;  // the one map
 
   // A globe lit from the front: textured, its colours are the picture's, not a grey.
   auto colourfulPixels = [&](TGlobeView v) {

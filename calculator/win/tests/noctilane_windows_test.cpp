@@ -942,6 +942,38 @@ TEST_F(NoctilaneWindows, SettingsWindowSiteCityAndHelp) {
   EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
 }
 
+// A map that fails is reported once, with why, however often the settings are applied ("OK" of
+// the settings here; the start-up applies them twice); another failure is shown.
+TEST_F(NoctilaneWindows, AFailedMapIsReportedOnceWithItsReason) {
+  winui::TEdit* field = Form2->MapFields()[0];
+  const std::string before = field->GetText();
+  fs::create_directories(programFolder / "TEXTURES");
+  std::ofstream(programFolder / "TEXTURES" / "empty.jpg", std::ios::binary).flush();
+  std::ofstream(programFolder / "TEXTURES" / "huge.jpg", std::ios::binary)
+      << imaging::MakeJpegClaiming(30000, 30000);
+  boxes.clear();
+  field->SetText("TEXTURES\\empty.jpg");
+  for (int i = 0; i < 3; ++i) {
+    Form2->Show();
+    Form2->Button2Click();
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Error loading Maps\nTEXTURES\\empty.jpg (the file is empty)"),
+            std::string::npos)
+      << boxes[0].text;
+  field->SetText("TEXTURES\\huge.jpg");
+  Form2->Button2Click();
+  Form2->Button2Click();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].text.find("30000 x 30000 pixels is too large"), std::string::npos)
+      << boxes[1].text;
+  field->SetText("TEXTURES\\empty.jpg");  // another failure than the last one shown: shown
+  Form2->Button2Click();
+  EXPECT_EQ(boxes.size(), 3u);
+  field->SetText(before);
+  Form2->Button2Click();
+}
+
 // The calculation reads the site from its record, which the site handlers write whole ("OK"
 // here); an altitude being typed is not taken before.
 TEST_F(NoctilaneWindows, SiteHandlersWriteTheWholeSiteRecord) {

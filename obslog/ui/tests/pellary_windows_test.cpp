@@ -19,6 +19,8 @@
 
 #include "core/ini_file.h"
 #include "core/text.h"
+#include "imaging/picture_size.h"
+#include "imaging/tools/test_images.h"
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/language_table.h"
 #include "obslog/core/picture_link.h"
@@ -1446,6 +1448,33 @@ TEST_F(PellaryWindows, PictureLinkIsCheckedOnLeavingNotWhileTyping) {
   EXPECT_FALSE(Form1->Panel2->GetVisible());
   Navigate(nbCancel);
   Form1->LanguageItems[0]->Click();
+}
+
+// The preview reads nothing from another machine and decodes nothing too large: a network path
+// is refused before any file access, a picture claiming 30000 x 30000 pixels before any decoder.
+TEST_F(PellaryWindows, PreviewTouchesNoNetworkPathAndDecodesNoHugePicture) {
+  Navigate(nbFirst);
+  Form1->DataSource1->Edit();
+  const char* const network[] = {"\\\\127.0.0.1\\share\\photo.jpg", "\\/localhost/share/x.jpg",
+                                 "//127.0.0.1/share/x.jpg", "file://127.0.0.1/share/x.jpg"};
+  const int64_t runs = imaging::DecoderRuns();
+  for (const char* link : network) {
+    boxes.clear();
+    Form1->DataSource1->SetFieldText("lien", link);
+    Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
+    ASSERT_EQ(boxes.size(), 1u) << link;
+    EXPECT_NE(boxes[0].text.find("réseau"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(Form1->Panel2->GetVisible());
+  }
+  WriteFile(programFolder / "huge.jpg", imaging::MakeJpegClaiming(30000, 30000));
+  boxes.clear();
+  Form1->DataSource1->SetFieldText("lien", (programFolder / "huge.jpg").string());
+  Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, PictureUnreadableMessage("francais", (programFolder / "huge.jpg").string()));
+  EXPECT_FALSE(Form1->Panel2->GetVisible());
+  EXPECT_EQ(imaging::DecoderRuns(), runs);
+  Navigate(nbCancel);
 }
 
 TEST_F(PellaryWindows, ExportsWriteTheReportAsTheEditorsShowIt) {
