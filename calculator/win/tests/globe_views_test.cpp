@@ -19,6 +19,7 @@
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
 #include "core/tests/test_folder.h"
+#include "imaging/image_decoder.h"
 #include "imaging/tools/test_images.h"
 #include "test_support/wine_test_support.h"
 #include "winui/gl_view.h"
@@ -268,6 +269,22 @@ TEST_F(GlobeViewsTest, TheMoonStandsWithItsAxisAndLitFromItsBrightLimb) {
           break;
         }
       EXPECT_NEAR(edge - 90, at.axis, 2) << "the pole read at " << edge - 90;
+    }
+  }
+
+  // NL_MOON_MAP=<Wine path of a map> with NL_GLOBE_PICTURES keeps the three instants' Moon with
+  // that map, as the view shows it, to look at.
+  if (const char* map = std::getenv("NL_MOON_MAP"); map && std::getenv("NL_GLOBE_PICTURES")) {
+    library[0].Image =
+        std::make_shared<imaging::TDecodedImage>(imaging::DefaultImageDecoder().DecodeFile(map));
+    library[0].Generation = 2001;
+    for (const Instant& at : instants) {
+      TViewOrientation o;
+      OrientMoonScene(CalculatedAt(at.year, at.month, at.day, at.hour, at.minute),
+                      TOrientationOptions{}, o);
+      scene::TScene moon = scene::MakeGlobeScene(gvMoon);
+      scene::ApplyOrientation(moon, gvMoon, o);
+      Render(moon);
     }
   }
 
