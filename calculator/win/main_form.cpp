@@ -621,6 +621,10 @@ void TForm1::FormShow(TObject*) {
   Form7->ShowModal();
   // The start-up sequence has read the settings, and with them the maps' names.
   LoadPlanetTextures();
+  // Skinned now, before the window is shown: skinned when first activated, it would stand on the
+  // screen unpainted while its skin is made, its controls black rectangles.
+  skin::win::TWinSkinManager& skins = skin::win::ProgramSkinManager();
+  if (skins.Manage().SkinOn) skins.SkinWindow(Handle());
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -185,6 +186,16 @@ struct StartUpState {
 };
 StartUpState beforeStart, afterStart;
 
+// Whether the main window already had its skin when it was first activated, which is when it
+// first stands on the screen: skinning it then leaves it unpainted meanwhile.
+std::optional<bool> skinnedWhenFirstShown;
+LRESULT CALLBACK NoteFirstActivation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && Form1 && reinterpret_cast<HWND>(wParam) == Form1->WindowHandle() &&
+      !skinnedWhenFirstShown)
+    skinnedWhenFirstShown = skin::win::TWinSkinForm::FromWindow(Form1->WindowHandle()) != nullptr;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 StartUpState Observe() {
   StartUpState s;
   s.dateText = Form1->Inputs.LanguageTexts.Date;
@@ -238,7 +249,10 @@ class NoctilaneEnvironment : public ::testing::Environment {
     Application->SetTitle("Noctilane ");
     CreateNoctilaneForms();
     beforeStart = Observe();
+    // Called before the skin's own hook, which skins a window as it is activated.
+    HHOOK hook = SetWindowsHookExW(WH_CBT, NoteFirstActivation, nullptr, GetCurrentThreadId());
     Form1->Show();  // returns once the splash has closed
+    UnhookWindowsHookEx(hook);
     afterStart = Observe();
   }
   void TearDown() override {
@@ -430,6 +444,14 @@ TEST_F(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   Form1->SpeedButton4Click();
   EXPECT_FALSE(Form2->CheckBox9->GetChecked());
   EXPECT_FALSE(Form2->CheckBox7->GetChecked());
+}
+
+// The main window comes on the screen with its skin: made when it was first activated, the skin
+// kept it unpainted for a moment, its labels and fields black rectangles.
+TEST_F(NoctilaneWindows, MainWindowIsSkinnedBeforeItIsShown) {
+  ASSERT_TRUE(skinnedWhenFirstShown.has_value());
+  EXPECT_TRUE(*skinnedWhenFirstShown);
+  EXPECT_NE(skin::win::TWinSkinForm::FromWindow(Form1->Handle()), nullptr);
 }
 
 // The zone of the observatory page with its sign once, west of Greenwich too.
