@@ -454,6 +454,29 @@ TEST_F(NoctilaneWindows, MainWindowIsSkinnedBeforeItIsShown) {
   EXPECT_NE(skin::win::TWinSkinForm::FromWindow(Form1->Handle()), nullptr);
 }
 
+// In English the texts the language file carries follow it; those the windows give in one
+// language only keep it: the add-a-city window, the comet window's element names, the settings'
+// body tabs and the download error in French, the recording's planet error in English.
+TEST_F(NoctilaneWindows, EnglishFollowsTheFileWhereTheFileCarriesTheText) {
+  Choose(Form1->Anglais1);
+  auto caption = [](TForm* form, const char* name) {
+    return dynamic_cast<TControl*>(form->FindComponent(name))->GetCaption();
+  };
+  // Carried by the file.
+  EXPECT_EQ(caption(Form10, "Label1"), "Comet name:");
+  EXPECT_EQ(caption(Form10, "GroupBox1"), "Orbital elements of the comet");
+  EXPECT_EQ(caption(Form10, "Label10"), "Date DD/MM/YYYY :");
+  EXPECT_EQ(caption(Form2, "TabSheet1"),
+            core::IniFile("LANG/language_uk.ini").ReadString("config", "c1", "?"));
+  // Given in one language.
+  EXPECT_EQ(Form13->GetCaption(), "Ajouter une ville");
+  EXPECT_EQ(caption(Form13, "Button1"), "Ajouter la Ville");
+  EXPECT_EQ(caption(Form10, "Label2"), "Perihélie T :");
+  EXPECT_EQ(caption(Form2, "TabSheet4"), "Lune");
+  Choose(Form1->Francais1);
+  EXPECT_EQ(caption(Form10, "Label1"), "Nom de la Comète:");
+}
+
 // The zone of the observatory page with its sign once, west of Greenwich too.
 TEST_F(NoctilaneWindows, ObservatoryZoneReadsWithOneSign) {
   for (const auto& [zone, text] : {std::pair{-3, " UT-3h"}, std::pair{5, " UT+5h"},
