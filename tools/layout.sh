@@ -50,4 +50,7 @@ if [ -d "$build/program-data" ]; then
     refresh "$build/program-data/$rel" "$out/$rel"
   done
 fi
+# The help file is compiled by the build (calculator/help) when chmcmd is there.
+[ -f "$out/HELPFILES/help_noctilane.chm" ] ||
+  echo "note: no HELPFILES/help_noctilane.chm (the build compiles it with chmcmd from fp-utils; run tools/setup.sh)" >&2
 echo "program folder: $out"

@@ -51,9 +51,11 @@ TEXTS = [
          "Salida/Tránsito/Puesta", "Levata/Transito/Tramonto", "Схід/Кульмінація/Захід",
          "Восход/Кульминация/Заход"),
         ("b13", "Position Héliocentrique des Planètes", "Heliocentric Positions of the Planets",
-         "Heliozentrische Positionen der Planeten", "Posición heliocéntrica de los planetas",
+         # German and Russian without "of the planets": the four page tabs share one line of
+         # the page control's width, and the page names the planets already.
+         "Heliozentrische Positionen", "Posición heliocéntrica de los planetas",
          "Posizione eliocentrica dei pianeti", "Геліоцентричне положення планет",
-         "Гелиоцентрическое положение планет"),
+         "Гелиоцентрическое положение"),
         ("b14", "Calculer les Heures de Levers...", "Calculate Rise/Set Times...",
          "Auf- und Untergänge berechnen...", "Calcular salidas y puestas...",
          "Calcola levate e tramonti...", "Обчислити схід і захід...",

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/angles.h"
+#include "engine/lunar_axis.h"
 
 namespace calculator {
 namespace {
@@ -59,15 +60,33 @@ TVector3 LightPositionFor(double k, double phaseAngle, double limbAngle, double 
 // The pitch tips the north pole toward the viewer by the observer's latitude on the body, and
 // the roll turns it by the pole's position angle toward celestial east (left with north up).
 
+TVector3 MoonLightPosition(double k, double phaseAngle, double limbAngle) {
+  // The Sun stands beyond the bright limb: on the sky, north up and east to the left, the limb's
+  // position angle points to (-sin, cos).
+  const double across = k * engine::SinD(phaseAngle);
+  return {-across * engine::SinD(limbAngle), across * engine::CosD(limbAngle),
+          k * engine::CosD(phaseAngle)};
+}
+
+double MoonAxisPositionAngle(const TEngineState& state) {
+  return engine::LunarAxisPositionAngle(state.Moon.Node, state.Sun.Obliquity, state.Moon.RA * 15,
+                                        state.Moon.LibrationLat);
+}
+
 void OrientMoonScene(const TEngineState& state, const TOrientationOptions& options,
                      TViewOrientation& view) {
-  SetCameraAndLight(view, options, kNearLight, state.Moon.PhaseAngle, state.Moon.LimbAngle,
-                    std::nullopt);
-  // The libration is the selenographic longitude (east positive) and latitude of the Earth;
-  // without it the mean centre of the near side faces the viewer.
+  // The Moon is near enough that the Sun may stand anywhere around it on the sky, so its light
+  // comes from the bright limb's side as seen, not from the view's horizontal.
+  view.CameraUpY = options.NorthUp ? 1 : -1;
+  view.LightPosition = MoonLightPosition(kNearLight, state.Moon.PhaseAngle, state.Moon.LimbAngle);
+  view.SpotDirection = view.LightPosition;
+  // The roll stands the axis at its position angle on the sky. The libration is the
+  // selenographic longitude (east positive) and latitude of the Earth; without it the mean centre
+  // of the near side faces the viewer.
+  const double axis = MoonAxisPositionAngle(state);
   view.Globe = options.ShowLibration
-                   ? TRotation{0, -state.Moon.LibrationLat, -state.Moon.LibrationLon}
-                   : TRotation{0, 0, 0};
+                   ? TRotation{axis, -state.Moon.LibrationLat, -state.Moon.LibrationLon}
+                   : TRotation{axis, 0, 0};
 }
 
 void OrientMercuryScene(const TEngineState& state, const TOrientationOptions& options,

@@ -56,6 +56,11 @@ struct TViewOrientation {
 TVector3 LightPositionFor(double k, double phaseAngle, double limbAngle, double previousX,
                           std::optional<double> poleAngle);
 
+// The Moon's light, from the bright limb's side as seen (north up, east to the left).
+TVector3 MoonLightPosition(double k, double phaseAngle, double limbAngle);
+// The position angle of the Moon's axis on the sky for the state's instant, degrees.
+double MoonAxisPositionAngle(const engine::TEngineState& state);
+
 void OrientMoonScene(const engine::TEngineState& state, const TOrientationOptions& options,
                      TViewOrientation& view);
 void OrientMercuryScene(const engine::TEngineState& state, const TOrientationOptions& options,

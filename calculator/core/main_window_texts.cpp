@@ -27,6 +27,10 @@ std::string ObservatoryAngleText(double degrees) {
   return text;
 }
 
-std::string TimeZoneText(int hours) { return " UT+" + std::to_string(hours) + "h"; }
+std::string TimeZoneText(int hours) {
+  // The sign once: a zone west of Greenwich reads "UT-3h", not "UT+-3h".
+  return std::string(hours < 0 ? " UT-" : " UT+") + std::to_string(hours < 0 ? -hours : hours) +
+         "h";
+}
 
 }  // namespace calculator

@@ -16,7 +16,7 @@ std::string StatusClockText(const std::string& prefix, int hour, int minute, int
 // alone, it also shows for values between -1 and 0 (-0°30'0"), so that 30' east and 30' west do
 // not read alike.
 std::string ObservatoryAngleText(double degrees);
-// " UT+" + hours + "h" (" UT+1h", " UT+-5h").
+// " UT" + the signed hours + "h" (" UT+1h", " UT-5h", " UT+0h").
 std::string TimeZoneText(int hours);
 
 }  // namespace calculator

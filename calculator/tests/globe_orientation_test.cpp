@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calculator/core/calculation.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace calculator {
 namespace {
@@ -84,8 +88,12 @@ TEST(OrientScenesTest, EachViewsLightAndGlobe) {
     TRotation globe;
   };
   const Case cases[] = {
-      // The Moon's light stays level; libration tilts and turns the globe.
-      {gvMoon, {200 * std::sin(std::numbers::pi / 3), 0, 100}, {0, 3, -5}},
+      // The Moon's light comes from its bright limb at 250 degrees (below west); the axis
+      // rolls the globe, libration tilts and turns it.
+      {gvMoon,
+       {200 * std::sin(std::numbers::pi / 3) * std::sin(70 * std::numbers::pi / 180),
+        -200 * std::sin(std::numbers::pi / 3) * std::cos(70 * std::numbers::pi / 180), 100},
+       {MoonAxisPositionAngle(state), 3, -5}},
       {gvMercury, light(2000, 10, -1, 20), {20, 0, 100}},
       {gvVenus, light(200, 11, -1, 21), {21, 0, 360 - 201}},
       {gvMars, light(200, 12, -1, 22), {22, -4, 102}},
@@ -127,7 +135,8 @@ TEST(OrientScenesTest, OptionsOffAndSouthUp) {
   options.ShowVenusPoleAngle = false;
   options.GRSLongitude = 0;
   OrientAllScenes(state, options, off);
-  ExpectNear(off[gvMoon].Globe, TRotation{0, 0, 0});
+  // Without libration the Moon's axis still stands at its position angle.
+  ExpectNear(off[gvMoon].Globe, TRotation{MoonAxisPositionAngle(state), 0, 0});
   for (TGlobeView v : {gvMercury, gvVenus}) {
     SCOPED_TRACE(v);
     EXPECT_EQ(off[v].LightPosition.Y, 0);  // the light stays in the horizontal plane
@@ -152,15 +161,73 @@ TEST(OrientScenesTest, LimbAtExactly180KeepsEachViewsPreviousLightX) {
     state.Planets[p].PhaseAngle = 5;
   }
   OrientAllScenes(state, TOrientationOptions{}, views);
-  for (int v = 0; v < kGlobeViewCount; ++v) {
+  for (int v = gvMercury; v < kGlobeViewCount; ++v) {
     SCOPED_TRACE(v);
     EXPECT_NE(before[v], 0);
     EXPECT_EQ(views[v].LightPosition.X, before[v]);
   }
-  EXPECT_NEAR(views[gvMoon].LightPosition.Z, -100, kEps);
+  // The Moon's light follows the limb's position angle, so 180 is plainly south.
+  ExpectNear(views[gvMoon].LightPosition,
+             TVector3{0, -200 * std::sin(120 * std::numbers::pi / 180), -100});
   EXPECT_NEAR(views[gvSaturn].LightPosition.Z, 2000 * std::cos(5 * std::numbers::pi / 180), kEps);
   EXPECT_NEAR(views[gvSaturn].LightPosition.Y,
               std::tan(24 * std::numbers::pi / 180) * before[gvSaturn], kEps);
+}
+
+TEST(MoonOrientationTest, LightComesFromTheBrightLimbOnTheSky) {
+  const double r = 200 * std::sin(std::numbers::pi / 3);  // phase 60
+  struct Case {
+    double limb;
+    TVector3 expected;  // north up: +Y north, -X east
+  };
+  const Case cases[] = {{0, {0, r, 100}},
+                        {90, {-r, 0, 100}},
+                        {180, {0, -r, 100}},
+                        {270, {r, 0, 100}},
+                        {360, {0, r, 100}},
+                        {45, {-r * std::sqrt(0.5), r * std::sqrt(0.5), 100}},
+                        {315, {r * std::sqrt(0.5), r * std::sqrt(0.5), 100}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limb);
+    ExpectNear(MoonLightPosition(200, 60, c.limb), c.expected);
+  }
+}
+
+// The Moon's axis and bright limb on the sky against the IAU rotation model and PyEphem's places
+// (make_moon_axis_reference.py prints this table): instant in UT, axis and limb position angles.
+struct TMoonAngles {
+  int Year, Month, Day, Hour, Minute;
+  double Axis, Limb;
+};
+constexpr TMoonAngles kMoonAngles[] = {
+    {2027, 4, 20, 21, 0, 20.584, 209.919}, {2027, 2, 20, 9, 12, 17.638, 287.354},
+    {2026, 10, 5, 5, 28, 12.362, 104.646}, {2007, 5, 1, 21, 0, 18.908, 256.862},
+    {2016, 3, 8, 4, 30, -22.936, 75.224},  {2031, 11, 20, 18, 15, -17.186, 251.738},
+    {2019, 7, 2, 0, 0, 1.093, 80.844},     {2024, 12, 24, 12, 0, 20.753, 111.766},
+    {1995, 6, 10, 3, 0, 20.841, 289.434},  {2040, 1, 15, 22, 45, -19.508, 261.050},
+};
+constexpr double kAxisToleranceDeg = 0.2;
+
+TEST(MoonOrientationTest, AxisPositionAngleAgainstIauAndPyEphem) {
+  double worst = 0;
+  for (const TMoonAngles& at : kMoonAngles) {
+    SCOPED_TRACE(testing::Message() << at.Day << "/" << at.Month << "/" << at.Year);
+    TCalculatorInputs inputs;
+    inputs.Fields.SetValue(DateTimeField::annee, at.Year);
+    inputs.Fields.SetValue(DateTimeField::mois, at.Month);
+    inputs.Fields.SetValue(DateTimeField::jour, at.Day);
+    inputs.Fields.SetValue(DateTimeField::HH, at.Hour);
+    inputs.Fields.SetValue(DateTimeField::MM, at.Minute);
+    engine::TEngineState state;
+    Calculate(inputs, state, engine::EngineHooks{});
+    const double axis = MoonAxisPositionAngle(state);
+    EXPECT_NEAR(axis, at.Axis, kAxisToleranceDeg);
+    worst = std::max(worst, std::abs(axis - at.Axis));
+    TViewOrientation view;
+    OrientMoonScene(state, TOrientationOptions{}, view);
+    EXPECT_EQ(view.Globe.Roll, axis);
+  }
+  RecordProperty("WorstAxisErrorDeg", std::to_string(worst));
 }
 
 TEST(ZoomTest, BarsGiveFocalLengths) {

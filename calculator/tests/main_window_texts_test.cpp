@@ -35,7 +35,10 @@ TEST(MainWindowTexts, ObservatoryAngles) {
 
 TEST(MainWindowTexts, TimeZone) {
   EXPECT_EQ(TimeZoneText(1), " UT+1h");
-  EXPECT_EQ(TimeZoneText(-5), " UT+-5h");
+  EXPECT_EQ(TimeZoneText(-5), " UT-5h");
+  EXPECT_EQ(TimeZoneText(-3), " UT-3h");
+  EXPECT_EQ(TimeZoneText(0), " UT+0h");
+  EXPECT_EQ(TimeZoneText(-12), " UT-12h");
 }
 
 TEST(SettingsHelp, PagesInBothLanguages) {

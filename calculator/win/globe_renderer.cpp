@@ -42,6 +42,21 @@ void DrawAnnulus(const TNode& n) {
     glVertex3d(r2 * c, r2 * s, 0);
   }
   glEnd();
+  // Seen nearly edge-on the quads are thinner than a pixel and only some of them cover a pixel
+  // centre, so the rings would show as a dashed line; circles across the ring, drawn as lines,
+  // always cover one pixel and keep them whole. Face on they lie on the quads.
+  constexpr int kCircles = 4;
+  for (int k = 0; k <= kCircles; ++k) {
+    const double f = static_cast<double>(k) / kCircles;
+    const double r = n.InnerRadius + f * (n.OuterRadius - n.InnerRadius);
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i <= kSlices; ++i) {
+      const double a = sweep * i / kSlices;
+      glTexCoord2f(static_cast<float>(f), static_cast<float>(i) / kSlices);
+      glVertex3d(r * std::cos(a), r * std::sin(a), 0);
+    }
+    glEnd();
+  }
 }
 
 // Drawn here rather than by GLU, whose quadrics put the poles on Z and the picture's first row

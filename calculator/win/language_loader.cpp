@@ -11,6 +11,9 @@ void LoadLanguage(std::string_view name) {
   try {
     winui::TFormTextSink sink;
     LoadLanguageTexts(name, Form1->Inputs.LanguageTexts, sink);
+    // The table's headers and body names take the language at once, not at the next page
+    // change, so a shown table never speaks the language before.
+    Form1->PageControl1Change(nullptr);
     Form1->FitTexts();
     if (Form2) Form2->FitTexts();
     Form1->SpeedButton5Click();

@@ -555,11 +555,9 @@ void TForm1::FitTexts() {
     RadioButton2->SetLeft(RadioButton1->GetLeft() + RadioButton1->GetWidth() + 4);
   }
 
-  // The page tabs on one line: the pages grow over the picture beside them.
-  if (PageControl1->WindowHandle() && PageControl1->TabCount() > 0) {
-    const int tabs = PageControl1->TabRect(PageControl1->TabCount() - 1).right + 4;
-    PageControl1->SetWidth(std::max(kPagesWidth, std::min(tabs, kWidth - 6)));
-  }
+  // The pages keep their width in every language: grown, they would leave a band beside the body
+  // pages and cover the picture; each language's tab texts are short enough for one line.
+  PageControl1->SetWidth(kPagesWidth);
 
   // The status panels: the date, the clock and the Julian day as wide as their longest texts;
   // the hint panel as wide as the longest text it shows, taken from the last panel, which is
@@ -636,6 +634,10 @@ void TForm1::FormShow(TObject*) {
   startingUp_ = false;
   // The start-up sequence has read the settings, and with them the maps' names.
   LoadPlanetTextures();
+  // Skinned now, before the window is shown: skinned when first activated, it would stand on the
+  // screen unpainted while its skin is made, its controls black rectangles.
+  skin::win::TWinSkinManager& skins = skin::win::ProgramSkinManager();
+  if (skins.Manage().SkinOn) skins.SkinWindow(Handle());
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {

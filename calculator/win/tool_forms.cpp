@@ -88,6 +88,8 @@ bool RunSearch(TForm& window, TControl& start, TProgressBar& progress, TMemo& me
     searching = false;
   });
   Form1->PrepareInputs();
+  // Empty from the start: a search refused for its date shows no progress of the one before.
+  progress.SetPosition(0);
   bool headerShown = false;
   Form1->SetFieldCover(&window);
   try {
@@ -665,7 +667,7 @@ void TForm11::Button1Click(TObject*) {
     ShowMessage(error);
     return;
   }
-  if (!Form14->LoadFile("RESULT/" + name, error)) {
+  if (!Form14->LoadFile("RESULT\\" + name, error)) {
     ShowMessage(error);
     return;
   }
@@ -704,6 +706,8 @@ bool TForm14::LoadFile(const std::string& path, std::string& error) {
   std::vector<std::string> lines;
   if (!core::ReadTextLines(path, lines, &error)) return false;
   Memo1->Lines()->Assign(lines);
+  // The viewer names the file it shows.
+  SetCaption(path);
   return true;
 }
 

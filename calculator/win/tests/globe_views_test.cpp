@@ -19,6 +19,7 @@
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
 #include "core/tests/test_folder.h"
+#include "imaging/image_decoder.h"
 #include "imaging/tools/test_images.h"
 #include "test_support/wine_test_support.h"
 #include "winui/gl_view.h"
@@ -207,6 +208,112 @@ TEST_F(GlobeViewsTest, EachGlobeShowsTheMeridianTurnedToTheEarthWithNorthUp) {
   }
 }
 
+// A point of the Moon's near side at position angle `angle` on the sky (degrees from the north
+// through the east: up, then left in the scene; south up turns the whole picture), `fraction` of
+// the radius from the centre.
+scene::TVec3 MoonPointAt(const scene::TScene& s, double angle, double fraction) {
+  const scene::TNode& globe = s.Node("GLSphere1");
+  const double r = fraction * globe.Radius, a = angle * 3.14159265358979 / 180;
+  return {-r * std::sin(a), r * std::cos(a), std::sqrt(globe.Radius * globe.Radius - r * r)};
+}
+
+engine::TEngineState CalculatedAt(int year, int month, int day, int hour, int minute) {
+  TCalculatorInputs inputs;
+  inputs.Fields.SetValue(DateTimeField::annee, year);
+  inputs.Fields.SetValue(DateTimeField::mois, month);
+  inputs.Fields.SetValue(DateTimeField::jour, day);
+  inputs.Fields.SetValue(DateTimeField::HH, hour);
+  inputs.Fields.SetValue(DateTimeField::MM, minute);
+  engine::TEngineState state;
+  Calculate(inputs, state, NoctilaneEngineHooks());
+  return state;
+}
+
+// The Moon as it stands in the sky: its north pole at the axis's position angle (turned toward
+// the east, left with north up, right with south up), the Sun's light from its bright limb.
+TEST_F(GlobeViewsTest, TheMoonStandsWithItsAxisAndLitFromItsBrightLimb) {
+  library[0].Image = std::make_shared<imaging::TDecodedImage>(LongitudeCodedMap());
+  library[0].TextureDisabled = false;
+  library[0].Generation = 2000;
+  struct Instant {
+    int year, month, day, hour, minute;
+    double axis;  // position angle of the axis from the IAU pole and PyEphem, degrees
+  };
+  const Instant instants[] = {{2027, 4, 20, 21, 0, 20.584},
+                              {2027, 2, 20, 9, 12, 17.638},
+                              {2026, 10, 5, 5, 28, 12.362},
+                              {2016, 3, 8, 4, 30, -22.936}};
+  for (const Instant& at : instants) {
+    const engine::TEngineState state = CalculatedAt(at.year, at.month, at.day, at.hour, at.minute);
+    for (bool northUp : {true, false}) {
+      SCOPED_TRACE(testing::Message() << at.day << "/" << at.month << "/" << at.year
+                                      << (northUp ? " north up" : " south up"));
+      TOrientationOptions options;
+      options.NorthUp = northUp;
+      options.ShowLibration = false;  // the equator then crosses the disc's centre
+      TViewOrientation o;
+      OrientMoonScene(state, options, o);
+      scene::TScene moon = scene::MakeGlobeScene(gvMoon);
+      scene::ApplyOrientation(moon, gvMoon, o);
+      // The picture as the view shows it, kept with NL_GLOBE_PICTURES.
+      Render(moon);
+      moon.Light.Position = moon.Light.SpotDirection = {0, 0, 2000};
+      Render(moon);
+      // Going round the disc from the north toward the east, the northern (fully saturated)
+      // half ends where the equator meets the limb, 90 degrees east of the pole.
+      double edge = -1000;
+      for (double a = -180; a <= 180; a += 0.5)
+        if (HueSaturationOf(PixelAt(moon, MoonPointAt(moon, a, 0.6))).Saturation > 0.75 &&
+            HueSaturationOf(PixelAt(moon, MoonPointAt(moon, a + 0.5, 0.6))).Saturation < 0.75) {
+          edge = a + 0.25;
+          break;
+        }
+      EXPECT_NEAR(edge - 90, at.axis, 2) << "the pole read at " << edge - 90;
+    }
+  }
+
+  // NL_MOON_MAP=<Wine path of a map> with NL_GLOBE_PICTURES keeps the three instants' Moon with
+  // that map, as the view shows it, to look at.
+  if (const char* map = std::getenv("NL_MOON_MAP"); map && std::getenv("NL_GLOBE_PICTURES")) {
+    library[0].Image =
+        std::make_shared<imaging::TDecodedImage>(imaging::DefaultImageDecoder().DecodeFile(map));
+    library[0].Generation = 2001;
+    for (const Instant& at : instants) {
+      TViewOrientation o;
+      OrientMoonScene(CalculatedAt(at.year, at.month, at.day, at.hour, at.minute),
+                      TOrientationOptions{}, o);
+      scene::TScene moon = scene::MakeGlobeScene(gvMoon);
+      scene::ApplyOrientation(moon, gvMoon, o);
+      Render(moon);
+    }
+  }
+
+  // The light, with the globe plain: lit at the limb's position angle, dark opposite, whatever
+  // side of the disc that is.
+  library[0].TextureDisabled = true;
+  for (double limb : {0.0, 90.0, 180.0, 225.0, 300.0}) {
+    for (bool northUp : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "limb " << limb << (northUp ? " north up" : " south up"));
+      engine::TEngineState state;
+      state.Moon.PhaseAngle = 90;
+      state.Moon.LimbAngle = limb;
+      TOrientationOptions options;
+      options.NorthUp = northUp;
+      TViewOrientation o;
+      OrientMoonScene(state, options, o);
+      scene::TScene moon = scene::MakeGlobeScene(gvMoon);
+      scene::ApplyOrientation(moon, gvMoon, o);
+      Render(moon);
+      EXPECT_GT(Brightness(PixelAt(moon, MoonPointAt(moon, limb, 0.6))), 150);
+      EXPECT_LT(Brightness(PixelAt(moon, MoonPointAt(moon, limb + 180, 0.6))), 60);
+      // Across the terminator, the horns are half lit alike.
+      const int horn1 = Brightness(PixelAt(moon, MoonPointAt(moon, limb + 60, 0.6)));
+      const int horn2 = Brightness(PixelAt(moon, MoonPointAt(moon, limb - 60, 0.6)));
+      EXPECT_NEAR(horn1, horn2, 30);
+    }
+  }
+}
+
 // A visible point of `target` whose way to the light passes through `caster`, found by casting
 // rays through the view's pixels; its neighbours are in shadow too, so a pixel is not at the edge.
 std::optional<scene::TVec3> ShadowedPoint(const scene::TScene& s, const std::string& target,
@@ -285,6 +392,53 @@ TEST_F(GlobeViewsTest, SaturnsGlobeShadowsItsRings) {
   EXPECT_GT(lit, 100);
   EXPECT_LT(inShadow, 30);
   EXPECT_GT(mirrored, 100);
+}
+
+// Seen nearly edge-on, the rings are one unbroken line on each side of the globe.
+TEST_F(GlobeViewsTest, SaturnsRingsNearlyEdgeOnDrawAsAWholeLine) {
+  struct Case {
+    const char* what;
+    engine::TEngineState state;
+  };
+  engine::TEngineState flat;
+  flat.Planets[engine::piSaturn].PhaseAngle = 6;
+  flat.Planets[engine::piSaturn].LimbAngle = 270;
+  flat.Physical[engine::piSaturn].EarthDec = 0.3;
+  flat.Physical[engine::piSaturn].PoleAngle = -7;
+  const Case cases[] = {{"25/10/2025", CalculatedAt(2025, 10, 25, 21, 0)}, {"B 0.3", flat}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TViewOrientation o;
+    OrientSaturnScene(c.state, TOrientationOptions{}, o);
+    scene::TScene saturn = scene::MakeGlobeScene(gvSaturn);
+    scene::ApplyOrientation(saturn, gvSaturn, o);
+    for (auto& n : saturn.Nodes)
+      if (n.Name.rfind("sat_", 0) == 0) n.Visible = false;
+    saturn.Shadows.Active = false;
+    Render(saturn);
+    const int disk = saturn.Find("GLDisk1");
+    const scene::TMat4 model = scene::WorldMatrix(saturn, disk);
+    const scene::TNode& ring = saturn.Nodes[disk];
+    const scene::TNode& globe = saturn.Node("GLSphere3");
+    // Along the ring's long axis, pixel by pixel, outside the globe.
+    const auto centre = scene::PixelOfPoint(saturn.Camera, kW, kH, {0, 0, 0});
+    int samples = 0, gaps = 0;
+    for (double side : {-1.0, 1.0})
+      for (double r = ring.InnerRadius * 1.03; r <= ring.OuterRadius * 0.97; r += 0.005) {
+        const scene::TVec3 p = scene::TransformPoint(model, {side * r, 0, 0});
+        if (std::hypot(p.X, p.Y) < globe.Radius * 1.1) continue;
+        const auto px = scene::PixelOfPoint(saturn.Camera, kW, kH, p);
+        const int x = static_cast<int>(std::lround(px[0])),
+                  y = static_cast<int>(std::lround(px[1]));
+        ++samples;
+        // The line may fall on either of two rows.
+        if (Brightness(shot.Canvas()->GetPixel(x, y)) < 30 &&
+            Brightness(shot.Canvas()->GetPixel(x, y + (px[1] > y ? 1 : -1))) < 30)
+          ++gaps;
+      }
+    EXPECT_GT(samples, 50);
+    EXPECT_EQ(gaps, 0) << "of " << samples << " points; centre at " << centre[0];
+  }
 }
 
 TEST_F(GlobeViewsTest, TitanIsPickedUnderTheMouseAndDrawnThere) {

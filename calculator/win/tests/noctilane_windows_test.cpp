@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/form_texts.h"
+#include "winui/html_view.h"
 #include "winui/memo_print.h"
 #include "winui/shell_open.h"
 
@@ -184,6 +186,16 @@ struct StartUpState {
 };
 StartUpState beforeStart, afterStart;
 
+// Whether the main window already had its skin when it was first activated, which is when it
+// first stands on the screen: skinning it then leaves it unpainted meanwhile.
+std::optional<bool> skinnedWhenFirstShown;
+LRESULT CALLBACK NoteFirstActivation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && Form1 && reinterpret_cast<HWND>(wParam) == Form1->WindowHandle() &&
+      !skinnedWhenFirstShown)
+    skinnedWhenFirstShown = skin::win::TWinSkinForm::FromWindow(Form1->WindowHandle()) != nullptr;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 StartUpState Observe() {
   StartUpState s;
   s.dateText = Form1->Inputs.LanguageTexts.Date;
@@ -237,7 +249,10 @@ class NoctilaneEnvironment : public ::testing::Environment {
     Application->SetTitle("Noctilane ");
     CreateNoctilaneForms();
     beforeStart = Observe();
+    // Called before the skin's own hook, which skins a window as it is activated.
+    HHOOK hook = SetWindowsHookExW(WH_CBT, NoteFirstActivation, nullptr, GetCurrentThreadId());
     Form1->Show();  // returns once the splash has closed
+    UnhookWindowsHookEx(hook);
     afterStart = Observe();
   }
   void TearDown() override {
@@ -431,6 +446,48 @@ TEST_F(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   EXPECT_FALSE(Form2->CheckBox7->GetChecked());
 }
 
+// The main window comes on the screen with its skin: made when it was first activated, the skin
+// kept it unpainted for a moment, its labels and fields black rectangles.
+TEST_F(NoctilaneWindows, MainWindowIsSkinnedBeforeItIsShown) {
+  ASSERT_TRUE(skinnedWhenFirstShown.has_value());
+  EXPECT_TRUE(*skinnedWhenFirstShown);
+  EXPECT_NE(skin::win::TWinSkinForm::FromWindow(Form1->Handle()), nullptr);
+}
+
+// In English the texts the language file carries follow it; those the windows give in one
+// language only keep it: the add-a-city window, the comet window's element names, the settings'
+// body tabs and the download error in French, the recording's planet error in English.
+TEST_F(NoctilaneWindows, EnglishFollowsTheFileWhereTheFileCarriesTheText) {
+  Choose(Form1->Anglais1);
+  auto caption = [](TForm* form, const char* name) {
+    return dynamic_cast<TControl*>(form->FindComponent(name))->GetCaption();
+  };
+  // Carried by the file.
+  EXPECT_EQ(caption(Form10, "Label1"), "Comet name:");
+  EXPECT_EQ(caption(Form10, "GroupBox1"), "Orbital elements of the comet");
+  EXPECT_EQ(caption(Form10, "Label10"), "Date DD/MM/YYYY :");
+  EXPECT_EQ(caption(Form2, "TabSheet1"),
+            core::IniFile("LANG/language_uk.ini").ReadString("config", "c1", "?"));
+  // Given in one language.
+  EXPECT_EQ(Form13->GetCaption(), "Ajouter une ville");
+  EXPECT_EQ(caption(Form13, "Button1"), "Ajouter la Ville");
+  EXPECT_EQ(caption(Form10, "Label2"), "Perihélie T :");
+  EXPECT_EQ(caption(Form2, "TabSheet4"), "Lune");
+  Choose(Form1->Francais1);
+  EXPECT_EQ(caption(Form10, "Label1"), "Nom de la Comète:");
+}
+
+// The zone of the observatory page with its sign once, west of Greenwich too.
+TEST_F(NoctilaneWindows, ObservatoryZoneReadsWithOneSign) {
+  for (const auto& [zone, text] : {std::pair{-3, " UT-3h"}, std::pair{5, " UT+5h"},
+                                   std::pair{0, " UT+0h"}, std::pair{1, " UT+1h"}}) {
+    Form2->tu->SetValue(zone);
+    ClickTab(Form1->PageControl1, Form1->TabSheet11);
+    EXPECT_EQ(Text(Form1->Label24), text);
+    ClickTab(Form1->PageControl1, Form1->TabSheet1);
+  }
+}
+
 TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
   boxes.clear();
   EXPECT_FALSE(Form1->Aide1->GetVisible());
@@ -479,6 +536,75 @@ TEST_F(NoctilaneWindows, F1WithTheHelpFileHandsItToTheShell) {
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(opened, std::vector<std::string>{"HELPFILES\\help_noctilane.chm"});
 }
+
+#ifdef NL_HELP_FILE
+fs::path HostPath(std::string path) {
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  return fs::path(path);
+}
+
+// The help file the build compiled, in the program folder: F1 hands its path to the shell.
+TEST_F(NoctilaneWindows, F1HandsTheBuiltHelpFileToTheShell) {
+  const fs::path help = programFolder / "HELPFILES" / "help_noctilane.chm";
+  fs::copy_file(HostPath(NL_HELP_FILE), help, fs::copy_options::overwrite_existing);
+  EXPECT_GT(fs::file_size(help), 10000u);
+  std::vector<std::string> opened;
+  SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
+  boxes.clear();
+  for (const char* language : {"Francais1", "Anglais1"}) {
+    Choose(Form1->Find<TMenuItem>(language));
+    Key(Form1->jour, VK_F1);
+  }
+  Choose(Form1->Francais1);
+  SetShellOpenForTests(nullptr);
+  fs::remove(help);
+  EXPECT_TRUE(boxes.empty());
+  // The same file in every language.
+  EXPECT_EQ(opened, (std::vector<std::string>{"HELPFILES\\help_noctilane.chm",
+                                              "HELPFILES\\help_noctilane.chm"}));
+}
+
+// The pages as the built file gives them back read in the class layer's page view: each shows
+// its title and a table of what its fields and buttons do, in French, its links to other pages.
+TEST_F(NoctilaneWindows, HelpPagesFromTheBuiltFileReadInThePageView) {
+  auto* form = Application->CreateForm<TForm>();
+  form->SetCaption("Aide de Noctilane");
+  form->SetBounds(20, 20, 640, 560);
+  auto* view = new THtmlView(form);
+  view->SetParent(form);
+  view->SetAlign(alClient);
+  form->Show();
+  int pages = 0;
+  for (const auto& entry : fs::directory_iterator(HostPath(NL_HELP_PAGES))) {
+    SCOPED_TRACE(entry.path().filename().string());
+    view->LoadFromFile(entry.path().string());
+    Pump();
+    std::string words;
+    bool table = false, link = false;
+    for (const html::TBox& box : view->PageLayout().Boxes) {
+      if (box.Kind == html::TBox::kText) words += (box.SpaceBefore ? " " : "") + box.Text;
+      table = table || box.Kind == html::TBox::kFrame;
+      link = link || !box.Href.empty();
+    }
+    EXPECT_GT(words.size(), 150u);
+    EXPECT_TRUE(link);
+    if (entry.path().filename() != "a_propos.html") {
+      EXPECT_TRUE(table);
+    }
+    EXPECT_EQ(words.find("\xC3\x83"), std::string::npos);  // no UTF-8 read twice
+    if (entry.path().filename() == "fenetre_principale.html") {
+      EXPECT_NE(words.find("La fenêtre principale"), std::string::npos);
+      EXPECT_NE(words.find("Calculer"), std::string::npos);
+      EXPECT_NE(words.find("Lever/Passage/Coucher"), std::string::npos);
+      SaveShot(form, "help_fenetre_principale.bmp");
+    }
+    ++pages;
+  }
+  EXPECT_GE(pages, 14);
+  delete form;
+  Pump();
+}
+#endif
 
 // The window's client size, and whether our skin frames it.
 struct Look {
@@ -573,11 +699,18 @@ TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   EXPECT_EQ(Form1->annee->GetValue(), now.wYear);
-  // The table follows at the next page change.
-  EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
+  // The table follows at once, the page shown or not.
+  EXPECT_EQ(Form1->grid->Cells(1, 0), "Aufgang");
+  EXPECT_EQ(Form1->grid->Cells(0, 2), Form1->Inputs.LanguageTexts.MoonName);
   ClickTab(Form1->PageControl1, Form1->TabSheet11);
-  EXPECT_NE(Form1->grid->Cells(1, 0), "Lever");
+  Choose(Form1->Anglais1);
+  EXPECT_EQ(Form1->grid->Cells(1, 0), "Rise");
+  Choose(Form1->Francais1);
+  EXPECT_EQ(Form1->grid->Cells(1, 0), "Lever");
+  EXPECT_EQ(Form1->grid->Cells(2, 0), "Passage");
+  EXPECT_EQ(Form1->grid->Cells(0, 2), "Lune");
   ClickTab(Form1->PageControl1, Form1->TabSheet1);
+  Choose(Form1->Allemand1);
   // German is stored as 4; Italian is not stored: LANGUE keeps the 4.
   Form2->Button3Click();
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadInteger("OPTIONS", "LANGUE", 0), 4);
@@ -689,6 +822,31 @@ std::string Lines(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& line : lines) all += line + "\n";
   return all;
+}
+
+// In every language the pages keep their place: the page control as wide as in French, the body
+// pages filling the planet page (no grey band beside them) and as much of the picture beside them
+// shown, the tabs on one line within it.
+TEST_F(NoctilaneWindows, EveryLanguageKeepsThePagesAndThePictureInPlace) {
+  const int pagesWidth = Form1->PageControl1->GetWidth();
+  const int pictureShown = Form1->Image1->GetLeft() + Form1->Image1->GetWidth() - pagesWidth -
+                           Form1->PageControl1->GetLeft();
+  ASSERT_GT(pictureShown, 100);
+  for (TMenuItem* item : {Form1->Anglais1, Form1->Allemand1, Form1->Espagnol1, Form1->Italien1,
+                          Form1->AUUkrainien1, Form1->RURusse1, Form1->Francais1}) {
+    Choose(item);
+    SCOPED_TRACE(item->GetName());
+    TPageControl* pages = Form1->PageControl1;
+    EXPECT_EQ(pages->GetWidth(), pagesWidth);
+    const RECT last = pages->TabRect(pages->TabCount() - 1);
+    EXPECT_LE(last.right, pages->GetWidth());
+    EXPECT_EQ(pages->TabRect(0).top, last.top);  // one row
+    EXPECT_GE(Form1->PageControl2->GetLeft() + Form1->PageControl2->GetWidth(),
+              Form1->TabSheet1->GetClientWidth() - 4);
+    EXPECT_EQ(
+        Form1->Image1->GetLeft() + Form1->Image1->GetWidth() - pages->GetLeft() - pages->GetWidth(),
+        pictureShown);
+  }
 }
 
 // In every language the main and settings windows show each text whole and beside, not under,

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "calculator/win/pellary_link.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
+#include "core/text.h"
 #include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
@@ -356,6 +358,41 @@ TEST_F(ToolWindows, ImpossibleDateShowsTheErrorAndKeepsTheZone) {
   Form1->Francais1Click(nullptr);
 }
 
+// A search refused for its date leaves no progress of the search before on the bar.
+TEST_F(ToolWindows, ImpossibleDateLeavesTheProgressBarEmpty) {
+  struct Window {
+    TForm* form;
+    TSpinEdit *day, *month, *year;
+    TProgressBar* bar;
+    std::function<void()> click;
+  };
+  const Window windows[] = {
+      {Form8, Form8->jour, Form8->mois, Form8->annee, Form8->Gauge1,
+       [] { Form8->SpeedButton1Click(); }},
+      {Form9, Form9->jour, Form9->mois, Form9->annee, Form9->Bar1, [] { Form9->Button1Click(); }},
+  };
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.form->GetName());
+    SetDate(w.day, w.month, w.year, 5, 3, 2007);
+    w.click();
+    EXPECT_EQ(w.bar->GetPosition(), 23);  // the day searched to its last hour
+    SetDate(w.day, w.month, w.year, 31, 4, 2007);
+    int shownWithTheError = -1;
+    const auto previous = Application->OnException;
+    Application->OnException = [&](TObject*, const std::exception& e) {
+      errors.emplace_back(e.what());
+      shownWithTheError = w.bar->GetPosition();
+    };
+    w.click();
+    Application->OnException = previous;
+    ASSERT_EQ(errors.size(), 1u);
+    errors.clear();
+    EXPECT_EQ(shownWithTheError, 0);
+    EXPECT_EQ(w.bar->GetPosition(), 0);
+  }
+  Form1->SpeedButton5Click();
+}
+
 Lines FileLines(const fs::path& p) {
   Lines lines;
   std::istringstream in(ReadFile(p));
@@ -398,6 +435,10 @@ TEST_F(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   ASSERT_EQ(shown.size(), expected.size());
   EXPECT_EQ(shown[7], "02/02/2007 | 00:00 | 21h0min41s | -17° 0' 23.400\" | 0.99 | -55.58°");
   EXPECT_TRUE(Form14->GetVisible());
+  EXPECT_EQ(Form14->GetCaption(), "RESULT\\sun.txt");
+  wchar_t title[MAX_PATH] = {};
+  GetWindowTextW(Form14->Handle(), title, MAX_PATH);
+  EXPECT_EQ(core::WideToUtf8(title), "RESULT\\sun.txt");  // the title the window shows
   SaveShot(Form14, "viewer.bmp");
   EXPECT_FALSE(Form11->GetVisible());
   // The main window keeps the day after the last line and the last line's results (2/2/2007
