@@ -172,6 +172,7 @@ void TForm10::Button1Click(TObject*) {
     for (int c = 0; c < 7; ++c) ress->SetCells(c, r, "");
   CometLine boxes;
   boxes.Q = com_q->GetText();
+  boxes.E = com_e->GetText();
   boxes.Peri = com_peri->GetText();
   boxes.Node = com_node->GetText();
   boxes.Incl = com_incl->GetText();
