@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the reference values of the engine's reference test (reference_positions.csv,
-reference_phases.csv and reference_civil_moon.csv beside this script) from PyEphem (Debian package
-python3-ephem).
+reference_phases.csv, reference_civil_moon.csv and reference_moon_rise_set.csv beside this script)
+from PyEphem (Debian package python3-ephem).
 
 Run once by hand when the reference set changes; the test reads only the committed CSV files.
 Instants are in dynamical time (TT) as Julian days: the engine's formulas take their instant as
@@ -108,7 +108,55 @@ def civil_moon():
         f.write("\n".join(rows) + "\n")
 
 
+# Sites of reference_moon_rise_set.csv from 55 S to 55 N: latitude, longitude (east positive).
+RISE_SET_SITES = [
+    (-55.0, -67.6), (-41.3, 174.8), (-33.45, -70.67), (-20.0, 57.5), (0.0, -78.5), (13.75, 100.5),
+    (35.7, 139.7), (45.7578, 4.832), (51.5, -0.13), (55.0, 37.6),
+]
+RISE_SET_DATES = [(2027, 1, 18), (2026, 11, 27), (2025, 6, 10), (2024, 3, 2), (2028, 9, 21),
+                  (2026, 4, 20)]
+
+
+def moon_rise_set():
+    """The Moon's rise, transit and set (upper limb at -34', no refraction) on days of universal
+    time at sites from 55 S to 55 N; an event that does not happen once on the day is left empty."""
+    rows = []
+    for year, month, day in RISE_SET_DATES:
+        for lat, lon in RISE_SET_SITES:
+            start = ephem.Date((year, month, day))
+            end = ephem.Date(start + 1)
+            site = ephem.Observer()
+            site.lat, site.lon = str(lat), str(lon)
+            site.elevation = 0
+            site.pressure = 0
+            site.horizon = "-0:34"
+            site.date = start
+            moon = ephem.Moon()
+            events = []
+            for finder in (site.next_rising, site.next_transit, site.next_setting):
+                times = []
+                t = start
+                while True:
+                    try:
+                        t = finder(moon, start=t)
+                    except (ephem.AlwaysUpError, ephem.NeverUpError):
+                        break
+                    if t >= end:
+                        break
+                    times.append(t)
+                    t = ephem.Date(t + ephem.minute)
+                events.append("%.6f" % ((float(times[0]) - float(start)) * 24) if len(times) == 1
+                              else "")
+            rows.append("%d,%d,%d,%.4f,%.4f,%s" % (year, month, day, lat, lon, ",".join(events)))
+    with open(os.path.join(HERE, "reference_moon_rise_set.csv"), "w", newline="\n") as f:
+        f.write("# year,month,day (UT),latitude,longitude (east positive),moon rise,transit,set "
+                "(hours UT; empty: not once on the day), upper limb at -34', pressure 0, PyEphem %s\n"
+                % ephem.__version__)
+        f.write("\n".join(rows) + "\n")
+
+
 if __name__ == "__main__":
     positions()
     phases()
     civil_moon()
+    moon_rise_set()
