@@ -174,9 +174,14 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
       if (std::fabs(correction) < kLastCorrectionDays) break;
     }
     double transit = FloatMod(24 * m + 24, 24);
-    // A transit the step moved across midnight belongs to the next or the previous day.
-    if (transit < 10 && m0 > 0.6) transit += 24;
-    if (transit > 14 && m0 < 0.4) transit -= 24;
+    if (steps > 1) {
+      // Corrected to the event itself: one the steps carry off the day belongs to another day.
+      transit = 24 * m;
+    } else {
+      // A transit the step moved across midnight belongs to the next or the previous day.
+      if (transit < 10 && m0 > 0.6) transit += 24;
+      if (transit > 14 && m0 < 0.4) transit -= 24;
+    }
     result.TransitTime = transit;
     result.HasTransit = transit >= 0 && transit < 24;
   }
@@ -192,6 +197,9 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
       m += correction;
       if (std::fabs(correction) < kLastCorrectionDays) break;
     }
+    // The Moon's rise or set that the steps carry off the day is the next or the previous day's
+    // (the Moon skips one a month): none on this day.
+    if (steps > 1 && (m < 0 || m >= 1)) return false;
     time = FloatMod(24 * m + 24, 24);
     return true;
   };

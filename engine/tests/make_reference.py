@@ -119,7 +119,8 @@ RISE_SET_DATES = [(2027, 1, 18), (2026, 11, 27), (2025, 6, 10), (2024, 3, 2), (2
 
 def moon_rise_set():
     """The Moon's rise, transit and set (upper limb at -34', no refraction) on days of universal
-    time at sites from 55 S to 55 N; an event that does not happen once on the day is left empty."""
+    time at sites from 55 S to 55 N; an event that does not happen on the day is left empty (none
+    happens twice on these days)."""
     rows = []
     for year, month, day in RISE_SET_DATES:
         for lat, lon in RISE_SET_SITES:
@@ -145,8 +146,8 @@ def moon_rise_set():
                         break
                     times.append(t)
                     t = ephem.Date(t + ephem.minute)
-                events.append("%.6f" % ((float(times[0]) - float(start)) * 24) if len(times) == 1
-                              else "")
+                assert len(times) <= 1
+                events.append("%.6f" % ((float(times[0]) - float(start)) * 24) if times else "")
             rows.append("%d,%d,%d,%.4f,%.4f,%s" % (year, month, day, lat, lon, ",".join(events)))
     with open(os.path.join(HERE, "reference_moon_rise_set.csv"), "w", newline="\n") as f:
         f.write("# year,month,day (UT),latitude,longitude (east positive),moon rise,transit,set "

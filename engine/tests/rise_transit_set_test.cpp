@@ -331,7 +331,8 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
 
 // The Moon's rise, transit and set against PyEphem (the upper limb at -34', no refraction; written
 // once by make_reference.py into reference_moon_rise_set.csv) on days at sites from 55 S to 55 N,
-// in universal time. One correction step left the Moon 2 to 4 minutes off.
+// in universal time. One correction step left the Moon up to 12 minutes off; an event that does not
+// happen on the day showed the next day's time.
 TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
   const char* root = std::getenv("NL_TEST_DATA");
   const auto rows = nltest::ReadCsv(std::string(root != nullptr ? root : ".") +
@@ -357,9 +358,13 @@ TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
       const std::string& expected = row[5 + k];
       std::printf("  %s / %s", has[k] ? FormatHoursMinutes(ours[k]).c_str() : "  --  ",
                   expected.empty() ? "  --  " : FormatHoursMinutes(std::stod(expected)).c_str());
-      if (expected.empty()) continue;  // not once on that day: nothing to compare
       SCOPED_TRACE(row[0] + "-" + row[1] + "-" + row[2] + " at " + row[3] + ", " + row[4] +
                    " event " + std::to_string(k));
+      if (expected.empty()) {
+        // None on that day (the next one comes after midnight): not the next day's time.
+        EXPECT_FALSE(has[k]);
+        continue;
+      }
       EXPECT_TRUE(has[k]);
       if (!has[k]) continue;
       double minutes = std::fabs(ours[k] - std::stod(expected)) * 60;
