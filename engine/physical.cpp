@@ -126,7 +126,7 @@ void ComputeJupiterMeridians(const CivilDateTime& local, const TTimeSettings& ti
   const double common = 1.29262 * at.T - k;
   jupiter.CM[1] = ReduceInto360(67.1 + 877.9 * at.d + common);
   jupiter.CM[2] = ReduceInto360(43.3 + 870.27 * at.d + common);
-  jupiter.CM[3] = ReduceInto360(284.95 + 870.536642 * at.d + common);
+  jupiter.CM[3] = ReduceInto360(284.95 + 870.536 * at.d + common);  // IAU rotation
   state.Texts.Write(ResultLabel::mc3_jupi, jupiter.CM[3]);
 }
 

@@ -20,7 +20,7 @@ namespace engine {
 constexpr double kLightTimeDaysPerAu = 0.0057755183;
 
 // The meridian routines' own instant: the Julian day of the local date-time, less the zone hours
-// and minutes, plus deltaT (the pipeline's Current.JD subtracts deltaT instead). Throws
+// and minutes, plus deltaT (dynamical time, as the pipeline's Current.JD). Throws
 // core::Error for an impossible date.
 double OwnJulianDay(const CivilDateTime& local, const TTimeSettings& time);
 

@@ -44,11 +44,12 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   const TTimeSettings& time = inputs.TimeSettings;
   TEphemerisInstant& current = state.Current;
 
-  // The instant: local time less the zone, less deltaT.
+  // The instant in dynamical time, which the theories take: local time less the zone gives
+  // universal time, and TT = UT + deltaT.
   double instant = core::EncodeDateTime(year, month, day, hour, minute, second);
   instant = core::IncHours(instant, -time.TimeZoneHours);
   instant = core::IncMinutes(instant, -time.TimeZoneMinutes);
-  instant = core::IncSeconds(instant, -time.DeltaT);
+  instant = core::IncSeconds(instant, time.DeltaT);
   current.Instant = instant;
 
   // Sidereal time for the universal time of the entry (zone hours and minutes and the seconds all

@@ -32,7 +32,7 @@ enum TMoonPhaseKind : std::int8_t {
 
 // The instant of the calculation and the sidereal time.
 struct TEphemerisInstant {
-  double Instant = 0;              // local date-time less the zone and deltaT
+  double Instant = 0;              // dynamical time: local date-time less the zone, plus deltaT
   double JD = 0;                   // Julian day of Instant
   double SiderealBaseInstant = 0;  // 0 h universal time of the entered instant's UT date
   double SiderealBaseJD = 0;
@@ -86,7 +86,8 @@ struct TMoonEphemeris {
   double SunElongation = 0;
 };
 
-// The lunar phases found around the instant (date-time values of dynamical time, no zone).
+// The lunar phases found around the instant, as date-time values of the entered civil time (the
+// searches run in dynamical time; the dates are brought back by deltaT and the zone).
 struct TPhaseDates {
   double LastNewMoon = 0;
   double FirstQuarter = 0;

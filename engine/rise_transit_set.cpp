@@ -1,5 +1,6 @@
 #include "engine/rise_transit_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -122,6 +123,7 @@ TBodySamples SampleBodyOverThreeDays(const TThreeDaySamples& samples, int bodyCo
   result.Dec = samples.Dec[body];
   result.Theta0 = samples.Theta0;
   result.StandardAltitude = StandardAltitude(bodyCode, samples.MoonParallax);
+  if (body == biMoon) result.MaxCorrectionSteps = kMoonMaxCorrectionSteps;
   return result;
 }
 
@@ -160,24 +162,45 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
     return ReduceInto180(theta - longitude - alpha * 15);
   };
 
+  const int steps = std::max(1, samples.MaxCorrectionSteps);
   double alpha = 0, n = 0;
   {
-    const double h = hourAngle(m0, alpha, n);
-    double transit = FloatMod(24 * (m0 - h / 360) + 24, 24);
-    // A transit the step moved across midnight belongs to the next or the previous day.
-    if (transit < 10 && m0 > 0.6) transit += 24;
-    if (transit > 14 && m0 < 0.4) transit -= 24;
+    // Each step from the corrected m; the fraction is kept unreduced so that a transit the
+    // steps move across midnight is seen to leave the day.
+    double m = m0;
+    for (int step = 0; step < steps; ++step) {
+      const double correction = -hourAngle(m, alpha, n) / 360;
+      m += correction;
+      if (std::fabs(correction) < kLastCorrectionDays) break;
+    }
+    double transit = FloatMod(24 * m + 24, 24);
+    if (steps > 1) {
+      // Corrected to the event itself: one the steps carry off the day belongs to another day.
+      transit = 24 * m;
+    } else {
+      // A transit the step moved across midnight belongs to the next or the previous day.
+      if (transit < 10 && m0 > 0.6) transit += 24;
+      if (transit > 14 && m0 < 0.4) transit -= 24;
+    }
     result.TransitTime = transit;
     result.HasTransit = transit >= 0 && transit < 24;
   }
 
   auto crossing = [&](double m, double& time, double& altitude) {
-    const double h = hourAngle(m, alpha, n);
-    const double delta = Interpolate3(n, dec[0], dec[1], dec[2]);
-    altitude = AsinD(SinD(phi) * SinD(delta) + CosD(phi) * CosD(delta) * CosD(h));
-    const double slope = 360 * CosD(delta) * CosD(phi) * SinD(h);
-    if (std::fabs(slope) < kTinyDivisor) return false;
-    time = FloatMod(24 * (m + (altitude - h0) / slope) + 24, 24);
+    for (int step = 0; step < steps; ++step) {
+      const double h = hourAngle(m, alpha, n);
+      const double delta = Interpolate3(n, dec[0], dec[1], dec[2]);
+      altitude = AsinD(SinD(phi) * SinD(delta) + CosD(phi) * CosD(delta) * CosD(h));
+      const double slope = 360 * CosD(delta) * CosD(phi) * SinD(h);
+      if (std::fabs(slope) < kTinyDivisor) return false;
+      const double correction = (altitude - h0) / slope;
+      m += correction;
+      if (std::fabs(correction) < kLastCorrectionDays) break;
+    }
+    // The Moon's rise or set that the steps carry off the day is the next or the previous day's
+    // (the Moon skips one a month): none on this day.
+    if (steps > 1 && (m < 0 || m >= 1)) return false;
+    time = FloatMod(24 * m + 24, 24);
     return true;
   };
   result.HasRise = crossing(m1, result.RiseTime, result.RiseAltitude);

@@ -2,7 +2,8 @@
 // Times of rising, transit and setting of the seven bodies on the entered date (a day of universal
 // time), for the main window's rise/transit/set grid. Each body's right ascension and declination
 // are sampled at 0 h UT of the day before, the day and the day after, interpolated, and each event
-// is found from the observer's position and the body's standard altitude with one correction step.
+// is found from the observer's position and the body's standard altitude with one correction step
+// (the Moon's with as many as bring the step under two seconds).
 //
 // The samples are computed on scratch records of the table's own: the caller's records (and the
 // result texts) are left as they are, so no recalculation is needed afterwards to restore them.
@@ -53,7 +54,13 @@ struct TBodySamples {
   std::array<double, 3> Dec{};
   double Theta0 = 0;
   double StandardAltitude = 0;
+  // Correction steps of each event: one for the Sun and the planets; the Moon moves some 13
+  // degrees a day, so one step leaves minutes and its steps go on until one is under a few
+  // seconds.
+  int MaxCorrectionSteps = 1;
 };
+constexpr int kMoonMaxCorrectionSteps = 10;
+constexpr double kLastCorrectionDays = 2.0 / 86400;  // a step under this ends the corrections
 
 // Samples the Sun, the Moon and the planets at 0 h UT of the day before `date`, of `date` and of
 // the day after (date: a date-time value whose time of day is ignored), on scratch records.

@@ -299,10 +299,18 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
 
   TPhaseDates& phases = state.PhaseDates;
   LunationCache* cache = &state.Lunations;
-  phases.FirstQuarter = PhaseAtOrAfter(mpFirstQuarter, phases.LastNewMoon, cache);
-  phases.FullMoon = PhaseAtOrAfter(mpFullMoon, phases.LastNewMoon, cache);
-  phases.LastQuarter = PhaseAtOrAfter(mpLastQuarter, phases.LastNewMoon, cache);
+  const TDateTime lastNewMoon = phases.LastNewMoon;
+  phases.FirstQuarter = PhaseAtOrAfter(mpFirstQuarter, lastNewMoon, cache);
+  phases.FullMoon = PhaseAtOrAfter(mpFullMoon, lastNewMoon, cache);
+  phases.LastQuarter = PhaseAtOrAfter(mpLastQuarter, lastNewMoon, cache);
   phases.NextNewMoon = PhaseAtOrAfter(mpNewMoon, reference, cache);
+  // The searches give dynamical time; the dates are shown in the civil time of the entry.
+  const TTimeSettings& time = inputs.TimeSettings;
+  const double toCivil =
+      (time.TimeZoneHours * 60.0 + time.TimeZoneMinutes) / 1440.0 - time.DeltaT / 86400.0;
+  for (double* date : {&phases.LastNewMoon, &phases.FirstQuarter, &phases.FullMoon,
+                       &phases.LastQuarter, &phases.NextNewMoon})
+    *date += toCivil;
 
   ComputeLunarLibration(moon.LibrationLon, moon.LibrationLat, t, moon.Longitude, moon.LatitudeSum,
                         moon.ArgLatitude, moon.Node);

@@ -94,7 +94,8 @@ std::optional<CometLine> ParseCometLine(const std::string& line) {
       !ReadNumber(c.Node, node) || !ReadNumber(c.Incl, incl) || !ReadNumber(c.MagH, h) ||
       !ReadNumber(c.MagK, k))
     return std::nullopt;
-  if (q < kMinCometQ || q > kMaxCometQ || e < 0 || incl < 0 || incl > 180) return std::nullopt;
+  if (q < kMinCometQ || q > kMaxCometQ || e < 0 || e > kMaxCometE || incl < 0 || incl > 180)
+    return std::nullopt;
   return c;
 }
 
@@ -211,16 +212,17 @@ int FindComet(const std::vector<std::string>& names, const std::string& text) {
 }
 
 bool IsUsableOrbit(const CometOrbit& o) {
-  for (double x : {o.Q, o.Peri, o.Node, o.Incl, o.MagH, o.MagK})
+  for (double x : {o.Q, o.Peri, o.Node, o.Incl, o.MagH, o.MagK, o.E})
     if (!std::isfinite(x)) return false;
-  return o.Q >= kMinCometQ && o.Q <= kMaxCometQ;
+  return o.Q >= kMinCometQ && o.Q <= kMaxCometQ && o.E >= 0 && o.E <= kMaxCometE;
 }
 
 bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error) {
   CometOrbit orbit;
   const std::pair<const std::string*, double*> fields[] = {
-      {&boxes.Q, &orbit.Q},       {&boxes.Peri, &orbit.Peri}, {&boxes.Node, &orbit.Node},
-      {&boxes.Incl, &orbit.Incl}, {&boxes.MagH, &orbit.MagH}, {&boxes.MagK, &orbit.MagK}};
+      {&boxes.Q, &orbit.Q},       {&boxes.E, &orbit.E},       {&boxes.Peri, &orbit.Peri},
+      {&boxes.Node, &orbit.Node}, {&boxes.Incl, &orbit.Incl}, {&boxes.MagH, &orbit.MagH},
+      {&boxes.MagK, &orbit.MagK}};
   for (const auto& [text, value] : fields) {
     if (!ReadNumber(*text, *value)) {
       if (error) *error = "'" + *text + "' n'est pas une valeur en virgule flottante correcte";
@@ -228,7 +230,11 @@ bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error)
     }
   }
   if (!IsUsableOrbit(orbit)) {
-    if (error) *error = "q : " + boxes.Q + " UA est hors des limites d'une orbite de comète";
+    if (error) {
+      *error = orbit.Q >= kMinCometQ && orbit.Q <= kMaxCometQ
+                   ? "e : " + boxes.E + " est hors des limites d'une orbite de comète"
+                   : "q : " + boxes.Q + " UA est hors des limites d'une orbite de comète";
+    }
     return false;
   }
   out = orbit;
@@ -249,7 +255,82 @@ double MeanObliquityAt(double julianDay) {
   return kJ2000Obliquity - (46.815 * t + 0.00059 * t * t - 0.001813 * t * t * t) / 3600.0;
 }
 
-CometPosition ParabolicCometPosition(const CometOrbit& orbit, const CometDaySun& sun, double t) {
+namespace {
+
+// Stumpff functions c2 and c3 of psi = alpha * x^2; their series near 0, where the closed forms
+// lose digits (and psi = 0 is the parabola).
+void Stumpff(double psi, double& c2, double& c3) {
+  if (psi > 1e-2) {
+    const double s = std::sqrt(psi);
+    c2 = (1 - std::cos(s)) / psi;
+    c3 = (s - std::sin(s)) / (s * psi);
+  } else if (psi < -1e-2) {
+    const double s = std::sqrt(-psi);
+    c2 = (std::cosh(s) - 1) / -psi;
+    c3 = (std::sinh(s) - s) / (s * -psi);
+  } else {
+    c2 = 1.0 / 2 - psi * (1.0 / 24 - psi * (1.0 / 720 - psi * (1.0 / 40320 - psi / 3628800)));
+    c3 = 1.0 / 6 - psi * (1.0 / 120 - psi * (1.0 / 5040 - psi * (1.0 / 362880 - psi / 39916800)));
+  }
+}
+
+constexpr double kGaussK = 0.01720209895;  // AU^1.5 per day (square root of GM of the Sun)
+
+}  // namespace
+
+ConicPoint PointOnConic(double q, double e, double t) {
+  const double alpha = (1 - e) / q;  // 1 / semi-major axis
+  double tau = kGaussK * t;
+  if (alpha > 0) {
+    // An ellipse repeats: within half a period of the perihelion the universal variable stays
+    // below pi * sqrt(a).
+    const double period = 2 * std::numbers::pi / (alpha * std::sqrt(alpha));
+    tau -= period * std::round(tau / period);
+  }
+  const double target = std::fabs(tau);
+  // Kepler's equation in the universal variable x (perihelion start, no radial velocity):
+  // target = x^3 c3 + q x (1 - psi c3), whose slope is the radius r >= q. It rises with x, so
+  // x lies between 0 and target / q; Newton's steps stay within that bracket.
+  double lo = 0, hi = target / q;
+  // Start from the parabola's cubic; a hyperbola's x grows only as the logarithm of the time
+  // (Newton's steps from above would creep down its exponential), so there from the hyperbolic
+  // anomaly asinh(M / e), which lies just below the root.
+  double x = std::cbrt(6 * target);
+  if (alpha < 0) {
+    const double root = std::sqrt(-alpha);
+    x = std::min(x, std::asinh(target * root * root * root / e) / root);
+  }
+  x = std::min(hi, x);
+  double c2 = 0.5, c3 = 1.0 / 6;
+  for (int step = 0; step < 200; ++step) {
+    const double psi = alpha * x * x;
+    Stumpff(psi, c2, c3);
+    const double f = x * x * x * c3 + q * x * (1 - psi * c3) - target;
+    const double r = x * x * c2 + q * (1 - psi * c2);
+    if (f > 0) {
+      hi = x;
+    } else {
+      lo = x;
+    }
+    double next = x - f / r;
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    const bool done = std::fabs(next - x) <= 1e-15 * std::max(1.0, x);
+    x = next;
+    if (done || hi - lo <= 1e-15 * std::max(1.0, x)) break;
+  }
+  const double psi = alpha * x * x;
+  Stumpff(psi, c2, c3);
+  ConicPoint point;
+  point.Radius = x * x * c2 + q * (1 - psi * c2);
+  // The place from the perihelion one by the f and g functions: along the apse line q f, across
+  // it g times the perihelion speed k sqrt((1 + e) / q).
+  const double along = q - x * x * c2;
+  const double across = (target - x * x * x * c3) * std::sqrt((1 + e) / q);
+  point.TrueAnomaly = std::atan2(tau < 0 ? -across : across, along);
+  return point;
+}
+
+CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t) {
   // Orbit constants (Gauss vectors in equatorial coordinates). The elements refer to the J2000
   // ecliptic, so the orbit turns into the J2000 equator by the J2000 obliquity.
   const double eps0 = kJ2000Obliquity * kDeg, node = orbit.Node * kDeg, incl = orbit.Incl * kDeg;
@@ -290,17 +371,9 @@ CometPosition ParabolicCometPosition(const CometOrbit& orbit, const CometDaySun&
     double x, y, z, radius, v;
   };
   const auto cometAt = [&](double days) {
-    // Parabolic motion: s = tan(v/2) solves s^3 + 3s = W. At the perihelion itself W = 0 and the
-    // closed form would divide by zero; there s = 0.
-    const double w = 0.0364911624 * days / (orbit.Q * std::sqrt(orbit.Q));
-    double s = 0;
-    if (w != 0) {
-      const double beta = std::atan(2.0 / w);
-      const double gamma = std::atan(std::cbrt(std::tan(beta / 2)));
-      s = 2.0 / std::tan(2 * gamma);
-    }
-    const double v = 2 * std::atan(s);
-    const double radius = orbit.Q * (1 + s * s);
+    const ConicPoint point = PointOnConic(orbit.Q, orbit.E, days);
+    const double v = point.TrueAnomaly;
+    const double radius = point.Radius;
     const double u = orbit.Peri * kDeg + v;
     return Heliocentric{radius * a * std::sin(bigA + u), radius * b * std::sin(bigB + u),
                         radius * c * std::sin(bigC + u), radius, v};
@@ -338,10 +411,13 @@ CometPosition ParabolicCometPosition(const CometOrbit& orbit, const CometDaySun&
   return pos;
 }
 
-double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month, int day) {
-  return (core::EncodeDate(year, month, 1) -
-          core::EncodeDate(perihelion.Year, perihelion.Month, 1)) +
-         day - perihelion.Day;
+double PerihelionJulianDay(const PerihelionDate& perihelion) {
+  return core::DateTimeToJulianDate(core::EncodeDate(perihelion.Year, perihelion.Month, 1)) +
+         perihelion.Day - 1;
+}
+
+double DaysSincePerihelion(const PerihelionDate& perihelion, double julianDay) {
+  return julianDay - PerihelionJulianDay(perihelion);
 }
 
 CometRowTexts FormatCometRow(int day, int month, int year, const CometPosition& position) {
@@ -377,8 +453,9 @@ std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
     if (pump) pump();
     const int day = fields.Value(F::jour), month = fields.Value(F::mois),
               year = fields.Value(F::annee);
-    const double t = DaysSincePerihelion(perihelion, year, month, day);
-    rows.push_back(FormatCometRow(day, month, year, ParabolicCometPosition(orbit, sun, t)));
+    // The comet at the calculation's own instant, where its Sun stands.
+    const double t = DaysSincePerihelion(perihelion, state.Current.JD);
+    rows.push_back(FormatCometRow(day, month, year, CometPositionAt(orbit, sun, t)));
     fields.StepUp(F::jour);
   }
   return rows;

@@ -1,6 +1,7 @@
 #pragma once
 // The comet file "DATABASE/cometes.txt" (one comet per line, fields separated by "|"), the
-// day-by-day table of a comet on a parabolic orbit and the comet report.
+// day-by-day table of a comet on its own orbit (ellipse, parabola or hyperbola) and the comet
+// report.
 //
 // The file usually comes from a download, so every field of every line is checked before use: a
 // line that is short or holds a field that cannot be read is skipped and counted.
@@ -33,7 +34,7 @@ struct CometLine {
   std::string Name;        // 0
   std::string Perihelion;  // 2, YYYYMMDD.dddd
   std::string Q;           // 3, perihelion distance, AU
-  std::string E;           // 4, eccentricity (shown, not used: every orbit is a parabola)
+  std::string E;           // 4, eccentricity
   std::string Peri;        // 5, argument of perihelion, degrees
   std::string Node;        // 6, longitude of the ascending node, degrees
   std::string Incl;        // 7, inclination, degrees
@@ -47,8 +48,8 @@ constexpr int kCometFieldCount = 11;
 constexpr size_t kMaxCometLineBytes = 4096;
 
 // A line of the file; nullopt when a field is missing or unreadable (name empty, date not of the
-// YYYYMMDD.dddd form, a number that is not one, q outside kMinCometQ..kMaxCometQ, e negative, i
-// outside 0..180).
+// YYYYMMDD.dddd form, a number that is not one, q outside kMinCometQ..kMaxCometQ, e outside
+// 0..kMaxCometE, i outside 0..180).
 std::optional<CometLine> ParseCometLine(const std::string& line);
 
 struct CometFile {
@@ -103,16 +104,19 @@ struct CometOrbit {
   double Incl = 0;  // degrees
   double MagH = 0;  // absolute magnitude
   double MagK = 0;  // coefficient of log10 r
+  double E = 1;     // eccentricity: below 1 an ellipse, 1 a parabola, above 1 a hyperbola
 };
 
 // The perihelion distances a table is computed for (sungrazers come within 0.005 AU).
 constexpr double kMinCometQ = 1e-4;
 constexpr double kMaxCometQ = 1000;
-// Every element finite and q within the range above.
+// Interstellar objects reach e = 6; beyond this no orbit is a comet's.
+constexpr double kMaxCometE = 100;
+// Every element finite, q and e within the ranges above.
 bool IsUsableOrbit(const CometOrbit& orbit);
 
-// The orbit from the texts of the element boxes (q, Peri, Node, Incl, MagH, MagK of `boxes`).
-// False with the message for the first text that is not a number, or for a q out of range.
+// The orbit from the texts of the element boxes (q, e, Peri, Node, Incl, MagH, MagK of `boxes`).
+// False with the message for the first text that is not a number, or for a q or e out of range.
 bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error);
 
 // Precession angles zeta, z and theta in degrees for a Julian day (epoch 2000 formula, T in
@@ -147,14 +151,27 @@ struct CometPosition {
   double Magnitude = 0;
 };
 
-// The comet `t` days after perihelion (negative before), on a parabola, as seen from the Earth at
+// A point of a conic: the true anomaly and the distance from the Sun.
+struct ConicPoint {
+  double TrueAnomaly = 0;  // radians
+  double Radius = 0;       // AU
+};
+// The comet `t` days after perihelion on the conic of perihelion distance q (AU) and eccentricity
+// e, by Kepler's equation in universal variables (Stumpff functions): one equation for the
+// ellipse, the parabola and the hyperbola, exact as e passes through 1, where the separate forms
+// lose their digits. An ellipse's t is first brought within half a period of its perihelion.
+ConicPoint PointOnConic(double q, double e, double t);
+
+// The comet `t` days after perihelion (negative before), on its conic, as seen from the Earth at
 // that instant: right ascension and declination referred to the J2000 equator, like the elements
 // (the Sun of the date is turned back to J2000), the comet taken where it was when the light left
 // it (light time).
-CometPosition ParabolicCometPosition(const CometOrbit& orbit, const CometDaySun& sun, double t);
+CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t);
 
-// Days from the perihelion to the fields' date (0 h of their day; the time of day does not enter).
-double DaysSincePerihelion(const PerihelionDate& perihelion, int year, int month, int day);
+// The perihelion time as a Julian day (dynamical time, as the elements give it).
+double PerihelionJulianDay(const PerihelionDate& perihelion);
+// Days from the perihelion to an instant given as a Julian day of dynamical time.
+double DaysSincePerihelion(const PerihelionDate& perihelion, double julianDay);
 
 // The seven cells of a table row: date, RA, DEC, Delta, Elong., Phase, Magn. A value that is not
 // finite shows as "-".
@@ -168,7 +185,8 @@ constexpr int kMaxCometDays = 31;
 // The table: `calculate` runs the calculation for the main window's fields as they stand (which
 // the caller has set from the comet window's) and leaves its records in `state`; it runs once
 // before the table (the main window then shows the table's first day), then once per row, a day
-// being added to the fields after each row.
+// being added to the fields after each row. Each row places the comet and the Earth at the one
+// instant of that calculation: the row's date at the fields' time, less the zone, plus deltaT.
 // `days` is brought into 5..31; `pump` runs once per row (the message loop) and may be empty.
 std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
                                                    const engine::TEngineState& state,

@@ -30,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::TryStrToFloat(c.Incl, orbit.Incl);
     core::TryStrToFloat(c.MagH, orbit.MagH);
     core::TryStrToFloat(c.MagK, orbit.MagK);
+    core::TryStrToFloat(c.E, orbit.E);
     if (!calculator::IsUsableOrbit(orbit)) __builtin_trap();  // the parser let a bad one through
-    const double t = calculator::DaysSincePerihelion(c.PerihelionTime, 2007, 3, 16);
+    const double t = calculator::DaysSincePerihelion(c.PerihelionTime, 2454175.5);
     const calculator::CometPosition p =
-        calculator::ParabolicCometPosition(orbit, {350, 0.99, 2454176.5}, t);
+        calculator::CometPositionAt(orbit, {350, 0.99, 2454176.5}, t);
     calculator::FormatCometRow(16, 3, 2007, p);
   }
   calculator::FindComet(names, bytes.substr(0, 8));

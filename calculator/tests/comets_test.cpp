@@ -25,12 +25,38 @@ using Vec = std::array<double, 3>;
 double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
 
-// The same comet worked out another way: Barker's equation by Newton's method, the position in
-// the ecliptic frame by the three rotations of the elements, then turned into the equator; the
-// light time iterated until it no longer changes. At kJ2000 the Sun needs no precession.
+// The same comet worked out another way: the classic form of each conic (Kepler's equation by
+// Newton's method for the ellipse, its hyperbolic form, Barker's equation for the parabola), the
+// position in the ecliptic frame by the three rotations of the elements, then turned into the
+// equator; the light time iterated until it no longer changes. At kJ2000 the Sun needs no
+// precession.
 struct Reference {
   double ra, dec, delta, r, v, elong, phase, mag;
 };
+// True anomaly (radians) and radius of the conic t days after perihelion.
+void ClassicConic(double q, double e, double t, double& v, double& r) {
+  constexpr double k = 0.01720209895;
+  if (e == 1) {
+    const double w = 3 * k / std::sqrt(2.0) * t / std::pow(q, 1.5);
+    double s = 0;
+    for (int i = 0; i < 100; ++i) s -= (s * s * s + 3 * s - w) / (3 * s * s + 3);
+    v = 2 * std::atan(s), r = q * (1 + s * s);
+  } else if (e < 1) {
+    const double a = q / (1 - e);
+    const double m = k * t / std::pow(a, 1.5);
+    double big = m;
+    for (int i = 0; i < 100; ++i) big -= (big - e * std::sin(big) - m) / (1 - e * std::cos(big));
+    r = a * (1 - e * std::cos(big));
+    v = 2 * std::atan2(std::sqrt(1 + e) * std::sin(big / 2), std::sqrt(1 - e) * std::cos(big / 2));
+  } else {
+    const double a = q / (e - 1);
+    const double m = k * t / std::pow(a, 1.5);
+    double h = std::asinh(m / e);
+    for (int i = 0; i < 100; ++i) h -= (e * std::sinh(h) - h - m) / (e * std::cosh(h) - 1);
+    r = a * (e * std::cosh(h) - 1);
+    v = 2 * std::atan(std::sqrt((e + 1) / (e - 1)) * std::tanh(h / 2));
+  }
+}
 Reference ReferencePosition(const CometOrbit& o, double sunLon, double sunDist, double t) {
   const double e = 23.4392911 * kDeg;  // the J2000 ecliptic of the elements
   // The Sun's mean obliquity at kJ2000, half a day before J2000.0.
@@ -41,10 +67,7 @@ Reference ReferencePosition(const CometOrbit& o, double sunLon, double sunDist, 
   Vec helio{}, geo{};
   double r = 0, v = 0, lightDays = 0;
   for (int pass = 0; pass < 20; ++pass) {
-    const double w = 0.0364911624 * (t - lightDays) / std::pow(o.Q, 1.5);
-    double s = 0;
-    for (int i = 0; i < 100; ++i) s -= (s * s * s + 3 * s - w) / (3 * s * s + 3);
-    v = 2 * std::atan(s), r = o.Q * (1 + s * s);
+    ClassicConic(o.Q, o.E, t - lightDays, v, r);
     const double u = o.Peri * kDeg + v, node = o.Node * kDeg, inc = o.Incl * kDeg;
     const Vec ecl = {
         r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(inc)),
@@ -68,12 +91,24 @@ Reference ReferencePosition(const CometOrbit& o, double sunLon, double sunDist, 
   return ref;
 }
 
-TEST(ParabolicCometPositionTest, AgreesWithAnIndependentReduction) {
+TEST(CometPositionTest, EachConicAgreesWithAnIndependentReduction) {
   struct Case {
     CometOrbit orbit;
     double sunLon, sunDist, t;
   };
   const Case cases[] = {
+      // Ellipses: short period, Halley's, two periods after perihelion, near the aphelion.
+      {{1.0553, 356.34, 82.16, 11.75, 14, 10, 0.6587}, 40.0, 0.99, 37},
+      {{0.586, 111.33, 58.42, 162.26, 5.5, 8, 0.967143}, 200.0, 1.01, -150},
+      {{0.3384, 186.54, 334.57, 11.76, 11.5, 6, 0.847093}, 300.0, 0.985, 2 * 1204.9 + 20},
+      {{1.0553, 356.34, 82.16, 11.75, 14, 10, 0.6587}, 120.0, 1.0, 1000},
+      // Near the parabola on either side, where the classic forms still hold their digits.
+      {{0.5295, 132.97, 108.1, 143.66, 4, 10, 0.9957}, 250.0, 0.99, -60},
+      {{0.1424, 37.82, 257.77, 14.30, 5.5, 10, 1.000008}, 280.0, 0.984, 12.5},
+      // Hyperbolas: Borisov's, and a fast one far out.
+      {{2.0066, 209.12, 308.15, 44.05, 15, 10, 3.3565}, 260.0, 0.985, 95},
+      {{1.2, 20, 40, 120, 10, 10, 1.8}, 10.0, 1.0, -400},
+      // Parabolas (e = 1).
       {{0.914, 130.59, 282.47, 89.43, -0.8, 10}, 11.0, 0.999, 0.5},
       {{0.914, 130.59, 282.47, 89.43, -0.8, 10}, 250.0, 0.984, -120},
       {{1.6, 12.8, 58.1, 160.2, 6.5, 8}, 95.0, 1.016, 47.25},
@@ -82,11 +117,11 @@ TEST(ParabolicCometPositionTest, AgreesWithAnIndependentReduction) {
       {{0.0056, 53.5, 326.4, 134.4, 14.5, 10}, 264.0, 0.984, -0.02},  // a sungrazer
   };
   for (const Case& c : cases) {
-    const CometPosition p = ParabolicCometPosition(c.orbit, {c.sunLon, c.sunDist, kJ2000}, c.t);
+    const CometPosition p = CometPositionAt(c.orbit, {c.sunLon, c.sunDist, kJ2000}, c.t);
     const Reference ref = ReferencePosition(c.orbit, c.sunLon, c.sunDist, c.t);
-    SCOPED_TRACE(testing::Message() << "q=" << c.orbit.Q << " t=" << c.t);
+    SCOPED_TRACE(testing::Message() << "q=" << c.orbit.Q << " e=" << c.orbit.E << " t=" << c.t);
     EXPECT_NEAR(p.R, ref.r, 1e-9);
-    EXPECT_NEAR(p.TrueAnomaly, ref.v, 1e-7);
+    EXPECT_NEAR(std::remainder(p.TrueAnomaly - ref.v, 360), 0, 1e-7);
     EXPECT_NEAR(p.Delta, ref.delta, 1e-9);
     EXPECT_NEAR(p.RA, ref.ra, 1e-8);
     EXPECT_NEAR(p.Dec, ref.dec, 1e-7);
@@ -96,35 +131,34 @@ TEST(ParabolicCometPositionTest, AgreesWithAnIndependentReduction) {
   }
 }
 
-TEST(ParabolicCometPositionTest, AtThePerihelionTheRowIsComputed) {
+TEST(CometPositionTest, AtThePerihelionTheRowIsComputed) {
   const CometOrbit orbit{0.5, 20, 40, 60, 5, 10};
-  const CometPosition p = ParabolicCometPosition(orbit, {100, 1.0, kJ2000}, 0);
+  const CometPosition p = CometPositionAt(orbit, {100, 1.0, kJ2000}, 0);
   EXPECT_TRUE(std::isfinite(p.RA) && std::isfinite(p.Dec) && std::isfinite(p.Magnitude));
   // Seen with the light time, the comet has not quite reached its perihelion.
   EXPECT_LT(p.TrueAnomaly, 0);
   EXPECT_GT(p.TrueAnomaly, -0.5);
   EXPECT_NEAR(p.R, 0.5, 1e-6);
   // Somewhat before and after, the comet is on either side of the perihelion, close to it.
-  const CometPosition before = ParabolicCometPosition(orbit, {100, 1, kJ2000}, -0.1);
-  const CometPosition after = ParabolicCometPosition(orbit, {100, 1, kJ2000}, 0.1);
+  const CometPosition before = CometPositionAt(orbit, {100, 1, kJ2000}, -0.1);
+  const CometPosition after = CometPositionAt(orbit, {100, 1, kJ2000}, 0.1);
   EXPECT_LT(before.TrueAnomaly, 0);
   EXPECT_GT(after.TrueAnomaly, 0);
   EXPECT_NEAR(after.R, 0.5, 1e-2);
   EXPECT_NEAR(before.R, 0.5, 1e-2);
 }
 
-TEST(ParabolicCometPositionTest, MagnitudeTakesFieldEightAsHAndNineAsK) {
+TEST(CometPositionTest, MagnitudeTakesFieldEightAsHAndNineAsK) {
   // Same place (same r and Delta): the magnitude moves one for one with H, and with K by log10 r.
   const CometOrbit base{2.0, 0, 0, 10, 5, 10};
   const CometDaySun sun{0, 1, kJ2000};
-  const CometPosition p = ParabolicCometPosition(base, sun, 0);
+  const CometPosition p = CometPositionAt(base, sun, 0);
   CometOrbit brighterH = base;
   brighterH.MagH = 4;
-  EXPECT_NEAR(ParabolicCometPosition(brighterH, sun, 0).Magnitude, p.Magnitude - 1, 1e-12);
+  EXPECT_NEAR(CometPositionAt(brighterH, sun, 0).Magnitude, p.Magnitude - 1, 1e-12);
   CometOrbit moreK = base;
   moreK.MagK = 15;
-  EXPECT_NEAR(ParabolicCometPosition(moreK, sun, 0).Magnitude, p.Magnitude + 5 * std::log10(p.R),
-              1e-12);
+  EXPECT_NEAR(CometPositionAt(moreK, sun, 0).Magnitude, p.Magnitude + 5 * std::log10(p.R), 1e-12);
   // The comet at 2 AU beyond the Sun, which is seen at longitude 0 from 1 AU: Delta = 3, r = 2
   // (the light time moves it back along its orbit by some 45,000 km).
   EXPECT_NEAR(p.Delta, 3, 1e-6);
@@ -143,20 +177,55 @@ TEST(PrecessionTest, OneCenturyGivesThePublishedGeneralPrecession) {
   EXPECT_EQ(none.Theta, 0);
 }
 
-TEST(DaysSincePerihelionTest, CountsFromTheStartOfTheDay) {
+TEST(DaysSincePerihelionTest, CountsFromThePerihelionToTheInstant) {
   struct Case {
     PerihelionDate perihelion;
-    int year, month, day;
+    int year, month, day, hour;
     double t;
   };
   const Case cases[] = {
-      {{2007, 3, 15.5}, 2007, 3, 16, 0.5},    {{2007, 3, 15.5}, 2007, 3, 15, -0.5},
-      {{2006, 12, 31.25}, 2007, 1, 1, 0.75},  {{2008, 2, 28.0}, 2008, 3, 1, 2},
-      {{2007, 3, 15.5}, 2006, 3, 15, -365.5},
+      {{2007, 3, 15.5}, 2007, 3, 16, 0, 0.5},    {{2007, 3, 15.5}, 2007, 3, 15, 0, -0.5},
+      {{2006, 12, 31.25}, 2007, 1, 1, 0, 0.75},  {{2008, 2, 28.0}, 2008, 3, 1, 0, 2},
+      {{2007, 3, 15.5}, 2006, 3, 15, 0, -365.5}, {{2007, 3, 15.5}, 2007, 3, 15, 21, 0.375},
   };
-  for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(DaysSincePerihelion(c.perihelion, c.year, c.month, c.day), c.t)
+  for (const Case& c : cases) {
+    const double jd =
+        core::DateTimeToJulianDate(core::EncodeDateTime(c.year, c.month, c.day, c.hour, 0, 0));
+    EXPECT_NEAR(DaysSincePerihelion(c.perihelion, jd), c.t, 1e-9)
         << c.day << "/" << c.month << "/" << c.year;
+  }
+  EXPECT_DOUBLE_EQ(PerihelionJulianDay({2000, 1, 1.5}), 2451545.0);
+}
+
+// Kepler's equation in universal variables, through e = 1 and far from perihelion: each result
+// satisfies the conic's own equation r = q (1 + e) / (1 + e cos v), and the motion is continuous
+// in e (an ellipse and a hyperbola a hair from e = 1 stand where the parabola does).
+TEST(PointOnConicTest, StaysOnTheConicForEveryEccentricity) {
+  const double eccentricities[] = {0, 0.2, 0.66, 0.967, 0.995, 0.99999, 1, 1.00001, 1.05, 3.36, 50};
+  const double days[] = {-20000, -400, -200, -5, -1e-6, 0, 1e-6, 0.5, 37, 200, 3000, 1e6};
+  for (double e : eccentricities) {
+    for (double t : days) {
+      const double q = 0.7;
+      const ConicPoint p = PointOnConic(q, e, t);
+      SCOPED_TRACE(testing::Message() << "e=" << e << " t=" << t);
+      ASSERT_TRUE(std::isfinite(p.Radius) && std::isfinite(p.TrueAnomaly));
+      EXPECT_NEAR(p.Radius, q * (1 + e) / (1 + e * std::cos(p.TrueAnomaly)), 1e-9 * p.Radius);
+      EXPECT_GE(p.Radius, q * (1 - 1e-12));
+    }
+  }
+  for (double t : {-150.0, 3.0, 90.0}) {
+    const ConicPoint parabola = PointOnConic(0.5, 1, t);
+    for (double e : {1 - 1e-9, 1 + 1e-9}) {
+      const ConicPoint near = PointOnConic(0.5, e, t);
+      EXPECT_NEAR(near.TrueAnomaly, parabola.TrueAnomaly, 1e-8) << e << " " << t;
+      EXPECT_NEAR(near.Radius, parabola.Radius, 1e-8) << e << " " << t;
+    }
+  }
+  // Sign of the motion: after the perihelion the true anomaly is positive, before negative.
+  EXPECT_GT(PointOnConic(1, 0.5, 10).TrueAnomaly, 0);
+  EXPECT_LT(PointOnConic(1, 0.5, -10).TrueAnomaly, 0);
+  EXPECT_GT(PointOnConic(1, 2, 10).TrueAnomaly, 0);
+  EXPECT_LT(PointOnConic(1, 2, -10).TrueAnomaly, 0);
 }
 
 TEST(PerihelionDateTest, ReadsYearMonthAndFractionalDay) {
@@ -395,84 +464,133 @@ double SeparationArcmin(double ra1Hours, double dec1, double ra2Hours, double de
   return std::acos(std::clamp(c, -1.0, 1.0)) / kDeg * 60;
 }
 
-struct ReferenceDay {
-  double ra, dec, delta;
+// One row of fixtures/comet_reference.csv (written once by make_comet_reference.py from PyEphem):
+// the comet's elements, t days from its perihelion at the dynamical-time Julian day jd, PyEphem's
+// Sun for the equinox of the date and its astrometric J2000 place of the comet on its own conic.
+struct ReferenceRow {
+  std::string name, perihelion;
+  CometOrbit orbit;
+  double t, jd, sunLon, sunDist, ra, dec, delta, r;
 };
-
-// The shipped sample comets, each day at 0 h UT from 40 days before its perihelion to 40 days
-// after, against PyEphem's astrometric J2000 places of the same parabola (written once by
-// make_comet_reference.py). The elements refer to the J2000 ecliptic, so the table must give J2000
-// places: the Sun, computed for the equinox of the date, is turned back to J2000. What remains is
-// the engine's low-precision Sun and obliquity and the light time, which the table leaves out.
-TEST(CometTableTest, SampleCometsAgreeWithAnIndependentEphemerisAroundPerihelion) {
-  const char* source = std::getenv("NL_SOURCE_DIR");
+std::vector<ReferenceRow> ReadCometReference() {
   const char* data = std::getenv("NL_TEST_DATA");
-  ASSERT_NE(source, nullptr);
-  ASSERT_NE(data, nullptr);
-  std::map<std::string, std::map<std::string, ReferenceDay>> reference;  // comet, "d/m/y"
-  for (const auto& cells :
-       nltest::ReadCsv(std::string(data) + "/tests/fixtures/comet_reference.csv")) {
-    ASSERT_EQ(cells.size(), 7u);  // name, year, month, day, ra, dec, delta
-    reference[cells[0]][cells[3] + "/" + cells[2] + "/" + cells[1]] = {
-        std::stod(cells[4]), std::stod(cells[5]), std::stod(cells[6])};
+  EXPECT_NE(data, nullptr);
+  std::vector<ReferenceRow> rows;
+  if (data == nullptr) return rows;
+  for (const auto& c : nltest::ReadCsv(std::string(data) + "/tests/fixtures/comet_reference.csv")) {
+    EXPECT_EQ(c.size(), 15u);
+    if (c.size() != 15) continue;
+    ReferenceRow row;
+    row.name = c[0];
+    row.perihelion = c[1];
+    row.orbit.Q = std::stod(c[2]);
+    row.orbit.E = std::stod(c[3]);
+    row.orbit.Peri = std::stod(c[4]);
+    row.orbit.Node = std::stod(c[5]);
+    row.orbit.Incl = std::stod(c[6]);
+    row.t = std::stod(c[7]);
+    row.jd = std::stod(c[8]);
+    row.sunLon = std::stod(c[9]);
+    row.sunDist = std::stod(c[10]);
+    row.ra = std::stod(c[11]);
+    row.dec = std::stod(c[12]);
+    row.delta = std::stod(c[13]);
+    row.r = std::stod(c[14]);
+    rows.push_back(row);
   }
-  CometFile file;
-  std::string error;
-  ASSERT_TRUE(LoadCometFile(std::string(source) + "/data/DATABASE/cometes.txt", file, &error))
-      << error;
-  ASSERT_EQ(reference.size(), file.Comets.size());
+  return rows;
+}
 
-  // 3' wherever the comet is not very close; closer, the engine's Sun, good to about 1e-4 AU
-  // (its own reference test), decides: that error seen from Delta AU.
-  constexpr double kToleranceArcmin = 3;
+// Within 1' wherever the comet is beyond 0.1 AU from the Earth and from the Sun (nearer, the
+// light-time and the time scale of a few seconds decide).
+constexpr double kOrbitToleranceArcmin = 1;
+constexpr double kNearAu = 0.1;
+
+// The sample comets and three orbits of our own (e 0.66, 0.995 and 3.36), every 5 days from 200
+// days before perihelion to 200 after, given PyEphem's Sun: the orbit alone against PyEphem's
+// EllipticalBody, ParabolicBody and HyperbolicBody.
+TEST(CometPositionTest, EachOrbitAgreesWithPyEphemWithinAnArcminute) {
+  const auto rows = ReadCometReference();
+  ASSERT_EQ(rows.size(), 16u * 81);
+  std::map<std::string, double> worst;
+  for (const ReferenceRow& row : rows) {
+    const CometPosition p = CometPositionAt(row.orbit, {row.sunLon, row.sunDist, row.jd}, row.t);
+    const double arcmin = SeparationArcmin(p.RA, p.Dec, row.ra, row.dec);
+    if (row.delta <= kNearAu || row.r <= kNearAu) continue;
+    EXPECT_LT(arcmin, kOrbitToleranceArcmin) << row.name << " t=" << row.t;
+    EXPECT_NEAR(p.Delta, row.delta, 1e-4 * row.delta) << row.name << " t=" << row.t;
+    EXPECT_NEAR(p.R, row.r, 1e-4 * row.r) << row.name << " t=" << row.t;
+    worst[row.name] = std::max(worst[row.name], arcmin);
+  }
+  for (const auto& [name, arcmin] : worst) std::printf("%-28s worst %.3f'\n", name.c_str(), arcmin);
+}
+
+// The table as the window computes it, through the whole calculation: the rows at the typed time
+// in zone UT+1 with deltaT 69 s, so that each row's instant is the reference's (the perihelion
+// time of day in dynamical time). The Earth now comes from the engine's low-precision Sun, good to
+// about 1e-4 AU: that error seen from Delta AU is allowed besides.
+TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
+  const auto rows = ReadCometReference();
+  ASSERT_FALSE(rows.empty());
+  std::map<std::string, std::map<long long, const ReferenceRow*>> reference;  // by whole day JD
+  for (const ReferenceRow& row : rows)
+    reference[row.name][std::llround(std::floor(row.jd + 0.5))] = &row;
+
   constexpr double kSunErrorAu = 1e-4;
-  double worst = 0;
-  std::string worstAt;
-  int compared = 0;
+  constexpr int kZoneHours = 1, kDeltaT = 69;
+  std::map<std::string, double> worst;
   engine::TEngineState state;
-  for (const CometLine& comet : file.Comets) {
-    SCOPED_TRACE(comet.Name);
-    const auto& days = reference[comet.Name];
-    ASSERT_EQ(days.size(), 81u);
+  for (const auto& [name, days] : reference) {
+    const ReferenceRow& first = *days.begin()->second;
+    SCOPED_TRACE(name);
+    CometLine boxes;
+    boxes.Q = std::to_string(first.orbit.Q);
+    boxes.E = std::to_string(first.orbit.E);
+    boxes.Peri = std::to_string(first.orbit.Peri);
+    boxes.Node = std::to_string(first.orbit.Node);
+    boxes.Incl = std::to_string(first.orbit.Incl);
+    boxes.MagH = "5";
+    boxes.MagK = "10";
     CometOrbit orbit;
-    ASSERT_TRUE(ReadCometOrbit(comet, orbit, &error)) << error;
-    TCalculatorInputs inputs;  // time zone 0, deltaT 0: the rows are at 0 h UT
+    std::string error;
+    ASSERT_TRUE(ReadCometOrbit(boxes, orbit, &error)) << error;
+    PerihelionDate perihelion;
+    ASSERT_TRUE(ParsePerihelionDate(first.perihelion, perihelion));
+
+    // The local date-time of the first reference instant, to the second.
+    const double local = first.jd - 2415018.5 + (kZoneHours * 3600.0 - kDeltaT) / 86400.0;
+    const core::DateParts at = core::DecodeDateTime(std::round(local * 86400) / 86400);
+    TCalculatorInputs inputs;
+    inputs.TimeSettings = {kZoneHours, 0, kDeltaT};
     auto& f = inputs.Fields;
-    int year, month, day;
-    core::DecodeDate(core::EncodeDate(comet.PerihelionTime.Year, comet.PerihelionTime.Month,
-                                      static_cast<int>(comet.PerihelionTime.Day)) -
-                         40,
-                     year, month, day);
-    f.SetValue(DateTimeField::annee, year);
-    f.SetValue(DateTimeField::mois, month);
-    f.SetValue(DateTimeField::jour, day);
-    // Three tables in a row: each leaves the fields at the day after its last row.
-    for (int run = 0; run < 3; ++run) {
-      const auto rows = ParabolicCometEphemeris(
-          f, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
-          comet.PerihelionTime, kMaxCometDays);
-      for (const CometRowTexts& row : rows) {
-        const auto it = days.find(row[0]);
+    f.SetValue(DateTimeField::annee, at.year);
+    f.SetValue(DateTimeField::mois, at.month);
+    f.SetValue(DateTimeField::jour, at.day);
+    f.SetValue(DateTimeField::HH, at.hour);
+    f.SetValue(DateTimeField::MM, at.minute);
+    f.SetValue(DateTimeField::SS, at.second);
+    const long long firstDay = days.begin()->first;
+    // Tables of 31 days in a row: each leaves the fields at the day after its last row.
+    for (int run = 0; run * kMaxCometDays <= 400; ++run) {
+      const auto table = ParabolicCometEphemeris(
+          f, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit, perihelion,
+          kMaxCometDays);
+      for (int k = 0; k < static_cast<int>(table.size()); ++k) {
+        const auto it = days.find(firstDay + run * kMaxCometDays + k);
         if (it == days.end()) continue;
-        const ReferenceDay& ref = it->second;
+        const ReferenceRow& ref = *it->second;
+        if (ref.delta <= kNearAu || ref.r <= kNearAu) continue;
+        const CometRowTexts& row = table[k];
         const double arcmin =
             SeparationArcmin(TableHours(row[1]), TableDegrees(row[2]), ref.ra, ref.dec);
-        const double tolerance = ref.delta >= 0.1
-                                     ? kToleranceArcmin
-                                     : kToleranceArcmin + kSunErrorAu / ref.delta / kDeg * 60;
-        EXPECT_LT(arcmin, tolerance) << row[0] << " " << row[1] << " " << row[2];
-        double delta = 0;
-        ASSERT_TRUE(core::TryStrToFloat(row[3], delta)) << row[3];
-        EXPECT_NEAR(delta, ref.delta, 0.002 * ref.delta) << row[0];
-        if (arcmin > worst) worst = arcmin, worstAt = comet.Name + " " + row[0];
-        ++compared;
+        EXPECT_LT(arcmin, kOrbitToleranceArcmin + kSunErrorAu / ref.delta / kDeg * 60)
+            << row[0] << " " << row[1] << " " << row[2];
+        worst[name] = std::max(worst[name], arcmin);
       }
     }
   }
-  EXPECT_EQ(compared, 81 * static_cast<int>(file.Comets.size()));
-  std::printf("comet table vs reference: worst %.2f' (%s) over %d days\n", worst, worstAt.c_str(),
-              compared);
-  RecordProperty("WorstArcmin", std::to_string(worst));
+  for (const auto& [name, arcmin] : worst)
+    std::printf("table %-28s worst %.3f'\n", name.c_str(), arcmin);
 }
 
 TEST(CometReportTest, FiftyLinesWithAll31TableRows) {
@@ -495,6 +613,7 @@ TEST(CometReportTest, FiftyLinesWithAll31TableRows) {
 TEST(CometOrbitTest, BoxesAreReadAsTyped) {
   CometLine boxes;
   boxes.Q = "0.914";
+  boxes.E = "0.995";
   boxes.Peri = "130.59";
   boxes.Node = "282.47";
   boxes.Incl = "89.43";
@@ -506,6 +625,11 @@ TEST(CometOrbitTest, BoxesAreReadAsTyped) {
   EXPECT_EQ(orbit.Q, 0.914);
   EXPECT_EQ(orbit.MagH, -0.8);
   EXPECT_EQ(orbit.MagK, 10);
+  EXPECT_EQ(orbit.E, 0.995);
+  boxes.E = "-0.5";
+  EXPECT_FALSE(ReadCometOrbit(boxes, orbit, &error));
+  EXPECT_EQ(error, "e : -0.5 est hors des limites d'une orbite de comète");
+  boxes.E = "0.995";
   boxes.Node = "28,47";
   EXPECT_FALSE(ReadCometOrbit(boxes, orbit, &error));
   EXPECT_EQ(error, "'28,47' n'est pas une valeur en virgule flottante correcte");

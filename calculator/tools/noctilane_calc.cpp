@@ -260,12 +260,14 @@ bool InRange(double value, double limit, const char* what, const char* text) {
 }
 
 // --comet FILE NAME D M Y h m s DAYS: the comet table of the comet window for the comet named NAME
-// in FILE (the comet file's format), from the given date and time, default site and zone.
+// in FILE (the comet file's format), from the given date, each row at the given time taken as
+// universal time (zone 0, deltaT 0; the table needs no site).
 int RunComet(int argc, char** argv) {
   if (argc != 11) {
     std::fprintf(stderr,
                  "usage: noctilane-calc --comet FILE NAME DAY MONTH YEAR HOUR MINUTE "
-                 "SECOND DAYS\n");
+                 "SECOND DAYS\n"
+                 "  (each row at HOUR:MINUTE:SECOND universal time: zone 0, deltaT 0)\n");
     return 2;
   }
   calculator::CometFile file;
@@ -305,7 +307,11 @@ int RunComet(int argc, char** argv) {
     const auto rows = calculator::ParabolicCometEphemeris(
         inputs.Fields, state, [&] { calculator::Calculate(inputs, state, routines.Hooks()); },
         orbit, comet->PerihelionTime, values[6]);
-    std::printf("%s\nDATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.\n", comet->Name.c_str());
+    std::printf(
+        "%s, each row at %02d:%02d:%02d UT (zone 0, deltaT 0)\n"
+        "DATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.\n",
+        comet->Name.c_str(), inputs.Fields.Value(DateTimeField::HH),
+        inputs.Fields.Value(DateTimeField::MM), inputs.Fields.Value(DateTimeField::SS));
     for (const auto& row : rows) {
       std::string line;
       for (const std::string& cell : row) line += cell + "  ";

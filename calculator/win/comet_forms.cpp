@@ -170,8 +170,10 @@ void TForm10::Button1Click(TObject*) {
   if (computing_ || !Form1) return;  // a second click while the table runs is ignored
   for (int r = 1; r <= kCometTableRows; ++r)
     for (int c = 0; c < 7; ++c) ress->SetCells(c, r, "");
+  tableComet_.reset();
   CometLine boxes;
   boxes.Q = com_q->GetText();
+  boxes.E = com_e->GetText();
   boxes.Peri = com_peri->GetText();
   boxes.Node = com_node->GetText();
   boxes.Incl = com_incl->GetText();
@@ -191,6 +193,7 @@ void TForm10::Button1Click(TObject*) {
   date.SetValue(F::HH, HH->GetValue());
   date.SetValue(F::MM, MM->GetValue());
   date.SetValue(F::SS, SS->GetValue());
+  const CometReportBoxes shown = ShownBoxes();
   computing_ = true;
   Button1->SetEnabled(false);
   Button2->SetEnabled(false);
@@ -203,6 +206,7 @@ void TForm10::Button1Click(TObject*) {
       ++row;
       for (int c = 0; c < 7; ++c) ress->SetCells(c, row, cells[c]);
     }
+    tableComet_ = shown;
   } catch (...) {
     computing_ = false;
     Button1->SetEnabled(true);
@@ -219,9 +223,8 @@ void TForm10::Button2Click(TObject*) {
   // The report is made after the main window's rise/transit/set table and calculation.
   Form1->SpeedButton2Click(this);
   Form1->SpeedButton4Click(this);
-  CometReportBoxes boxes{com_nom->GetText(),  com_peri_t->GetText(), com_peri->GetText(),
-                         com_node->GetText(), com_e->GetText(),      com_incl->GetText(),
-                         com_q->GetText(),    com_magn_h->GetText(), com_ref->GetText()};
+  // The rows with the comet they were computed for; with no table, the comet shown.
+  const CometReportBoxes boxes = tableComet_ ? *tableComet_ : ShownBoxes();
   std::vector<CometRowTexts> rows;
   for (int r = 1; r <= kCometTableRows; ++r) {
     CometRowTexts cells;
@@ -237,6 +240,12 @@ void TForm10::Button2Click(TObject*) {
   }
   Memo1->Lines()->Assign(lines);
   Button4->Click();
+}
+
+CometReportBoxes TForm10::ShownBoxes() const {
+  return {com_nom->GetText(),  com_peri_t->GetText(), com_peri->GetText(),
+          com_node->GetText(), com_e->GetText(),      com_incl->GetText(),
+          com_q->GetText(),    com_magn_h->GetText(), com_ref->GetText()};
 }
 
 void TForm10::Button4Click(TObject*) {

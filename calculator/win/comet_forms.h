@@ -2,6 +2,7 @@
 // The comet window (list of the comet file, elements, search, day-by-day table and report) and
 // the two element-download windows.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,14 @@ class TForm10 : public winui::TForm {
 
  private:
   void ShowComet(int index);
+  CometReportBoxes ShownBoxes() const;
   CometFile comets_;
   PerihelionDate heldPerihelion_;
   std::string heldMagK_;
   bool computing_ = false;
+  // The element boxes of the comet whose rows the table holds: the report carries these, whatever
+  // comet the boxes show since (the list goes back to its first comet on each activation).
+  std::optional<CometReportBoxes> tableComet_;
 };
 
 // "Ressource sur Internet": the comet element file.

@@ -105,7 +105,7 @@ TEST(MeridianTest, EveryMeridianIsReducedAndTurnsForwardAroundTheYear2000) {
   // Degrees per hour: Mercury, Venus I (the shown value turns forward), Venus II, Mars, Jupiter I,
   // II, III, Saturn I, II, III.
   const double rates[10] = {6.1385025 / 24, 1.4813688 / 24,  85.7142857 / 24, 350.89200025 / 24,
-                            877.9 / 24,     870.27 / 24,     870.536642 / 24, 844.3 / 24,
+                            877.9 / 24,     870.27 / 24,     870.536 / 24,    844.3 / 24,
                             812.0 / 24,     810.7939024 / 24};
   struct Instant {
     int day, month, year, hour;
@@ -237,6 +237,31 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
       "worst 1990-2030: CM I %.3f, CM II %.3f, ring tilt %.3f, Saturn magnitude %.3f, Galilean x "
       "%.3f\n",
       worst[0], worst[1], worst[2], worst[3], worst[4]);
+}
+
+// Jupiter's System III against the IAU rotation (W = 284.95 + 870.5360000 d, light time
+// included) and pole, for Jupiter's astrometric place (reference_system3.csv, written by
+// make_physical_reference.py). A rate of 870.536642 put CM III 6 degrees ahead in 2027.
+TEST(PhysicalReferenceTest, JupiterSystemThreeFollowsTheIauRotation) {
+  const char* root = std::getenv("NL_TEST_DATA");
+  const auto rows = nltest::ReadCsvNumbers(std::string(root != nullptr ? root : ".") +
+                                           "/tests/reference_system3.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& row : rows) {
+    CalculationInputs inputs;
+    SetDateTime(inputs, static_cast<int>(row[2]), static_cast<int>(row[1]),
+                static_cast<int>(row[0]), static_cast<int>(row[3]), static_cast<int>(row[4]),
+                static_cast<int>(row[5]));
+    inputs.TimeSettings = {0, 0, static_cast<int>(row[6])};
+    TEngineState state;
+    EngineRoutines routines;
+    Calculate(inputs, state, routines.Hooks());
+    const double cm3 = state.Physical[piJupiter].CM[3];
+    std::printf("%d-%02d-%02d %02d:%02d UT: CM III %.2f, IAU %.2f\n", static_cast<int>(row[0]),
+                static_cast<int>(row[1]), static_cast<int>(row[2]), static_cast<int>(row[3]),
+                static_cast<int>(row[4]), cm3, row[7]);
+    EXPECT_LT(std::fabs(AngleDifference(cm3, row[7])), 0.1) << "year " << row[0];
+  }
 }
 
 // The Galilean satellites are turned by the pole angle of the same calculation, whatever the

@@ -43,19 +43,20 @@ TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
 
+  // Dynamical time: 23:00 UT plus deltaT.
   const core::DateParts instant = core::DecodeDateTime(state.Current.Instant);
   EXPECT_EQ(instant.year, 2006);
   EXPECT_EQ(instant.month, 12);
   EXPECT_EQ(instant.day, 31);
-  EXPECT_EQ(instant.hour, 22);
-  EXPECT_EQ(instant.minute, 58);
-  EXPECT_EQ(instant.second, 55);
+  EXPECT_EQ(instant.hour, 23);
+  EXPECT_EQ(instant.minute, 1);
+  EXPECT_EQ(instant.second, 5);
   EXPECT_DOUBLE_EQ(state.Current.JD, core::DateTimeToJulianDate(state.Current.Instant));
   EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
-            " 2454101.45758102");
+            " 2454101.45908565");
   prefixes.JulianDay = "Jour Julien:";
   EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
-            "Jour Julien: 2454101.45758102");
+            "Jour Julien: 2454101.45908565");
   // After the planets, Centuries holds their T from 1900.
   EXPECT_DOUBLE_EQ(state.Current.Centuries, (state.Current.JD - 2415020) / 36525);
 }
@@ -118,8 +119,8 @@ TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
     const double base = core::JulianDayNumber(c.utYear, c.utMonth, c.utDay) - 0.5;
     EXPECT_DOUBLE_EQ(state.Current.SiderealBaseJD, base) << c.what;
     EXPECT_DOUBLE_EQ(state.Current.SiderealBaseInstant, base - 2415018.5) << c.what;
-    // deltaT moves the instant, not the sidereal time.
-    EXPECT_NEAR(state.Current.Instant, ut - c.time.DeltaT / 86400.0, 1e-9) << c.what;
+    // deltaT moves the instant to dynamical time (UT + deltaT), not the sidereal time.
+    EXPECT_NEAR(state.Current.Instant, ut + c.time.DeltaT / 86400.0, 1e-9) << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -94,6 +95,41 @@ TEST(ReferenceTest, PhaseTimesAgreeWithinAMinute) {
     worstMinutes = std::max(worstMinutes, minutes);
   }
   RecordProperty("worst_phase_minutes", std::to_string(worstMinutes));
+}
+
+// Whole calculations from the civil fields, as a user types them: local date-time, zone and
+// deltaT 69 s. The theories take dynamical time, UT + deltaT; the phase dates come back in the
+// civil time of the entry (reference_civil_moon.csv, written by make_reference.py).
+TEST(ReferenceTest, MoonAndPhaseDatesFromCivilTimeWithDeltaT) {
+  const auto rows = nltest::ReadCsvNumbers(DataPath("reference_civil_moon.csv"));
+  ASSERT_EQ(rows.size(), 12u);
+  double worstArcsec = 0, worstMinutes = 0;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 16u);
+    CalculationInputs inputs;
+    inputs.DateTime = {static_cast<int>(row[0]), static_cast<int>(row[1]),
+                       static_cast<int>(row[2]), static_cast<int>(row[3]),
+                       static_cast<int>(row[4]), static_cast<int>(row[5])};
+    inputs.TimeSettings = {static_cast<int>(row[6]), static_cast<int>(row[7]),
+                           static_cast<int>(row[8])};
+    TEngineState state;
+    Calculate(inputs, state, EngineHooks{});
+    SCOPED_TRACE(testing::Message() << row[0] << "-" << row[1] << "-" << row[2] << " " << row[3]
+                                    << ":" << row[4] << " zone " << row[6] << ":" << row[7]);
+    const double arcsec = SeparationArcsec(state.Moon.RA, state.Moon.Dec, row[9], row[10]);
+    EXPECT_LE(arcsec, 60.0);
+    worstArcsec = std::max(worstArcsec, arcsec);
+    const TPhaseDates& p = state.PhaseDates;
+    const double dates[5] = {p.LastNewMoon, p.FirstQuarter, p.FullMoon, p.LastQuarter,
+                             p.NextNewMoon};
+    for (int k = 0; k < 5; ++k) {
+      const double minutes = std::fabs(DateTimeToJD(dates[k]) - row[11 + k]) * 1440;
+      EXPECT_LE(minutes, 1.0) << "phase " << k;
+      worstMinutes = std::max(worstMinutes, minutes);
+    }
+  }
+  std::printf("civil instants, deltaT 69 s: Moon worst %.1f\", phase dates worst %.2f min\n",
+              worstArcsec, worstMinutes);
 }
 
 }  // namespace

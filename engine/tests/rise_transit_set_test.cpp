@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/date_time.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/test_files.h"
 
 namespace engine {
 namespace {
@@ -325,6 +327,55 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
         "Jupiter %.2f Saturn %.2f\n",
         site.name, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], worst[6]);
   }
+}
+
+// The Moon's rise, transit and set against PyEphem (the upper limb at -34', no refraction; written
+// once by make_reference.py into reference_moon_rise_set.csv) on days at sites from 55 S to 55 N,
+// in universal time. One correction step left the Moon up to 12 minutes off; an event that does not
+// happen on the day showed the next day's time.
+TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
+  const char* root = std::getenv("NL_TEST_DATA");
+  const auto rows = nltest::ReadCsv(std::string(root != nullptr ? root : ".") +
+                                    "/tests/reference_moon_rise_set.csv");
+  ASSERT_EQ(rows.size(), 60u);
+  double worst = 0;
+  int compared = 0;
+  std::printf("date        latitude longitude   rise ours/PyEphem    transit             set\n");
+  for (auto row : rows) {
+    ASSERT_GE(row.size(), 5u);
+    row.resize(8);  // an empty last field may be missing
+    CalculationInputs inputs;
+    inputs.DateTime = {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), 0, 0, 0};
+    inputs.TimeSettings = {0, 0, 69};
+    inputs.Observer.Latitude = std::stod(row[3]);
+    inputs.Observer.Longitude = -std::stod(row[4]);  // west positive
+    const TRiseTransitSet moon = ComputeRiseTransitSetTable(inputs, false).Rows[biMoon].Events;
+    const bool has[3] = {moon.HasRise, moon.HasTransit, moon.HasSet};
+    const double ours[3] = {moon.RiseTime, moon.TransitTime, moon.SetTime};
+    std::printf("%s-%s-%s %8s %9s", row[0].c_str(), row[1].c_str(), row[2].c_str(), row[3].c_str(),
+                row[4].c_str());
+    for (int k = 0; k < 3; ++k) {
+      const std::string& expected = row[5 + k];
+      std::printf("  %s / %s", has[k] ? FormatHoursMinutes(ours[k]).c_str() : "  --  ",
+                  expected.empty() ? "  --  " : FormatHoursMinutes(std::stod(expected)).c_str());
+      SCOPED_TRACE(row[0] + "-" + row[1] + "-" + row[2] + " at " + row[3] + ", " + row[4] +
+                   " event " + std::to_string(k));
+      if (expected.empty()) {
+        // None on that day (the next one comes after midnight): not the next day's time.
+        EXPECT_FALSE(has[k]);
+        continue;
+      }
+      EXPECT_TRUE(has[k]);
+      if (!has[k]) continue;
+      double minutes = std::fabs(ours[k] - std::stod(expected)) * 60;
+      minutes = std::min(minutes, 1440 - minutes);
+      EXPECT_LE(minutes, 1.0);
+      worst = std::max(worst, minutes);
+      ++compared;
+    }
+    std::printf("\n");
+  }
+  std::printf("Moon rise/transit/set: worst %.2f min over %d events\n", worst, compared);
 }
 
 }  // namespace

@@ -106,20 +106,21 @@ TEST(ComputeMoonTest, LongitudeIsNotReducedAfterTheSeries) {
 
 TEST(ComputeMoonTest, ZoneHoursCountAsMinutesForTheLastNewMoon) {
   // A new moon one minute after the instant counts as the last one when the zone is 2 h
-  // (2 minutes), and not without a zone.
-  const TDateTime newMoon = PhaseTimeNear(mpNewMoon, 39071.5);  // 2006-12-20
+  // (2 minutes), and not without a zone. The dates come out in the zone's civil time.
+  const TDateTime newMoon = PhaseTimeNear(mpNewMoon, 39071.5);  // 2006-12-20, dynamical time
   for (int zoneHours : {0, 2}) {
+    const TDateTime civilNewMoon = newMoon + zoneHours / 24.0;
     TEngineState state = StateAt(DateTimeToJD(newMoon - 1.0 / 1440));
     CalculationInputs inputs;
     inputs.TimeSettings.TimeZoneHours = zoneHours;
     ComputeSun(state);
     ComputeMoon(inputs, state);
     if (zoneHours == 2) {
-      EXPECT_NEAR(state.PhaseDates.LastNewMoon, newMoon, 1e-6);
-      EXPECT_GT(state.PhaseDates.NextNewMoon, newMoon + 29);
+      EXPECT_NEAR(state.PhaseDates.LastNewMoon, civilNewMoon, 1e-6);
+      EXPECT_GT(state.PhaseDates.NextNewMoon, civilNewMoon + 29);
     } else {
-      EXPECT_LT(state.PhaseDates.LastNewMoon, newMoon - 29);
-      EXPECT_NEAR(state.PhaseDates.NextNewMoon, newMoon, 1e-6);
+      EXPECT_LT(state.PhaseDates.LastNewMoon, civilNewMoon - 29);
+      EXPECT_NEAR(state.PhaseDates.NextNewMoon, civilNewMoon, 1e-6);
     }
     const TPhaseDates& p = state.PhaseDates;
     EXPECT_LT(p.LastNewMoon, p.FirstQuarter);
@@ -130,7 +131,8 @@ TEST(ComputeMoonTest, ZoneHoursCountAsMinutesForTheLastNewMoon) {
 }
 
 TEST(ComputeMoonTest, LabelsOfTheWorkedExample) {
-  // 1 January 2007 01:00, zone 2 h, deltaT 65 s; phase dates in dynamical time.
+  // 1 January 2007 01:00, zone 2 h, deltaT 65 s; the phase dates in the same civil time (the
+  // first quarter at 14:48:56 TT is 14:47:51 UT, 16:47 in the zone).
   CalculationInputs inputs;
   TResultPrefixes prefixes;
   inputs.DateTime.Year = 2007;
@@ -142,16 +144,16 @@ TEST(ComputeMoonTest, LabelsOfTheWorkedExample) {
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
   auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
-  EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374353");
-  EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.63%");
+  EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374356");
+  EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.64%");
   EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");
-  EXPECT_EQ(text(ResultLabel::ra_lune), "RA  : 4h16min12s");
+  EXPECT_EQ(text(ResultLabel::ra_lune), "RA  : 4h16min17s");
   EXPECT_EQ(text(ResultLabel::val_firstquart),
-            "14:48,  27 d\xC3\xA9"
+            "16:47,  27 d\xC3\xA9"
             "cembre 2006");
-  EXPECT_EQ(text(ResultLabel::val_full), "13:58,  3 janvier 2007");
-  EXPECT_EQ(text(ResultLabel::val_lastquart), "12:45,  11 janvier 2007");
-  EXPECT_EQ(text(ResultLabel::val_nextnew), "04:01,  19 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_full), "15:57,  3 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_lastquart), "14:44,  11 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_nextnew), "06:00,  19 janvier 2007");
   EXPECT_EQ(text(ResultLabel::ra_sun), "RA  : 18h44min5s");
   EXPECT_EQ(text(ResultLabel::dist_sun), "Distance (UA) : 0.9833");
   EXPECT_EQ(text(ResultLabel::longisol), "Longitude App. : 280.14\xC2\xB0");

@@ -1447,6 +1447,13 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
       EXPECT_EQ(print.pages[p][band], text) << "page " << p << " band " << band;
     }
   }
+  // Back from the print dialog the window is activated again and shows the list's first comet;
+  // a second report still carries the comet of the table's rows and its elements.
+  Form10->FormActivate();
+  EXPECT_EQ(Text(Form10->com_nom), "1P/Halley");
+  Form10->Button2Click();
+  EXPECT_EQ(ReadFile(programFolder / "RESULT" / "res_cometes.txt"), report);
+
   // A failed print says so; the report stays written.
   boxes.clear();
   Form10->PrintLines = [](const std::vector<std::string>&, const TFont&) {

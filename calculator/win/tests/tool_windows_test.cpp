@@ -427,13 +427,13 @@ TEST_F(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
       "--> Celestial body : Sun",
       "DATE | HOUR | RA | DEC | DIST(UA) | H ",
       "",
-      "31/01/2007 | 00:00 | 20h52min31s | -17\xB0 34' 9.840\" | 0.99 | -56.14\xB0",
-      "01/02/2007 | 00:00 | 20h56min36s | -17\xB0 17' 25.800\" | 0.99 | -55.86\xB0",
-      "02/02/2007 | 00:00 | 21h0min41s | -17\xB0 0' 23.400\" | 0.99 | -55.58\xB0"};
+      "31/01/2007 | 00:00 | 20h52min31s | -17\xB0 34' 8.400\" | 0.99 | -56.13\xB0",
+      "01/02/2007 | 00:00 | 20h56min36s | -17\xB0 17' 24.360\" | 0.99 | -55.86\xB0",
+      "02/02/2007 | 00:00 | 21h0min41s | -17\xB0 0' 21.960\" | 0.99 | -55.58\xB0"};
   EXPECT_EQ(FileLines(programFolder / "RESULT" / "sun.txt"), expected);
   Lines shown = MemoLines(Form14->Memo1);
   ASSERT_EQ(shown.size(), expected.size());
-  EXPECT_EQ(shown[7], "02/02/2007 | 00:00 | 21h0min41s | -17° 0' 23.400\" | 0.99 | -55.58°");
+  EXPECT_EQ(shown[7], "02/02/2007 | 00:00 | 21h0min41s | -17° 0' 21.960\" | 0.99 | -55.58°");
   EXPECT_TRUE(Form14->GetVisible());
   EXPECT_EQ(Form14->GetCaption(), "RESULT\\sun.txt");
   wchar_t title[MAX_PATH] = {};
@@ -442,10 +442,10 @@ TEST_F(ToolWindows, GeneratorWritesTheFileAndShowsIt) {
   SaveShot(Form14, "viewer.bmp");
   EXPECT_FALSE(Form11->GetVisible());
   // The main window keeps the day after the last line and the last line's results (2/2/2007
-  // 00:00 at UT+1 less deltaT: Julian day 2454133.4576).
+  // 00:00 at UT+1, plus deltaT: Julian day 2454133.4591 of dynamical time).
   EXPECT_EQ(Form1->jour->GetValue(), 3);
   EXPECT_EQ(Form1->mois->GetValue(), 2);
-  EXPECT_NEAR(Form1->State.Current.JD, 2454133.4576, 1e-4);
+  EXPECT_NEAR(Form1->State.Current.JD, 2454133.4591, 1e-4);
   Form14->Fermer1Click();
   EXPECT_FALSE(Form14->GetVisible());
 }
@@ -521,8 +521,8 @@ TEST_F(ToolWindows, SingleStepsCarryEveryField) {
   SetStep(32, 0, 0, 0);
   Form3->SpeedButton2Click();
   EXPECT_EQ(MainFields(), (std::vector<int>{4, 3, 2007, 12, 0, 0}));
-  // The step calculated: the main window's instant is the fields' (UT+1, less deltaT).
-  EXPECT_NEAR(Form1->State.Current.JD, 2454163.9576, 1e-4);
+  // The step calculated: the main window's instant is the fields' (UT+1, plus deltaT).
+  EXPECT_NEAR(Form1->State.Current.JD, 2454163.9591, 1e-4);
   SetStep(0, 0, 0, 30);
 }
 

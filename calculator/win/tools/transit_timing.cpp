@@ -1,8 +1,10 @@
 // Times a day's meridian transit search as the window runs it (the main window and the transit
 // window shown, the search started by its button's handler, its messages handled once a minute)
-// against the same search without windows: the same 1,440 planet computations, stepping the same
-// date and time fields, with nothing mirrored to a window. Both in one run, taking turns; prints
-// the medians and their ratio.
+// against the same search without windows (stepping the same date and time fields, each minute a
+// full calculation, nothing mirrored to a window) and against the bare computations the search
+// needs: 1,440 planet computations, each the minute's instant, the Sun and the planet loop with the
+// physical ephemerides (no Moon, no phase searches, no fields). All three in one run, taking turns;
+// prints the medians and the ratios against the bare computations.
 //
 //   transit_timing [RUNS]      (default 7; 1 runs each once, as a check that it works)
 //
@@ -23,6 +25,8 @@
 #include "calculator/win/main_form.h"
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/tool_forms.h"
+#include "core/date_time.h"
+#include "engine/engine.h"
 #include "winui/application.h"
 #include "winui/dialogs.h"
 
@@ -35,6 +39,27 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+// The planet computations of a day, one a minute, and the meridian they give (so that none is
+// optimised away).
+double BarePlanetComputations(int day, int month, int year, int system) {
+  engine::TEngineState state;
+  engine::PhysicalEphemerides physical;
+  engine::EngineHooks hooks;
+  hooks.Physical = &physical;
+  engine::CalculationInputs inputs;
+  const double start = core::EncodeDate(year, month, day);
+  double sum = 0;
+  for (int minute = 0; minute < 1440; ++minute) {
+    inputs.DateTime = {year, month, day, minute / 60, minute % 60, 0};
+    state.Current.Instant = start + minute / 1440.0;
+    state.Current.JD = core::DateTimeToJulianDate(state.Current.Instant);
+    engine::ComputeSun(state);
+    engine::ComputePlanets(inputs, state, hooks);
+    sum += state.Physical[engine::piJupiter].CM[system];
+  }
+  return sum;
 }
 
 }  // namespace
@@ -67,31 +92,47 @@ int main(int argc, char** argv) {
   request.Month = 3;
   request.Year = 2007;
 
-  std::vector<double> windowMs, plainMs;
+  std::vector<double> windowMs, plainMs, bareMs;
   std::vector<std::string> windowLines, plainLines;
+  double checksum = 0;
   for (int r = 0; r < runs; ++r) {
-    for (int turn = 0; turn < 2; ++turn) {
-      if ((turn == 0) == (r % 2 == 0)) {
-        const auto start = Clock::now();
-        Form9->Button1Click();
-        windowMs.push_back(Ms(Clock::now() - start));
-        windowLines = Form9->Memo1->Lines()->ToVector();
-      } else {
-        TCalculatorInputs inputs = Form1->Inputs;
-        inputs.Fields.OnTextChanged = nullptr;
-        const auto start = Clock::now();
-        TransitSearch(request, inputs, plainLines, EngineTransitMeridian());
-        plainMs.push_back(Ms(Clock::now() - start));
+    for (int turn = 0; turn < 3; ++turn) {
+      switch ((turn + r) % 3) {
+        case 0: {
+          const auto start = Clock::now();
+          Form9->Button1Click();
+          windowMs.push_back(Ms(Clock::now() - start));
+          windowLines = Form9->Memo1->Lines()->ToVector();
+          break;
+        }
+        case 1: {
+          TCalculatorInputs inputs = Form1->Inputs;
+          inputs.Fields.OnTextChanged = nullptr;
+          const auto start = Clock::now();
+          TransitSearch(request, inputs, plainLines, EngineTransitMeridian());
+          plainMs.push_back(Ms(Clock::now() - start));
+          break;
+        }
+        default: {
+          const auto start = Clock::now();
+          checksum += BarePlanetComputations(5, 3, 2007, 2);
+          bareMs.push_back(Ms(Clock::now() - start));
+          break;
+        }
       }
     }
   }
-  const double w = Median(windowMs), p = Median(plainMs);
+  const double w = Median(windowMs), p = Median(plainMs), b = Median(bareMs);
   std::printf(
       "a day's meridian transit search (Jupiter, System II, 114 deg, 5/3/2007), medians of %d\n",
       runs);
-  std::printf("  without windows (1,440 planet computations): %8.2f ms\n", p);
-  std::printf("  the window's search, its window shown:        %8.2f ms\n", w);
-  std::printf("  ratio: %.1fx\n", w / p);
+  std::printf("  1,440 bare planet computations (Sun and planets):  %8.2f ms\n", b);
+  std::printf("  the search without windows (full calculations):     %8.2f ms\n", p);
+  std::printf("  the window's search, its window shown:              %8.2f ms\n", w);
+  std::printf("  ratio against the bare computations: window %.1fx, search without windows %.1fx\n",
+              w / b, p / b);
+  std::printf("  the window against the search without windows: %.1fx\n", w / p);
+  if (!(checksum > 0)) std::printf("  (meridian checksum %g)\n", checksum);
   std::vector<std::string> shown = windowLines;
   shown.resize(plainLines.size());
   const bool same = shown == plainLines;
