@@ -116,6 +116,7 @@ bool TWinSkinForm::Attach() {
   SetPropW(window_, kPropName, this);
   attached_ = true;
   state_ = 0;
+  regionKey_ = {};
   lastShowState_ = CurrentShowState();
   HookMdiClient();
   menus_ = std::make_unique<TWinSkinMenu>(window_, skin_, !plainWindow_);
@@ -180,6 +181,7 @@ void TWinSkinForm::Detach() {
   if (!IsWindow(window_) || !skinFrame_) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
+  regionKey_ = {};
   if (menus) menus->GiveBack();
   if (CurrentShowState() == ShowState::Normal) {
     RECT w;
@@ -306,7 +308,8 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
       case SkinStep::SizeHandler:
         callOld();
         if (!IsIconic(window_) && attached_) {
-          UpdateRegion();
+          // The frame is painted whole right after: the region needs no repaint of its own.
+          UpdateRegion(false);
           PaintFrame();
         }
         break;
@@ -546,23 +549,28 @@ void TWinSkinForm::Layout(int width, int height) {
   for (size_t i = 0; i < buttons_.size(); ++i) hot_.SetVisible(int(i), !layout_.Rects[i].IsEmpty());
 }
 
-void TWinSkinForm::UpdateRegion() {
+void TWinSkinForm::UpdateRegion(bool redraw) {
   if (!attached_ || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
+  // The window keeps the region it has while nothing it is cut from changed.
+  const RegionKey key{w.Width(), w.Height(), frame_.Kind, metrics_, active_};
+  if (key == regionKey_) return;
+  regionKey_ = {};
   const RegionPieces pieces =
       BuildRegionPieces(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind, active_);
   if (pieces.WholeWindow || pieces.Rects.empty()) {
-    SetWindowRgn(window_, nullptr, TRUE);
+    SetWindowRgn(window_, nullptr, redraw);
+    regionKey_ = key;
     return;
   }
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  for (const Rect& r : pieces.Rects) {
-    HRGN piece = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
-    CombineRgn(region, region, piece, RGN_OR);
-    DeleteObject(piece);
-  }
+  HRGN region = RegionFromRects(pieces.Rects);
+  if (!region) return;
   // Once given, the region is the system's: it is never deleted here.
-  if (!SetWindowRgn(window_, region, TRUE)) DeleteObject(region);
+  if (!SetWindowRgn(window_, region, redraw)) {
+    DeleteObject(region);
+    return;
+  }
+  regionKey_ = key;
 }
 
 bool TWinSkinForm::RegionChangesWithActivation(int width, int height) {
@@ -1040,6 +1048,7 @@ void TWinSkinForm::ShowStateChanged() {
     case ShowState::Maximized:
       // The maximized child shows through the frame: no region, the frame repaints.
       SetWindowRgn(window_, nullptr, TRUE);
+      regionKey_ = {};
       if (HWND client = GetParent(window_)) PostMessageW(client, kWmSkinMdiRedraw, 0, 0);
       break;
     case ShowState::Normal:
@@ -1049,6 +1058,7 @@ void TWinSkinForm::ShowStateChanged() {
       break;
     case ShowState::Minimized:
       SetWindowRgn(window_, nullptr, TRUE);
+      regionKey_ = {};
       break;
   }
 }
