@@ -677,9 +677,13 @@ Rect TWinSkinForm::ComposeFrame(int width, int height) {
   } else {
     if (!captionSame && !captionBand.IsEmpty()) {
       const DibBitmap& borders = Borders(width, height);
-      BitBlt(kept->Dc(), 0, 0, width, captionBand.Bottom, borders.Dc(), 0, 0, SRCCOPY);
-      DrawCaption(*kept, width);
-      changed = captionBand;
+      // A button's new look (the mouse over it, a press) is that button alone.
+      changed = RecomposeButtons(*kept, borders, now, keptState, look);
+      if (changed.IsEmpty()) {
+        BitBlt(kept->Dc(), 0, 0, width, captionBand.Bottom, borders.Dc(), 0, 0, SRCCOPY);
+        DrawCaption(*kept, width);
+        changed = captionBand;
+      }
     }
     if (!menuSame && MenuBar() && metrics_.MenuHeight > 0) {
       MenuBar()->Paint(kept->Dc(), menuBand, active_);
@@ -715,29 +719,61 @@ void TWinSkinForm::DrawBorders(const DibBitmap& picture, int width, int height) 
 void TWinSkinForm::DrawCaption(DibBitmap& canvas, int width) {
   if (frame_.Kind == FrameKind::NoCaption) return;
   DrawCaptionText(canvas, width);
-  if (!scratch_) scratch_ = std::make_unique<DibBitmap>();
-  for (size_t i = 0; i < buttons_.size(); ++i) {
-    const Rect& r = layout_.Rects[i];
-    if (r.IsEmpty() || !buttonPictures_[i]) continue;
-    const TDataSkinSysButton& b = buttons_[i];
-    if (i < skin_->CaptionButtons.size() && skin_->CaptionButtons[i].Bitmap.Empty() &&
-        (b.Action == 3 || b.Action == 11)) {
-      HICON icon = WindowIcon();
-      if (!icon && FallbackIcon.Empty()) icon = LoadIconW(nullptr, IDI_APPLICATION);
-      if (icon) {
-        DrawIconEx(canvas.Dc(), r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
-        continue;
-      }
+  for (size_t i = 0; i < buttons_.size(); ++i) DrawButton(canvas, i);
+}
+
+void TWinSkinForm::DrawButton(DibBitmap& canvas, size_t i) {
+  const Rect& r = layout_.Rects[i];
+  if (r.IsEmpty() || !buttonPictures_[i]) return;
+  const TDataSkinSysButton& b = buttons_[i];
+  if (i < skin_->CaptionButtons.size() && skin_->CaptionButtons[i].Bitmap.Empty() &&
+      (b.Action == 3 || b.Action == 11)) {
+    HICON icon = WindowIcon();
+    if (!icon && FallbackIcon.Empty()) icon = LoadIconW(nullptr, IDI_APPLICATION);
+    if (icon) {
+      DrawIconEx(canvas.Dc(), r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
+      return;
     }
-    const int state = hot_.State(int(i));
-    const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
-                                                 : CaptionButtonStateFrame(b, state);
-    win::DrawFrameKeyed(canvas, *scratch_, r, *buttonPictures_[i], b.FrameCount, frame);
   }
+  if (!scratch_) scratch_ = std::make_unique<DibBitmap>();
+  const int state = hot_.State(int(i));
+  const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
+                                               : CaptionButtonStateFrame(b, state);
+  win::DrawFrameKeyed(canvas, *scratch_, r, *buttonPictures_[i], b.FrameCount, frame);
+}
+
+Rect TWinSkinForm::RecomposeButtons(DibBitmap& canvas, const DibBitmap& borders,
+                                    const FrameState& now, const FrameState& was, int look) {
+  if (now.Text != was.Text || now.ButtonRects != was.ButtonRects ||
+      now.ButtonStates.size() != was.ButtonStates.size() || (stale_[look] & kStaleCaption))
+    return {};
+  const auto meet = [](const Rect& a, const Rect& b) { return !Intersect(a, b).IsEmpty(); };
+  std::vector<size_t> changed;
+  Rect bounds;
+  for (size_t i = 0; i < now.ButtonStates.size() && i < layout_.Rects.size(); ++i) {
+    const Rect& r = layout_.Rects[i];
+    if (now.ButtonStates[i] == was.ButtonStates[i] || r.IsEmpty()) continue;
+    // Over the caption text or another button, the whole caption is composed again.
+    if (meet(r, textArea_[look])) return {};
+    for (size_t j = 0; j < layout_.Rects.size(); ++j)
+      if (j != i && meet(r, layout_.Rects[j])) return {};
+    changed.push_back(i);
+    bounds = bounds.IsEmpty()
+                 ? r
+                 : Rect{std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top),
+                        std::max(bounds.Right, r.Right), std::max(bounds.Bottom, r.Bottom)};
+  }
+  for (size_t i : changed) {
+    const Rect& r = layout_.Rects[i];
+    BitBlt(canvas.Dc(), r.Left, r.Top, r.Width(), r.Height(), borders.Dc(), r.Left, r.Top, SRCCOPY);
+    DrawButton(canvas, i);
+  }
+  return bounds;
 }
 
 void TWinSkinForm::DrawCaptionText(DibBitmap& canvas, int width) {
   const HDC dc = canvas.Dc();
+  textArea_[active_ ? 1 : 0] = {};
   const int length = GetWindowTextLengthW(window_);
   if (length <= 0) return;
   std::wstring text(size_t(length) + 1, L'\0');
@@ -762,6 +798,10 @@ void TWinSkinForm::DrawCaptionText(DibBitmap& canvas, int width) {
   SetTextColor(dc, ResolveColour(colour));
   SetBkMode(dc, TRANSPARENT);
   DrawTextBack(canvas, in.Caption, place.TextRect);
+  // Where the text and its back are: a button elsewhere can be drawn again alone.
+  textArea_[active_ ? 1 : 0] = {std::min(place.TextRect.Left, place.DrawRect.Left), in.Caption.Top,
+                                std::max(place.TextRect.Right, place.DrawRect.Right),
+                                in.Caption.Bottom};
   RECT r{place.DrawRect.Left, place.DrawRect.Top, place.DrawRect.Right, place.DrawRect.Bottom};
   DrawTextW(dc, shown.c_str(), int(shown.size()), &r,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
