@@ -308,8 +308,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
       case SkinStep::SizeHandler:
         callOld();
         if (!IsIconic(window_) && attached_) {
-          // The frame is painted whole right after: the region needs no repaint of its own.
-          UpdateRegion(false);
+          UpdateRegion();
           PaintFrame();
         }
         break;
@@ -549,7 +548,7 @@ void TWinSkinForm::Layout(int width, int height) {
   for (size_t i = 0; i < buttons_.size(); ++i) hot_.SetVisible(int(i), !layout_.Rects[i].IsEmpty());
 }
 
-void TWinSkinForm::UpdateRegion(bool redraw) {
+void TWinSkinForm::UpdateRegion() {
   if (!attached_ || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
   // The window keeps the region it has while nothing it is cut from changed.
@@ -559,14 +558,14 @@ void TWinSkinForm::UpdateRegion(bool redraw) {
   const RegionPieces pieces =
       BuildRegionPieces(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind, active_);
   if (pieces.WholeWindow || pieces.Rects.empty()) {
-    SetWindowRgn(window_, nullptr, redraw);
+    SetWindowRgn(window_, nullptr, TRUE);
     regionKey_ = key;
     return;
   }
   HRGN region = RegionFromRects(pieces.Rects);
   if (!region) return;
   // Once given, the region is the system's: it is never deleted here.
-  if (!SetWindowRgn(window_, region, redraw)) {
+  if (!SetWindowRgn(window_, region, TRUE)) {
     DeleteObject(region);
     return;
   }

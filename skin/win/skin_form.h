@@ -116,7 +116,7 @@ class TWinSkinForm {
   ShowState CurrentShowState() const;
   void ReadFrame();
   void Layout(int width, int height);
-  void UpdateRegion(bool redraw = true);
+  void UpdateRegion();
   void DrawBorders(const DibBitmap& picture, int width, int height);
   void DrawCaption(DibBitmap& canvas, int width);
   void DrawCaptionText(DibBitmap& canvas, int width);

@@ -479,6 +479,31 @@ TEST(WinSkinFormTest, ChangedFrameLooksLikeOneComposedAfreshAfterNewTextSizeAndH
   }
 }
 
+// The region is cut again for each size: the part of the client a larger size shows, which was
+// outside the old region, must still be painted by the window.
+TEST(WinSkinFormTest, WindowGrownUnderItsRegionPaintsTheClientWhereItGrew) {
+  TestWindow w;
+  TWinSkinForm form(w.h, FlatSkin());
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  const SIZE before = w.Outer();
+  SetWindowPos(w.h, nullptr, 0, 0, before.cx + 9, before.cy + 9,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  const SIZE client = w.Client();
+  const POINT grown[] = {{client.cx - 2, client.cy / 2},
+                         {client.cx / 2, client.cy - 2},
+                         {client.cx - 2, client.cy - 2}};
+  HDC dc = GetDC(w.h);
+  COLORREF shown[3];
+  for (int i = 0; i < 3; ++i) shown[i] = GetPixel(dc, grown[i].x, grown[i].y);
+  // What the window paints there when asked to paint all of its client.
+  RedrawWindow(w.h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(shown[i], GetPixel(dc, grown[i].x, grown[i].y)) << grown[i].x << "," << grown[i].y;
+  ReleaseDC(w.h, dc);
+}
+
 TEST(WinSkinFormTest, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
   TestWindow w;
   TWinSkinForm form(w.h, FlatSkin());
