@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace skin::win {
@@ -55,13 +57,14 @@ bool DibBitmap::CopyIn(const Image& image) {
   return true;
 }
 
-bool DibBitmap::Reserve(int width, int height) {
+bool DibBitmap::Reserve(int width, int height, bool shrink) {
   if (width <= 0 || height <= 0) return false;
-  if (bits_ && width <= width_ && height <= height_ && width_ <= 2 * width && height_ <= 2 * height)
-    return true;
-  Release();
   // Some room to grow, so a window dragged larger a pixel at a time keeps its pictures.
   const auto roomy = [](int n) { return n + std::min(n / 8 + 64, 256); };
+  if (bits_ && width <= width_ && height <= height_ &&
+      (!shrink || (width_ <= 2 * roomy(width) && height_ <= 2 * roomy(height))))
+    return true;
+  Release();
   return Allocate(roomy(width), roomy(height)) || Allocate(width, height);
 }
 
@@ -301,7 +304,8 @@ namespace {
 // they are not the key: what a picture of r's size made for the call would give.
 void DrawPiecesKeyed(DibBitmap& target, DibBitmap& scratch, Rect r, const DibBitmap& strip,
                      const PieceList& pieces, Colour key) {
-  if (!scratch.Reserve(r.Width(), r.Height())) return;
+  // Work pictures of every size go through it: it only grows.
+  if (!scratch.Reserve(r.Width(), r.Height(), false)) return;
   GdiFlush();
   const uint32_t fill = DibPixel(key);
   for (int y = 0; y < r.Height(); ++y) {
@@ -346,7 +350,25 @@ void TileBitmap(HDC dc, Rect d, const DibBitmap& bitmap, Rect s) {
 }
 
 HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int tolR, Colour key) {
-  const std::vector<Rect> rects = skin::RegionFromBitmap(bitmap, x, y, tolB, tolG, tolR, key);
+  return RegionFromRects(skin::RegionFromBitmap(bitmap, x, y, tolB, tolG, tolR, key));
+}
+
+HRGN RegionFromRects(const std::vector<Rect>& pieces) {
+  // Runs of rows one above the other with the same ends are one rectangle: a border's rows
+  // mostly are, and the system joins rectangles one by one.
+  std::vector<Rect> rects;
+  rects.reserve(pieces.size());
+  std::map<std::pair<int, int>, size_t> open;  // a rectangle's ends -> its place in rects
+  for (const Rect& r : pieces) {
+    if (r.IsEmpty() || r.Inverted()) continue;
+    const auto found = open.find({r.Left, r.Right});
+    if (found != open.end() && rects[found->second].Bottom == r.Top) {
+      rects[found->second].Bottom = r.Bottom;
+      continue;
+    }
+    open[{r.Left, r.Right}] = rects.size();
+    rects.push_back(r);
+  }
   HRGN result = CreateRectRgn(0, 0, 0, 0);
   if (!result) return nullptr;
   constexpr size_t kBatch = 2000;
@@ -358,7 +380,7 @@ HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int
     data->rdh.iType = RDH_RECTANGLES;
     data->rdh.nCount = DWORD(count);
     data->rdh.nRgnSize = DWORD(count * sizeof(RECT));
-    RECT bounds{2147483647, 2147483647, 0, 0};
+    RECT bounds{2147483647, 2147483647, -2147483647 - 1, -2147483647 - 1};
     auto* out = reinterpret_cast<RECT*>(data->Buffer);
     for (size_t i = 0; i < count; ++i) {
       const Rect& r = rects[first + i];
@@ -373,6 +395,11 @@ HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int tolB, int tolG, int
     if (!part) {
       DeleteObject(result);
       return nullptr;
+    }
+    if (first == 0) {
+      DeleteObject(result);
+      result = part;
+      continue;
     }
     CombineRgn(result, result, part, RGN_OR);
     DeleteObject(part);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "skin/core/image.h"
 #include "skin/core/primitives.h"
@@ -38,10 +39,10 @@ class DibBitmap {
   // The pixels as 0x00RRGGBB, rows top-down and Width() apart (GdiFlush before reading what GDI
   // drew).
   uint32_t* Bits() const { return bits_; }
-  // At least width x height, kept when it already is (and not more than twice as large each
-  // way): a picture redrawn at changing sizes is not made again for each. The pixels are not
-  // kept when it is made again. False when it cannot be made.
-  bool Reserve(int width, int height);
+  // At least width x height, kept when it already is (and, with `shrink`, not much more than
+  // twice as large each way): a picture redrawn at changing sizes is not made again for each.
+  // The pixels are not kept when it is made again. False when it cannot be made.
+  bool Reserve(int width, int height, bool shrink = true);
 
  private:
   // The section and its DC, pixels not set.
@@ -104,5 +105,8 @@ inline void FillSolid(HDC dc, Rect r, COLORREF colour) {
 // The caller owns it (an empty region when every pixel is keyed).
 HRGN RegionFromBitmap(const Image& bitmap, int x, int y, int toleranceBlue, int toleranceGreen,
                       int toleranceRed, Colour key = kMagenta);
+// The region of these rectangles (those one above the other with the same ends joined first);
+// the caller owns it. Empty rectangles are left out.
+HRGN RegionFromRects(const std::vector<Rect>& rects);
 
 }  // namespace skin::win

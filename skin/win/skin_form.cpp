@@ -116,6 +116,7 @@ bool TWinSkinForm::Attach() {
   SetPropW(window_, kPropName, this);
   attached_ = true;
   state_ = 0;
+  regionKey_ = {};
   lastShowState_ = CurrentShowState();
   HookMdiClient();
   menus_ = std::make_unique<TWinSkinMenu>(window_, skin_, !plainWindow_);
@@ -180,6 +181,7 @@ void TWinSkinForm::Detach() {
   if (!IsWindow(window_) || !skinFrame_) return;
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
+  regionKey_ = {};
   if (menus) menus->GiveBack();
   if (CurrentShowState() == ShowState::Normal) {
     RECT w;
@@ -549,20 +551,25 @@ void TWinSkinForm::Layout(int width, int height) {
 void TWinSkinForm::UpdateRegion() {
   if (!attached_ || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
+  // The window keeps the region it has while nothing it is cut from changed.
+  const RegionKey key{w.Width(), w.Height(), frame_.Kind, metrics_, active_};
+  if (key == regionKey_) return;
+  regionKey_ = {};
   const RegionPieces pieces =
       BuildRegionPieces(*skin_, w.Width(), w.Height(), metrics_, frame_.Kind, active_);
   if (pieces.WholeWindow || pieces.Rects.empty()) {
     SetWindowRgn(window_, nullptr, TRUE);
+    regionKey_ = key;
     return;
   }
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  for (const Rect& r : pieces.Rects) {
-    HRGN piece = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
-    CombineRgn(region, region, piece, RGN_OR);
-    DeleteObject(piece);
-  }
+  HRGN region = RegionFromRects(pieces.Rects);
+  if (!region) return;
   // Once given, the region is the system's: it is never deleted here.
-  if (!SetWindowRgn(window_, region, TRUE)) DeleteObject(region);
+  if (!SetWindowRgn(window_, region, TRUE)) {
+    DeleteObject(region);
+    return;
+  }
+  regionKey_ = key;
 }
 
 bool TWinSkinForm::RegionChangesWithActivation(int width, int height) {
@@ -669,9 +676,13 @@ Rect TWinSkinForm::ComposeFrame(int width, int height) {
   } else {
     if (!captionSame && !captionBand.IsEmpty()) {
       const DibBitmap& borders = Borders(width, height);
-      BitBlt(kept->Dc(), 0, 0, width, captionBand.Bottom, borders.Dc(), 0, 0, SRCCOPY);
-      DrawCaption(*kept, width);
-      changed = captionBand;
+      // A button's new look (the mouse over it, a press) is that button alone.
+      changed = RecomposeButtons(*kept, borders, now, keptState, look);
+      if (changed.IsEmpty()) {
+        BitBlt(kept->Dc(), 0, 0, width, captionBand.Bottom, borders.Dc(), 0, 0, SRCCOPY);
+        DrawCaption(*kept, width);
+        changed = captionBand;
+      }
     }
     if (!menuSame && MenuBar() && metrics_.MenuHeight > 0) {
       MenuBar()->Paint(kept->Dc(), menuBand, active_);
@@ -707,29 +718,61 @@ void TWinSkinForm::DrawBorders(const DibBitmap& picture, int width, int height) 
 void TWinSkinForm::DrawCaption(DibBitmap& canvas, int width) {
   if (frame_.Kind == FrameKind::NoCaption) return;
   DrawCaptionText(canvas, width);
-  if (!scratch_) scratch_ = std::make_unique<DibBitmap>();
-  for (size_t i = 0; i < buttons_.size(); ++i) {
-    const Rect& r = layout_.Rects[i];
-    if (r.IsEmpty() || !buttonPictures_[i]) continue;
-    const TDataSkinSysButton& b = buttons_[i];
-    if (i < skin_->CaptionButtons.size() && skin_->CaptionButtons[i].Bitmap.Empty() &&
-        (b.Action == 3 || b.Action == 11)) {
-      HICON icon = WindowIcon();
-      if (!icon && FallbackIcon.Empty()) icon = LoadIconW(nullptr, IDI_APPLICATION);
-      if (icon) {
-        DrawIconEx(canvas.Dc(), r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
-        continue;
-      }
+  for (size_t i = 0; i < buttons_.size(); ++i) DrawButton(canvas, i);
+}
+
+void TWinSkinForm::DrawButton(DibBitmap& canvas, size_t i) {
+  const Rect& r = layout_.Rects[i];
+  if (r.IsEmpty() || !buttonPictures_[i]) return;
+  const TDataSkinSysButton& b = buttons_[i];
+  if (i < skin_->CaptionButtons.size() && skin_->CaptionButtons[i].Bitmap.Empty() &&
+      (b.Action == 3 || b.Action == 11)) {
+    HICON icon = WindowIcon();
+    if (!icon && FallbackIcon.Empty()) icon = LoadIconW(nullptr, IDI_APPLICATION);
+    if (icon) {
+      DrawIconEx(canvas.Dc(), r.Left, r.Top, icon, r.Width(), r.Height(), 0, nullptr, DI_NORMAL);
+      return;
     }
-    const int state = hot_.State(int(i));
-    const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
-                                                 : CaptionButtonStateFrame(b, state);
-    win::DrawFrameKeyed(canvas, *scratch_, r, *buttonPictures_[i], b.FrameCount, frame);
   }
+  if (!scratch_) scratch_ = std::make_unique<DibBitmap>();
+  const int state = hot_.State(int(i));
+  const int frame = state == HotSpots::kNormal ? CaptionButtonFrame(b, active_)
+                                               : CaptionButtonStateFrame(b, state);
+  win::DrawFrameKeyed(canvas, *scratch_, r, *buttonPictures_[i], b.FrameCount, frame);
+}
+
+Rect TWinSkinForm::RecomposeButtons(DibBitmap& canvas, const DibBitmap& borders,
+                                    const FrameState& now, const FrameState& was, int look) {
+  if (now.Text != was.Text || now.ButtonRects != was.ButtonRects ||
+      now.ButtonStates.size() != was.ButtonStates.size() || (stale_[look] & kStaleCaption))
+    return {};
+  const auto meet = [](const Rect& a, const Rect& b) { return !Intersect(a, b).IsEmpty(); };
+  std::vector<size_t> changed;
+  Rect bounds;
+  for (size_t i = 0; i < now.ButtonStates.size() && i < layout_.Rects.size(); ++i) {
+    const Rect& r = layout_.Rects[i];
+    if (now.ButtonStates[i] == was.ButtonStates[i] || r.IsEmpty()) continue;
+    // Over the caption text or another button, the whole caption is composed again.
+    if (meet(r, textArea_[look])) return {};
+    for (size_t j = 0; j < layout_.Rects.size(); ++j)
+      if (j != i && meet(r, layout_.Rects[j])) return {};
+    changed.push_back(i);
+    bounds = bounds.IsEmpty()
+                 ? r
+                 : Rect{std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top),
+                        std::max(bounds.Right, r.Right), std::max(bounds.Bottom, r.Bottom)};
+  }
+  for (size_t i : changed) {
+    const Rect& r = layout_.Rects[i];
+    BitBlt(canvas.Dc(), r.Left, r.Top, r.Width(), r.Height(), borders.Dc(), r.Left, r.Top, SRCCOPY);
+    DrawButton(canvas, i);
+  }
+  return bounds;
 }
 
 void TWinSkinForm::DrawCaptionText(DibBitmap& canvas, int width) {
   const HDC dc = canvas.Dc();
+  textArea_[active_ ? 1 : 0] = {};
   const int length = GetWindowTextLengthW(window_);
   if (length <= 0) return;
   std::wstring text(size_t(length) + 1, L'\0');
@@ -754,6 +797,10 @@ void TWinSkinForm::DrawCaptionText(DibBitmap& canvas, int width) {
   SetTextColor(dc, ResolveColour(colour));
   SetBkMode(dc, TRANSPARENT);
   DrawTextBack(canvas, in.Caption, place.TextRect);
+  // Where the text and its back are: a button elsewhere can be drawn again alone.
+  textArea_[active_ ? 1 : 0] = {std::min(place.TextRect.Left, place.DrawRect.Left), in.Caption.Top,
+                                std::max(place.TextRect.Right, place.DrawRect.Right),
+                                in.Caption.Bottom};
   RECT r{place.DrawRect.Left, place.DrawRect.Top, place.DrawRect.Right, place.DrawRect.Bottom};
   DrawTextW(dc, shown.c_str(), int(shown.size()), &r,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
@@ -1040,6 +1087,7 @@ void TWinSkinForm::ShowStateChanged() {
     case ShowState::Maximized:
       // The maximized child shows through the frame: no region, the frame repaints.
       SetWindowRgn(window_, nullptr, TRUE);
+      regionKey_ = {};
       if (HWND client = GetParent(window_)) PostMessageW(client, kWmSkinMdiRedraw, 0, 0);
       break;
     case ShowState::Normal:
@@ -1049,6 +1097,7 @@ void TWinSkinForm::ShowStateChanged() {
       break;
     case ShowState::Minimized:
       SetWindowRgn(window_, nullptr, TRUE);
+      regionKey_ = {};
       break;
   }
 }

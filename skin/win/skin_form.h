@@ -120,6 +120,7 @@ class TWinSkinForm {
   void DrawBorders(const DibBitmap& picture, int width, int height);
   void DrawCaption(DibBitmap& canvas, int width);
   void DrawCaptionText(DibBitmap& canvas, int width);
+  void DrawButton(DibBitmap& canvas, size_t index);
   LRESULT NcCalcSize(WPARAM wParam, LPARAM lParam);
   LRESULT NcHitTest(WPARAM wParam, LPARAM lParam);
   bool NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -149,6 +150,11 @@ class TWinSkinForm {
   // nothing changed).
   Rect ComposeFrame(int width, int height);
   const DibBitmap& Borders(int width, int height);
+  struct FrameState;
+  // The buttons whose look alone changed, drawn again on their part of the borders; what was
+  // drawn, or empty when the caption must be composed whole.
+  Rect RecomposeButtons(DibBitmap& canvas, const DibBitmap& borders, const FrameState& now,
+                        const FrameState& was, int look);
   // Paints what changed on the frame since it was last composed (the frame is on the screen as
   // kept: a caption button's or menu-bar item's look changed).
   void PaintFrameChanges();
@@ -205,6 +211,7 @@ class TWinSkinForm {
     bool operator==(const BordersKey&) const = default;
   } bordersKey_[2];
   bool frameDirty_ = true;
+  Rect textArea_[2];  // the caption text and its back as last drawn, inactive and active
   // What a change not seen in FrameState (a new icon, the bar's items) makes stale on both
   // kept frames: the caption band or the menu band.
   static constexpr uint8_t kStaleCaption = 1, kStaleMenu = 2;

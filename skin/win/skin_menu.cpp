@@ -287,18 +287,21 @@ void TWinSkinMenu::Paint(HDC dc, Rect band, bool active) {
   const TSkinColours& colours = skin_->Colours;
   // The bar without its items is kept for its size and activation; the items go on a work
   // picture of this bar's own, kept too (a hover repaints the bar, often).
-  if (!background_ || backWidth_ != w || backHeight_ != h || backActive_ != active) {
+  if (!background_) background_ = std::make_unique<DibBitmap>();
+  if (!work_) work_ = std::make_unique<DibBitmap>();
+  if (backWidth_ != w || backHeight_ != h || backActive_ != active) {
     const TDataSkinObject* element =
         skin_->MenuBar && !skin_->MenuBar->Bitmap.Empty() ? skin_->MenuBar.get() : nullptr;
-    background_ = std::make_unique<DibBitmap>(
-        ComposeMenuBar(element, w, h, active, ResolveColour(colours.Menubar)));
+    backWidth_ = 0;
+    if (!background_->Reserve(w, h) ||
+        !background_->CopyIn(ComposeMenuBar(element, w, h, active, ResolveColour(colours.Menubar))))
+      return;
     backWidth_ = w;
     backHeight_ = h;
     backActive_ = active;
     barElement_ = element;
   }
-  if (!work_) work_ = std::make_unique<DibBitmap>();
-  if (background_->Empty() || !work_->Reserve(w, h)) return;
+  if (!work_->Reserve(w, h)) return;
   if (!barFont_) barFont_ = CreateMenuFont(false);
   const HDC scratch = work_->Dc();
   BitBlt(scratch, 0, 0, w, h, background_->Dc(), 0, 0, SRCCOPY);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "core/text.h"
 #include "skin/core/bmp.h"
 #include "skin/core/skin_data.h"
 #include "skin/core/skin_reader.h"
@@ -379,6 +380,128 @@ TEST(WinSkinFormTest, KeptFrameLooksLikeOneComposedAfreshAfterResizesActivationA
           << "icon";
     }
   }
+}
+
+// A frame that changes is composed again only where it changed (the caption with its text and
+// buttons, the menu bar, or all of it for a new size): after each change it must look exactly
+// like the frame of a window just given the skin in the same state, so no part of an older look
+// stays. A window with a menu bar is retitled, resized and hovered (its caption buttons and bar
+// items) in turn under each skin, active while it changes; a second window is given the skin
+// afresh, brought to the same state and compared pixel by pixel.
+TEST(WinSkinFormTest, ChangedFrameLooksLikeOneComposedAfreshAfterNewTextSizeAndHover) {
+  skin::TSkinData real;
+  real.SkinBytes = win::EmbeddedSkin();
+  ASSERT_TRUE(real.LoadSkin());
+  enum class Over { Nothing, Close, Minimize, FirstItem, SecondItem };
+  struct Step {
+    int Grow;  // pixels added to the window's first width and height
+    const wchar_t* Text;
+    Over Mouse;
+  };
+  const Step steps[] = {{0, L"Noctilane", Over::Nothing},
+                        {0, L"Noctilane", Over::Close},
+                        {0, L"Noctilane", Over::SecondItem},
+                        {0, L"Pellary", Over::SecondItem},
+                        {0, L"Pellary", Over::Minimize},
+                        {0, L"Noctilane - Jupiter", Over::Minimize},
+                        {40, L"Noctilane - Jupiter", Over::Minimize},
+                        {40, L"Noctilane - Jupiter", Over::FirstItem},
+                        {-20, L"Noctilane - Jupiter", Over::FirstItem},
+                        {-20, L"Lune", Over::Close},
+                        {-20, L"Lune", Over::Nothing},
+                        {0, L"Noctilane", Over::Nothing}};
+  SetCursorPos(1270, 1010);  // nowhere near the windows: only the moves sent count
+  const auto withMenu = [](HWND h) {
+    HMENU bar = CreateMenu();
+    for (const wchar_t* item : {L"Programme", L"Outils", L"?"})
+      AppendMenuW(bar, MF_POPUP, UINT_PTR(CreatePopupMenu()), item);
+    SetMenu(h, bar);
+  };
+  // The mouse moved over a part of the frame as the system tells the window: first over the
+  // middle of the caption, which leaves whatever was hot, then over the part.
+  const auto moveOver = [](const TWinSkinForm& form, Over part) {
+    const HWND h = form.Handle();
+    RECT w;
+    GetWindowRect(h, &w);
+    Rect target{(w.right - w.left) / 2 - 8, 2, (w.right - w.left) / 2 - 6, 4};
+    if (part == Over::Close) target = ButtonRect(form, 0);
+    if (part == Over::Minimize) target = ButtonRect(form, 2);
+    if (part == Over::FirstItem || part == Over::SecondItem) {
+      const auto& items = form.MenuBar()->Buttons();
+      target = items[part == Over::FirstItem ? 0 : 1].Cell;
+    }
+    const Rect middle{(w.right - w.left) / 2 - 8, 2, (w.right - w.left) / 2 - 6, 4};
+    for (const Rect& r : {middle, target}) {
+      const LPARAM at = MAKELPARAM(w.left + (r.Left + r.Right) / 2, w.top + (r.Top + r.Bottom) / 2);
+      SendMessageW(h, WM_NCMOUSEMOVE, WPARAM(SendMessageW(h, WM_NCHITTEST, 0, at)), at);
+    }
+    return !target.IsEmpty();
+  };
+  for (const auto& skin : {FlatSkin(), real.Skin()}) {
+    const char* which = skin == real.Skin() ? "our skin" : "flat skin";
+    TestWindow kept, fresh;
+    SetWindowPos(fresh.h, nullptr, 600, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    withMenu(kept.h);
+    withMenu(fresh.h);
+    SetWindowTextW(kept.h, steps[0].Text);
+    TWinSkinForm form(kept.h, skin);
+    ASSERT_TRUE(form.Attach());
+    ASSERT_NE(form.MenuBar(), nullptr);
+    const SIZE first{kept.Outer().cx + 200, kept.Outer().cy + 60};
+    const UINT move = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    Pump();
+    for (const Step& step : steps) {
+      // Only what changes is told to the kept window; no message is pumped from here on, so
+      // nothing but the moves sent decides what is hot.
+      const SIZE size{first.cx + step.Grow, first.cy + step.Grow};
+      SetActiveWindow(kept.h);
+      SetWindowTextW(kept.h, step.Text);
+      SetWindowPos(kept.h, nullptr, 0, 0, size.cx, size.cy, move);
+      ASSERT_TRUE(moveOver(form, step.Mouse)) << which;
+      RedrawWindow(kept.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      const Image a = FramePixels(kept.h);
+
+      SetWindowTextW(fresh.h, step.Text);
+      TWinSkinForm afresh(fresh.h, skin);
+      ASSERT_TRUE(afresh.Attach());
+      SetWindowPos(fresh.h, nullptr, 0, 0, size.cx, size.cy, move);
+      SetActiveWindow(fresh.h);
+      ASSERT_TRUE(moveOver(afresh, step.Mouse)) << which;
+      RedrawWindow(fresh.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      EXPECT_EQ(form.HotButton(), afresh.HotButton()) << which;
+      EXPECT_EQ(form.MenuBar()->HotIndex(), afresh.MenuBar()->HotIndex()) << which;
+      EXPECT_EQ(FirstDifference(a, FramePixels(fresh.h)), "")
+          << which << ", " << size.cx << " x " << size.cy << ", over " << int(step.Mouse)
+          << ", text \"" << core::WideToUtf8(step.Text) << "\"";
+      afresh.Detach();
+    }
+    Pump();
+  }
+}
+
+// The region is cut again for each size: the part of the client a larger size shows, which was
+// outside the old region, must still be painted by the window.
+TEST(WinSkinFormTest, WindowGrownUnderItsRegionPaintsTheClientWhereItGrew) {
+  TestWindow w;
+  TWinSkinForm form(w.h, FlatSkin());
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  const SIZE before = w.Outer();
+  SetWindowPos(w.h, nullptr, 0, 0, before.cx + 9, before.cy + 9,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  const SIZE client = w.Client();
+  const POINT grown[] = {{client.cx - 2, client.cy / 2},
+                         {client.cx / 2, client.cy - 2},
+                         {client.cx - 2, client.cy - 2}};
+  HDC dc = GetDC(w.h);
+  COLORREF shown[3];
+  for (int i = 0; i < 3; ++i) shown[i] = GetPixel(dc, grown[i].x, grown[i].y);
+  // What the window paints there when asked to paint all of its client.
+  RedrawWindow(w.h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(shown[i], GetPixel(dc, grown[i].x, grown[i].y)) << grown[i].x << "," << grown[i].y;
+  ReleaseDC(w.h, dc);
 }
 
 TEST(WinSkinFormTest, CaptionButtonsMinimizeMaximizeRestoreAndClose) {

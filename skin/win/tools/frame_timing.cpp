@@ -7,19 +7,26 @@
 // activation (active and inactive in turn). Rounds alternate skin off and on; the fastest round
 // of each is printed with the ratio on/off. With "--by-kind" the controls of each kind are also
 // repainted one by one, skin off and on.
-//   skin-frame-timing [REPAINTS] [--by-kind] [--rounds N]
+// With "--only CASE" (unchanged, text, size, hover, activation) only that case of the frame is
+// timed; with "--shot FILE.bmp" the skinned window, retitled, resized and with the mouse over its
+// minimize button, is saved as it is on the screen.
+//   skin-frame-timing [REPAINTS] [--by-kind] [--rounds N] [--only CASE] [--shot FILE.bmp]
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "skin/core/bmp.h"
 #include "skin/core/skin_data.h"
 #include "skin/win/skin_attach.h"
+#include "skin/win/skin_blit.h"
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_menu.h"
@@ -166,6 +173,7 @@ int wmain(int argc, wchar_t** argv) {
   int repaints = 200;
   bool byKind = false;
   std::wstring only;  // one frame case alone (unchanged, text, size, hover, activation)
+  std::wstring shot;
   for (int i = 1; i < argc; ++i) {
     if (std::wstring(argv[i]) == L"--by-kind")
       byKind = true;
@@ -173,6 +181,8 @@ int wmain(int argc, wchar_t** argv) {
       rounds = std::max(1, _wtoi(argv[++i]));
     else if (std::wstring(argv[i]) == L"--only" && i + 1 < argc)
       only = argv[++i];
+    else if (std::wstring(argv[i]) == L"--shot" && i + 1 < argc)
+      shot = argv[++i];
     else
       repaints = std::max(1, _wtoi(argv[i]));
   }
@@ -239,6 +249,34 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (run(L"activation"))
       activation.On = std::min(activation.On, TimeActivations(framed, repaints));
+  }
+  if (!shot.empty()) {
+    skin::win::TWinSkinForm form(framed, data.Skin());
+    if (!form.Attach()) return 1;
+    SetWindowTextW(framed, L"Noctilane - Jupiter, 5 mars 2007");
+    RECT r;
+    GetWindowRect(framed, &r);
+    SetWindowPos(framed, nullptr, 0, 0, r.right - r.left + 9, r.bottom - r.top + 9,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();  // the client repaints at its new size
+    GetWindowRect(framed, &r);
+    for (size_t i = 0; i < form.Buttons().size(); ++i) {
+      const skin::Rect& b = form.ButtonRects()[i];
+      if (form.Buttons()[i].Action != 2 || b.IsEmpty()) continue;
+      const LPARAM at = MAKELPARAM(r.left + (b.Left + b.Right) / 2, r.top + (b.Top + b.Bottom) / 2);
+      SendMessageW(framed, WM_NCMOUSEMOVE, WPARAM(SendMessageW(framed, WM_NCHITTEST, 0, at)), at);
+    }
+    skin::win::DibBitmap picture(r.right - r.left, r.bottom - r.top);
+    HDC dc = GetWindowDC(framed);
+    BitBlt(picture.Dc(), 0, 0, picture.Width(), picture.Height(), dc, 0, 0, SRCCOPY);
+    ReleaseDC(framed, dc);
+    const std::vector<uint8_t> bytes = skin::WriteBmp24(picture.ToImage());
+    std::ofstream out(std::filesystem::path(shot), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+      std::fprintf(stderr, "the picture could not be written\n");
+      return 1;
+    }
   }
   DestroyWindow(framed);
 
