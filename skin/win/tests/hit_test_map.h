@@ -33,8 +33,8 @@ struct HitTestMap {
     m.Codes.resize(size_t(m.Width * m.Rows));
     for (int y = 0; y < m.Rows; ++y)
       for (int x = 0; x < m.Width; ++x)
-        m.Codes[size_t(y * m.Width + x)] = int(
-            SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(w.left + x, w.top + y)));
+        m.Codes[size_t(y * m.Width + x)] =
+            int(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(w.left + x, w.top + y)));
     return m;
   }
 
@@ -53,21 +53,40 @@ struct HitTestMap {
 
   static char Letter(int code) {
     switch (code) {
-      case HTCAPTION: return 'c';
-      case HTMENU: return 'm';
-      case HTCLIENT: return ' ';
-      case HTNOWHERE: return '.';
-      case HTSYSMENU: return 'S';
-      case HTMINBUTTON: return 'N';
-      case HTMAXBUTTON: return 'X';
-      case HTCLOSE: return 'C';
-      case HTHELP: return 'H';
-      case HTLEFT: case HTRIGHT: return '|';
-      case HTTOP: case HTBOTTOM: return '-';
-      case HTTOPLEFT: case HTBOTTOMRIGHT: return '\\';
-      case HTTOPRIGHT: case HTBOTTOMLEFT: return '/';
-      case HTBORDER: return '#';
-      default: return '?';
+      case HTCAPTION:
+        return 'c';
+      case HTMENU:
+        return 'm';
+      case HTCLIENT:
+        return ' ';
+      case HTNOWHERE:
+        return '.';
+      case HTSYSMENU:
+        return 'S';
+      case HTMINBUTTON:
+        return 'N';
+      case HTMAXBUTTON:
+        return 'X';
+      case HTCLOSE:
+        return 'C';
+      case HTHELP:
+        return 'H';
+      case HTLEFT:
+      case HTRIGHT:
+        return '|';
+      case HTTOP:
+      case HTBOTTOM:
+        return '-';
+      case HTTOPLEFT:
+      case HTBOTTOMRIGHT:
+        return '\\';
+      case HTTOPRIGHT:
+      case HTBOTTOMLEFT:
+        return '/';
+      case HTBORDER:
+        return '#';
+      default:
+        return '?';
     }
   }
   // The first and last `edge` columns of each row, one letter a pixel (S system menu, N minimize,
@@ -153,8 +172,8 @@ inline void ExpectCaptionAnswersOnlyForTheSkinsButtons(
   const HitTestMap skinned = HitTestMap::Of(h, m.Top);
   EXPECT_TRUE(skinned.SystemButtonPoints().empty()) << name << "\n" << skinned.Ascii(48);
   if (std::getenv("NL_PRINT_HITMAP"))
-    std::printf("%s, the system's frame:\n%s%s, skinned:\n%s", name, plain.Ascii(48).c_str(),
-                name, skinned.Ascii(48).c_str());
+    std::printf("%s, the system's frame:\n%s%s, skinned:\n%s", name, plain.Ascii(48).c_str(), name,
+                skinned.Ascii(48).c_str());
 
   RECT r;
   GetWindowRect(h, &r);
@@ -182,9 +201,10 @@ inline void ExpectCaptionAnswersOnlyForTheSkinsButtons(
   }
   ASSERT_FALSE(presses.empty()) << name;
   for (const POINT p : presses) {
-    SCOPED_TRACE(std::string(name) + ": a press at " + std::to_string(p.x) + "," +
-                 std::to_string(p.y) + ", the system's " + HitTestMap::Letter(plain.At(
-                     p.x >= width / 2 ? p.x - width + plain.Width : p.x, p.y)));
+    SCOPED_TRACE(
+        std::string(name) + ": a press at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+        ", the system's " +
+        HitTestMap::Letter(plain.At(p.x >= width / 2 ? p.x - width + plain.Width : p.x, p.y)));
     MenuCloser menus;
     RECT before;
     GetWindowRect(h, &before);

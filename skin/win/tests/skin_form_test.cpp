@@ -578,17 +578,25 @@ TEST(WinSkinFormTest, SystemMenuOpensWhenNoDrawingObjectIsLeft) {
     shown.push_back(menu);
     return 0u;
   };
-  std::vector<HGDIOBJ> taken;
-  while (taken.size() < 200000) {
-    HBITMAP b = CreateBitmap(1, 1, 1, 1, nullptr);
-    if (!b) break;
-    taken.push_back(b);
+  bool glyphsWithoutObjects = false;
+  {
+    // Given back whatever happens, so that the tests after this one have theirs.
+    struct Taken {
+      std::vector<HGDIOBJ> objects;
+      ~Taken() {
+        for (HGDIOBJ o : objects) DeleteObject(o);
+      }
+    } taken;
+    while (taken.objects.size() < 200000) {
+      HBITMAP b = CreateBitmap(1, 1, 1, 1, nullptr);
+      if (!b) break;
+      taken.objects.push_back(b);
+    }
+    ASSERT_LT(taken.objects.size(), 200000u) << "no limit to drawing objects";
+    SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    SendMessageW(w.h, WM_NCPAINT, 1, 0);
+    glyphsWithoutObjects = form.SystemPopup() && form.SystemPopup()->GetImages();
   }
-  ASSERT_LT(taken.size(), 200000u) << "no limit to drawing objects";
-  SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-  SendMessageW(w.h, WM_NCPAINT, 1, 0);
-  const bool glyphsWithoutObjects = form.SystemPopup() && form.SystemPopup()->GetImages();
-  for (HGDIOBJ o : taken) DeleteObject(o);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(IsWindow(w.h));
   EXPECT_FALSE(glyphsWithoutObjects);
