@@ -18,17 +18,21 @@ std::vector<Rect> LayoutMenuBar(const MenuBarMetrics& bar, std::span<const MenuB
   std::vector<Rect> cells(items.size());
   const int start = MenuBarStart(bar);
   int x = bar.RightToLeft ? bar.Width - start : start;
+  // An item that does not fit whole would be cut at the window's border: it and the items after
+  // it are left out of the bar (the keyboard still reaches them).
+  bool full = false;
   for (size_t i = 0; i < items.size(); ++i) {
     const MenuBarItem& item = items[i];
-    if (!item.Visible) continue;
+    if (!item.Visible || full) continue;
     int width = item.CaptionWidth > 0 ? item.CaptionWidth + 10 : 0;
-    if (bar.RightToLeft) {
-      cells[i] = {x - width, 0, x, bar.Height - 1};
-      x -= width;
-    } else {
-      cells[i] = {x, 0, x + width, bar.Height - 1};
-      x += width;
+    const Rect cell = bar.RightToLeft ? Rect{x - width, 0, x, bar.Height - 1}
+                                      : Rect{x, 0, x + width, bar.Height - 1};
+    if (cell.Left < 0 || cell.Right > bar.Width) {
+      full = true;
+      continue;
     }
+    cells[i] = cell;
+    x += bar.RightToLeft ? -width : width;
   }
   return cells;
 }

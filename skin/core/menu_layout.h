@@ -30,7 +30,8 @@ struct MenuBarMetrics {
 
 // The x where the first item starts (for right to left: its right edge).
 int MenuBarStart(const MenuBarMetrics& bar);
-// Each item's cell in bar coordinates; an invisible item gets an empty rectangle.
+// Each item's cell in bar coordinates; an invisible item gets an empty rectangle, and so do an
+// item that does not fit whole within the bar's width and every item after it.
 std::vector<Rect> LayoutMenuBar(const MenuBarMetrics& bar, std::span<const MenuBarItem> items);
 // The first item whose cell holds the point and whose caption is not empty; -1 when none.
 int MenuBarItemAt(std::span<const Rect> cells, std::span<const MenuBarItem> items, int x, int y);

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "skin/core/skin_manager.h"
+#include "skin/core/skin_reader.h"
 #include "skin/core/window_frame.h"
 
 namespace skin {
@@ -200,44 +201,50 @@ void TSkinData::SetActive(bool value) {
   }
 }
 
-void TSkinData::SkinLost() {
-  // The windows skinned with this component go back to the system's look.
-  if (active_) SetActive(false);
-}
-
 SkinLoadStatus TSkinData::SetSkinFile(const std::string& fileName) {
   skinFile_ = fileName;
+  // A file that fails in any way changes nothing: the skin in use (or the system's look) stays,
+  // and the message says so.
   SkinLoadStatus status;
-  std::ifstream in(fileName, std::ios::binary);
-  if (fileName.empty() || !in) {
-    noSkin_ = true;
-    status.Outcome = SkinLoadStatus::MissingFile;
-    SkinLost();
+  const std::string kept = noSkin_ ? "" : " The skin in use stays.";
+  auto fail = [&](SkinLoadStatus::Kind outcome, const std::string& why) {
+    status.Outcome = outcome;
+    status.Message = "The skin file \"" + fileName + "\" " + why + "." + kept;
     return status;
+  };
+  std::ifstream in(fileName, std::ios::binary | std::ios::ate);
+  if (fileName.empty() || !in) return fail(SkinLoadStatus::MissingFile, "could not be opened");
+  const std::streamoff length = in.tellg();
+  // No container that unpacks within the reader's bound is this large.
+  if (length < 0 || length > kMaxUnpackedSize)
+    return fail(SkinLoadStatus::Failed,
+                "is too large to be a skin (" + std::to_string(int64_t(length)) + " bytes)");
+  std::vector<uint8_t> bytes(static_cast<size_t>(length));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+    return fail(SkinLoadStatus::MissingFile, "could not be read");
+  // The candidate is loaded apart and replaces the skin in use only when it can frame a window.
+  SkinLoadResult candidate;
+  try {
+    candidate = skin::LoadSkin(bytes, Environment);
+  } catch (const std::bad_alloc&) {
+    return fail(SkinLoadStatus::Failed, "could not be loaded: not enough memory");
+  } catch (const std::exception& e) {
+    return fail(SkinLoadStatus::Failed, std::string("could not be loaded: ") + e.what());
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  // A skin that reads but cannot frame a window is refused before it replaces anything: the
-  // windows keep the skin (or the system look) they have.
-  const SkinLoadResult candidate = skin::LoadSkin(bytes, Environment);
-  if (candidate) {
-    std::string problem =
-        candidate.Skin->HasDescription ? std::string() : std::string("the skin has no description");
-    if (const std::string frame = SkinFrameProblem(*candidate.Skin); !frame.empty())
-      problem += (problem.empty() ? "" : "; ") + frame;
-    if (!problem.empty()) {
-      status.Outcome = SkinLoadStatus::Refused;
-      status.Message = "The skin file \"" + fileName + "\" was not used: " + problem + ".";
-      return status;
-    }
-  }
+  if (!candidate)
+    return fail(SkinLoadStatus::Failed,
+                "could not be loaded: " +
+                    (candidate.Message.empty() ? std::string("it is no skin") : candidate.Message));
+  std::string problem =
+      candidate.Skin->HasDescription ? std::string() : std::string("the skin has no description");
+  if (const std::string frame = SkinFrameProblem(*candidate.Skin); !frame.empty())
+    problem += (problem.empty() ? "" : "; ") + frame;
+  if (!problem.empty()) return fail(SkinLoadStatus::Refused, "was not used: " + problem);
   SkinBytes = std::move(bytes);
-  status = LoadSkin();
-  if (!status) {
-    status.Message = "The skin file \"" + fileName + "\" could not be loaded: " + status.Message;
-    SkinLost();
-    return status;
-  }
+  skin_ = std::move(candidate.Skin);
+  noSkin_ = false;
+  status.Outcome = SkinLoadStatus::Loaded;
   if (SkinFormtype == TSkinFormType::sfMainform) RefreshSkin();
   return status;
 }

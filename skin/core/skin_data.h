@@ -90,10 +90,11 @@ inline constexpr const char* kSkinDataVersion = "3.64.10.19";
 // The default Skin3rd map: 115 "Class=kind" lines (three of them twice).
 const std::vector<std::string>& DefaultSkin3rd();
 
-// The outcome of a load. A failed load leaves the component without a skin (NoSkin) and the
-// windows unskinned; Message says what failed, for the one message a skin file's failure shows.
+// The outcome of a load. A failed LoadSkin leaves the component without a skin (NoSkin); a skin
+// file that fails leaves the skin in use. Message says what failed, for the one message a skin
+// file's failure shows.
 struct SkinLoadStatus {
-  // Refused: a skin file that reads but cannot frame a window; the current skin stays.
+  // Refused: a skin file that reads but cannot frame a window.
   enum Kind : uint8_t { Loaded, NoSkinStored, MissingFile, Failed, Refused } Outcome = Failed;
   std::string Message;
   explicit operator bool() const { return Outcome == Loaded; }
@@ -117,9 +118,10 @@ class TSkinData {
   const std::vector<std::string>& Skin3rd() const { return skin3rd_; }
   void SetSkin3rd(const std::vector<std::string>& lines) { skin3rd_ = lines; }
   const std::string& SkinFile() const { return skinFile_; }
-  // Stores the name and loads the file when it exists; for the main component the new skin
-  // reaches the skinned windows (RefreshSkin). A file whose skin has no description or cannot
-  // frame a window (SkinFrameProblem) is refused and changes nothing.
+  // Stores the name and loads the file; for the main component the new skin reaches the skinned
+  // windows (RefreshSkin). A file that is missing, cannot be read, or whose skin has no
+  // description or cannot frame a window (SkinFrameProblem) changes nothing: the skin in use
+  // stays, and the status says why.
   SkinLoadStatus SetSkinFile(const std::string& fileName);
   // At run time no stored skin is reported; a value written is ignored.
   std::string SkinStore() const { return "(none)"; }
@@ -170,8 +172,6 @@ class TSkinData {
   }
 
  private:
-  void SkinLost();
-
   TSkinManage* manager_ = nullptr;
   bool registered_ = false;
   bool active_ = false;

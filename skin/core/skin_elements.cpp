@@ -183,6 +183,8 @@ void SkinElements::ReadCaptionButtons() {
       continue;
     kept.push_back(upper);
   }
+  CaptionButtonSections = int(kept.size());
+  if (CaptionButtonSections > kMaxCaptionButtons) kept.clear();
   const int c = int(kept.size());
   CaptionButtons.resize(size_t(c) + 3);
   for (int i = 0; i < c; ++i) {
@@ -596,6 +598,13 @@ SkinLoadResult LoadSkin(std::span<const uint8_t> container, const SkinEnvironmen
     // Only memory exhaustion gets here; the window stays unskinned.
     result.Status = SkinReadStatus::Corrupt;
     result.Message = std::string("skin could not be loaded: ") + e.what();
+    return result;
+  }
+  if (skin->CaptionButtonSections > SkinElements::kMaxCaptionButtons) {
+    result.Status = SkinReadStatus::TooLarge;
+    result.Message = "the skin describes " + std::to_string(skin->CaptionButtonSections) +
+                     " caption buttons, more than " +
+                     std::to_string(SkinElements::kMaxCaptionButtons);
     return result;
   }
   result.Skin = std::move(skin);

@@ -139,6 +139,9 @@ class SkinElements {
   // it is left out like an unreadable one, so a small container cannot claim gigabytes with
   // many large pictures.
   static constexpr int64_t kMaxSkinPixels = int64_t(1) << 25;
+  // Caption buttons ([ButtonN] sections) a skin may describe. Each skinned window keeps a picture
+  // of each, so thousands would exhaust the system's drawing objects; a real skin has a handful.
+  static constexpr int kMaxCaptionButtons = 64;
 
   SkinElements();
 
@@ -170,6 +173,9 @@ class SkinElements {
   std::set<std::string> UsedPictures;
   // The container had a description entry (without one every key takes its default).
   bool HasDescription = false;
+  // The caption-button sections the description holds; none are read past kMaxCaptionButtons
+  // (LoadSkin refuses such a skin).
+  int CaptionButtonSections = 0;
 
  private:
   void ReadBorders();

@@ -83,6 +83,12 @@ constexpr uint32_t kCmMenuChanged = 0xB015;
 constexpr int kHtNowhere = 0;
 constexpr int kHtCaption = 2;
 constexpr int kHtMenu = 5;
+// The system's own caption buttons, which a skinned caption does not have.
+constexpr int kHtSysMenu = 3;
+constexpr int kHtMinButton = 8;
+constexpr int kHtMaxButton = 9;
+constexpr int kHtClose = 20;
+constexpr int kHtHelp = 21;
 
 // System commands.
 constexpr uint32_t kScSize = 0xF000;

@@ -112,9 +112,19 @@ std::string SkinFrameProblem(const SkinElements& skin, const FrameLimits& limits
                {"left", skin.BorderLeft},
                {"right", skin.BorderRight},
                {"bottom", skin.BorderBottom}};
-  for (const auto& side : sides)
-    if (side.border.Bitmap.Empty())
-      problems.push_back(std::string("the ") + side.name + " border has no picture");
+  for (const auto& side : sides) {
+    if (!side.border.Bitmap.Empty()) continue;
+    // Why the picture is not there, as the load noted it ("[Personality] Top: ...").
+    std::string why = "no picture is named for it";
+    const std::string tag = "[Personality] " + side.border.Name + ": ";
+    for (const std::string& p : skin.Problems)
+      if (p.compare(0, tag.size(), tag) == 0) {
+        why = p.substr(tag.size());
+        if (const size_t cut = why.rfind("; left out"); cut != std::string::npos) why.resize(cut);
+        break;
+      }
+    problems.push_back(std::string("the ") + side.name + " border has no picture (" + why + ")");
+  }
   const FrameMetrics m = LoadFrameMetrics(skin, FrameKind::Sizable, 0);
   if (!skin.BorderTop.Bitmap.Empty() && m.Top < kMinCaptionHeight)
     problems.push_back("the caption is " + std::to_string(m.Top) +
@@ -149,9 +159,26 @@ Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m) {
   return {x + m.Left, y + m.Top + m.MenuHeight, x + cx - m.Right, y + cy - m.Bottom};
 }
 
+bool IsSystemCaptionButtonHit(int hitCode) {
+  switch (hitCode) {
+    case kHtSysMenu:
+    case kHtMinButton:
+    case kHtMaxButton:
+    case kHtClose:
+    case kHtHelp:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m) {
-  if (systemAnswer != kHtNowhere && systemAnswer != kHtCaption) return systemAnswer;
-  if (y <= 3) return systemAnswer;
+  // The system places its own caption buttons beside the skin's: they are not drawn, so there
+  // they answer as the caption around them (a press there must neither close nor maximize).
+  const bool systemButton = IsSystemCaptionButtonHit(systemAnswer);
+  if (!systemButton && systemAnswer != kHtNowhere && systemAnswer != kHtCaption)
+    return systemAnswer;
+  if (y <= 3) return systemButton ? kHtCaption : systemAnswer;
   // The bottom border comes first: a window lower than its caption and menu bar shows its
   // bottom border over them, and a click there must not open a menu.
   if (y >= height - m.Bottom) return kHtNowhere;

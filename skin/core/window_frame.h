@@ -93,12 +93,15 @@ std::vector<TDataSkinSysButton> WindowCaptionButtons(const SkinElements& skin,
 // The client rectangle of WM_NCCALCSIZE for a window placed at (x, y) with size (cx, cy).
 Rect ClientRectForWindow(int x, int y, int cx, int cy, const FrameMetrics& m);
 
+// The system's own caption buttons: HTSYSMENU, HTMINBUTTON, HTMAXBUTTON, HTCLOSE, HTHELP.
+bool IsSystemCaptionButtonHit(int hitCode);
 // WM_NCHITTEST after the previous procedure answered `systemAnswer`, for a point `y` pixels below
-// the top of a window `height` high. Only the system's HTNOWHERE and HTCAPTION are reconsidered:
-// a point in the caption band (below the top 3 pixels, above the menu bar) gives HTCAPTION, one
-// in the menu band HTMENU, one in the top 3 pixels keeps the system's answer, and any other (the
-// side and bottom borders) HTNOWHERE. The bottom border wins over the bands of a window lower
-// than they are.
+// the top of a window `height` high. Only the system's HTNOWHERE and HTCAPTION and its caption
+// buttons (which the skinned caption does not show) are reconsidered: a point in the caption
+// band (below the top 3 pixels, above the menu bar) gives HTCAPTION, one in the menu band
+// HTMENU, one in the top 3 pixels keeps the system's answer (a system button there HTCAPTION),
+// and any other (the side and bottom borders) HTNOWHERE. The bottom border wins over the bands
+// of a window lower than they are. The skin's own buttons answer HTCAPTION.
 int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m);
 
 // A point in client coordinates (ScreenToClient of the cursor) in window coordinates: moved by the

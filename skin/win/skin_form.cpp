@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <exception>
 #include <string>
 
 #include "core/text.h"
@@ -23,6 +24,9 @@ namespace skin::win {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4E4C534B;
+// The blanks around the window text in the caption.
+constexpr const wchar_t* kCaptionPrefix = L"  ";
+constexpr const wchar_t* kCaptionSuffix = L" ";
 constexpr UINT_PTR kHoverTimerId = 0x4E4C4854;
 
 // The font of every skin's caption: the system's caption font (the one its own frames use),
@@ -93,7 +97,18 @@ void TWinSkinForm::ReadFrame() {
   GetClassNameA(window_, cls, sizeof cls);
   frame_ = ReadWindowFrameFacts(uint32_t(GetWindowLongW(window_, GWL_STYLE)),
                                 uint32_t(GetWindowLongW(window_, GWL_EXSTYLE)), cls, platform_);
+  // The system menu style is off while the skin paints; the window still has its system menu.
+  if (hasSysMenu_) frame_.StyleFlags |= kStyleSysMenu;
   metrics_ = LoadFrameMetrics(*skin_, frame_.Kind, MenuBar() ? MenuBar()->Height() : 0);
+}
+
+void TWinSkinForm::SetSysMenuStyle(bool on) {
+  // Without WS_SYSMENU the system neither draws its caption buttons and icon under ours nor
+  // answers for them in its hit-test; a minimized window has it back (the system draws it).
+  const uint32_t style = uint32_t(GetWindowLongW(window_, GWL_STYLE));
+  const uint32_t wanted =
+      SysMenuStyle(style, on, IsIconic(window_) != FALSE, hasSysMenu_, frame_.StyleFlags);
+  if (wanted != style) SetWindowLongW(window_, GWL_STYLE, LONG(wanted));
 }
 
 TWinSkinMenu* TWinSkinForm::MenuBar() const {
@@ -103,6 +118,9 @@ TWinSkinMenu* TWinSkinForm::MenuBar() const {
 bool TWinSkinForm::Attach() {
   if (attached_ || !IsWindow(window_) || FromWindow(window_)) return false;
   skinFrame_ = SkinControls.Has(xcMainMenu);
+  hasSysMenu_ = (GetWindowLongW(window_, GWL_STYLE) & WS_SYSMENU) != 0;
+  // Made now: the system makes a window's system menu only while the window has the style.
+  if (hasSysMenu_) GetSystemMenu(window_, FALSE);
   ReadFrame();
   plainWindow_ = !HasControlObject(window_);
   buttons_ = WindowCaptionButtons(*skin_, SmallIcon());
@@ -139,6 +157,7 @@ bool TWinSkinForm::Attach() {
   GiveFormFaceColour();
   // Without the menu-bar switch the window keeps the system's frame and menu bar.
   if (!skinFrame_) return true;
+  SetSysMenuStyle(true);
   if (CurrentShowState() == ShowState::Normal) {
     // A dialog is widened to show its whole caption; its controls move to stay centred.
     const int captionWidth = frame_.IsDialog ? CaptionTextWidth(WindowTextWide(window_)) : -1;
@@ -179,6 +198,7 @@ void TWinSkinForm::Detach() {
   const std::unique_ptr<TWinSkinMenu> menus = std::move(menus_);
   if (IsWindow(window_)) GiveFormColourBack();
   if (!IsWindow(window_) || !skinFrame_) return;
+  SetSysMenuStyle(false);
   // The window region belongs to the system once given; dropping it is enough.
   SetWindowRgn(window_, nullptr, FALSE);
   regionKey_ = {};
@@ -244,6 +264,18 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
       if (over == pressed) ButtonClicked(pressed);
       return 0;
     }
+    if (msg == WM_MOUSEMOVE) {
+      // The pressed look follows the mouse: off the button it leaves, back on it it is pressed.
+      POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
+      ClientToScreen(window_, &p);
+      const POINT w = ScreenToWindow(p);
+      const bool over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y) == pressed_;
+      const bool shownPressed = hot_.State(pressed_) == HotSpots::kPressed;
+      if (over && !shownPressed) hot_.Press(pressed_);
+      if (!over && shownPressed) hot_.Leave(pressed_);
+      if (!hot_.TakeRepaints().empty()) PaintFrame();
+      return 0;
+    }
     if (msg == WM_CAPTURECHANGED && HWND(lParam) != window_) EndPress();
   }
   if (menus_ && state_ != 0) {
@@ -307,6 +339,7 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         break;
       case SkinStep::SizeHandler:
         callOld();
+        if (attached_) SetSysMenuStyle(true);
         if (!IsIconic(window_) && attached_) {
           UpdateRegion();
           PaintFrame();
@@ -330,11 +363,15 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
         oldCalled = true;
         break;
       case SkinStep::NcPaint:
+        SetSysMenuStyle(true);
         PaintFrame();
         result = 0;
         oldCalled = true;
         break;
       case SkinStep::NcActivate: {
+        // The system keeps its own note of the frame's activation and draws by it once the skin
+        // is off: it hears of each change, without painting (lParam -1).
+        if (!oldCalled) winui::DefSubclass(window_, WM_NCACTIVATE, wParam, LPARAM(-1));
         SetHoverTimer(wParam != 0);
         const Rect w = WindowRectAtOrigin(window_);
         if (RegionChangesWithActivation(w.Width(), w.Height())) UpdateRegion();
@@ -614,8 +651,11 @@ void TWinSkinForm::PaintFrame(bool whole) {
   HDC dc = GetWindowDC(window_);
   if (!dc) return;
   if (!whole) IntersectClipRect(dc, changed.Left, changed.Top, changed.Right, changed.Bottom);
-  ExcludeClipRect(dc, metrics_.Left, metrics_.Top + metrics_.MenuHeight, w.Width() - metrics_.Right,
-                  w.Height() - metrics_.Bottom);
+  // A window lower than its frame has no client: an inverted rectangle would be taken as the
+  // band between its ends and leave the bottom border unpainted.
+  const Rect client = ClientRectForWindow(0, 0, w.Width(), w.Height(), metrics_);
+  if (client.Right > client.Left && client.Bottom > client.Top)
+    ExcludeClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
   BitBlt(dc, 0, 0, w.Width(), w.Height(), kept->Dc(), 0, 0, SRCCOPY);
   ReleaseDC(window_, dc);
 }
@@ -650,8 +690,10 @@ Rect TWinSkinForm::ComposeFrame(int width, int height) {
   if (!kept) kept = std::make_unique<DibBitmap>();
   const Rect all{0, 0, width, height};
   const Rect captionBand{0, 0, width, metrics_.Top};
+  // The menu bar stops at the bottom border of a window lower than they are (as the hit-test
+  // has it).
   const Rect menuBand{metrics_.Left, metrics_.Top, width - metrics_.Right,
-                      metrics_.Top + metrics_.MenuHeight};
+                      std::min(metrics_.Top + metrics_.MenuHeight, height - metrics_.Bottom)};
   // Buttons reaching below the caption's height are drawn over the bar: all is composed then.
   bool buttonsInCaption = true;
   for (const Rect& r : layout_.Rects)
@@ -779,7 +821,7 @@ void TWinSkinForm::DrawCaptionText(DibBitmap& canvas, int width) {
   text.resize(size_t(GetWindowTextW(window_, text.data(), length + 1)));
   const TDataSkinTitle& title = skin_->Title;
   HGDIOBJ oldFont = SelectObject(dc, captionFont_);
-  const std::wstring shown = L" " + text + L" ";
+  const std::wstring shown = kCaptionPrefix + text + kCaptionSuffix;
   SIZE extent{};
   GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &extent);
   CaptionTextInput in;
@@ -813,7 +855,7 @@ int TWinSkinForm::CaptionTextWidth(const std::wstring& text) const {
   if (!dc) return -1;
   HGDIOBJ old = SelectObject(dc, captionFont_);
   SIZE extent{};
-  const std::wstring shown = L" " + text + L" ";
+  const std::wstring shown = kCaptionPrefix + text + kCaptionSuffix;
   GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &extent);
   SelectObject(dc, old);
   ReleaseDC(window_, dc);
@@ -866,8 +908,17 @@ void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
   const HMENU menu = GetSystemMenu(window_, FALSE);
   if (!menu) return;
   if (OnPopupContext) OnPopupContext(2);
-  if (SkinControls.Has(xcSystemMenu) && !frame_.MdiChild && !platform_.Windows95Family) {
-    BuildSystemMenu();
+  bool skinned = SkinControls.Has(xcSystemMenu) && !frame_.MdiChild && !platform_.Windows95Family;
+  if (skinned) {
+    // Out of drawing objects the skinned popup cannot be made: the window's own menu shows.
+    try {
+      BuildSystemMenu();
+    } catch (const std::exception&) {
+      systemPopup_.reset();
+    }
+    skinned = systemPopup_ != nullptr;
+  }
+  if (skinned) {
     const HMENU shown = systemPopup_->Handle();
     if (menus_) menus_->SystemPopupMenu = shown;
     const HWND window = window_;
@@ -910,19 +961,26 @@ void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
 void TWinSkinForm::BuildSystemMenu() {
   systemPopup_.reset();
   if (!menuGlyphs_) {
-    // The four glyphs (restore, maximize, minimize, close), black on transparent white.
-    const Image glyphs = MakeMenuGlyphs();
-    winui::TBitmap picture;
-    picture.SetSize(glyphs.Width(), glyphs.Height());
-    for (int y = 0; y < glyphs.Height(); ++y)
-      for (int x = 0; x < glyphs.Width(); ++x)
-        if ((glyphs.Pixel(x, y) & 0xFFFFFF) == 0) picture.Canvas()->SetPixel(x, y, winui::clBlack);
-    menuGlyphs_ = std::make_unique<winui::TImageList>(nullptr);
-    menuGlyphs_->AddMasked(picture, winui::clWhite);
+    // The four glyphs (restore, maximize, minimize, close), black on transparent white. Without
+    // the drawing objects for them the menu goes without glyphs (and tries again next time).
+    try {
+      const Image glyphs = MakeMenuGlyphs();
+      winui::TBitmap picture;
+      picture.SetSize(glyphs.Width(), glyphs.Height());
+      for (int y = 0; y < glyphs.Height(); ++y)
+        for (int x = 0; x < glyphs.Width(); ++x)
+          if ((glyphs.Pixel(x, y) & 0xFFFFFF) == 0)
+            picture.Canvas()->SetPixel(x, y, winui::clBlack);
+      auto list = std::make_unique<winui::TImageList>(nullptr);
+      list->AddMasked(picture, winui::clWhite);
+      menuGlyphs_ = std::move(list);
+    } catch (const std::exception&) {
+      menuGlyphs_.reset();
+    }
   }
   auto popup = std::make_unique<winui::TPopupMenu>(nullptr);
   popup->SetTag(33333);
-  popup->SetImages(menuGlyphs_.get());
+  if (menuGlyphs_) popup->SetImages(menuGlyphs_.get());
   const HWND window = window_;
   if (platform_.Nt4OrEarlier) {
     // The old platforms' fixed menu: its items act on the window themselves.
@@ -1192,6 +1250,17 @@ void TWinSkinForm::MinMaxInfo(MINMAXINFO& info) {
   }
   info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED) + growWidth,
                          GetSystemMetrics(SM_CYMAXIMIZED) + growHeight};
+  // Maximized, the system puts its own borders off the screen; the skin's frame is another one,
+  // and its caption would lose its top rows: the window takes the work area exactly.
+  if (skinFrame_ && !frame_.IsChild && !frame_.MdiChild && frame_.Kind != FrameKind::NoCaption) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const RECT& work = monitor.rcWork;
+      info.ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
+      info.ptMaxSize = {work.right - work.left, work.bottom - work.top};
+    }
+  }
 }
 
 void TWinSkinForm::SendToActiveMdiChild(UINT command) {

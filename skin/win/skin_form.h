@@ -115,6 +115,8 @@ class TWinSkinForm {
   RouteFacts Facts() const;
   ShowState CurrentShowState() const;
   void ReadFrame();
+  // The system menu style off (on = true, unless minimized) or given back.
+  void SetSysMenuStyle(bool on);
   void Layout(int width, int height);
   void UpdateRegion();
   void DrawBorders(const DibBitmap& picture, int width, int height);
@@ -232,7 +234,8 @@ class TWinSkinForm {
   HWND mdiClient_ = nullptr;
   ShowState lastShowState_ = ShowState::Normal;
   std::unique_ptr<TWinSkinMenu> menus_;
-  bool skinFrame_ = true;  // the frame and menu bar are drawn by the skin
+  bool skinFrame_ = true;    // the frame and menu bar are drawn by the skin
+  bool hasSysMenu_ = false;  // the window's style had WS_SYSMENU at attach
   std::unique_ptr<winui::TPopupMenu> systemPopup_;
   std::unique_ptr<winui::TImageList> menuGlyphs_;
   bool hoverTimer_ = false;

@@ -400,8 +400,11 @@ bool TWinSkinMenu::Open(int index) {
     tracker_.emplace(items_, index, cursor.x, cursor.y);
     if (Repaint) Repaint();
     const POINT origin = WindowOrigin();
-    const int x = origin.x + (rightToLeft_ ? b.Cell.Right : b.Cell.Left);
-    const int y = origin.y + b.Cell.Bottom;
+    // An item left out of a narrow bar (opened from the keyboard) drops from the bar's far end.
+    const int left = b.Cell.IsEmpty() ? (rightToLeft_ ? band_.Left : band_.Right) : b.Cell.Left;
+    const int right = b.Cell.IsEmpty() ? left : b.Cell.Right;
+    const int x = origin.x + (rightToLeft_ ? right : left);
+    const int y = origin.y + (b.Cell.IsEmpty() ? band_.Bottom : b.Cell.Bottom);
     TWinSkinMenu* const outer = gTracking;
     const HHOOK outerHook = gHook;
     gTracking = this;

@@ -38,6 +38,7 @@
 #include "imaging/tools/test_images.h"
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
+#include "skin/win/tests/hit_test_map.h"
 #include "test_support/caption_placement.h"
 #include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
@@ -646,10 +647,11 @@ TEST_F(NoctilaneWindows, StyleItemsSwitchTheSkinAndWriteTheSettingsAtOnce) {
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 
-TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramRunsUnskinned) {
+TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramKeepsItsSkin) {
   const HWND main = Form1->Handle();
   if (!Form1->SkinData1.Active()) Choose(Form1->StyleNoctilane1);
   ASSERT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
+  const Look skinned = LookOf(main);
   boxes.clear();
   const fs::path file = programFolder / "broken.skn";
   {
@@ -661,20 +663,33 @@ TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramRunsUnskinne
   EXPECT_FALSE(status);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("broken.skn"), std::string::npos) << boxes[0].text;
-  EXPECT_FALSE(Form1->SkinData1.Active());
-  EXPECT_TRUE(PumpUntil([&] { return !LookOf(main).skinned; }));
-  // The program goes on: a calculation, and the style item cannot switch on what is not there.
+  EXPECT_NE(boxes[0].text.find("The skin in use stays."), std::string::npos) << boxes[0].text;
+  EXPECT_TRUE(Form1->SkinData1.Active());
+  Pump();
+  EXPECT_EQ(LookOf(main), skinned);
+  // The program goes on.
   SetDate(1, 1, 2001, 0, 0, 0);
   Form1->SpeedButton4Click();
   EXPECT_FALSE(ResultText(ResultLabel::alt_sun).empty());
-  // Choosing the skinned style without a skin says so and leaves the settings as they are.
+  fs::remove(file);
+}
+
+// A component without a skin (the stored one did not load): choosing the skinned style says so
+// and leaves the settings as they are.
+TEST_F(NoctilaneWindows, SkinnedStyleWithoutASkinSaysSo) {
+  const HWND main = Form1->Handle();
+  Choose(Form1->StyleWindowsClassique1);
+  ASSERT_TRUE(PumpUntil([&] { return !LookOf(main).skinned; }));
+  Form1->SkinData1.SkinBytes = {'n', 'o', ' ', 's', 'k', 'i', 'n'};
+  ASSERT_FALSE(Form1->SkinData1.LoadSkin());
+  boxes.clear();
   const std::string app = core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing");
   Choose(Form1->StyleNoctilane1);
   EXPECT_FALSE(Form1->SkinData1.Active());
   EXPECT_TRUE(Form1->StyleWindowsClassique1->GetChecked());
   EXPECT_FALSE(Form1->Image1->GetVisible());
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_NE(boxes[1].text.find("habillage"), std::string::npos) << boxes[1].text;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("habillage"), std::string::npos) << boxes[0].text;
   EXPECT_EQ(core::IniFile("Noctilane.INI").ReadString("TEXTURES", "APP", "missing"), app);
 
   // Our own skin back for the tests that follow.
@@ -682,7 +697,29 @@ TEST_F(NoctilaneWindows, CorruptSkinFileShowsOneMessageAndTheProgramRunsUnskinne
   ASSERT_TRUE(Form1->SkinData1.LoadSkin());
   Choose(Form1->StyleNoctilane1);
   EXPECT_TRUE(PumpUntil([&] { return LookOf(main).skinned; }));
-  fs::remove(file);
+}
+
+// The system's caption buttons stand a few pixels beside the skin's: skinned, the main window
+// and the settings dialog answer none of them, and a real press where they were does nothing.
+TEST_F(NoctilaneWindows, CaptionAnswersOnlyForTheSkinsButtons) {
+  boxes.clear();
+  auto style = [&](bool on) {
+    Choose(on ? Form1->StyleNoctilane1 : Form1->StyleWindowsClassique1);
+    PumpUntil([&] { return LookOf(Form1->Handle()).skinned == on; });
+  };
+  skin::testing::ExpectCaptionAnswersOnlyForTheSkinsButtons(Form1->Handle(), "Noctilane", style,
+                                                            [&] { EXPECT_TRUE(boxes.empty()); });
+  Form2->Show();
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form2->Handle(); }));
+  auto dialogStyle = [&](bool on) {
+    style(on);
+    PumpUntil([&] { return LookOf(Form2->Handle()).skinned == on; });
+  };
+  skin::testing::ExpectCaptionAnswersOnlyForTheSkinsButtons(
+      Form2->Handle(), "Noctilane's settings", dialogStyle, [&] { EXPECT_TRUE(boxes.empty()); });
+  Form2->Close();
+  Pump();
+  style(true);
 }
 
 TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {

@@ -34,6 +34,7 @@
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_host.h"
+#include "skin/win/tests/hit_test_map.h"
 #include "test_support/caption_placement.h"
 #include "test_support/test_files.h"
 #include "test_support/wine_test_support.h"
@@ -1879,12 +1880,16 @@ TEST_F(PellaryWindows, StyleItemsSwitchTheSkinAndKeepTheClientSize) {
 
 TEST_F(PellaryWindows, StyleItemWithoutASkinSaysSoAndStaysInTheSystemsLook) {
   const HWND main = Form1->Handle();
-  // A skin file that cannot be read leaves the component without a skin (one box says so).
+  // A skin file that cannot be read says so in one box and keeps the skin the component has.
   const fs::path file = programFolder / "broken.skn";
   WriteFile(file, "no skin in here");
   EXPECT_FALSE(skin::win::ProgramSkinManager().LoadSkinFile(Form1->SkinData1, file.string()));
   ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(Form1->SkinData1.NoSkin());
   boxes.clear();
+  // A stored skin that does not load leaves the component without one.
+  Form1->SkinData1.SkinBytes = {'n', 'o', ' ', 's', 'k', 'i', 'n'};
+  ASSERT_FALSE(Form1->SkinData1.LoadSkin());
 
   Form1->StyleNoctilane1->Click();
   EXPECT_FALSE(Form1->SkinData1.Active());
@@ -1897,6 +1902,27 @@ TEST_F(PellaryWindows, StyleItemWithoutASkinSaysSoAndStaysInTheSystemsLook) {
   // The system's look chosen again says nothing more.
   Form1->StyleWindowsClassique1->Click();
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The system's caption buttons stand a few pixels beside the skin's: skinned, the main window
+// answers none of them, and a real press where they were closes, saves and opens nothing.
+TEST_F(PellaryWindows, CaptionAnswersOnlyForTheSkinsButtons) {
+  int closes = 0;
+  const auto close = Form1->OnClose;
+  Form1->OnClose = [&](TObject* sender, TCloseAction& action) {
+    ++closes;
+    close(sender, action);
+  };
+  auto style = [&](bool on) {
+    (on ? Form1->StyleNoctilane1 : Form1->StyleWindowsClassique1)->Click();
+    PumpUntil(
+        [&] { return (skin::win::TWinSkinForm::FromWindow(Form1->Handle()) != nullptr) == on; });
+  };
+  skin::testing::ExpectCaptionAnswersOnlyForTheSkinsButtons(Form1->Handle(), "Pellary", style, [&] {
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(boxes.empty());
+  });
+  Form1->OnClose = close;
 }
 
 TEST_F(PellaryWindows, SkinnedSystemMenuClosesOnceAndNeverFromTheKeyboard) {

@@ -34,18 +34,35 @@ TEST(MenuBarLayoutTest, StartAndCells) {
       {"right to left",
        {400, 19, true, 1, 1, true},
        {{351, 0, 391, 18}, {}, {351, 0, 351, 18}, {321, 0, 351, 18}}},
-      {"narrow bar",
-       {10, 19, true, 20, 1, false},
-       {{12, 0, 52, 18}, {}, {52, 0, 52, 18}, {52, 0, 82, 18}}},
+      // A bar narrower than its start begins at 12; what does not fit whole is left out.
+      {"narrow bar", {60, 19, true, 60, 1, false}, {{12, 0, 52, 18}, {}, {52, 0, 52, 18}, {}}},
       {"narrow right to left",
-       {10, 19, true, 1, 20, true},
-       {{-42, 0, -2, 18}, {}, {-42, 0, -42, 18}, {-72, 0, -42, 18}}},
+       {60, 19, true, 1, 60, true},
+       {{8, 0, 48, 18}, {}, {8, 0, 8, 18}, {}}},
+      {"too narrow for any", {10, 19, true, 20, 1, false}, {{}, {}, {}, {}}},
+      {"the last cut", {70, 19, false, 0, 0, false}, {{6, 0, 46, 18}, {}, {46, 0, 46, 18}, {}}},
   };
   for (const Case& c : cases) {
     std::vector<Rect> cells = LayoutMenuBar(c.bar, items);
     ASSERT_EQ(cells.size(), c.cells.size()) << c.what;
     for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i], c.cells[i]) << c.what << " " << i;
   }
+}
+
+// A 112-pixel window's bar: "Fichier" and "Edition" fit, "Imprimer..." would be cut at the
+// border and is left out, and so is the short item after it (the bar keeps its order). Nothing
+// left out is hit.
+TEST(MenuBarLayoutTest, ItemThatDoesNotFitWholeIsLeftOut) {
+  const std::vector<MenuBarItem> items = {{true, true, true, 38},
+                                          {true, true, true, 36},
+                                          {true, true, true, 52},
+                                          {true, true, true, 6}};
+  const MenuBarMetrics bar{112 - 8, 19, false, 0, 0, false};
+  const std::vector<Rect> cells = LayoutMenuBar(bar, items);
+  const std::vector<Rect> expected = {{6, 0, 54, 18}, {54, 0, 100, 18}, {}, {}};
+  EXPECT_EQ(cells, expected);
+  EXPECT_EQ(MenuBarItemAt(cells, items, 101, 5), -1);
+  for (const Rect& c : cells) EXPECT_LE(c.Right, bar.Width);
 }
 
 TEST(MenuBarLayoutTest, HitSkipsEmptyCaptionsAndHiddenItems) {

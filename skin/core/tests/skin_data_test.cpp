@@ -311,40 +311,102 @@ TEST_F(SkinFileTest, GoodFileReachesTheSkinnedWindows) {
   EXPECT_EQ(f.host.calls.back(), "refresh");
 }
 
-TEST_F(SkinFileTest, MissingOrBadFileLeavesTheProgramUnskinned) {
+// Containers that cannot be read: each file gives a message naming it and why, and the skin in
+// use stays with every window skinned.
+TEST_F(SkinFileTest, MissingOrUnreadableFileKeepsTheSkinInUse) {
+  const std::vector<uint8_t> good = testing::FramedSkin("from file");
+  std::vector<uint8_t> noise(4096);
+  uint32_t seed = 12345;
+  for (uint8_t& b : noise) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+  std::vector<SkinEntry> many(60044);
+  for (size_t i = 0; i < many.size(); ++i) many[i].Name = "e" + std::to_string(i) + ".bmp";
+  std::string buttons;
+  for (int i = 2; i <= 3000; ++i)  // and the close button's [Button1]
+    buttons += "[Button" + std::to_string(i) + "]\r\nAction=9\r\nButtonImage=close.bmp\r\n";
   struct Case {
     const char* what;
     bool create;
     std::vector<uint8_t> bytes;
     SkinLoadStatus::Kind outcome;
+    const char* cause;  // words of the reason the message must hold
   } cases[] = {
-      {"missing", false, {}, SkinLoadStatus::MissingFile},
-      {"not a container", true, {'h', 'e', 'l', 'l', 'o'}, SkinLoadStatus::Failed},
-      {"empty", true, {}, SkinLoadStatus::Failed},
+      {"missing", false, {}, SkinLoadStatus::MissingFile, "could not be opened"},
+      {"not a container", true, {'h', 'e', 'l', 'l', 'o'}, SkinLoadStatus::Failed, "unpacked size"},
+      {"empty", true, {}, SkinLoadStatus::Failed, "shorter than"},
+      {"truncated", true,
+       std::vector<uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)),
+       SkinLoadStatus::Failed, "ends early"},
+      {"random bytes", true, noise, SkinLoadStatus::Failed, "could not be loaded"},
+      {"60044 entries", true, PackSkin(BuildUnpackedSkin(many)), SkinLoadStatus::Failed,
+       "60044 entries"},
+      {"3000 caption buttons", true, testing::FramedSkin("x", 20, buttons), SkinLoadStatus::Failed,
+       "3000 caption buttons"},
   };
   for (const Case& c : cases) {
     Fixture f;
     TSkinData d(&f.manager);
-    ASSERT_TRUE(d.ReadSkinStream(StreamOf(NamedSkin("stored"))));
+    ASSERT_TRUE(d.ReadSkinStream(StreamOf(testing::FramedSkin("stored"))));
     d.Loaded();
     f.manager.WindowActivated();
     d.SetActive(true);
     f.now += 250;
     f.manager.RunDue();
+    f.host.calls.clear();
+    const std::vector<uint8_t> storedBytes = d.SkinBytes;
+    const std::shared_ptr<const SkinElements> stored = d.Skin();
 
     const std::string file = c.create ? Write("bad.skn", c.bytes) : (dir_ / "none.skn").string();
     const SkinLoadStatus r = d.SetSkinFile(file);
     EXPECT_EQ(r.Outcome, c.outcome) << c.what;
-    if (c.outcome == SkinLoadStatus::MissingFile)
-      EXPECT_TRUE(r.Message.empty()) << c.what;
-    else
-      EXPECT_NE(r.Message.find(file), std::string::npos) << c.what << ": " << r.Message;
-    EXPECT_TRUE(d.NoSkin()) << c.what;
-    EXPECT_FALSE(d.Active()) << c.what;
+    EXPECT_NE(r.Message.find(file), std::string::npos) << c.what << ": " << r.Message;
+    EXPECT_NE(r.Message.find(c.cause), std::string::npos) << c.what << ": " << r.Message;
+    EXPECT_NE(r.Message.find("skin in use stays"), std::string::npos)
+        << c.what << ": " << r.Message;
+    EXPECT_FALSE(d.NoSkin()) << c.what;
+    EXPECT_EQ(d.Skin(), stored) << c.what;
+    EXPECT_EQ(d.SkinBytes, storedBytes) << c.what;
+    EXPECT_TRUE(d.Active()) << c.what;
     f.now += 250;
     f.manager.RunDue();
-    EXPECT_EQ(f.host.calls.back(), "remove all") << c.what;
+    EXPECT_TRUE(f.host.calls.empty()) << c.what << ": " << f.host.calls.front();
   }
+  // Without a skin in use the message promises none.
+  Fixture f;
+  TSkinData d(&f.manager);
+  d.Loaded();
+  const SkinLoadStatus r = d.SetSkinFile((dir_ / "none.skn").string());
+  EXPECT_EQ(r.Outcome, SkinLoadStatus::MissingFile);
+  EXPECT_EQ(r.Message.find("stays"), std::string::npos) << r.Message;
+  EXPECT_TRUE(d.NoSkin());
+}
+
+// A framed skin whose top border picture is `top` (a whole BMP file) in `frames` frames.
+std::vector<uint8_t> FramedSkinWithTop(const std::vector<uint8_t>& top, int frames) {
+  TSkinReader reader;
+  EXPECT_TRUE(reader.ReadSkin(testing::FramedSkin("x")));
+  std::vector<SkinEntry> entries;
+  for (int i = 0; i < reader.Count(); ++i) {
+    const std::span<const uint8_t> bytes = reader.EntryAt(i);
+    entries.push_back({reader.Names()[size_t(i)], {bytes.begin(), bytes.end()}});
+    SkinEntry& e = entries.back();
+    if (e.Name == "top.bmp") e.Data = top;
+    if (e.Name == "skin.ini") {
+      std::string ini(e.Data.begin(), e.Data.end());
+      ini.replace(ini.find("TopFrame=1"), 10, "TopFrame=" + std::to_string(frames));
+      e.Data.assign(ini.begin(), ini.end());
+    }
+  }
+  return PackSkin(BuildUnpackedSkin(entries));
+}
+
+// A BMP file's header claiming `width` x `height` pixels, with the pixels of one.
+std::vector<uint8_t> ClaimedBmp(int32_t width, int32_t height) {
+  std::vector<uint8_t> bmp = WriteBmp24(Image(1, 1, Rgb(30, 30, 200)));
+  for (int i = 0; i < 4; ++i) {
+    bmp[size_t(18 + i)] = uint8_t(uint32_t(width) >> (8 * i));
+    bmp[size_t(22 + i)] = uint8_t(uint32_t(height) >> (8 * i));
+  }
+  return bmp;
 }
 
 TEST_F(SkinFileTest, SkinThatCannotFrameAWindowIsRefusedNamingWhatIsMissingAndChangesNothing) {
@@ -353,8 +415,16 @@ TEST_F(SkinFileTest, SkinThatCannotFrameAWindowIsRefusedNamingWhatIsMissingAndCh
     std::vector<uint8_t> container;
     std::vector<std::string> named;  // words the message must hold
   } cases[] = {
-      {"no top picture", testing::FramedSkin("x", 20, "", "top.bmp"), {"top border"}},
-      {"a 0 x 0 top picture", testing::FramedSkin("x", 0), {"top border"}},
+      {"no top picture",
+       testing::FramedSkin("x", 20, "", "top.bmp"),
+       {"top border", "\"top.bmp\" is not in the skin"}},
+      {"a 0 x 0 top picture", testing::FramedSkin("x", 0), {"top border", "not positive"}},
+      {"a 100000 x 100000 top picture",
+       FramedSkinWithTop(ClaimedBmp(100000, 100000), 1),
+       {"top border", "\"top.bmp\"", "100000 x 100000"}},
+      {"a top picture in 0 frames",
+       FramedSkinWithTop(WriteBmp24(Image(20, 20, Rgb(30, 30, 200))), 0),
+       {"top border", "0 frames do not fit"}},
       {"a caption too low to drag", testing::FramedSkin("x", 5), {"caption is 5 pixels"}},
       {"no close button", testing::FramedSkin("x", 20, "", "close.bmp"), {"close button"}},
       {"frames larger than a window",

@@ -122,6 +122,31 @@ TEST(SkinElementsTest, CaptionButtonsFilterFramesAndMdiControls) {
   EXPECT_TRUE(plain->CaptionButtons[3].Bitmap.Empty());
 }
 
+// Each skinned window keeps a picture of every caption button: a skin describing more than a
+// real skin ever has is refused whole, naming the count, and its sections are not read.
+TEST(SkinElementsTest, SkinWithThousandsOfCaptionButtonsIsRefusedNamingTheCount) {
+  auto buttons = [](int n) {
+    std::string ini;
+    for (int i = 1; i <= n; ++i)
+      ini += "[Button" + std::to_string(i) + "]\nAction=" + std::to_string(i % 3) +
+             "\nframe=1\nButtonImage=b.bmp\n";
+    return ini;
+  };
+  const std::vector<Picture> picture = {{"b.bmp", Flat(1, 1, 16, 16)}};
+  const int limit = SkinElements::kMaxCaptionButtons;
+  const auto most = Load(buttons(limit), picture);
+  ASSERT_TRUE(most);
+  EXPECT_EQ(most->CaptionButtons.size(), size_t(limit) + 3);
+  EXPECT_EQ(most->CaptionButtonSections, limit);
+  for (int n : {limit + 1, 3000}) {
+    const SkinLoadResult r = LoadSkin(Container(buttons(n), picture));
+    EXPECT_FALSE(r) << n;
+    EXPECT_EQ(r.Status, SkinReadStatus::TooLarge) << n;
+    EXPECT_NE(r.Message.find(std::to_string(n) + " caption buttons"), std::string::npos)
+        << r.Message;
+  }
+}
+
 TEST(SkinElementsTest, PictureValues) {
   const auto s = Load(
       "[Personality]\nTop=c:\\skins\\dark\\Top.bmp\nBottom=Bottom.BMP\nLeft=missing.bmp\n"

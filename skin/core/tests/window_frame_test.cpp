@@ -143,7 +143,14 @@ TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
       {kHtNowhere, 45, 200, kHtNowhere},
       {15 /* HTBOTTOM */, 45, 200, 15},
       {1 /* HTCLIENT */, 5, 200, 1},
-      {20 /* HTCLOSE */, 5, 200, 20},
+      // The system's caption buttons, where it would draw them beside the skin's: the caption
+      // (or menu) around them.
+      {20 /* HTCLOSE */, 5, 200, kHtCaption},
+      {8 /* HTMINBUTTON */, 9, 200, kHtCaption},
+      {9 /* HTMAXBUTTON */, 12, 200, kHtMenu},
+      {3 /* HTSYSMENU */, 2, 200, kHtCaption},
+      {21 /* HTHELP */, 6, 200, kHtCaption},
+      {20 /* HTCLOSE */, 45, 200, kHtNowhere},
       // A window 20 high, lower than caption and menu bar: its bottom border (rows 17 to 19)
       // is neither menu nor caption; the menu band above it still is.
       {kHtNowhere, 19, 20, kHtNowhere},

@@ -23,6 +23,7 @@
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_host.h"
 #include "skin/win/skin_menu.h"
+#include "skin/win/tests/hit_test_map.h"
 #include "skin/win/tests/skin_test_support.h"
 #include "test_support/wine_test_support.h"
 #include "winui/menu.h"
@@ -552,6 +553,67 @@ TEST(WinSkinFormTest, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
   EXPECT_FALSE(form.Attached());
 }
 
+// A dialog box of the system's class with a close box, counting the closes asked of it.
+struct CloseCountingDialog {
+  static inline int closes = 0;
+  HWND h = nullptr;
+  CloseCountingDialog() {
+    struct Template {
+      DLGTEMPLATE t;
+      WORD menu = 0, cls = 0, title = 0;
+    } tpl{};
+    tpl.t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+    tpl.t.x = 40;
+    tpl.t.y = 250;
+    tpl.t.cx = 160;
+    tpl.t.cy = 60;
+    closes = 0;
+    h = CreateDialogIndirectParamW(
+        GetModuleHandleW(nullptr), &tpl.t, nullptr,
+        [](HWND, UINT msg, WPARAM, LPARAM) -> INT_PTR {
+          if (msg == WM_CLOSE) ++closes;
+          return msg == WM_CLOSE;
+        },
+        0);
+    SetWindowTextW(h, L"Report");
+    SetForegroundWindow(h);
+    Pump();
+  }
+  ~CloseCountingDialog() { DestroyWindow(h); }
+};
+
+// The system places its own caption buttons a few pixels beside the skin's. Under the skin they
+// are neither drawn nor answered, on a window and on a dialog; the skin's own close button still
+// closes, and unskinned the system's buttons are back.
+TEST(WinSkinFormTest, CaptionAnswersOnlyForTheButtonsTheSkinDraws) {
+  TestWindow window;
+  TestWindow::closeDestroys = false;
+  CloseCountingDialog dialog;
+  struct Case {
+    const char* name;
+    HWND h;
+    const int* closes;
+  } cases[] = {{"a window", window.h, &TestWindow::closes},
+               {"a dialog", dialog.h, &CloseCountingDialog::closes}};
+  for (const Case& c : cases) {
+    std::unique_ptr<TWinSkinForm> form;
+    testing::ExpectCaptionAnswersOnlyForTheSkinsButtons(
+        c.h, c.name,
+        [&](bool on) {
+          form.reset();
+          if (!on) return;
+          form = std::make_unique<TWinSkinForm>(c.h, FlatSkin(false, {3}));
+          ASSERT_TRUE(form->Attach());
+        },
+        [&] { EXPECT_EQ(*c.closes, 0); });
+    ASSERT_TRUE(form);
+    ClickButton(*form, 0);
+    EXPECT_TRUE(PumpUntil([&] { return *c.closes == 1; })) << c.name;
+    form.reset();
+    EXPECT_FALSE(testing::HitTestMap::Of(c.h, 40).SystemButtonPoints().empty()) << c.name;
+  }
+}
+
 TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboard) {
   TestWindow w;
   TestWindow::closeDestroys = false;  // a window that asks first, as Pellary saves on close
@@ -622,6 +684,179 @@ TEST(WinSkinFormTest, SystemMenuRequestsCloseOncePerGestureAndNeverFromTheKeyboa
   SendMessageW(w.h, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 60, r.top + 5));
   EXPECT_EQ(shown.size(), 4u);
   EXPECT_EQ(closesAfterPump(3), 3);
+}
+
+// With every drawing object of the process taken (as thousands of caption buttons took them),
+// the system menu still opens, without its glyphs, and the frame's repaint goes by; the window
+// and its program live on, and with objects again the skinned popup has its glyphs.
+TEST(WinSkinFormTest, SystemMenuOpensWhenNoDrawingObjectIsLeft) {
+  TestWindow w;
+  TWinSkinForm form(w.h, FlatSkin(false, {3}));
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  uint32_t now = 100000;
+  form.Clock = [&] { return now; };
+  std::vector<HMENU> shown;
+  form.TrackSystemMenu = [&](HMENU menu, int, int) {
+    shown.push_back(menu);
+    return 0u;
+  };
+  bool glyphsWithoutObjects = false;
+  {
+    // Given back whatever happens, so that the tests after this one have theirs.
+    struct Taken {
+      std::vector<HGDIOBJ> objects;
+      ~Taken() {
+        for (HGDIOBJ o : objects) DeleteObject(o);
+      }
+    } taken;
+    while (taken.objects.size() < 200000) {
+      HBITMAP b = CreateBitmap(1, 1, 1, 1, nullptr);
+      if (!b) break;
+      taken.objects.push_back(b);
+    }
+    ASSERT_LT(taken.objects.size(), 200000u) << "no limit to drawing objects";
+    SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    SendMessageW(w.h, WM_NCPAINT, 1, 0);
+    glyphsWithoutObjects = form.SystemPopup() && form.SystemPopup()->GetImages();
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(IsWindow(w.h));
+  EXPECT_FALSE(glyphsWithoutObjects);
+
+  now += 5000;
+  SendMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_TRUE(form.SystemPopup());
+  EXPECT_EQ(shown[1], form.SystemPopup()->Handle());
+  EXPECT_TRUE(form.SystemPopup()->GetImages()) << "the glyphs once objects are there again";
+}
+
+// A close button pressed and held shows pressed only while the mouse is on it: off it the button
+// leaves, back on it it is pressed again, and a release off it does nothing.
+TEST(WinSkinFormTest, PressedCaptionButtonLeavesWhileTheMouseIsOffIt) {
+  constexpr Colour kPressed = Rgb(120, 20, 20), kHot = Rgb(250, 250, 0);
+  auto skin = std::const_pointer_cast<SkinElements>(FlatSkin());
+  TDataSkinSysButton& close = skin->CaptionButtons[0];
+  ASSERT_EQ(close.Action, 0);
+  close.Bitmap = Image(36, 12, kClose);
+  close.Bitmap.FillRect({12, 0, 24, 12}, kPressed);
+  close.Bitmap.FillRect({24, 0, 36, 12}, kHot);
+  close.FrameCount = 3;
+  TestWindow w;
+  TestWindow::closeDestroys = false;
+  TWinSkinForm form(w.h, skin);
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  const Rect b = ButtonRect(form, 0);
+  RECT r;
+  GetWindowRect(w.h, &r);
+  auto look = [&] { return Colour(WindowPixel(w.h, b.Left + 6, b.Top + 6)); };
+  // The mouse at a point of the window, as the window that holds the capture hears of it.
+  auto clientAt = [&](int x, int y) {
+    POINT p{r.left + x, r.top + y};
+    ScreenToClient(w.h, &p);
+    return MAKELPARAM(p.x, p.y);
+  };
+  const LPARAM on = MAKELPARAM(r.left + b.Left + 6, r.top + b.Top + 6);
+  SendMessageW(w.h, WM_NCLBUTTONDOWN, SendMessageW(w.h, WM_NCHITTEST, 0, on), on);
+  EXPECT_EQ(look(), kPressed);
+  const struct {
+    const char* where;
+    int x, y;
+    Colour shown;
+  } moves[] = {{"beside it on the caption", b.Left - 30, b.Top + 6, kClose},
+               {"back on it", b.Left + 3, b.Top + 3, kPressed},
+               {"in the client", b.Left + 6, 80, kClose},
+               {"off the window", r.right - r.left + 50, b.Top + 6, kClose}};
+  for (const auto& m : moves) {
+    SendMessageW(w.h, WM_MOUSEMOVE, MK_LBUTTON, clientAt(m.x, m.y));
+    EXPECT_EQ(look(), m.shown) << m.where;
+    if (m.shown == kClose) nltest::SaveWindowShot(w.h, "pressed-button-mouse-off.bmp");
+  }
+  EXPECT_EQ(form.HotButton(), -1);
+  SendMessageW(w.h, WM_LBUTTONUP, 0, clientAt(b.Left + 6, 80));
+  Pump();
+  EXPECT_EQ(TestWindow::closes, 0);
+  EXPECT_EQ(look(), kClose);
+}
+
+// A sizable window with a menu bar dragged as low as the system lets it: its bottom border shows
+// below the caption (over the menu bar's band, as the hit-test has it), never a black band.
+TEST(WinSkinFormTest, LowWindowWithAMenuBarShowsItsBottomBorder) {
+  TestWindow w;
+  HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_STRING, 100, L"&File");
+  SetMenu(w.h, bar);
+  TWinSkinForm form(w.h, FlatSkin());
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  ASSERT_GT(form.Metrics().MenuHeight, 0);
+  const int height = kCaption + kBase + 4;
+  ASSERT_LT(height, kCaption + form.Metrics().MenuHeight + kBase);
+  SetWindowPos(w.h, nullptr, 0, 0, 300, height, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  ASSERT_EQ(w.Outer().cy, height);
+  nltest::SaveWindowShot(w.h, "low-window-with-menu-bar.bmp");
+  for (int y = height - kBase; y < height; ++y)
+    for (int x : {40, 150, 260}) EXPECT_EQ(testing::Shown(w.h, x, y), kBottom) << x << "," << y;
+  EXPECT_EQ(testing::Shown(w.h, 150, kCaption / 2), kTop);
+  // On the screen too (the window's region follows its new size).
+  RECT r;
+  GetWindowRect(w.h, &r);
+  HDC screen = GetDC(nullptr);
+  for (int x : {40, 150, 260})
+    EXPECT_EQ(Colour(GetPixel(screen, r.left + x, r.bottom - 2)), kBottom) << "screen " << x;
+  ReleaseDC(nullptr, screen);
+}
+
+// Switched off while the window is active (the style item), the system's caption comes back drawn
+// active, as the system draws it once told again: the skin kept the system's note of the
+// activation up to date while it drew the frame.
+TEST(WinSkinFormTest, SystemCaptionIsDrawnActiveWhenTheSkinComesOffTheActiveWindow) {
+  TestWindow w;
+  TestWindow other;  // active first: w was told it is inactive
+  TWinSkinForm form(w.h, FlatSkin());
+  ASSERT_TRUE(form.Attach());
+  SetForegroundWindow(w.h);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == w.h; }));
+  form.Detach();
+  Pump();
+  const int x = 60, y = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  const Colour shown = testing::Shown(w.h, x, y);
+  SendMessageW(w.h, WM_NCACTIVATE, FALSE, 0);
+  const Colour inactive = testing::Shown(w.h, x, y);
+  SendMessageW(w.h, WM_NCACTIVATE, TRUE, 0);
+  const Colour active = testing::Shown(w.h, x, y);
+  ASSERT_NE(active, inactive) << "the probe must tell them apart";
+  EXPECT_EQ(shown, active);
+}
+
+// Maximized, the window takes the work area with its whole skinned frame: the caption's top rows
+// are on the screen (the system's own placement puts its borders off it).
+TEST(WinSkinFormTest, MaximizedWindowKeepsItsWholeCaptionOnTheScreen) {
+  TestWindow w;
+  TWinSkinForm form(w.h, FlatSkin());
+  ASSERT_TRUE(form.Attach());
+  Pump();
+  ShowWindow(w.h, SW_MAXIMIZE);
+  ASSERT_TRUE(PumpUntil([&] { return IsZoomed(w.h) != FALSE; }));
+  Pump();
+  RECT r, work;
+  GetWindowRect(w.h, &r);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(r.left, work.left);
+  EXPECT_EQ(r.top, work.top);
+  EXPECT_EQ(r.right, work.right);
+  EXPECT_EQ(r.bottom, work.bottom);
+  HDC screen = GetDC(nullptr);
+  const Colour top = Colour(GetPixel(screen, work.left + 150, work.top + 1));
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(top, kTop) << "the caption's first row on the screen";
+  nltest::SaveWindowShot(w.h, "maximized.bmp");
+  ShowWindow(w.h, SW_RESTORE);
+  ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(w.h); }));
+  ExpectSize(w.Client(), TestWindow::kClient, "restored");
 }
 
 // A 16 x 16 icon in blue: opaque in its middle, half transparent in a ring around it, and
@@ -750,14 +985,14 @@ TEST(WinSkinFormTest, DialogIsWidenedToItsCaptionAndItsControlsMoveToStayCentred
     TWinSkinForm form(dialog, skin);
     ASSERT_TRUE(form.Attach());
     Pump();
-    // The caption in the system's caption font, with the blank before and after it.
+    // The caption in the system's caption font, with two blanks before it and one after.
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
     HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
     HDC dc = GetDC(dialog);
     HGDIOBJ old = SelectObject(dc, font);
-    const std::wstring shown = L" " + caption + L" ";
+    const std::wstring shown = L"  " + caption + L" ";
     SIZE text{};
     GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &text);
     SelectObject(dc, old);

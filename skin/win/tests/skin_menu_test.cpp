@@ -282,12 +282,13 @@ TEST(WinSkinMenuTest, BarIsPaintedInTheMenuBandWithItsHotItemFramed) {
   EXPECT_EQ(buttons[0].Caption, L"&File");
   EXPECT_EQ(buttons[3].Caption, longCaption);
   EXPECT_FALSE(buttons[2].Enabled);
-  // The first item starts past the element's end, the next where the previous ends.
+  // The first item starts past the element's end, the next where the previous ends; the long
+  // caption does not fit the window and is left out of the bar rather than cut at its border.
   EXPECT_EQ(buttons[0].Cell.Left, m.Left + kBarMargin + 4);
   EXPECT_EQ(buttons[0].Cell.Top, m.Top);
-  for (size_t i = 1; i < buttons.size(); ++i)
-    EXPECT_EQ(buttons[i].Cell.Left, buttons[i - 1].Cell.Right) << i;
-  for (const auto& b : buttons) EXPECT_GT(b.Cell.Width(), 10) << "caption width + 10";
+  for (size_t i = 1; i < 3; ++i) EXPECT_EQ(buttons[i].Cell.Left, buttons[i - 1].Cell.Right) << i;
+  for (size_t i = 0; i < 3; ++i) EXPECT_GT(buttons[i].Cell.Width(), 10) << "caption width + 10";
+  EXPECT_TRUE(buttons[3].Cell.IsEmpty());
 
   const int barY = m.Top + m.MenuHeight / 2;
   RECT wr;
