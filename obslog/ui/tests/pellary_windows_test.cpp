@@ -1472,7 +1472,8 @@ TEST_F(PellaryWindows, PreviewTouchesNoNetworkPathAndDecodesNoHugePicture) {
   Form1->DataSource1->SetFieldText("lien", (programFolder / "huge.jpg").string());
   Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, PictureUnreadableMessage("francais", (programFolder / "huge.jpg").string()));
+  EXPECT_EQ(boxes[0].text,
+            PictureUnreadableMessage("francais", (programFolder / "huge.jpg").string()));
   EXPECT_FALSE(Form1->Panel2->GetVisible());
   EXPECT_EQ(imaging::DecoderRuns(), runs);
   Navigate(nbCancel);
