@@ -682,6 +682,7 @@ Rect TWinSkinForm::ComposeFrame(int width, int height) {
   // frame is kept for each activation, so a window going in and out of focus only copies.
   if (frameDirty_) {
     for (FrameState& state : composed_) state = FrameState{};
+    for (BordersKey& key : bordersKey_) key = BordersKey{};
     frameDirty_ = false;
   }
   const int look = active_ ? 1 : 0;
