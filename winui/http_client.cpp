@@ -301,7 +301,8 @@ Hop SocketHop(const Target& target, Transfer& transfer) {
 
 // An https request through the platform's client, which owns the encryption. It cannot say
 // whether a chunked body or one ended by the closing of the connection came whole, so only a
-// body of the length it announced counts.
+// body of the length it announced counts. The request is made as HTTP/1.0, which a server may
+// not answer in chunks: a file it serves then comes with its length.
 Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
   const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
@@ -320,8 +321,8 @@ Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
   handles.Connection = InternetConnectW(session, target.Host.c_str(), target.Port, nullptr, nullptr,
                                         INTERNET_SERVICE_HTTP, 0, 0);
   handles.Request = handles.Connection
-                        ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(), nullptr,
-                                           nullptr, nullptr, flags, 0)
+                        ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(),
+                                           L"HTTP/1.0", nullptr, nullptr, flags, 0)
                         : nullptr;
   if (!handles.Request) return fail(ErrorText(GetLastError()));
   if (transfer.Cancelled) return fail(kGivenUp);
