@@ -247,7 +247,10 @@ TEST(GlobeScenesTest, TheObserversPointLiesAtTheDiscCentreNorthTowardThePoleAngl
       // The flattened globes meet the line of sight a little off the observer's latitude.
       const bool flattened = e.view == calculator::gvJupiter || e.view == calculator::gvSaturn;
       EXPECT_NEAR(centre.Latitude, e.latitude, flattened ? 3 : 1e-6);
-      EXPECT_NEAR(centre.PoleAngle, e.view == calculator::gvMoon ? 0 : c.pole, 1e-6);
+      // The Moon stands with its own axis, which the engine's physical records do not carry.
+      const double pole =
+          e.view == calculator::gvMoon ? calculator::MoonAxisPositionAngle(state) : c.pole;
+      EXPECT_NEAR(centre.PoleAngle, pole, 1e-6);
     }
   }
 }

@@ -17,7 +17,7 @@ TEST(PictureLink, OnlyAPathOnThisComputerIsLookedFor) {
       {"www.example.org/m42.jpg", PictureLinkKind::Address},
       {"ftp://example.org/m42.jpg", PictureLinkKind::Address},
       {"file:///c:/photos/m42.jpg", PictureLinkKind::Address},
-      {"file://server/share/m42.jpg", PictureLinkKind::Address},
+      {"file://server/share/m42.jpg", PictureLinkKind::NetworkPath},
       {"\\\\server\\share\\m42.jpg", PictureLinkKind::NetworkPath},
       {"//server/share/m42.jpg", PictureLinkKind::NetworkPath},
       {"C:\\photos\\m42.jpg", PictureLinkKind::LocalFile},
