@@ -186,32 +186,6 @@ void DrawNinePartDirect(HDC dc, Rect r, const DibBitmap& strip, bool vertical, i
                            m, false, false));
 }
 
-void DrawThreePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool transparent,
-                   int frameCount, int frame, Margins m) {
-  if (r.Inverted() || r.IsEmpty()) return;
-  // Composed over what is there, so a gap between the ends shows the target unchanged.
-  DibBitmap work(r.Width(), r.Height(), kMagenta);
-  if (work.Empty()) return;
-  if (!transparent) BitBlt(work.Dc(), 0, 0, r.Width(), r.Height(), dc, r.Left, r.Top, SRCCOPY);
-  RunPieces(
-      work.Dc(), 0, 0, strip,
-      ThreePartPieces(r.Width(), r.Height(),
-                      StripFrame(strip.Width(), strip.Height(), vertical, frameCount, frame), m));
-  Place(dc, r, work, transparent);
-}
-
-void DrawFrame(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
-               int frame) {
-  if (r.Inverted() || r.IsEmpty() || strip.Empty()) return;
-  DibBitmap work(r.Width(), r.Height());
-  if (work.Empty()) return;
-  const int oldMode = SetStretchBltMode(work.Dc(), COLORONCOLOR);
-  Stretch(work.Dc(), {0, 0, r.Width(), r.Height()}, strip,
-          StripFrame(strip.Width(), strip.Height(), false, frameCount, frame));
-  SetStretchBltMode(work.Dc(), oldMode);
-  Place(dc, r, work, transparent);
-}
-
 void DrawFrameCentred(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
                       int frame) {
   if (r.Inverted() || strip.Empty()) return;

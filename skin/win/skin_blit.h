@@ -66,9 +66,6 @@ void DrawNinePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool ti
                   bool transparent, int frameCount, int frame, Margins m);
 void DrawNinePartDirect(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,
                         int frame, Margins m);
-void DrawThreePart(HDC dc, Rect r, const DibBitmap& strip, bool vertical, bool transparent,
-                   int frameCount, int frame, Margins m);
-void DrawFrame(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount, int frame);
 void DrawFrameCentred(HDC dc, Rect r, const DibBitmap& strip, bool transparent, int frameCount,
                       int frame);
 void StretchHorizontal(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int frameCount,
@@ -77,8 +74,8 @@ void StretchVertical(HDC dc, Rect r, const DibBitmap& strip, bool vertical, int 
                      int frame, Margins m);
 // The drawing primitives onto a kept picture, with nothing made or freed per call: `scratch`
 // is the caller's own work picture, grown as needed. Each gives the same pixels as its
-// counterpart drawing on a DC above (StretchBlt's sampling; what the key leaves out keeps the
-// target's pixels).
+// counterpart drawing on an `Image` in skin/core (StretchBlt's sampling; what the key leaves
+// out keeps the target's pixels).
 // The nine-part picture (not transparent) inside r only, on black where no part reaches.
 void DrawNinePartOnto(const DibBitmap& target, Rect r, const DibBitmap& strip, bool vertical,
                       bool tileCentre, int frameCount, int frame, Margins m);

@@ -54,101 +54,104 @@ TEST(WinPrimitives, SameAsInMemory) {
   const Image strip = RegionStrip(3, 12, 12, m);
   const DibBitmap dibStrip(strip);
   const Colour ground = Rgb(1, 2, 3);
+  DibBitmap scratch;
   struct Case {
     const char* what;
     std::function<void(Image&)> memory;
-    std::function<void(HDC)> gdi;
+    std::function<void(DibBitmap&)> gdi;
   } cases[] = {
       {"nine-part stretched",
        [&](Image& t) {
          DrawNinePart(t, {10, 5, 50, 35}, strip, false, false, false, 3, 2, m);
        },
-       [&](HDC dc) {
-         win::DrawNinePart(dc, {10, 5, 50, 35}, dibStrip, false, false, false, 3, 2, m);
+       [&](DibBitmap& t) {
+         win::DrawNinePart(t.Dc(), {10, 5, 50, 35}, dibStrip, false, false, false, 3, 2, m);
        }},
       {"nine-part tiled",
        [&](Image& t) {
          DrawNinePart(t, {0, 0, 47, 39}, strip, false, true, false, 3, 3, m);
        },
-       [&](HDC dc) {
-         win::DrawNinePart(dc, {0, 0, 47, 39}, dibStrip, false, true, false, 3, 3, m);
+       [&](DibBitmap& t) {
+         win::DrawNinePart(t.Dc(), {0, 0, 47, 39}, dibStrip, false, true, false, 3, 3, m);
        }},
       {"nine-part narrower than its margins",
        [&](Image& t) {
          DrawNinePart(t, {5, 5, 11, 30}, strip, false, false, false, 3, 1, m);
        },
-       [&](HDC dc) {
-         win::DrawNinePart(dc, {5, 5, 11, 30}, dibStrip, false, false, false, 3, 1, m);
+       [&](DibBitmap& t) {
+         win::DrawNinePart(t.Dc(), {5, 5, 11, 30}, dibStrip, false, false, false, 3, 1, m);
        }},
       {"nine-part direct, no centre",
        [&](Image& t) {
          DrawNinePartDirect(t, {4, 4, 44, 30}, strip, false, 3, 2, m);
        },
-       [&](HDC dc) {
-         win::DrawNinePartDirect(dc, {4, 4, 44, 30}, dibStrip, false, 3, 2, m);
+       [&](DibBitmap& t) {
+         win::DrawNinePartDirect(t.Dc(), {4, 4, 44, 30}, dibStrip, false, 3, 2, m);
        }},
-      {"three-part",
+      // The keyed forms draw into a kept picture through a work picture: what the magenta
+      // of the strip and the gaps between the pieces leave shows the target unchanged.
+      {"three-part, keyed",
        [&](Image& t) {
-         DrawThreePart(t, {2, 3, 58, 20}, strip, false, false, 3, 2, m);
+         DrawThreePart(t, {2, 3, 58, 20}, strip, false, true, 3, 2, m);
        },
-       [&](HDC dc) {
-         win::DrawThreePart(dc, {2, 3, 58, 20}, dibStrip, false, false, 3, 2, m);
+       [&](DibBitmap& t) {
+         win::DrawThreePartKeyed(t, scratch, {2, 3, 58, 20}, dibStrip, false, 3, 2, m);
        }},
-      {"three-part without a middle",
+      {"three-part without a middle, keyed",
        [&](Image& t) {
-         DrawThreePart(t, {2, 3, 58, 20}, strip, false, false, 3, 2, {6, 0, 6, 0});
+         DrawThreePart(t, {2, 3, 58, 20}, strip, false, true, 3, 2, {6, 0, 6, 0});
        },
-       [&](HDC dc) {
-         win::DrawThreePart(dc, {2, 3, 58, 20}, dibStrip, false, false, 3, 2, {6, 0, 6, 0});
+       [&](DibBitmap& t) {
+         win::DrawThreePartKeyed(t, scratch, {2, 3, 58, 20}, dibStrip, false, 3, 2, {6, 0, 6, 0});
        }},
-      {"frame stretched",
+      {"frame stretched, keyed",
        [&](Image& t) {
-         DrawFrame(t, {7, 7, 31, 31}, strip, false, 3, 3);
+         DrawFrame(t, {7, 7, 31, 31}, strip, true, 3, 3);
        },
-       [&](HDC dc) {
-         win::DrawFrame(dc, {7, 7, 31, 31}, dibStrip, false, 3, 3);
+       [&](DibBitmap& t) {
+         win::DrawFrameKeyed(t, scratch, {7, 7, 31, 31}, dibStrip, 3, 3);
        }},
       {"frame centred",
        [&](Image& t) {
          DrawFrameCentred(t, {0, 0, 33, 21}, strip, false, 3, 1);
        },
-       [&](HDC dc) {
-         win::DrawFrameCentred(dc, {0, 0, 33, 21}, dibStrip, false, 3, 1);
+       [&](DibBitmap& t) {
+         win::DrawFrameCentred(t.Dc(), {0, 0, 33, 21}, dibStrip, false, 3, 1);
        }},
       {"stretch horizontal",
        [&](Image& t) {
          StretchHorizontal(t, {3, 3, 57, 30}, strip, false, 3, 2, m);
        },
-       [&](HDC dc) {
-         win::StretchHorizontal(dc, {3, 3, 57, 30}, dibStrip, false, 3, 2, m);
+       [&](DibBitmap& t) {
+         win::StretchHorizontal(t.Dc(), {3, 3, 57, 30}, dibStrip, false, 3, 2, m);
        }},
       {"stretch horizontal, narrow",
        [&](Image& t) {
          StretchHorizontal(t, {3, 3, 9, 30}, strip, false, 3, 2, m);
        },
-       [&](HDC dc) {
-         win::StretchHorizontal(dc, {3, 3, 9, 30}, dibStrip, false, 3, 2, m);
+       [&](DibBitmap& t) {
+         win::StretchHorizontal(t.Dc(), {3, 3, 9, 30}, dibStrip, false, 3, 2, m);
        }},
       {"stretch vertical",
        [&](Image& t) {
          StretchVertical(t, {3, 3, 40, 38}, strip, false, 3, 1, m);
        },
-       [&](HDC dc) {
-         win::StretchVertical(dc, {3, 3, 40, 38}, dibStrip, false, 3, 1, m);
+       [&](DibBitmap& t) {
+         win::StretchVertical(t.Dc(), {3, 3, 40, 38}, dibStrip, false, 3, 1, m);
        }},
       {"tile",
        [&](Image& t) {
          TileBitmap(t, {1, 1, 30, 30}, strip, {12, 0, 17, 7});
        },
-       [&](HDC dc) {
-         win::TileBitmap(dc, {1, 1, 30, 30}, dibStrip, {12, 0, 17, 7});
+       [&](DibBitmap& t) {
+         win::TileBitmap(t.Dc(), {1, 1, 30, 30}, dibStrip, {12, 0, 17, 7});
        }},
   };
   for (const Case& c : cases) {
     Image expected(60, 40, ground);
     c.memory(expected);
     DibBitmap target(60, 40, ground);
-    c.gdi(target.Dc());
+    c.gdi(target);
     ExpectSame(expected, target.ToImage(), c.what);
   }
 }
