@@ -128,6 +128,14 @@ struct Hop {
   std::string Location;  // a redirect's target, as the server wrote it
 };
 
+// A hop that ends the transfer, saying why in its result.
+Hop FailedHop(HttpGetResult& result, const std::string& why) {
+  result.Error = why;
+  Hop hop;
+  hop.Failed = true;
+  return hop;
+}
+
 // Percent-escapes what may not stand in a request line (blanks, control and 8-bit bytes).
 std::string RequestPath(const std::wstring& path) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -234,11 +242,7 @@ Hop SocketHop(const Target& target, Transfer& transfer) {
   const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
   Hop hop;
-  auto fail = [&](const std::string& why) {
-    result.Error = why;
-    hop.Failed = true;
-    return hop;
-  };
+  auto fail = [&](const std::string& why) { return FailedHop(result, why); };
   SocketLibrary library;
   if (!library.Ok()) return fail(ErrorText(ERROR_INTERNET_CANNOT_CONNECT));
   Socket sock;
@@ -307,11 +311,7 @@ Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
   const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
   Hop hop;
-  auto fail = [&](const std::string& why) {
-    result.Error = why;
-    hop.Failed = true;
-    return hop;
-  };
+  auto fail = [&](const std::string& why) { return FailedHop(result, why); };
   std::wstring headers;
   if (!options.Accept.empty()) headers = L"Accept: " + core::Utf8ToWide(options.Accept) + L"\r\n";
   DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |

@@ -8,12 +8,6 @@
 namespace obslog {
 namespace {
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // A message around the quoted path: the text before it and the text after it.
 struct Around {
   const char* before;
@@ -60,8 +54,9 @@ constexpr Texts kOnNetwork = {{
 
 }  // namespace
 
-PictureLinkKind ClassifyPictureLink(std::string_view link) {
-  link = Trimmed(link);
+PictureLinkKind ClassifyPictureLink(std::string_view text) {
+  const std::string trimmed = core::Trim(text);
+  const std::string_view link = trimmed;
   if (link.empty()) return PictureLinkKind::Empty;
   if (core::IsNetworkPath(link)) return PictureLinkKind::NetworkPath;
   // Any scheme is an address, file: too (file://host/share would reach the network); a drive
