@@ -80,6 +80,38 @@ void LimitEditorsToColumns(TComponent& owner) {
   }
 }
 
+// The controls of the editor page that its three columns of fields move right or widen when they
+// grow (a group's own controls move with it), each by the growth of the columns named.
+constexpr int kFirstColumn = 1, kSecondColumn = 2, kThirdColumn = 4;
+constexpr int kAllColumns = kFirstColumn | kSecondColumn | kThirdColumn;
+struct EditorGroupMove {
+  const char* name;
+  int movedBy;
+  int grownBy;
+};
+constexpr EditorGroupMove kEditorGroupMoves[] = {
+    {"GroupBox1", 0, kFirstColumn},
+    {"GroupBox2", 0, kFirstColumn},
+    {"SpeedButton3", kFirstColumn, 0},
+    {"SpeedButton4", kFirstColumn, 0},
+    {"SpeedButton5", kFirstColumn, 0},
+    {"GroupBox4", kFirstColumn, kSecondColumn},
+    {"GroupBox5", kFirstColumn, kSecondColumn},
+    {"Button4", kSecondColumn, 0},
+    {"GroupBox3", 0, kFirstColumn | kSecondColumn},
+    {"DBMemo1", 0, kFirstColumn | kSecondColumn},
+    {"DBEdit1", 0, kFirstColumn | kSecondColumn},
+    {"DBEdit48", 0, kFirstColumn | kSecondColumn},
+    {"Button1", kFirstColumn | kSecondColumn, 0},
+    {"GroupBox6", kFirstColumn | kSecondColumn, kThirdColumn},
+    {"PageControl2", kFirstColumn | kSecondColumn, kThirdColumn},
+    {"SpeedButton1", kAllColumns, 0},
+    {"SpeedButton2", kAllColumns, 0},
+    {"Panel2", kAllColumns, 0},
+    {"PageControl1", 0, kAllColumns},
+    {"DBGrid1", 0, kAllColumns},
+};
+
 // The editor page's fields, container by container, top to bottom.
 const std::vector<EditorRow>& EditorRows() {
   static const std::vector<EditorRow> rows = {
@@ -442,12 +474,8 @@ void TForm1::BuildEditorPage() {
   LimitEditorsToColumns(*this);
   BindEditorEvents();
   // What FitEditorLabels moves and grows, from these places.
-  for (const char* name :
-       {"GroupBox1",    "GroupBox2",    "SpeedButton3", "SpeedButton4", "SpeedButton5",
-        "GroupBox4",    "GroupBox5",    "Button4",      "GroupBox3",    "DBMemo1",
-        "DBEdit1",      "DBEdit48",     "Button1",      "GroupBox6",    "PageControl2",
-        "SpeedButton1", "SpeedButton2", "Panel2",       "PageControl1", "DBGrid1"}) {
-    auto* c = dynamic_cast<TControl*>(FindComponent(name));
+  for (const EditorGroupMove& g : kEditorGroupMoves) {
+    auto* c = dynamic_cast<TControl*>(FindComponent(g.name));
     editorPageBuilt_[c] = {c->GetLeft(), c->GetTop(), c->GetWidth(), c->GetHeight()};
   }
   editorPageWidth_ = GetWidth();
@@ -942,32 +970,15 @@ void TForm1::FitEditorLabels() {
 // The groups of the editor page as built, each column moved right by the growth of those left of
 // it and grown by its own; the window grows by them all.
 void TForm1::LayOutEditorGroups(int first, int second, int third) {
-  const std::map<std::string, std::pair<int, int>> moves = {
-      // name: (moved right by, grown by)
-      {"GroupBox1", {0, first}},
-      {"GroupBox2", {0, first}},
-      {"SpeedButton3", {first, 0}},
-      {"SpeedButton4", {first, 0}},
-      {"SpeedButton5", {first, 0}},
-      {"GroupBox4", {first, second}},
-      {"GroupBox5", {first, second}},
-      {"Button4", {second, 0}},
-      {"GroupBox3", {0, first + second}},
-      {"DBMemo1", {0, first + second}},
-      {"DBEdit1", {0, first + second}},
-      {"DBEdit48", {0, first + second}},
-      {"Button1", {first + second, 0}},
-      {"GroupBox6", {first + second, third}},
-      {"PageControl2", {first + second, third}},
-      {"SpeedButton1", {first + second + third, 0}},
-      {"SpeedButton2", {first + second + third, 0}},
-      {"Panel2", {first + second + third, 0}},
-      {"PageControl1", {0, first + second + third}},
-      {"DBGrid1", {0, first + second + third}},
+  auto growth = [&](int columns) {
+    return (columns & kFirstColumn ? first : 0) + (columns & kSecondColumn ? second : 0) +
+           (columns & kThirdColumn ? third : 0);
   };
-  for (const auto& [control, built] : editorPageBuilt_) {
-    const auto& [move, grow] = moves.at(control->GetName());
-    control->SetBounds(built.Left + move, built.Top, built.Width + grow, built.Height);
+  for (const EditorGroupMove& g : kEditorGroupMoves) {
+    TControl* control = dynamic_cast<TControl*>(FindComponent(g.name));
+    const TBounds& built = editorPageBuilt_.at(control);
+    control->SetBounds(built.Left + growth(g.movedBy), built.Top, built.Width + growth(g.grownBy),
+                       built.Height);
   }
   // The report's name and the picture link start right of their labels, as FitToTexts left them.
   for (const auto& [labelName, editor] : {std::pair{"Label1", DBEdit1}, {"Label56", DBEdit48}}) {
