@@ -20,7 +20,7 @@ SkinRoute Of(std::initializer_list<SkinStep> steps) {
 SkinRoute RouteSkinMessage(uint32_t msg, const RouteFacts& f) {
   using S = SkinStep;
   // Nothing is painted before the window skin has started.
-  if (f.State == 0 && msg == kWmNcPaint) return Of({S::AnswerZero});
+  if (f.State == SkinFormState::Attached && msg == kWmNcPaint) return Of({S::AnswerZero});
 
   // Stage 1: every skinned window.
   switch (msg) {
@@ -29,7 +29,7 @@ SkinRoute RouteSkinMessage(uint32_t msg, const RouteFacts& f) {
     case kWmNcDestroy:
       return Of({S::NcDestroy});
     case kWmNcActivate:
-      if (f.State == 0 && !f.MdiChild) return Of({S::AnswerZero});
+      if (f.State == SkinFormState::Attached && !f.MdiChild) return Of({S::AnswerZero});
       break;
     case kWmInitMenuPopup:
       return Of({S::NotePopupContext, S::CallOld});
@@ -86,7 +86,8 @@ SkinRoute RouteSkinMessage(uint32_t msg, const RouteFacts& f) {
   }
 
   // Stage 3: the non-client work while the skinned frame is shown.
-  const bool frameShown = !f.Minimized && !f.MdiChildMaximized && f.State != 0;
+  const bool frameShown =
+      !f.Minimized && !f.MdiChildMaximized && f.State != SkinFormState::Attached;
   if (frameShown) {
     switch (msg) {
       case kWmSize:

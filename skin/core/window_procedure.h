@@ -9,6 +9,15 @@
 
 namespace skin {
 
+// Where a window skin is in its life (its State, numbered as the skin's documents number it;
+// refreshing (3) and fitting the window (5) are never states of their own here).
+enum class SkinFormState : uint8_t {
+  Attached = 0,   // attached, not started: WM_SKIN_START has not arrived, nothing is painted
+  Running = 1,    // started: the frame is painted and the menus handled
+  Detaching = 4,  // WM_NCDESTROY: the skin lets go of the window before its own handling
+  Destroyed = 6,  // the window is gone; the owner may free the object
+};
+
 enum class SkinStep : uint8_t {
   CallOld,  // the previous window procedure
   AnswerZero,
@@ -16,7 +25,7 @@ enum class SkinStep : uint8_t {
   FillFace,         // fill the client with the face brush (a plain window's background)
   TransparentText,  // SetBkMode(wParam, TRANSPARENT)
   AnswerFaceBrush,
-  NcDestroy,         // state 4, detach on destroy, the previous procedure, state 6
+  NcDestroy,         // Detaching, detach on destroy, the previous procedure, Destroyed
   NotePopupContext,  // system menu or another popup
   Start,
   SizeHandler,  // the previous procedure, the show state, the region
@@ -47,7 +56,7 @@ struct SkinRoute {
 
 // What the route depends on.
 struct RouteFacts {
-  int State = 1;             // the window skin's state (0 attached, not started)
+  SkinFormState State = SkinFormState::Running;
   bool SkinFrame = true;     // the frame and menu bar are skinned
   bool PlainWindow = false;  // not a form of the class library
   bool MdiChild = false;

@@ -73,7 +73,8 @@ bool TSkinButton::AttachWindow(HWND window, bool recolor) {
   const winui::TObject* control = Control();
   // Buttons of these families take the press themselves: it is not forwarded to them.
   const std::string name = control ? core::LowerCase(control->ClassName()) : std::string();
-  ModeFlag = name.rfind("trz", 0) == 0 || name.rfind("tel", 0) == 0 ? 1 : 0;
+  ModeFlag =
+      name.rfind("trz", 0) == 0 || name.rfind("tel", 0) == 0 ? kModePressNotForwarded : kModeUsual;
   transparent_ = DrawsOnParent(control, Settings());
   return true;
 }
@@ -129,7 +130,7 @@ bool TSkinButton::BeforeMessage(ControlMessage& m,
       }
       PaintFrame(0);
       // Last: the handler may end this button and this object with it.
-      if (ModeFlag == 0) ForwardMouseDown(m);
+      if (ModeFlag != kModePressNotForwarded) ForwardMouseDown(m);
       return false;
     case WM_MOUSEMOVE:
       if (capturing_) {
@@ -409,7 +410,7 @@ bool TSkinCheckBox::AttachWindow(HWND window, bool recolor) {
   if (!TSkinControl::AttachWindow(window, recolor)) return false;
   // A control of the class library is painted whole by the skin; a plain window keeps the
   // system's painting and gets the skin's box over it.
-  ModeFlag = Control() != nullptr && !Strip().Empty() ? 1 : 0;
+  ModeFlag = Control() != nullptr && !Strip().Empty() ? kModePaintsWhole : kModeBoxOverSystem;
   lastCheck_ = 0;
   transparent_ = DrawsOnParent(Control(), Settings());
   return true;
@@ -418,17 +419,18 @@ bool TSkinCheckBox::AttachWindow(HWND window, bool recolor) {
 bool TSkinCheckBox::BeforeMessage(ControlMessage& m,
                                   const std::function<void(ControlMessage&)>& previous) {
   if (!TSkinControl::BeforeMessage(m, previous)) return false;
-  if (ModeFlag == 1 && (m.Msg == WM_PAINT || m.Msg == WM_PRINTCLIENT)) {
+  if (ModeFlag == kModePaintsWhole && (m.Msg == WM_PAINT || m.Msg == WM_PRINTCLIENT)) {
     PaintClient(m);
     return false;
   }
   // The system paints into the paint's DC and the box goes over it there.
-  if (ModeFlag == 0 && m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow())
+  if (ModeFlag == kModeBoxOverSystem && m.Msg == WM_PAINT && m.WParam == 0 && ClientIsWholeWindow())
     return PaintOverTheSystemsPaint(m, previous);
-  if (m.Msg == WM_ERASEBKGND && (ModeFlag == 1 || transparent_)) {
+  if (m.Msg == WM_ERASEBKGND && (ModeFlag == kModePaintsWhole || transparent_)) {
     // Painted whole, the parent's background included: erasing first would only paint the
     // parent twice.
-    if (ModeFlag == 0) PaintParentBackground(Handle(), reinterpret_cast<HDC>(m.WParam));
+    if (ModeFlag == kModeBoxOverSystem)
+      PaintParentBackground(Handle(), reinterpret_cast<HDC>(m.WParam));
     m.Result = 1;
     return false;
   }
@@ -473,7 +475,7 @@ int TSkinRadioButton::BoxFrame() const {
 
 void TSkinCheckBox::DrawControl(HDC dc, Rect r) {
   if (Strip().Empty()) {
-    ModeFlag = 0;
+    ModeFlag = kModeBoxOverSystem;
     return;
   }
   if (r.IsEmpty()) return;
@@ -482,7 +484,7 @@ void TSkinCheckBox::DrawControl(HDC dc, Rect r) {
   const bool textLeft = (Style() & BS_LEFTTEXT) != 0;
   const Rect local{0, 0, r.Width(), r.Height()};
   const CheckLayout l = LayoutCheckBox(local, bw, bh, textLeft, Radio());
-  if (ModeFlag == 0) {
+  if (ModeFlag == kModeBoxOverSystem) {
     // Only the box, over the system's painting.
     BlitMaskedFrame(
         dc, {r.Left + l.Box.Left, r.Top + l.Box.Top, r.Left + l.Box.Right, r.Top + l.Box.Bottom},

@@ -88,7 +88,7 @@ bool TSkinControl::AttachWindow(HWND window, bool recolor) {
     if (!settings_.Options.Has(xoParentBackGround) &&
         winui::GetEnumProp(control_, "ParentBackground").value_or("") == "True") {
       hadParentBackground_ = winui::SetPropValue(control_, "ParentBackground", "False");
-      if (hadParentBackground_) ModeFlag = 1;
+      if (hadParentBackground_) ModeFlag = kModeParentBackgroundOff;
     }
     if (auto c = winui::GetOrdProp(control_, "Color")) {
       savedColor_ = *c;
@@ -519,7 +519,7 @@ void TSkinSizer::DrawControl(HDC dc, Rect r) { FillSolid(dc, r, Face()); }
 bool TSkinTabSheet::BeforeMessage(ControlMessage& m,
                                   const std::function<void(ControlMessage&)>& previous) {
   if (!TSkinControl::BeforeMessage(m, previous)) return false;
-  if (ModeFlag != 0) return true;
+  if (ModeFlag == kModeParentBackgroundOff) return true;
   switch (m.Msg) {
     case WM_PAINT:
     case WM_PRINTCLIENT:

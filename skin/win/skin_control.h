@@ -121,7 +121,23 @@ class TSkinControl : public ControlMessagePath {
   // A focus rectangle around the measured text (DrawTextFocus).
   void DrawTextFocus(HDC dc, UINT flags, Rect r);
 
-  int ModeFlag = 0;
+  // How the kind treats the control, each kind's own meaning (only these values are given):
+  //   every kind: kModeUsual (0) at attach;
+  //   the base: kModeParentBackgroundOff once it switched the class library's ParentBackground
+  //     off (a tab sheet then leaves its painting to the base);
+  //   push buttons: kModePressNotForwarded for the families that take the press themselves
+  //     (class names beginning "trz" or "tel"), otherwise the press reaches OnMouseDown;
+  //   check boxes and radio buttons: kModePaintsWhole while the skin paints the whole control
+  //     (one of the class library, with a strip), kModeBoxOverSystem when it only puts the box
+  //     over the system's painting (a plain window, or no strip);
+  //   group boxes: kModePaintsWhole for a control of the class library (the skin paints its
+  //     client), kModeUsual for a plain window (the system's frame is painted over).
+  int ModeFlag = kModeUsual;
+  static constexpr int kModeUsual = 0;
+  static constexpr int kModeParentBackgroundOff = 1;
+  static constexpr int kModePressNotForwarded = 1;
+  static constexpr int kModePaintsWhole = 1;
+  static constexpr int kModeBoxOverSystem = 0;
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,

@@ -4,17 +4,13 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <exception>
 #include <string>
 
-#include "core/text.h"
-#include "skin/core/resources.h"
 #include "skin/core/skin_manager.h"
 #include "skin/win/skin_blit.h"
 #include "skin/win/skin_control.h"
 #include "skin/win/skin_menu.h"
 #include "winui/class_info.h"
-#include "winui/graphics.h"
 #include "winui/image_list.h"
 #include "winui/menu.h"
 #include "winui/subclass.h"
@@ -133,7 +129,7 @@ bool TWinSkinForm::Attach() {
     return false;
   SetPropW(window_, kPropName, this);
   attached_ = true;
-  state_ = 0;
+  state_ = SkinFormState::Attached;
   regionKey_ = {};
   lastShowState_ = CurrentShowState();
   HookMdiClient();
@@ -251,170 +247,223 @@ LRESULT CALLBACK TWinSkinForm::SubclassProc(HWND window, UINT msg, WPARAM wParam
   return result;
 }
 
-LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroyed) {
-  // A caption button pressed with the mouse captured: the release decides.
-  if (pressed_ >= 0) {
-    if (msg == WM_LBUTTONUP) {
-      POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
-      ClientToScreen(window_, &p);
-      const POINT w = ScreenToWindow(p);
-      const int over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y);
-      const int pressed = pressed_;
-      EndPress();
-      if (over == pressed) ButtonClicked(pressed);
-      return 0;
-    }
-    if (msg == WM_MOUSEMOVE) {
-      // The pressed look follows the mouse: off the button it leaves, back on it it is pressed.
-      POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
-      ClientToScreen(window_, &p);
-      const POINT w = ScreenToWindow(p);
-      const bool over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y) == pressed_;
-      const bool shownPressed = hot_.State(pressed_) == HotSpots::kPressed;
-      if (over && !shownPressed) hot_.Press(pressed_);
-      if (!over && shownPressed) hot_.Leave(pressed_);
-      if (!hot_.TakeRepaints().empty()) PaintFrame();
-      return 0;
-    }
-    if (msg == WM_CAPTURECHANGED && HWND(lParam) != window_) EndPress();
-  }
-  if (menus_ && state_ != 0) {
-    LRESULT answer = 0;
-    if (menus_->OnMessage(msg, wParam, lParam, answer)) return answer;
-  }
-  if (msg == WM_TIMER && wParam == kHoverTimerId) {
-    TimerTick();
-    return 0;
-  }
-  if (msg == kWmSkinFormRefresh && !plainWindow_) {
-    Refresh();
-    return 0;
-  }
+// A message on the route the portable core gives: the answer so far and whether the window's
+// own procedure has had it.
+struct TWinSkinForm::RoutedMessage {
+  UINT Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  LRESULT Result = 0;
+  bool OldCalled = false;
+};
 
-  LRESULT result = 0;
-  bool oldCalled = false;
-  auto callOld = [&] {
-    if (!oldCalled) result = winui::DefSubclass(window_, msg, wParam, lParam);
-    oldCalled = true;
-  };
+// A caption button's press, the menus and the skin's own messages take what they answer; the
+// rest goes the portable route, each step to the group that carries it out.
+LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroyed) {
+  LRESULT answer = 0;
+  if (PressMessage(msg, lParam) || MenuMessage(msg, wParam, lParam, answer) ||
+      OwnMessage(msg, wParam))
+    return answer;
+  RoutedMessage m;
+  m.Msg = msg;
+  m.WParam = wParam;
+  m.LParam = lParam;
   for (SkinStep step : RouteSkinMessage(msg, Facts())) {
-    switch (step) {
-      case SkinStep::CallOld:
-        callOld();
-        break;
-      case SkinStep::AnswerZero:
-        result = 0;
-        break;
-      case SkinStep::AnswerOne:
-        result = 1;
-        break;
-      case SkinStep::FillFace: {
-        RECT r;
-        GetClientRect(window_, &r);
-        FillRect(HDC(wParam), &r, faceBrush_);
-        break;
-      }
-      case SkinStep::TransparentText:
-        SetBkMode(HDC(wParam), TRANSPARENT);
-        break;
-      case SkinStep::AnswerFaceBrush:
-        result = reinterpret_cast<LRESULT>(faceBrush_);
-        break;
-      case SkinStep::NcDestroy: {
-        // The window goes: the skin lets go of it first, then the window's own handling runs.
-        state_ = 4;
-        SetHoverTimer(false);
-        attached_ = false;
-        EndPress();
-        RemovePropW(window_, kPropName);
-        UnhookMdiClient();
-        result = winui::DefSubclass(window_, msg, wParam, lParam);
-        winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
-        state_ = 6;
-        destroyed = true;
-        return result;
-      }
-      case SkinStep::Start:
-        state_ = 1;
-        break;
-      case SkinStep::SizeHandler:
-        callOld();
-        if (attached_) SetSysMenuStyle(true);
-        if (!IsIconic(window_) && attached_) {
-          UpdateRegion();
-          PaintFrame();
-        }
-        break;
-      case SkinStep::ActiveFromWParam:
-        active_ = wParam != 0;
-        break;
-      case SkinStep::CommandHandler:
-        if (IsSystemMenuCommand(LOWORD(wParam)) && lParam == 0)
-          PostMessageW(window_, WM_SYSCOMMAND, LOWORD(wParam), 0);
-        else
-          callOld();
-        break;
-      case SkinStep::NcCalcSize:
-        result = NcCalcSize(wParam, lParam);
-        oldCalled = true;
-        break;
-      case SkinStep::NcHitTest:
-        result = NcHitTest(wParam, lParam);
-        oldCalled = true;
-        break;
-      case SkinStep::NcPaint:
-        SetSysMenuStyle(true);
-        PaintFrame();
-        result = 0;
-        oldCalled = true;
-        break;
-      case SkinStep::NcActivate: {
-        // The system keeps its own note of the frame's activation and draws by it once the skin
-        // is off: it hears of each change, without painting (lParam -1).
-        if (!oldCalled) winui::DefSubclass(window_, WM_NCACTIVATE, wParam, LPARAM(-1));
-        SetHoverTimer(wParam != 0);
-        const Rect w = WindowRectAtOrigin(window_);
-        if (RegionChangesWithActivation(w.Width(), w.Height())) UpdateRegion();
-        PaintFrame();
-        result = TRUE;
-        oldCalled = true;
-        break;
-      }
-      case SkinStep::NcMouse:
-        if (!NcMouse(msg, wParam, lParam, result)) callOld();
-        oldCalled = true;
-        break;
-      case SkinStep::PaintNonClient:
-        PaintFrame();
-        break;
-      // Not needed by a window without a skinned menu bar: the window's own handling.
-      case SkinStep::SysCommandHandler:
-        if (!SysCommand(wParam, lParam, result)) callOld();
-        oldCalled = true;
-        break;
-      case SkinStep::ReadShowState:
-        callOld();
-        ShowStateChanged();
-        break;
-      case SkinStep::MinMaxHandler:
-        callOld();
-        if (lParam) MinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
-        result = 0;
-        break;
-      case SkinStep::NotePopupContext:
-      case SkinStep::MenuChanged:
-      case SkinStep::DrawItem:
-      case SkinStep::MeasureItem:
-        callOld();
-        break;
+    if (step == SkinStep::NcDestroy) {
+      destroyed = true;
+      return LetGoOfWindow(m);
     }
+    if (!AnswerStep(step, m) && !FrameStep(step, m)) WindowStep(step, m);
   }
   // The system paints its caption when the text changes: paint ours over it.
-  if ((msg == WM_SETTEXT || msg == WM_SETICON) && attached_ && state_ != 0) {
+  if ((msg == WM_SETTEXT || msg == WM_SETICON) && attached_ && state_ != SkinFormState::Attached) {
     if (msg == WM_SETICON) MarkStale(kStaleCaption);
     PaintFrame();
   }
-  return result;
+  return m.Result;
+}
+
+// A caption button pressed with the mouse captured: the release decides.
+bool TWinSkinForm::PressMessage(UINT msg, LPARAM lParam) {
+  if (pressed_ < 0) return false;
+  if (msg == WM_LBUTTONUP) {
+    POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
+    ClientToScreen(window_, &p);
+    const POINT w = ScreenToWindow(p);
+    const int over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y);
+    const int pressed = pressed_;
+    EndPress();
+    if (over == pressed) ButtonClicked(pressed);
+    return true;
+  }
+  if (msg == WM_MOUSEMOVE) {
+    // The pressed look follows the mouse: off the button it leaves, back on it it is pressed.
+    POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
+    ClientToScreen(window_, &p);
+    const POINT w = ScreenToWindow(p);
+    const bool over = CaptionButtonAt(buttons_, layout_.Rects, visible_, w.x, w.y) == pressed_;
+    const bool shownPressed = hot_.State(pressed_) == HotSpots::kPressed;
+    if (over && !shownPressed) hot_.Press(pressed_);
+    if (!over && shownPressed) hot_.Leave(pressed_);
+    if (!hot_.TakeRepaints().empty()) PaintFrame();
+    return true;
+  }
+  if (msg == WM_CAPTURECHANGED && HWND(lParam) != window_) EndPress();
+  return false;
+}
+
+// The menu bar's and the popups' messages, once the window has started.
+bool TWinSkinForm::MenuMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
+  return menus_ && state_ != SkinFormState::Attached &&
+         menus_->OnMessage(msg, wParam, lParam, answer);
+}
+
+// The hover timer and the request to refresh the form.
+bool TWinSkinForm::OwnMessage(UINT msg, WPARAM wParam) {
+  if (msg == WM_TIMER && wParam == kHoverTimerId) {
+    TimerTick();
+    return true;
+  }
+  if (msg == kWmSkinFormRefresh && !plainWindow_) {
+    Refresh();
+    return true;
+  }
+  return false;
+}
+
+void TWinSkinForm::CallOld(RoutedMessage& m) {
+  if (!m.OldCalled) m.Result = winui::DefSubclass(window_, m.Msg, m.WParam, m.LParam);
+  m.OldCalled = true;
+}
+
+// The steps that answer for the window or pass the message on, drawing nothing of the frame.
+bool TWinSkinForm::AnswerStep(SkinStep step, RoutedMessage& m) {
+  switch (step) {
+    case SkinStep::CallOld:
+    case SkinStep::NotePopupContext:
+    case SkinStep::MenuChanged:
+    case SkinStep::DrawItem:
+    case SkinStep::MeasureItem:
+      CallOld(m);
+      return true;
+    case SkinStep::AnswerZero:
+      m.Result = 0;
+      return true;
+    case SkinStep::AnswerOne:
+      m.Result = 1;
+      return true;
+    case SkinStep::FillFace: {
+      RECT r;
+      GetClientRect(window_, &r);
+      FillRect(HDC(m.WParam), &r, faceBrush_);
+      return true;
+    }
+    case SkinStep::TransparentText:
+      SetBkMode(HDC(m.WParam), TRANSPARENT);
+      return true;
+    case SkinStep::AnswerFaceBrush:
+      m.Result = reinterpret_cast<LRESULT>(faceBrush_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The non-client steps: the skinned frame's size, hit-test, painting, activation and mouse.
+bool TWinSkinForm::FrameStep(SkinStep step, RoutedMessage& m) {
+  switch (step) {
+    case SkinStep::NcCalcSize:
+      m.Result = NcCalcSize(m.WParam, m.LParam);
+      m.OldCalled = true;
+      return true;
+    case SkinStep::NcHitTest:
+      m.Result = NcHitTest(m.WParam, m.LParam);
+      m.OldCalled = true;
+      return true;
+    case SkinStep::NcPaint:
+      SetSysMenuStyle(true);
+      PaintFrame();
+      m.Result = 0;
+      m.OldCalled = true;
+      return true;
+    case SkinStep::NcActivate: {
+      // The system keeps its own note of the frame's activation and draws by it once the skin
+      // is off: it hears of each change, without painting (lParam -1).
+      if (!m.OldCalled) winui::DefSubclass(window_, WM_NCACTIVATE, m.WParam, LPARAM(-1));
+      SetHoverTimer(m.WParam != 0);
+      const Rect w = WindowRectAtOrigin(window_);
+      if (RegionChangesWithActivation(w.Width(), w.Height())) UpdateRegion();
+      PaintFrame();
+      m.Result = TRUE;
+      m.OldCalled = true;
+      return true;
+    }
+    case SkinStep::NcMouse:
+      if (!NcMouse(m.Msg, m.WParam, m.LParam, m.Result)) CallOld(m);
+      m.OldCalled = true;
+      return true;
+    case SkinStep::PaintNonClient:
+      PaintFrame();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The window's start, size, activation, commands and show state.
+bool TWinSkinForm::WindowStep(SkinStep step, RoutedMessage& m) {
+  switch (step) {
+    case SkinStep::Start:
+      state_ = SkinFormState::Running;
+      return true;
+    case SkinStep::SizeHandler:
+      CallOld(m);
+      if (attached_) SetSysMenuStyle(true);
+      if (!IsIconic(window_) && attached_) {
+        UpdateRegion();
+        PaintFrame();
+      }
+      return true;
+    case SkinStep::ActiveFromWParam:
+      active_ = m.WParam != 0;
+      return true;
+    case SkinStep::CommandHandler:
+      if (IsSystemMenuCommand(LOWORD(m.WParam)) && m.LParam == 0)
+        PostMessageW(window_, WM_SYSCOMMAND, LOWORD(m.WParam), 0);
+      else
+        CallOld(m);
+      return true;
+    // Not needed by a window without a skinned menu bar: the window's own handling.
+    case SkinStep::SysCommandHandler:
+      if (!SysCommand(m.WParam, m.LParam, m.Result)) CallOld(m);
+      m.OldCalled = true;
+      return true;
+    case SkinStep::ReadShowState:
+      CallOld(m);
+      ShowStateChanged();
+      return true;
+    case SkinStep::MinMaxHandler:
+      CallOld(m);
+      if (m.LParam) MinMaxInfo(*reinterpret_cast<MINMAXINFO*>(m.LParam));
+      m.Result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The window goes: the skin lets go of it first, then the window's own handling runs.
+LRESULT TWinSkinForm::LetGoOfWindow(RoutedMessage& m) {
+  state_ = SkinFormState::Detaching;
+  SetHoverTimer(false);
+  attached_ = false;
+  EndPress();
+  RemovePropW(window_, kPropName);
+  UnhookMdiClient();
+  m.Result = winui::DefSubclass(window_, m.Msg, m.WParam, m.LParam);
+  winui::RemoveSubclass(window_, SubclassProc, kSubclassId);
+  state_ = SkinFormState::Destroyed;
+  return m.Result;
 }
 
 LRESULT TWinSkinForm::NcCalcSize(WPARAM wParam, LPARAM lParam) {
@@ -640,7 +689,7 @@ void TWinSkinForm::PaintFrame() { PaintFrame(true); }
 void TWinSkinForm::PaintFrameChanges() { PaintFrame(false); }
 
 void TWinSkinForm::PaintFrame(bool whole) {
-  if (!attached_ || !skinFrame_ || state_ == 0 || IsIconic(window_)) return;
+  if (!attached_ || !skinFrame_ || state_ == SkinFormState::Attached || IsIconic(window_)) return;
   const Rect w = WindowRectAtOrigin(window_);
   if (w.Width() <= 0 || w.Height() <= 0) return;
   Layout(w.Width(), w.Height());
@@ -863,7 +912,7 @@ int TWinSkinForm::CaptionTextWidth(const std::wstring& text) const {
   return extent.cx;
 }
 
-// ---- the caption's icon, its TextBack picture and the system menu
+// ---- the caption's icon and its TextBack picture (the system menu: skin_form_system_menu.cpp)
 
 uint32_t TWinSkinForm::Now() const { return Clock ? Clock() : uint32_t(GetTickCount()); }
 
@@ -894,271 +943,6 @@ void TWinSkinForm::DrawTextBack(DibBitmap& canvas, const Rect& caption, const Re
   const Rect area{text.Left, caption.Top, text.Right, caption.Bottom};
   win::DrawThreePartKeyed(canvas, *scratch_, area, *textBack_, true, 2, active_ ? 1 : 2,
                           Margins{title.TXTBackleft, 0, title.TXTBackRight, 0});
-}
-
-void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
-  switch (gesture_.Request(source, Now())) {
-    case MenuRequestAnswer::Ignore:
-      return;
-    case MenuRequestAnswer::Close:
-      PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return;
-    case MenuRequestAnswer::ShowMenu:
-      break;
-  }
-  const HMENU menu = GetSystemMenu(window_, FALSE);
-  if (!menu) return;
-  if (OnPopupContext) OnPopupContext(2);
-  bool skinned = SkinControls.Has(xcSystemMenu) && !frame_.MdiChild && !platform_.Windows95Family;
-  if (skinned) {
-    // Out of drawing objects the skinned popup cannot be made: the window's own menu shows.
-    try {
-      BuildSystemMenu();
-    } catch (const std::exception&) {
-      systemPopup_.reset();
-    }
-    skinned = systemPopup_ != nullptr;
-  }
-  if (skinned) {
-    const HMENU shown = systemPopup_->Handle();
-    if (menus_) menus_->SystemPopupMenu = shown;
-    const HWND window = window_;
-    UINT chosen = 0;
-    if (TrackSystemMenu) {
-      chosen = TrackSystemMenu(shown, x, y);
-    } else {
-      // Shown with notifications: the window skin draws its items. The chosen item's click
-      // posts its command.
-      const UINT command =
-          UINT(TrackPopupMenuEx(shown, TPM_RIGHTBUTTON | TPM_RETURNCMD, x, y, window_, nullptr));
-      if (command != 0 && IsWindow(window))
-        if (winui::TMenuItem* item = systemPopup_->FindItem(command)) item->Click();
-    }
-    if (!IsWindow(window)) return;
-    if (OnPopupContext) OnPopupContext(0);
-    if (chosen != 0) PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
-    return;
-  }
-  // The items as the window's state allows them: Move and Size not while maximized, Restore
-  // only when not normal, the boxes by the window's style.
-  const ShowState state = CurrentShowState();
-  for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
-    const UINT command = GetMenuItemID(menu, i);
-    if (command == UINT(-1) || command == 0) continue;
-    const UINT itemState = GetMenuState(menu, UINT(i), MF_BYPOSITION);
-    const bool enabled = !(itemState & (MF_GRAYED | MF_DISABLED));
-    const SystemMenuItem item = SkinnedSystemMenuItem(command, enabled, state, frame_.StyleFlags);
-    EnableMenuItem(menu, UINT(i), MF_BYPOSITION | (item.Enabled ? MF_ENABLED : MF_GRAYED));
-  }
-  const UINT chosen =
-      TrackSystemMenu ? TrackSystemMenu(menu, x, y)
-                      : UINT(TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x,
-                                            y, 0, window_, nullptr));
-  if (!IsWindow(window_)) return;
-  if (OnPopupContext) OnPopupContext(0);
-  if (chosen != 0) PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
-}
-
-void TWinSkinForm::BuildSystemMenu() {
-  systemPopup_.reset();
-  if (!menuGlyphs_) {
-    // The four glyphs (restore, maximize, minimize, close), black on transparent white. Without
-    // the drawing objects for them the menu goes without glyphs (and tries again next time).
-    try {
-      const Image glyphs = MakeMenuGlyphs();
-      winui::TBitmap picture;
-      picture.SetSize(glyphs.Width(), glyphs.Height());
-      for (int y = 0; y < glyphs.Height(); ++y)
-        for (int x = 0; x < glyphs.Width(); ++x)
-          if ((glyphs.Pixel(x, y) & 0xFFFFFF) == 0)
-            picture.Canvas()->SetPixel(x, y, winui::clBlack);
-      auto list = std::make_unique<winui::TImageList>(nullptr);
-      list->AddMasked(picture, winui::clWhite);
-      menuGlyphs_ = std::move(list);
-    } catch (const std::exception&) {
-      menuGlyphs_.reset();
-    }
-  }
-  auto popup = std::make_unique<winui::TPopupMenu>(nullptr);
-  popup->SetTag(33333);
-  if (menuGlyphs_) popup->SetImages(menuGlyphs_.get());
-  const HWND window = window_;
-  if (platform_.Nt4OrEarlier) {
-    // The old platforms' fixed menu: its items act on the window themselves.
-    for (const FixedSystemMenuItem& f : FixedSystemMenuItems(frame_.StyleFlags)) {
-      winui::TMenuItem* item = popup->AddItem(nullptr, "", f.Caption);
-      item->SetTag(f.Tag);
-      if (f.Tag <= 3) item->SetImageIndex(f.Tag);
-      if (f.Shortcut && *f.Shortcut) item->SetShortCut(winui::ShortCut(VK_F4, winui::ssAlt));
-      const int tag = f.Tag;
-      item->OnClick = [window, tag](winui::TObject*) {
-        switch (tag) {
-          case 0:
-            PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-            break;
-          case 1:
-            PostMessageW(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
-            break;
-          case 2:
-            PostMessageW(window, WM_SYSCOMMAND, IsIconic(window) ? SC_RESTORE : SC_MINIMIZE, 0);
-            break;
-          case 3:
-            PostMessageW(window, WM_CLOSE, 0, 0);
-            break;
-          default:
-            break;
-        }
-      };
-    }
-    systemPopup_ = std::move(popup);
-    return;
-  }
-  // The window's own system menu, item by item, with its texts at their full length.
-  const HMENU menu = GetSystemMenu(window_, FALSE);
-  const ShowState state = CurrentShowState();
-  for (int i = 0, n = menu ? GetMenuItemCount(menu) : 0; i < n; ++i) {
-    MENUITEMINFOW mi{};
-    mi.cbSize = sizeof mi;
-    mi.fMask = MIIM_STATE | MIIM_ID;
-    if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &mi)) continue;
-    const std::wstring text = MenuItemText(menu, UINT(i));
-    winui::TMenuItem* item =
-        popup->AddItem(nullptr, "", text.empty() ? std::string("-") : core::WideToUtf8(text));
-    item->SetTag(int(mi.wID));
-    const SystemMenuItem s =
-        SkinnedSystemMenuItem(mi.wID, !(mi.fState & MFS_GRAYED), state, frame_.StyleFlags);
-    item->SetImageIndex(s.Image);
-    item->SetEnabled(s.Enabled);
-    item->SetChecked((mi.fState & MFS_CHECKED) != 0);
-    const UINT command = mi.wID;
-    item->OnClick = [window, command](winui::TObject*) {
-      PostMessageW(window, WM_SYSCOMMAND, command, 0);
-    };
-  }
-  systemPopup_ = std::move(popup);
-}
-
-bool TWinSkinForm::SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  // Until a skinned menu bar opens its items, Alt alone opens nothing: the system's bar is not
-  // shown under the skinned frame.
-  switch (KeyMenuCommand(uint32_t(wParam), uint32_t(lParam), GetMenu(window_) != nullptr, false,
-                         GetCapture() != nullptr)) {
-    case KeyMenuEffect::ShowSystemMenu: {
-      POINT origin{0, 0};
-      ClientToScreen(window_, &origin);
-      ShowSystemMenu(origin.x, origin.y, MenuRequest::Keyboard);
-      result = 0;
-      return true;
-    }
-    case KeyMenuEffect::AnswerOnly:
-    case KeyMenuEffect::OpenMenuItem:
-      result = 1;
-      return true;
-    case KeyMenuEffect::PassOn:
-      return false;
-  }
-  return false;
-}
-
-// ---- multiple-document windows
-
-namespace {
-constexpr UINT_PTR kMdiClientSubclassId = 0x4E4C4D43;
-}  // namespace
-
-void TWinSkinForm::HookMdiClient() {
-  // The frame's MDI client: the first child of that class, in z-order.
-  for (HWND child = GetTopWindow(window_); child; child = GetNextWindow(child, GW_HWNDNEXT)) {
-    wchar_t cls[16] = {};
-    GetClassNameW(child, cls, 16);
-    if (_wcsicmp(cls, L"MDIClient") != 0) continue;
-    if (winui::SetSubclass(child, MdiClientProc, kMdiClientSubclassId,
-                           reinterpret_cast<DWORD_PTR>(this)))
-      mdiClient_ = child;
-    break;
-  }
-  if (mdiClient_ && !KeepMdiScrollBars)
-    SetWindowPos(mdiClient_, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TWinSkinForm::UnhookMdiClient() {
-  if (!mdiClient_) return;
-  winui::RemoveSubclass(mdiClient_, MdiClientProc, kMdiClientSubclassId);
-  mdiClient_ = nullptr;
-}
-
-LRESULT CALLBACK TWinSkinForm::MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
-                                             UINT_PTR, DWORD_PTR data) {
-  auto* self = reinterpret_cast<TWinSkinForm*>(data);
-  switch (msg) {
-    case WM_NCCALCSIZE:
-      // The skinned frame shows no system scroll bars in its client unless asked to.
-      if (!self->KeepMdiScrollBars)
-        SetWindowLongW(client, GWL_STYLE,
-                       GetWindowLongW(client, GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL));
-      return winui::DefSubclass(client, msg, wParam, lParam);
-    case WM_MDICREATE: {
-      const LRESULT child = winui::DefSubclass(client, msg, wParam, lParam);
-      if (child && self->OnMdiChildCreated) self->OnMdiChildCreated(reinterpret_cast<HWND>(child));
-      return child;
-    }
-    case kWmSkinMdiRedraw:
-      // The whole frame: a maximized child's caption and buttons live in it.
-      RedrawWindow(self->window_, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-      return 0;
-    case WM_MDIDESTROY: {
-      const LRESULT answer = winui::DefSubclass(client, msg, wParam, lParam);
-      // With the last child gone the program's own menu is what the bar shows: read it again.
-      if (self->MenuBar() && !SendMessageW(client, WM_MDIGETACTIVE, 0, 0))
-        self->MenuBar()->Rebuild();
-      self->RepaintMdiFrame();
-      return answer;
-    }
-    case WM_NCDESTROY:
-      winui::RemoveSubclass(client, MdiClientProc, kMdiClientSubclassId);
-      self->mdiClient_ = nullptr;
-      return winui::DefSubclass(client, msg, wParam, lParam);
-    default:
-      return winui::DefSubclass(client, msg, wParam, lParam);
-  }
-}
-
-bool TWinSkinForm::ActiveMdiChildMaximized() const {
-  if (!mdiClient_) return false;
-  BOOL maximized = FALSE;
-  return SendMessageW(mdiClient_, WM_MDIGETACTIVE, 0, LPARAM(&maximized)) && maximized;
-}
-
-void TWinSkinForm::RepaintMdiFrame() {
-  // The caption and the bar show whether the active child is maximized.
-  frameDirty_ = true;
-  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-}
-
-void TWinSkinForm::ShowStateChanged() {
-  if (!attached_ || !frame_.MdiChild) return;
-  const ShowState now = CurrentShowState();
-  if (now == lastShowState_) return;
-  lastShowState_ = now;
-  switch (now) {
-    case ShowState::Maximized:
-      // The maximized child shows through the frame: no region, the frame repaints.
-      SetWindowRgn(window_, nullptr, TRUE);
-      regionKey_ = {};
-      if (HWND client = GetParent(window_)) PostMessageW(client, kWmSkinMdiRedraw, 0, 0);
-      break;
-    case ShowState::Normal:
-      UpdateRegion();
-      SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      break;
-    case ShowState::Minimized:
-      SetWindowRgn(window_, nullptr, TRUE);
-      regionKey_ = {};
-      break;
-  }
 }
 
 // ---- hover, the form's colour, refreshing and the tracking size
@@ -1262,12 +1046,6 @@ void TWinSkinForm::MinMaxInfo(MINMAXINFO& info) {
       info.ptMaxSize = {work.right - work.left, work.bottom - work.top};
     }
   }
-}
-
-void TWinSkinForm::SendToActiveMdiChild(UINT command) {
-  if (!mdiClient_) return;
-  if (HWND child = reinterpret_cast<HWND>(SendMessageW(mdiClient_, WM_MDIGETACTIVE, 0, 0)))
-    SendMessageW(child, WM_SYSCOMMAND, command, 0);
 }
 
 }  // namespace skin::win

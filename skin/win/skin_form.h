@@ -96,8 +96,9 @@ class TWinSkinForm {
   // Tracks the menu shown as the system menu and returns the system command chosen (0 none);
   // TrackPopupMenu unless replaced.
   std::function<UINT(HMENU menu, int x, int y)> TrackSystemMenu;
-  // The skinned system popup as last built (Tag 33333), null before.
+  // The skinned system popup as last built (its Tag kSystemPopupTag), null before.
   winui::TPopupMenu* SystemPopup() const { return systemPopup_.get(); }
+  static constexpr int kSystemPopupTag = 33333;
   // Milliseconds for the system menu's gestures; GetTickCount unless replaced.
   std::function<uint32_t()> Clock;
 
@@ -111,7 +112,17 @@ class TWinSkinForm {
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
+  // The window's messages, group by group (each takes what it answers).
   LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& destroyed);
+  struct RoutedMessage;
+  bool PressMessage(UINT msg, LPARAM lParam);
+  bool MenuMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& answer);
+  bool OwnMessage(UINT msg, WPARAM wParam);
+  void CallOld(RoutedMessage& m);
+  bool AnswerStep(SkinStep step, RoutedMessage& m);
+  bool FrameStep(SkinStep step, RoutedMessage& m);
+  bool WindowStep(SkinStep step, RoutedMessage& m);
+  LRESULT LetGoOfWindow(RoutedMessage& m);
   RouteFacts Facts() const;
   ShowState CurrentShowState() const;
   void ReadFrame();
@@ -129,8 +140,10 @@ class TWinSkinForm {
   POINT ScreenToWindow(POINT screen) const;
   void ButtonClicked(int index);
   void EndPress();
+  // The system menu (skin_form_system_menu.cpp).
   bool SysCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
   void BuildSystemMenu();
+  // Multiple-document windows (skin_form_mdi.cpp).
   static LRESULT CALLBACK MdiClientProc(HWND client, UINT msg, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR id, DWORD_PTR data);
   void HookMdiClient();
@@ -139,6 +152,7 @@ class TWinSkinForm {
   void SendToActiveMdiChild(UINT command);
   bool ActiveMdiChildMaximized() const;
   void RepaintMdiFrame();
+
   void GiveFormFaceColour();
   void GiveFormColourBack();
   void MinMaxInfo(MINMAXINFO& info);
@@ -166,7 +180,7 @@ class TWinSkinForm {
   std::shared_ptr<const SkinElements> skin_;
   PlatformInfo platform_;
   bool attached_ = false;
-  int state_ = 0;  // 0 attached and not started, 1 started
+  SkinFormState state_ = SkinFormState::Attached;
   bool active_ = true;
   bool plainWindow_ = true;
   WindowFrameFacts frame_;

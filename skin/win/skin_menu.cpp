@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "skin/core/caption_interaction.h"
 #include "skin/core/primitives.h"
@@ -624,18 +626,59 @@ void TWinSkinMenu::Measure(MEASUREITEMSTRUCT& mis) const {
   mis.itemHeight = UINT(s.Height);
 }
 
-void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
-  const OwnerDrawn* o = FindOwnerDrawn(dis.itemData);
-  const int w = dis.rcItem.right - dis.rcItem.left, h = dis.rcItem.bottom - dis.rcItem.top;
-  if (!o->Shown || w <= 0 || h <= 0) return;
+// What an item is drawn from, read once per drawing.
+struct TWinSkinMenu::ItemLook {
+  const OwnerDrawn* Item = nullptr;
+  int Width = 0, Height = 0;
+  const TDataSkinObject* Element = nullptr;  // the MenuItem element; null: the colours' fills
+  bool Selected = false, Enabled = true, Checked = false, Default = false;
+  COLORREF Text = 0;
+  std::wstring Caption, Shortcut;
+  winui::TCustomImageList* Images = nullptr;
+  int ImageIndex = -1;
+  bool ShowImage = false;  // the class layer's picture, at the glyph box
+  MenuItemContent Content;
+};
+
+TWinSkinMenu::ItemLook TWinSkinMenu::LookOf(const DRAWITEMSTRUCT& dis, const OwnerDrawn& o) const {
+  ItemLook l;
+  l.Item = &o;
+  l.Width = dis.rcItem.right - dis.rcItem.left;
+  l.Height = dis.rcItem.bottom - dis.rcItem.top;
   const TSkinColours& colours = skin_->Colours;
-  const TDataSkinObject* element = skin_->Element("MenuItem");
-  if (element && element->Bitmap.Empty()) element = nullptr;
-  const int margin = element ? element->LeftWidth : 0;
-  const bool selected = (dis.itemState & ODS_SELECTED) != 0 && !o->Separator;
-  const bool enabled = !(dis.itemState & (ODS_GRAYED | ODS_DISABLED));
-  Image picture(w, h, ResolveColour(colours.Menu));
-  // Over a skinned popup the item shows the popup's picture behind it.
+  l.Element = skin_->Element("MenuItem");
+  if (l.Element && l.Element->Bitmap.Empty()) l.Element = nullptr;
+  l.Selected = (dis.itemState & ODS_SELECTED) != 0 && !o.Separator;
+  l.Enabled = !(dis.itemState & (ODS_GRAYED | ODS_DISABLED));
+  l.Checked = (dis.itemState & ODS_CHECKED) != 0;
+  l.Default = (dis.itemState & ODS_DEFAULT) != 0;
+  l.Text = ResolveColour(colours.MenuText);
+  if (!l.Enabled) {
+    l.Text = ResolveColour(colours.ButtonShadow);
+    if (l.Text == ResolveColour(colours.MenuText)) l.Text = GetSysColor(COLOR_BTNSHADOW);
+  } else if (l.Selected) {
+    l.Text = ResolveColour(colours.HilightText);
+  }
+  std::tie(l.Caption, l.Shortcut) = SplitShortcut(o.Text);
+  l.Images = ItemImages(o.ClassItem, o.Id, l.ImageIndex);
+  l.ShowImage = !o.Separator && l.ImageIndex >= 0;
+  HDC screen = GetDC(window_);
+  {
+    SelectedFont font(screen, l.Default);
+    const SIZE c = TextSize(screen, l.Caption.empty() ? L" " : l.Caption);
+    l.Content = LayoutMenuItem({0, 0, l.Width, l.Height}, GlyphSize(l.Images, l.Checked),
+                               l.Element ? l.Element->LeftWidth : 0, o.RightToLeft, o.Separator,
+                               c.cx, c.cy);
+  }
+  ReleaseDC(window_, screen);
+  return l;
+}
+
+// The item's background: the popup's picture behind it over a skinned popup, the MenuItem
+// element's frame or the colours' fills.
+Image TWinSkinMenu::ItemBackground(const DRAWITEMSTRUCT& dis, const ItemLook& l) const {
+  const int w = l.Width, h = l.Height;
+  Image picture(w, h, ResolveColour(skin_->Colours.Menu));
   if (const HWND popupWindow = WindowFromDC(dis.hDC))
     if (TWinSkinPopMenu* popup = TWinSkinPopMenu::FromWindow(popupWindow)) {
       RECT wr{};
@@ -646,109 +689,104 @@ void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
       const Image& back = popup->Background();
       if (back.Contains(x, y)) Blit(picture, 0, 0, back.Crop({x, y, x + w, y + h}));
     }
-  if (element)
-    picture = ComposeMenuItem(*element, picture, selected, o->Separator);
-  else if (selected)
-    picture.Fill(ResolveColour(colours.Hilight));
-
-  COLORREF text = ResolveColour(colours.MenuText);
-  if (!enabled) {
-    text = ResolveColour(colours.ButtonShadow);
-    if (text == ResolveColour(colours.MenuText)) text = GetSysColor(COLOR_BTNSHADOW);
-  } else if (selected) {
-    text = ResolveColour(colours.HilightText);
-  }
-  const auto [caption, shortcut] = SplitShortcut(o->Text);
-  const bool checked = (dis.itemState & ODS_CHECKED) != 0;
-  int imageIndex = -1;
-  winui::TCustomImageList* images = ItemImages(o->ClassItem, o->Id, imageIndex);
-  MenuItemContent content;
-  {
-    HDC screen = GetDC(window_);
-    SelectedFont font(screen, (dis.itemState & ODS_DEFAULT) != 0);
-    const SIZE c = TextSize(screen, caption.empty() ? L" " : caption);
-    ReleaseDC(window_, screen);
-    content = LayoutMenuItem({0, 0, w, h}, GlyphSize(images, checked), margin, o->RightToLeft,
-                             o->Separator, c.cx, c.cy);
-  }
-  const bool showImage = !o->Separator && imageIndex >= 0;
-  if (showImage && checked) FillCheckedGlyphBox(picture, content.Glyph);
-  if (showImage && !enabled)
-    StampDisabledImage(picture, *images, imageIndex, content.Glyph.Left, content.Glyph.Top);
-  if (!o->Separator && !showImage) {
-    // The system menu's commands carry their glyph; a checked item its check mark.
-    const Rect& g = content.Glyph;
-    const SystemMenuItem sys = SkinnedSystemMenuItem(o->Id & 0xFFF0, true, ShowState::Normal, 0);
-    if ((o->Id & 0xFFF0) >= 0xF000 && sys.Image >= 0) {
-      StampMask(picture, MenuGlyphs(), {sys.Image * 16, 0, sys.Image * 16 + 16, 16}, g.Left, g.Top,
-                text);
-    } else if (checked) {
-      const Image& mark = CheckMark();
-      StampMask(picture, mark, {0, 0, mark.Width(), mark.Height()},
-                g.Left + (g.Width() - mark.Width()) / 2 + 1,
-                g.Top + (g.Height() - mark.Height()) / 2 + 1, text);
-    }
-  }
-  DibBitmap bitmap(picture);
-  HDC dc = bitmap.Dc();
-  if (showImage) {
-    const Rect& g = content.Glyph;
-    if (checked) {
-      RECT box{g.Left, g.Top, g.Right, g.Bottom};
-      DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
-    }
-    if (enabled) {
-      winui::TCanvas canvas;
-      canvas.SetHandle(dc);
-      images->Draw(&canvas, g.Left, g.Top, imageIndex);
-      canvas.SetHandle(nullptr);
-    }
-  }
-  if (o->Separator) {
-    if (!element) {
-      RECT line{0, content.SeparatorY, w, h};
-      DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
-    }
-  } else {
-    SelectedFont font(dc, (dis.itemState & ODS_DEFAULT) != 0);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, text);
-    const UINT align = o->RightToLeft ? DT_RIGHT : DT_LEFT;
-    RECT r{content.Caption.Left, content.Caption.Top, content.Caption.Right,
-           content.Caption.Bottom};
-    DrawTextW(dc, caption.c_str(), int(caption.size()), &r, DT_SINGLELINE | DT_EXPANDTABS | align);
-    if (!shortcut.empty()) {
-      RECT s{content.Shortcut.Left, content.Shortcut.Top, content.Shortcut.Right,
-             content.Shortcut.Bottom};
-      DrawTextW(dc, shortcut.c_str(), int(shortcut.size()), &s,
-                DT_SINGLELINE | DT_VCENTER | (o->RightToLeft ? DT_LEFT : DT_RIGHT));
-    }
-  }
-  BitBlt(dis.hDC, dis.rcItem.left, dis.rcItem.top, w, h, dc, 0, 0, SRCCOPY);
+  if (l.Element)
+    picture = ComposeMenuItem(*l.Element, picture, l.Selected, l.Item->Separator);
+  else if (l.Selected)
+    picture.Fill(ResolveColour(skin_->Colours.Hilight));
+  return picture;
 }
 
+// What goes on the glyph box of the picture: a checked picture's box, a disabled picture
+// embossed, the system menu's glyph or the check mark in the text's colour.
+void TWinSkinMenu::StampGlyph(Image& picture, const ItemLook& l) const {
+  const OwnerDrawn& o = *l.Item;
+  const Rect& g = l.Content.Glyph;
+  if (l.ShowImage && l.Checked) FillCheckedGlyphBox(picture, g);
+  if (l.ShowImage && !l.Enabled)
+    StampDisabledImage(picture, *l.Images, l.ImageIndex, g.Left, g.Top);
+  if (o.Separator || l.ShowImage) return;
+  // The system menu's commands carry their glyph; a checked item its check mark.
+  const SystemMenuItem sys = SkinnedSystemMenuItem(o.Id & 0xFFF0, true, ShowState::Normal, 0);
+  if ((o.Id & 0xFFF0) >= 0xF000 && sys.Image >= 0) {
+    StampMask(picture, MenuGlyphs(), {sys.Image * 16, 0, sys.Image * 16 + 16, 16}, g.Left, g.Top,
+              l.Text);
+  } else if (l.Checked) {
+    const Image& mark = CheckMark();
+    StampMask(picture, mark, {0, 0, mark.Width(), mark.Height()},
+              g.Left + (g.Width() - mark.Width()) / 2 + 1,
+              g.Top + (g.Height() - mark.Height()) / 2 + 1, l.Text);
+  }
+}
+
+// The class layer's picture of an enabled item, in a sunken box when checked.
+void TWinSkinMenu::DrawItemImage(HDC dc, const ItemLook& l) const {
+  if (!l.ShowImage) return;
+  const Rect& g = l.Content.Glyph;
+  if (l.Checked) {
+    RECT box{g.Left, g.Top, g.Right, g.Bottom};
+    DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
+  }
+  if (l.Enabled) {
+    winui::TCanvas canvas;
+    canvas.SetHandle(dc);
+    l.Images->Draw(&canvas, g.Left, g.Top, l.ImageIndex);
+    canvas.SetHandle(nullptr);
+  }
+}
+
+// The caption and the right-aligned shortcut, or a separator's etched line without the element.
+void TWinSkinMenu::DrawItemText(HDC dc, const ItemLook& l) const {
+  const OwnerDrawn& o = *l.Item;
+  const MenuItemContent& content = l.Content;
+  if (o.Separator) {
+    if (!l.Element) {
+      RECT line{0, content.SeparatorY, l.Width, l.Height};
+      DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
+    }
+    return;
+  }
+  SelectedFont font(dc, l.Default);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, l.Text);
+  const UINT align = o.RightToLeft ? DT_RIGHT : DT_LEFT;
+  RECT r{content.Caption.Left, content.Caption.Top, content.Caption.Right, content.Caption.Bottom};
+  DrawTextW(dc, l.Caption.c_str(), int(l.Caption.size()), &r,
+            DT_SINGLELINE | DT_EXPANDTABS | align);
+  if (!l.Shortcut.empty()) {
+    RECT s{content.Shortcut.Left, content.Shortcut.Top, content.Shortcut.Right,
+           content.Shortcut.Bottom};
+    DrawTextW(dc, l.Shortcut.c_str(), int(l.Shortcut.size()), &s,
+              DT_SINGLELINE | DT_VCENTER | (o.RightToLeft ? DT_LEFT : DT_RIGHT));
+  }
+}
+
+void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
+  const OwnerDrawn* o = FindOwnerDrawn(dis.itemData);
+  const int w = dis.rcItem.right - dis.rcItem.left, h = dis.rcItem.bottom - dis.rcItem.top;
+  if (!o->Shown || w <= 0 || h <= 0) return;
+  const ItemLook look = LookOf(dis, *o);
+  Image picture = ItemBackground(dis, look);
+  StampGlyph(picture, look);
+  DibBitmap bitmap(picture);
+  DrawItemImage(bitmap.Dc(), look);
+  DrawItemText(bitmap.Dc(), look);
+  BitBlt(dis.hDC, dis.rcItem.left, dis.rcItem.top, w, h, bitmap.Dc(), 0, 0, SRCCOPY);
+}
+
+// Each message belongs to at most one group; what none answers goes on to the window skin.
 bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   result = 0;
+  return BarMouseMessage(msg, lParam) || KeyMenuMessage(msg, wParam, lParam) ||
+         PopupMessage(msg, wParam, lParam, result) || MenuChangeMessage(msg);
+}
+
+// The mouse on the bar; without a bar the frame (or the system) has it.
+bool TWinSkinMenu::BarMouseMessage(UINT msg, LPARAM lParam) {
+  if (!given_) return false;
   auto windowPoint = [&] {
     const POINT origin = WindowOrigin();
     return POINT{short(LOWORD(lParam)) - origin.x, short(HIWORD(lParam)) - origin.y};
   };
-  auto inBand = [&](POINT p) {
-    return p.x >= band_.Left && p.x < band_.Right && p.y >= band_.Top && p.y < band_.Bottom;
-  };
-  switch (msg) {
-    case WM_NCMOUSEMOVE:
-    case WM_NCMOUSELEAVE:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_SYSCOMMAND:
-    case WM_NCCALCSIZE:
-      // The bar's own messages; without a bar the frame (or the system) has them.
-      if (!given_) return false;
-      break;
-    default:
-      break;
-  }
   switch (msg) {
     case WM_NCMOUSEMOVE: {
       if (tracked_ >= 0 || GetActiveWindow() != window_) return false;
@@ -770,31 +808,44 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
     case WM_NCLBUTTONDBLCLK: {
       const POINT p = windowPoint();
       const int over = ButtonAt(p.x, p.y);
-      if (over < 0) return inBand(p);  // the band between items does nothing
+      if (over < 0)  // the band between items does nothing
+        return p.x >= band_.Left && p.x < band_.Right && p.y >= band_.Top && p.y < band_.Bottom;
       if (GetActiveWindow() != window_) SetForegroundWindow(window_);
       Open(over);
       return true;
     }
-    case WM_SYSCOMMAND: {
-      if (tracked_ >= 0 || (wParam & 0xFFF0) != SC_KEYMENU) return false;
-      const uint32_t key = uint32_t(lParam);
-      int index = -1;
-      if (key == 0) {
-        for (size_t i = 0; i < items_.size() && index < 0; ++i)
-          if (items_[i].Enabled && items_[i].HasCaption) index = int(i);
-      } else {
-        index = FindAccelerator(wchar_t(key));
-      }
-      switch (KeyMenuCommand(uint32_t(wParam), key, true, index >= 0, GetCapture() != nullptr)) {
-        case KeyMenuEffect::OpenMenuItem:
-          Open(index);
-          return true;
-        case KeyMenuEffect::AnswerOnly:
-          return true;
-        default:
-          return false;
-      }
-    }
+    default:
+      return false;
+  }
+}
+
+// Alt, F10 and the accelerators open the bar's items (SC_KEYMENU); without a bar the frame has
+// them.
+bool TWinSkinMenu::KeyMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_SYSCOMMAND || !given_) return false;
+  if (tracked_ >= 0 || (wParam & 0xFFF0) != SC_KEYMENU) return false;
+  const uint32_t key = uint32_t(lParam);
+  int index = -1;
+  if (key == 0) {
+    for (size_t i = 0; i < items_.size() && index < 0; ++i)
+      if (items_[i].Enabled && items_[i].HasCaption) index = int(i);
+  } else {
+    index = FindAccelerator(wchar_t(key));
+  }
+  switch (KeyMenuCommand(uint32_t(wParam), key, true, index >= 0, GetCapture() != nullptr)) {
+    case KeyMenuEffect::OpenMenuItem:
+      Open(index);
+      return true;
+    case KeyMenuEffect::AnswerOnly:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A popup the window shows: its items skinned while it is open, measured and drawn here.
+bool TWinSkinMenu::PopupMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (msg) {
     case WM_INITMENUPOPUP: {
       // The program updates its items first; what it then shows is drawn by the skin when the
       // skin data skins that kind of menu. The manager frames the popup window by the same rule.
@@ -834,6 +885,14 @@ bool TWinSkinMenu::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
       result = TRUE;
       return true;
     }
+    default:
+      return false;
+  }
+}
+
+// The window's menu put on it by the program, or going with the window.
+bool TWinSkinMenu::MenuChangeMessage(UINT msg) {
+  switch (msg) {
     case WM_NCCALCSIZE:
       // The program put a (rebuilt) menu on the window: the bar takes it once this is done.
       if (given_ && GetMenu(window_)) PostMessageW(window_, kWmAdoptMenu, 0, 0);

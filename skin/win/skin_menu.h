@@ -113,7 +113,19 @@ class TWinSkinMenu {
   void RestoreOwnerDraw();
   OwnerDrawn* FindOwnerDrawn(ULONG_PTR data) const;
   void Measure(MEASUREITEMSTRUCT& mis) const;
+  // An item's drawing, part by part.
   void Draw(const DRAWITEMSTRUCT& dis) const;
+  struct ItemLook;
+  ItemLook LookOf(const DRAWITEMSTRUCT& dis, const OwnerDrawn& o) const;
+  Image ItemBackground(const DRAWITEMSTRUCT& dis, const ItemLook& l) const;
+  void StampGlyph(Image& picture, const ItemLook& l) const;
+  void DrawItemImage(HDC dc, const ItemLook& l) const;
+  void DrawItemText(HDC dc, const ItemLook& l) const;
+  // The message groups of OnMessage.
+  bool BarMouseMessage(UINT msg, LPARAM lParam);
+  bool KeyMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  bool PopupMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  bool MenuChangeMessage(UINT msg);
 
   HWND window_;
   std::shared_ptr<const SkinElements> skin_;

@@ -32,14 +32,14 @@ Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 bool TSkinGroupBox::AttachWindow(HWND window, bool recolor) {
   if (!TSkinControl::AttachWindow(window, recolor)) return false;
-  ModeFlag = Control() != nullptr ? 1 : 0;
+  ModeFlag = Control() != nullptr ? kModePaintsWhole : kModeUsual;
   return true;
 }
 
 bool TSkinGroupBox::BeforeMessage(ControlMessage& m,
                                   const std::function<void(ControlMessage&)>& previous) {
   if (!TSkinControl::BeforeMessage(m, previous)) return false;
-  if (ModeFlag != 1) return true;
+  if (ModeFlag != kModePaintsWhole) return true;
   if (m.Msg == WM_PAINT) {
     PaintClient(m);
     return false;
@@ -57,7 +57,7 @@ void TSkinGroupBox::DrawControl(HDC dc, Rect r) {
   SIZE zero{};
   GetTextExtentPoint32W(dc, L"0", 1, &zero);
   const GroupBoxGeometry g = LayoutGroupBox(r, zero.cy);
-  if (ModeFlag == 1) {
+  if (ModeFlag == kModePaintsWhole) {
     FillSolid(dc, r, Face());
   } else {
     // The system's frame is painted over with the face colour first.

@@ -37,7 +37,7 @@ TEST(WindowProcedureTest, MessagesTakeTheirStages) {
     RouteFacts f;
     switch (k) {
       case kNotStarted:
-        f.State = 0;
+        f.State = SkinFormState::Attached;
         break;
       case kPlain:
         f.PlainWindow = true;
@@ -58,7 +58,7 @@ TEST(WindowProcedureTest, MessagesTakeTheirStages) {
         f.ChildStyle = f.MdiChild = f.MdiChildMaximized = true;
         break;
       case kMdiChildNotStarted:
-        f.State = 0;
+        f.State = SkinFormState::Attached;
         f.ChildStyle = f.MdiChild = true;
         break;
       default:
