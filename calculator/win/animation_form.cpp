@@ -64,6 +64,12 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
   SpeedButton4->SetDown(true);
   ComboBox1->Items()->Assign({"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"});
   ComboBox1->SetText("...");
+  SetUpVideoFile();
+  DrawFrame = [this](HDC dc, int width, int height) { DrawShownFrame(dc, width, height); };
+}
+
+// The save dialog that names the video file (it asks before replacing a file).
+void TForm3::SetUpVideoFile() {
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->SetName("SaveDialog1");
   SaveDialog1->SetFilter("Video *.avi|*.avi");
@@ -74,25 +80,27 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     path = SaveDialog1->GetFileName();
     return true;
   };
-  DrawFrame = [this](HDC dc, int width, int height) {
-    if (boundView_ >= 0 && Form1 && Form1->SkyViews) {
-      TBitmap picture;
-      Form1->SkyViews->RenderToBitmap(static_cast<TGlobeView>(boundView_), picture);
-      StretchBlt(dc, 0, 0, width, height, picture.Canvas()->GetHandle(), 0, 0, picture.GetWidth(),
-                 picture.GetHeight(), SRCCOPY);
-      return;
-    }
-    RECT all{0, 0, width, height};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(255, 255, 255));
-    const DateTimeFields& f = Form1->Inputs.Fields;
-    using F = DateTimeField;
-    const std::wstring text = core::Utf8ToWide(
-        ComboBox1->GetText() + "\n" + f.Text(F::jour) + "/" + f.Text(F::mois) + "/" +
-        f.Text(F::annee) + " " + f.Text(F::HH) + ":" + f.Text(F::MM) + ":" + f.Text(F::SS));
-    DrawTextW(dc, text.c_str(), -1, &all, DT_CENTER | DT_NOPREFIX);
-  };
+}
+
+// The bound view drawn off screen; with none, the chosen text and the main window's date and time.
+void TForm3::DrawShownFrame(HDC dc, int width, int height) {
+  if (boundView_ >= 0 && Form1 && Form1->SkyViews) {
+    TBitmap picture;
+    Form1->SkyViews->RenderToBitmap(static_cast<TGlobeView>(boundView_), picture);
+    StretchBlt(dc, 0, 0, width, height, picture.Canvas()->GetHandle(), 0, 0, picture.GetWidth(),
+               picture.GetHeight(), SRCCOPY);
+    return;
+  }
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  const DateTimeFields& f = Form1->Inputs.Fields;
+  using F = DateTimeField;
+  const std::wstring text = core::Utf8ToWide(
+      ComboBox1->GetText() + "\n" + f.Text(F::jour) + "/" + f.Text(F::mois) + "/" +
+      f.Text(F::annee) + " " + f.Text(F::HH) + ":" + f.Text(F::MM) + ":" + f.Text(F::SS));
+  DrawTextW(dc, text.c_str(), -1, &all, DT_CENTER | DT_NOPREFIX);
 }
 
 void TForm3::Step() {

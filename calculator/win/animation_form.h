@@ -60,6 +60,8 @@ class TForm3 : public winui::TForm {
 
  private:
   bool recordingShown_ = false;  // the recording panel below the buttons
+  void SetUpVideoFile();
+  void DrawShownFrame(HDC dc, int width, int height);
   void Step();
   bool StartRecording();
   void AddFrame();

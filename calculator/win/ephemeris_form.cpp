@@ -89,14 +89,7 @@ void TForm11::ComboBox1Change(TObject*) {
   }
 }
 
-void TForm11::Button1Click(TObject*) {
-  if (generating_) return;
-  const std::string name = Edit1->GetText();
-  const std::string refusal = ValidateResultFileName(name);
-  if (!refusal.empty()) {
-    ShowMessage(refusal);
-    return;
-  }
+TEphemerisRequest TForm11::RequestFromFields() const {
   TEphemerisRequest request;
   request.BodyText = ComboBox1->GetText();
   for (int c = 0; c < kEphemerisColumnCount; ++c) request.Ticked[c] = ColumnBox(c)->GetChecked();
@@ -107,24 +100,11 @@ void TForm11::Button1Click(TObject*) {
   request.Minute = mmm->GetValue();
   request.Second = sss->GetValue();
   request.Days = etend->GetValue();
+  return request;
+}
 
-  // While the table is made, messages run once a day: nothing may start a second table or
-  // recalculate the main window under it.
-  generating_ = true;
-  Button1->SetEnabled(false);
-  // (Shown modally, the main window is already disabled by the modal loop, which enables it again.)
-  const HWND main = Form1->Handle();
-  const bool mainEnabled = IsWindowEnabled(main);
-  if (mainEnabled) EnableWindow(main, FALSE);
-  ScopeExit restore([&] {
-    if (mainEnabled) EnableWindow(main, TRUE);
-    Button1->SetEnabled(true);
-    ProgressBar1->SetPosition(0);
-    generating_ = false;
-  });
-  ProgressBar1->SetMax(request.Days);
-  ProgressBar1->SetPosition(0);
-  std::vector<std::string> lines;
+// The table of the request, day after day; false when the calculation failed (its error shown).
+bool TForm11::GenerateLines(const TEphemerisRequest& request, std::vector<std::string>& lines) {
   // The days before the last are calculated into a state of their own: writing the main window's
   // hundred result texts every day would cost ten times the calculation. The last day is
   // "&Calculer" itself, so the main window ends with that day's results as the table has them.
@@ -148,8 +128,14 @@ void TForm11::Button1Click(TObject*) {
         });
   } catch (const std::exception& e) {
     Application->HandleException(e);
-    return;
+    return false;
   }
+  return true;
+}
+
+// The table into its file of RESULT and its viewer, which replaces this window; a file that
+// cannot be written or read back is said.
+void TForm11::ShowTable(const std::string& name, const std::vector<std::string>& lines) {
   std::string error;
   if (!WriteResultFile("RESULT", name, lines, error)) {
     ShowMessage(error);
@@ -161,6 +147,37 @@ void TForm11::Button1Click(TObject*) {
   }
   Form14->Show();
   Close();
+}
+
+void TForm11::Button1Click(TObject*) {
+  if (generating_) return;
+  const std::string name = Edit1->GetText();
+  const std::string refusal = ValidateResultFileName(name);
+  if (!refusal.empty()) {
+    ShowMessage(refusal);
+    return;
+  }
+  const TEphemerisRequest request = RequestFromFields();
+
+  // While the table is made, messages run once a day: nothing may start a second table or
+  // recalculate the main window under it.
+  generating_ = true;
+  Button1->SetEnabled(false);
+  // (Shown modally, the main window is already disabled by the modal loop, which enables it again.)
+  const HWND main = Form1->Handle();
+  const bool mainEnabled = IsWindowEnabled(main);
+  if (mainEnabled) EnableWindow(main, FALSE);
+  ScopeExit restore([&] {
+    if (mainEnabled) EnableWindow(main, TRUE);
+    Button1->SetEnabled(true);
+    ProgressBar1->SetPosition(0);
+    generating_ = false;
+  });
+  ProgressBar1->SetMax(request.Days);
+  ProgressBar1->SetPosition(0);
+  std::vector<std::string> lines;
+  if (!GenerateLines(request, lines)) return;
+  ShowTable(name, lines);
 }
 
 }  // namespace calculator

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "calculator/core/ephemeris_generator.h"
 #include "winui/bars.h"
 #include "winui/button.h"
 #include "winui/check_box.h"
@@ -34,6 +38,9 @@ class TForm11 : public winui::TForm {
 
  private:
   winui::TCheckBox* ColumnBox(int column) const;
+  TEphemerisRequest RequestFromFields() const;
+  bool GenerateLines(const TEphemerisRequest& request, std::vector<std::string>& lines);
+  void ShowTable(const std::string& name, const std::vector<std::string>& lines);
   bool generating_ = false;
 };
 
