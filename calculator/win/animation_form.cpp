@@ -11,8 +11,7 @@
 namespace calculator {
 
 using namespace winui;
-using tool_forms::Range;
-using tool_forms::ScopeExit;
+using namespace tool_forms;
 
 namespace {
 constexpr int kAnimationShort = 146, kAnimationTall = 255;

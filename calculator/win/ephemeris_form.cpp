@@ -15,9 +15,7 @@
 namespace calculator {
 
 using namespace winui;
-using tool_forms::CopyMainDate;
-using tool_forms::Range;
-using tool_forms::ScopeExit;
+using namespace tool_forms;
 
 TForm11::TForm11(TComponent* owner) : TForm(owner) {
   SetName("Form11");

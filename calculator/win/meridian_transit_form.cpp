@@ -12,10 +12,7 @@
 namespace calculator {
 
 using namespace winui;
-using tool_forms::CopyMainDate;
-using tool_forms::Range;
-using tool_forms::RunSearch;
-using tool_forms::SetUpResultMemo;
+using namespace tool_forms;
 
 TForm9::TForm9(TComponent* owner) : TForm(owner) {
   SetName("Form9");
