@@ -149,148 +149,188 @@ TForm1::TForm1(TComponent* owner)
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
-void TForm1::BuildLayout() {
-  // A date or time field: its range, its own change handler, Enter calculates.
-  auto field = [](TSpinEdit* TForm1::*member, const char* name, int left, int width,
-                  DateTimeField f, void (TForm1::*change)(TObject*)) {
-    return Row(member, name, "dateheure", {left, 7, width, 22})
-        .Set(FieldRange(f))
-        .On(change)
-        .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown);
+namespace {
+
+// A date or time field: its range, its own change handler, Enter calculates.
+auto DateTimeFieldRow(TSpinEdit* TForm1::*member, const char* name, int left, int width,
+                      DateTimeField f, void (TForm1::*change)(TObject*)) {
+  return Row(member, name, "dateheure", {left, 7, width, 22})
+      .Set(FieldRange(f))
+      .On(change)
+      .On(&TSpinEdit::OnKeyDown, &TForm1::jourKeyDown);
+}
+
+// The decor picture right of the pages and the date line above them.
+std::vector<TFormRow<TForm1>> DateLineRows() {
+  return {
+      Row(&TForm1::Image1, "Image1", "", {430, kPagesTop, kWidth - 436, kPagesHeight}),
+      Row(&TForm1::dateheure, "dateheure", "", {0, 0, kWidth - 6, 36}),
+      Row(&TForm1::JvLabel1, "JvLabel1", "dateheure", {6, 11, 100, 16}, "Date JJ/MM/AAAA :"),
+      DateTimeFieldRow(&TForm1::jour, "jour", 112, 42, DateTimeField::jour, &TForm1::jourChange),
+      DateTimeFieldRow(&TForm1::mois, "mois", 156, 42, DateTimeField::mois, &TForm1::moisChange),
+      DateTimeFieldRow(&TForm1::annee, "annee", 200, 56, DateTimeField::annee,
+                       &TForm1::anneeChange),
+      Row(&TForm1::JvLabel2, "JvLabel2", "dateheure", {268, 11, 100, 16}, "Heure HH/MM/SS :"),
+      DateTimeFieldRow(&TForm1::HH, "HH", 372, 42, DateTimeField::HH, &TForm1::HHChange),
+      DateTimeFieldRow(&TForm1::MM, "MM", 416, 42, DateTimeField::MM, &TForm1::MMChange),
+      DateTimeFieldRow(&TForm1::SS, "SS", 460, 42, DateTimeField::SS, &TForm1::SSChange),
+      Row(&TForm1::SpeedButton4, "SpeedButton4", "dateheure", {514, 5, kCalculateWidth, 26},
+          "&Calculer")
+          .On(&TForm1::SpeedButton4Click),
+      Row(&TForm1::SpeedButton5, "SpeedButton5", "dateheure", {618, 5, kNowWidth, 26},
+          "&Maintenant")
+          .On(&TForm1::SpeedButton5Click),
   };
-  BuildForm(
-      *this,
-      {
-          Row(&TForm1::Image1, "Image1", "", {430, kPagesTop, kWidth - 436, kPagesHeight}),
-          Row(&TForm1::dateheure, "dateheure", "", {0, 0, kWidth - 6, 36}),
-          Row(&TForm1::JvLabel1, "JvLabel1", "dateheure", {6, 11, 100, 16}, "Date JJ/MM/AAAA :"),
-          field(&TForm1::jour, "jour", 112, 42, DateTimeField::jour, &TForm1::jourChange),
-          field(&TForm1::mois, "mois", 156, 42, DateTimeField::mois, &TForm1::moisChange),
-          field(&TForm1::annee, "annee", 200, 56, DateTimeField::annee, &TForm1::anneeChange),
-          Row(&TForm1::JvLabel2, "JvLabel2", "dateheure", {268, 11, 100, 16}, "Heure HH/MM/SS :"),
-          field(&TForm1::HH, "HH", 372, 42, DateTimeField::HH, &TForm1::HHChange),
-          field(&TForm1::MM, "MM", 416, 42, DateTimeField::MM, &TForm1::MMChange),
-          field(&TForm1::SS, "SS", 460, 42, DateTimeField::SS, &TForm1::SSChange),
-          Row(&TForm1::SpeedButton4, "SpeedButton4", "dateheure", {514, 5, kCalculateWidth, 26},
-              "&Calculer")
-              .On(&TForm1::SpeedButton4Click),
-          Row(&TForm1::SpeedButton5, "SpeedButton5", "dateheure", {618, 5, kNowWidth, 26},
-              "&Maintenant")
-              .On(&TForm1::SpeedButton5Click),
-          Row(&TForm1::PageControl1, "PageControl1", "",
-              {kPagesLeft, kPagesTop, kPagesWidth, kPagesHeight})
-              .On(&TForm1::PageControl1Change),
-          Row(&TForm1::TabSheet1, "TabSheet1", "PageControl1", {}, "--> Planètes"),
-          Row(&TForm1::TabSheet2, "TabSheet2", "PageControl1", {}, "--> Diamètre Apparent"),
-          Row(&TForm1::TabSheet11, "TabSheet11", "PageControl1", {}, "--> Lever/Passage/Coucher"),
-          Row(&TForm1::TabSheet3, "TabSheet3", "PageControl1", {},
-              "--> Position Héliocentrique des Planètes"),
-          // The body tabs.
-          Row(&TForm1::PageControl2, "PageControl2", "TabSheet1",
-              {0, 0, kPagesWidth - 8, kPagesHeight - 30})
-              .On(&TForm1::PageControl2Change),
-          Row(&TForm1::TabSheet4, "TabSheet4", "PageControl2", {}, "Soleil"),
-          Row(&TForm1::TabSheet5, "TabSheet5", "PageControl2", {}, "Lune"),
-          Row(&TForm1::TabSheet6, "TabSheet6", "PageControl2", {}, "Mercure"),
-          Row(&TForm1::TabSheet7, "TabSheet7", "PageControl2", {}, "Vénus"),
-          Row(&TForm1::TabSheet8, "TabSheet8", "PageControl2", {}, "Mars"),
-          Row(&TForm1::TabSheet9, "TabSheet9", "PageControl2", {}, "Jupiter"),
-          Row(&TForm1::TabSheet10, "TabSheet10", "PageControl2", {}, "Saturne"),
-          // The Sun tab's picture panel and its hint; the pictures arrive with the solar downloads.
-          Row<TPanel>("Panel28", "TabSheet4", {232, 8, 313, 249}).Set([](TPanel& p) {
-            p.SetBevelOuter(bvLowered);
-          }),
-          Row(&TForm1::Image4, "Image4", "Panel28", {2, 2, 309, 226}),
-          Row(&TForm1::Memo1, "Memo1", "Panel28", {40, 100, 233, 40}),
-          Row(&TForm1::ProgressBar, "ProgressBar", "Panel28", {20, 206, 273, 16}),
-          Row(&TForm1::Label30, "Label30", "Panel28", {4, 230, 305, 16}),
-          Row<TLabel>("lbl_firstquart", "TabSheet5", {8, 9 * kLineHeight + 8, 200, 16},
-                      "Premier quartier :"),
-          Row<TLabel>("lbl_full", "TabSheet5", {8, 11 * kLineHeight + 8, 200, 16}, "Pleine Lune :"),
-          Row<TLabel>("lbl_lastquart", "TabSheet5", {8, 13 * kLineHeight + 8, 200, 16},
-                      "Dernier quartier :"),
-          Row<TLabel>("lbl_nextnew", "TabSheet5", {8, 15 * kLineHeight + 8, 200, 16},
-                      "Nouvelle lune :"),
-          // Apparent diameters: the five charts with their fields.
-          Row<TPanel>("Chart4", "TabSheet2", {8, 8, 169, 137}, "Mercure").Set(ChartPanel),
-          Row<TPanel>("Chart3", "TabSheet2", {193, 8, 169, 137}, "Vénus").Set(ChartPanel),
-          Row<TPanel>("Chart2", "TabSheet2", {378, 8, 169, 137}, "Mars").Set(ChartPanel),
-          Row<TPanel>("Chart5", "TabSheet2", {8, 176, 169, 137}, "Jupiter").Set(ChartPanel),
-          Row<TPanel>("Chart7", "TabSheet2", {193, 176, 169, 137}, "Saturne").Set(ChartPanel),
-          Row<TEdit>("appmercure", "TabSheet2", {8, 148, 100, 21}).Set(ReadOnlyField),
-          Row<TLabel>("appmercure_unit", "TabSheet2", {112, 151, 10, 16}, "\""),
-          Row<TEdit>("appvenus", "TabSheet2", {193, 148, 100, 21}).Set(ReadOnlyField),
-          Row<TLabel>("appvenus_unit", "TabSheet2", {297, 151, 10, 16}, "\""),
-          Row<TEdit>("appmars", "TabSheet2", {378, 148, 100, 21}).Set(ReadOnlyField),
-          Row<TLabel>("appmars_unit", "TabSheet2", {482, 151, 10, 16}, "\""),
-          Row<TEdit>("appjupi", "TabSheet2", {8, 316, 100, 21}).Set(ReadOnlyField),
-          Row<TLabel>("appjupi_unit", "TabSheet2", {112, 319, 10, 16}, "\""),
-          Row<TEdit>("appsaturne", "TabSheet2", {193, 316, 100, 21}).Set(ReadOnlyField),
-          Row<TLabel>("appsaturne_unit", "TabSheet2", {297, 319, 10, 16}, "\""),
-          // Rise, transit and set: the observatory, the table and its button.
-          Row(&TForm1::Label6, "Label6", "TabSheet11", {8, 8, 150, 16}, "Observatoire :"),
-          Row(&TForm1::Label9, "Label9", "TabSheet11", {20, 30, 90, 16}, "Latitude :"),
-          Row(&TForm1::Label21, "Label21", "TabSheet11", {120, 30, 120, 16}),
-          Row(&TForm1::Label11, "Label11", "TabSheet11", {20, 48, 90, 16}, "Longitude :"),
-          Row(&TForm1::Label22, "Label22", "TabSheet11", {120, 48, 120, 16}),
-          Row(&TForm1::Label15, "Label15", "TabSheet11", {20, 66, 90, 16}, "Altitude :"),
-          Row(&TForm1::Label23, "Label23", "TabSheet11", {120, 66, 120, 16}),
-          Row(&TForm1::Label17, "Label17", "TabSheet11", {20, 84, 90, 16}, "Fuseau horaire :"),
-          Row(&TForm1::Label24, "Label24", "TabSheet11", {120, 84, 120, 16}),
-          Row(&TForm1::Button2, "Button2", "TabSheet11", {300, 36, 260, 25},
-              "Configurer la position de l'observatoire")
-              .On(&TForm1::Button2Click),
-          Row(&TForm1::grid, "grid", "TabSheet11", {8, 108, 464, 187}),
-          Row<TPanel>("Panel12", "TabSheet11", {8, 300, 564, 36}),
-          Row(&TForm1::SpeedButton2, "SpeedButton2", "Panel12", {4, 5, 224, 26},
-              "Calculer les Heures de Levers...")
-              .On(&TForm1::SpeedButton2Click),
-          Row(&TForm1::Label18, "Label18", "Panel12", {236, 11, kTimesLabelWidth, 16},
-              "Afficher les horaires en "),
-          Row(&TForm1::RadioButton1, "RadioButton1", "Panel12", {378, 9, kUtWidth, 18}, "Heure TU")
-              .On(&TForm1::RadioButton1Click),
-          Row(&TForm1::RadioButton2, "RadioButton2", "Panel12", {462, 9, kLocalWidth, 18},
-              "Heure locale")
-              .On(&TForm1::RadioButton2Click),
-          // Heliocentric positions: the two plots, their legend and options.
-          Row(&TForm1::PaintBox2, "PaintBox2", "TabSheet3", {4, 4, 281, 257}),
-          Row(&TForm1::PaintBox1, "PaintBox1", "TabSheet3", {291, 4, 281, 257}),
-          Row<TPaintBox>("HelioDot1", "TabSheet3", {8, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kSunColour, dot);
-          }),
-          Row<TLabel>("Label7", "TabSheet3", {23, 268, 56, 16}, "Soleil"),
-          Row<TPaintBox>("HelioDot2", "TabSheet3", {80, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kMercuryColour, dot);
-          }),
-          Row<TLabel>("Label8", "TabSheet3", {95, 268, 56, 16}, "Mercure"),
-          Row<TPaintBox>("HelioDot3", "TabSheet3", {152, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kVenusColour, dot);
-          }),
-          Row<TLabel>("Label10", "TabSheet3", {167, 268, 56, 16}, "Vénus"),
-          Row<TPaintBox>("HelioDot4", "TabSheet3", {224, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kEarthColour, dot);
-          }),
-          Row<TLabel>("Label12", "TabSheet3", {239, 268, 56, 16}, "Terre"),
-          Row<TPaintBox>("HelioDot5", "TabSheet3", {296, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kMarsColour, dot);
-          }),
-          Row<TLabel>("Label13", "TabSheet3", {311, 268, 56, 16}, "Mars"),
-          Row<TPaintBox>("HelioDot6", "TabSheet3", {368, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kJupiterColour, dot);
-          }),
-          Row<TLabel>("Label14", "TabSheet3", {383, 268, 56, 16}, "Jupiter"),
-          Row<TPaintBox>("HelioDot7", "TabSheet3", {440, 268, 13, 16}).Set([](TPaintBox& dot) {
-            LegendDot(kSaturnColour, dot);
-          }),
-          Row<TLabel>("Label32", "TabSheet3", {455, 268, 56, 16}, "Saturne"),
-          Row(&TForm1::CheckBox1, "CheckBox1", "TabSheet3", {8, 296, 150, 18},
-              "Afficher les axes."),
-          Row(&TForm1::CheckBox3, "CheckBox3", "TabSheet3", {170, 296, 160, 18},
-              "Afficher les orbites."),
-          Row(&TForm1::Button1, "Button1", "TabSheet3", {452, 292, 120, 25}, "Animation...")
-              .On(&TForm1::Button1Click),
-          Row(&TForm1::StatusBar1, "StatusBar1", "", {0, 0, 200, 19}).Set(StatusPanels),
-      });
+}
+
+// The main pages and, on the planet page, the body tabs.
+std::vector<TFormRow<TForm1>> PageRows() {
+  return {
+      Row(&TForm1::PageControl1, "PageControl1", "",
+          {kPagesLeft, kPagesTop, kPagesWidth, kPagesHeight})
+          .On(&TForm1::PageControl1Change),
+      Row(&TForm1::TabSheet1, "TabSheet1", "PageControl1", {}, "--> Planètes"),
+      Row(&TForm1::TabSheet2, "TabSheet2", "PageControl1", {}, "--> Diamètre Apparent"),
+      Row(&TForm1::TabSheet11, "TabSheet11", "PageControl1", {}, "--> Lever/Passage/Coucher"),
+      Row(&TForm1::TabSheet3, "TabSheet3", "PageControl1", {},
+          "--> Position Héliocentrique des Planètes"),
+      // The body tabs.
+      Row(&TForm1::PageControl2, "PageControl2", "TabSheet1",
+          {0, 0, kPagesWidth - 8, kPagesHeight - 30})
+          .On(&TForm1::PageControl2Change),
+      Row(&TForm1::TabSheet4, "TabSheet4", "PageControl2", {}, "Soleil"),
+      Row(&TForm1::TabSheet5, "TabSheet5", "PageControl2", {}, "Lune"),
+      Row(&TForm1::TabSheet6, "TabSheet6", "PageControl2", {}, "Mercure"),
+      Row(&TForm1::TabSheet7, "TabSheet7", "PageControl2", {}, "Vénus"),
+      Row(&TForm1::TabSheet8, "TabSheet8", "PageControl2", {}, "Mars"),
+      Row(&TForm1::TabSheet9, "TabSheet9", "PageControl2", {}, "Jupiter"),
+      Row(&TForm1::TabSheet10, "TabSheet10", "PageControl2", {}, "Saturne"),
+  };
+}
+
+// The Sun tab's picture panel and its hint (the pictures arrive with the solar downloads), the
+// Moon tab's phase captions.
+std::vector<TFormRow<TForm1>> SunMoonRows() {
+  return {
+      Row<TPanel>("Panel28", "TabSheet4", {232, 8, 313, 249}).Set([](TPanel& p) {
+        p.SetBevelOuter(bvLowered);
+      }),
+      Row(&TForm1::Image4, "Image4", "Panel28", {2, 2, 309, 226}),
+      Row(&TForm1::Memo1, "Memo1", "Panel28", {40, 100, 233, 40}),
+      Row(&TForm1::ProgressBar, "ProgressBar", "Panel28", {20, 206, 273, 16}),
+      Row(&TForm1::Label30, "Label30", "Panel28", {4, 230, 305, 16}),
+      Row<TLabel>("lbl_firstquart", "TabSheet5", {8, 9 * kLineHeight + 8, 200, 16},
+                  "Premier quartier :"),
+      Row<TLabel>("lbl_full", "TabSheet5", {8, 11 * kLineHeight + 8, 200, 16}, "Pleine Lune :"),
+      Row<TLabel>("lbl_lastquart", "TabSheet5", {8, 13 * kLineHeight + 8, 200, 16},
+                  "Dernier quartier :"),
+      Row<TLabel>("lbl_nextnew", "TabSheet5", {8, 15 * kLineHeight + 8, 200, 16},
+                  "Nouvelle lune :"),
+  };
+}
+
+// Apparent diameters: the five charts with their fields.
+std::vector<TFormRow<TForm1>> DiameterRows() {
+  return {
+      Row<TPanel>("Chart4", "TabSheet2", {8, 8, 169, 137}, "Mercure").Set(ChartPanel),
+      Row<TPanel>("Chart3", "TabSheet2", {193, 8, 169, 137}, "Vénus").Set(ChartPanel),
+      Row<TPanel>("Chart2", "TabSheet2", {378, 8, 169, 137}, "Mars").Set(ChartPanel),
+      Row<TPanel>("Chart5", "TabSheet2", {8, 176, 169, 137}, "Jupiter").Set(ChartPanel),
+      Row<TPanel>("Chart7", "TabSheet2", {193, 176, 169, 137}, "Saturne").Set(ChartPanel),
+      Row<TEdit>("appmercure", "TabSheet2", {8, 148, 100, 21}).Set(ReadOnlyField),
+      Row<TLabel>("appmercure_unit", "TabSheet2", {112, 151, 10, 16}, "\""),
+      Row<TEdit>("appvenus", "TabSheet2", {193, 148, 100, 21}).Set(ReadOnlyField),
+      Row<TLabel>("appvenus_unit", "TabSheet2", {297, 151, 10, 16}, "\""),
+      Row<TEdit>("appmars", "TabSheet2", {378, 148, 100, 21}).Set(ReadOnlyField),
+      Row<TLabel>("appmars_unit", "TabSheet2", {482, 151, 10, 16}, "\""),
+      Row<TEdit>("appjupi", "TabSheet2", {8, 316, 100, 21}).Set(ReadOnlyField),
+      Row<TLabel>("appjupi_unit", "TabSheet2", {112, 319, 10, 16}, "\""),
+      Row<TEdit>("appsaturne", "TabSheet2", {193, 316, 100, 21}).Set(ReadOnlyField),
+      Row<TLabel>("appsaturne_unit", "TabSheet2", {297, 319, 10, 16}, "\""),
+  };
+}
+
+// Rise, transit and set: the observatory, the table and its button.
+std::vector<TFormRow<TForm1>> RiseSetRows() {
+  return {
+      Row(&TForm1::Label6, "Label6", "TabSheet11", {8, 8, 150, 16}, "Observatoire :"),
+      Row(&TForm1::Label9, "Label9", "TabSheet11", {20, 30, 90, 16}, "Latitude :"),
+      Row(&TForm1::Label21, "Label21", "TabSheet11", {120, 30, 120, 16}),
+      Row(&TForm1::Label11, "Label11", "TabSheet11", {20, 48, 90, 16}, "Longitude :"),
+      Row(&TForm1::Label22, "Label22", "TabSheet11", {120, 48, 120, 16}),
+      Row(&TForm1::Label15, "Label15", "TabSheet11", {20, 66, 90, 16}, "Altitude :"),
+      Row(&TForm1::Label23, "Label23", "TabSheet11", {120, 66, 120, 16}),
+      Row(&TForm1::Label17, "Label17", "TabSheet11", {20, 84, 90, 16}, "Fuseau horaire :"),
+      Row(&TForm1::Label24, "Label24", "TabSheet11", {120, 84, 120, 16}),
+      Row(&TForm1::Button2, "Button2", "TabSheet11", {300, 36, 260, 25},
+          "Configurer la position de l'observatoire")
+          .On(&TForm1::Button2Click),
+      Row(&TForm1::grid, "grid", "TabSheet11", {8, 108, 464, 187}),
+      Row<TPanel>("Panel12", "TabSheet11", {8, 300, 564, 36}),
+      Row(&TForm1::SpeedButton2, "SpeedButton2", "Panel12", {4, 5, 224, 26},
+          "Calculer les Heures de Levers...")
+          .On(&TForm1::SpeedButton2Click),
+      Row(&TForm1::Label18, "Label18", "Panel12", {236, 11, kTimesLabelWidth, 16},
+          "Afficher les horaires en "),
+      Row(&TForm1::RadioButton1, "RadioButton1", "Panel12", {378, 9, kUtWidth, 18}, "Heure TU")
+          .On(&TForm1::RadioButton1Click),
+      Row(&TForm1::RadioButton2, "RadioButton2", "Panel12", {462, 9, kLocalWidth, 18},
+          "Heure locale")
+          .On(&TForm1::RadioButton2Click),
+  };
+}
+
+// Heliocentric positions: the two plots, their legend and options.
+std::vector<TFormRow<TForm1>> HeliocentricRows() {
+  return {
+      Row(&TForm1::PaintBox2, "PaintBox2", "TabSheet3", {4, 4, 281, 257}),
+      Row(&TForm1::PaintBox1, "PaintBox1", "TabSheet3", {291, 4, 281, 257}),
+      Row<TPaintBox>("HelioDot1", "TabSheet3", {8, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kSunColour, dot);
+      }),
+      Row<TLabel>("Label7", "TabSheet3", {23, 268, 56, 16}, "Soleil"),
+      Row<TPaintBox>("HelioDot2", "TabSheet3", {80, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kMercuryColour, dot);
+      }),
+      Row<TLabel>("Label8", "TabSheet3", {95, 268, 56, 16}, "Mercure"),
+      Row<TPaintBox>("HelioDot3", "TabSheet3", {152, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kVenusColour, dot);
+      }),
+      Row<TLabel>("Label10", "TabSheet3", {167, 268, 56, 16}, "Vénus"),
+      Row<TPaintBox>("HelioDot4", "TabSheet3", {224, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kEarthColour, dot);
+      }),
+      Row<TLabel>("Label12", "TabSheet3", {239, 268, 56, 16}, "Terre"),
+      Row<TPaintBox>("HelioDot5", "TabSheet3", {296, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kMarsColour, dot);
+      }),
+      Row<TLabel>("Label13", "TabSheet3", {311, 268, 56, 16}, "Mars"),
+      Row<TPaintBox>("HelioDot6", "TabSheet3", {368, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kJupiterColour, dot);
+      }),
+      Row<TLabel>("Label14", "TabSheet3", {383, 268, 56, 16}, "Jupiter"),
+      Row<TPaintBox>("HelioDot7", "TabSheet3", {440, 268, 13, 16}).Set([](TPaintBox& dot) {
+        LegendDot(kSaturnColour, dot);
+      }),
+      Row<TLabel>("Label32", "TabSheet3", {455, 268, 56, 16}, "Saturne"),
+      Row(&TForm1::CheckBox1, "CheckBox1", "TabSheet3", {8, 296, 150, 18}, "Afficher les axes."),
+      Row(&TForm1::CheckBox3, "CheckBox3", "TabSheet3", {170, 296, 160, 18},
+          "Afficher les orbites."),
+      Row(&TForm1::Button1, "Button1", "TabSheet3", {452, 292, 120, 25}, "Animation...")
+          .On(&TForm1::Button1Click),
+  };
+}
+
+}  // namespace
+
+void TForm1::BuildLayout() {
+  // One table of the groups' rows: every control exists before any handler is bound.
+  std::vector<TFormRow<TForm1>> rows;
+  for (const auto& group : {DateLineRows(), PageRows(), SunMoonRows(), DiameterRows(),
+                            RiseSetRows(), HeliocentricRows()})
+    rows.insert(rows.end(), group.begin(), group.end());
+  rows.push_back(Row(&TForm1::StatusBar1, "StatusBar1", "", {0, 0, 200, 19}).Set(StatusPanels));
+  BuildForm(*this, rows);
 
   PageControl1->SetTabPosition(tpBottom);
   PageControl2->SetStyle(tsButtons);

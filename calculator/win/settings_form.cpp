@@ -47,134 +47,173 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
+namespace {
+
+// The four pages.
+std::vector<TFormRow<TForm2>> PageRows() {
+  return {
+      Row(&TForm2::PageControl1, "PageControl1", "", {6, 6, 448, 334})
+          // Leaving the pages (for the buttons below) saves the settings first.
+          .On(&TPageControl::OnExit, &TForm2::Button3Click),
+      Row(&TForm2::TabSheet1, "TabSheet1", "PageControl1", {}, "--> Observatoire"),
+      Row(&TForm2::TabSheet3, "TabSheet3", "PageControl1", {}, "--> Planètes"),
+      Row(&TForm2::TabSheet8, "TabSheet8", "PageControl1", {}, "--> Textures Planètes"),
+      Row(&TForm2::TabSheet2, "TabSheet2", "PageControl1", {}, "--> Réglages OpenGL"),
+  };
+}
+
+// The site: latitude, longitude, altitude and the city list.
+std::vector<TFormRow<TForm2>> SiteRows() {
+  return {
+      Row<TGroupBox>("GroupBox2", "TabSheet1", {6, 4, 428, 142}, "Position de l'observatoire :"),
+      Row<TLabel>("Label2", "GroupBox2", {10, 26, 80, 16}, "Latitude :"),
+      Row(&TForm2::lat_deg, "lat_deg", "GroupBox2", {100, 22, 54, 22}),
+      Row(&TForm2::lat_min, "lat_min", "GroupBox2", {158, 22, 46, 22}),
+      Row(&TForm2::lat_sec, "lat_sec", "GroupBox2", {208, 22, 46, 22}),
+      Row(&TForm2::lat_d, "lat_d", "GroupBox2", {258, 22, 44, 22}),
+      Row<TLabel>("Label3", "GroupBox2", {10, 54, 80, 16}, "Longitude :"),
+      Row(&TForm2::lon_deg, "lon_deg", "GroupBox2", {100, 50, 54, 22}),
+      Row(&TForm2::lon_min, "lon_min", "GroupBox2", {158, 50, 46, 22}),
+      Row(&TForm2::lon_sec, "lon_sec", "GroupBox2", {208, 50, 46, 22}),
+      Row(&TForm2::lon_d, "lon_d", "GroupBox2", {258, 50, 44, 22}),
+      Row<TLabel>("JvLabel1", "GroupBox2", {10, 82, 88, 16}, "Altitude (m) :"),
+      Row(&TForm2::alt, "alt", "GroupBox2", {100, 78, 80, 22}),
+      Row<TLabel>("Label1", "GroupBox2", {10, 112, 110, 16}, "Choisir une Ville :"),
+      Row(&TForm2::ville, "ville", "GroupBox2", {124, 108, 264, 22})
+          .On(&TForm2::villeChange)
+          .On(&TComboBox::OnSelect, &TForm2::villeChange),
+      Row(&TForm2::SpeedButton1, "SpeedButton1", "GroupBox2", {392, 108, 24, 22}, "+")
+          .On(&TForm2::SpeedButton1Click),
+  };
+}
+
+// Time zone and deltaT.
+std::vector<TFormRow<TForm2>> TimeRows() {
+  return {
+      Row<TGroupBox>("GroupBox1", "TabSheet1", {6, 152, 428, 54}, "Fuseau Horaire :"),
+      Row(&TForm2::Label7, "Label7", "GroupBox1", {10, 26, 300, 16},
+          "Heure = ( TU +                 H +                min )")
+          .Set(HiddenCaption),
+      Row(&TForm2::ZoneText1, "ZoneText1", "GroupBox1", {10, 26, 0, 16}),
+      Row(&TForm2::ZoneText2, "ZoneText2", "GroupBox1", {10, 26, 0, 16}),
+      Row(&TForm2::ZoneText3, "ZoneText3", "GroupBox1", {10, 26, 0, 16}),
+      Row(&TForm2::tu, "tu", "GroupBox1", {90, 22, 44, 22}),
+      Row(&TForm2::tu_min, "tu_min", "GroupBox1", {160, 22, 44, 22}),
+      Row<TGroupBox>("GroupBox3", "TabSheet1", {6, 212, 428, 54}, "DeltaT :"),
+      Row(&TForm2::Label8, "Label8", "GroupBox3", {10, 26, 200, 16}, "TE-TU  :                sec")
+          .Set(HiddenCaption),
+      Row(&TForm2::DeltaTText1, "DeltaTText1", "GroupBox3", {10, 26, 0, 16}),
+      Row(&TForm2::DeltaTText2, "DeltaTText2", "GroupBox3", {10, 26, 0, 16}),
+      Row(&TForm2::deltaT, "deltaT", "GroupBox3", {60, 22, 50, 22}),
+      Row(&TForm2::Button4, "Button4", "TabSheet1", {340, 276, 90, 25}, "Recharger")
+          .On(&TForm2::Button4Click),
+  };
+}
+
+// Planets: the picture's orientation and each body's options.
+std::vector<TFormRow<TForm2>> PlanetRows() {
+  return {
+      Row<TGroupBox>("GroupBox5", "TabSheet3", {6, 4, 428, 86}, "Orientation de l'image"),
+      Row(&TForm2::RadioButton3, "RadioButton3", "GroupBox5", {10, 24, 300, 18},
+          "NR - Nord en Haut, image normale")
+          .On(&TForm2::RadioButton3Click),
+      Row(&TForm2::RadioButton1, "RadioButton1", "GroupBox5", {10, 52, 300, 18},
+          "SR - Sud en Haut, image normale")
+          .On(&TForm2::RadioButton3Click),
+      Row(&TForm2::NV, "NV", "GroupBox5", {366, 22, 48, 48}),
+      Row(&TForm2::SR, "SR", "GroupBox5", {366, 22, 48, 48}),
+      Row(&TForm2::PageControl2, "PageControl2", "TabSheet3", {6, 96, 428, 206}),
+      Row<TTabSheet>("TabSheet4", "PageControl2", {}, "Lune"),
+      Row<TTabSheet>("TabSheet5", "PageControl2", {}, "Mercure"),
+      Row<TTabSheet>("TabSheet6", "PageControl2", {}, "Vénus"),
+      Row<TTabSheet>("TabSheet7", "PageControl2", {}, "Mars"),
+      Row<TTabSheet>("TabSheet9", "PageControl2", {}, "Jupiter"),
+      Row<TTabSheet>("TabSheet10", "PageControl2", {}, "Saturne"),
+      Row(&TForm2::CheckBox8, "CheckBox8", "TabSheet4", {10, 14, 390, 18},
+          "Affichage libration....(Optical libration)")
+          .On(&TForm2::RecalculateClick),
+      Row(&TForm2::CheckBox10, "CheckBox10", "TabSheet5", {10, 14, 390, 18},
+          "Angle de position/Inclinaison Mercure")
+          .On(&TForm2::RecalculateClick),
+      Row(&TForm2::CheckBox11, "CheckBox11", "TabSheet6", {10, 14, 390, 18},
+          "Angle de position/Inclinaison Vénus")
+          .On(&TForm2::RecalculateClick),
+      Row(&TForm2::CheckBox9, "CheckBox9", "TabSheet7", {10, 14, 390, 18},
+          "Affichage satellites de Mars (Phobos, Deïmos)"),
+      Row<TLabel>("Label4", "TabSheet9", {10, 14, 260, 16},
+                  "Position absolue de la GTR sur Jupiter (°) :"),
+      Row(&TForm2::posGTR, "posGTR", "TabSheet9", {300, 10, 56, 22}),
+      Row(&TForm2::JvHotLink1, "JvHotLink1", "TabSheet9", {10, 38, 260, 16},
+          "Cliquez ici pour en savoir plus..."),
+      Row(&TForm2::CheckBox1, "CheckBox1", "TabSheet9", {10, 70, 390, 18},
+          "Afficher les Satellites de Jupiter")
+          .On(&TForm2::CheckBox1Click),
+      Row(&TForm2::CheckBox2, "CheckBox2", "TabSheet9", {10, 96, 390, 18},
+          "Afficher les ombres des Satellites de Jupiter"),
+      Row(&TForm2::CheckBox3, "CheckBox3", "TabSheet10", {10, 14, 390, 18},
+          "Afficher l'ombre du globe sur les anneaux"),
+      Row(&TForm2::CheckBox7, "CheckBox7", "TabSheet10", {10, 40, 390, 18},
+          "Afficher les Satellites de Saturne"),
+  };
+}
+
+// Surface maps.
+std::vector<TFormRow<TForm2>> MapRows() {
+  return {
+      Row<TLabel>("Label6", "TabSheet8", {10, 16, 70, 16}, "Lune"),
+      Row(&TForm2::map_moon, "map_moon", "TabSheet8", {84, 12, 300, 22}),
+      Row<TButton>("Button1", "TabSheet8", {390, 12, 30, 22}, "..."),
+      Row<TLabel>("Label9", "TabSheet8", {10, 46, 70, 16}, "Mercure"),
+      Row(&TForm2::map_mercury, "map_mercury", "TabSheet8", {84, 42, 300, 22}),
+      Row<TButton>("Button5", "TabSheet8", {390, 42, 30, 22}, "..."),
+      Row<TLabel>("Label10", "TabSheet8", {10, 76, 70, 16}, "Vénus"),
+      Row(&TForm2::map_venus, "map_venus", "TabSheet8", {84, 72, 300, 22}),
+      Row<TButton>("Button6", "TabSheet8", {390, 72, 30, 22}, "..."),
+      Row<TLabel>("Label11", "TabSheet8", {10, 106, 70, 16}, "Mars"),
+      Row(&TForm2::map_mars, "map_mars", "TabSheet8", {84, 102, 300, 22}),
+      Row<TButton>("Button7", "TabSheet8", {390, 102, 30, 22}, "..."),
+      Row<TLabel>("Label12", "TabSheet8", {10, 136, 70, 16}, "Jupiter"),
+      Row(&TForm2::map_jupiter, "map_jupiter", "TabSheet8", {84, 132, 300, 22}),
+      Row<TButton>("Button8", "TabSheet8", {390, 132, 30, 22}, "..."),
+      Row<TLabel>("Label13", "TabSheet8", {10, 166, 70, 16}, "Saturne"),
+      Row(&TForm2::map_saturn, "map_saturn", "TabSheet8", {84, 162, 300, 22}),
+      Row<TButton>("Button9", "TabSheet8", {390, 162, 30, 22}, "..."),
+      Row(&TForm2::Button10, "Button10", "TabSheet8", {84, 200, 200, 25},
+          "Réinitialiser par défault")
+          .On(&TForm2::Button10Click),
+  };
+}
+
+// OpenGL.
+std::vector<TFormRow<TForm2>> OpenGlRows() {
+  return {
+      Row<TGroupBox>("GroupBox8", "TabSheet2", {6, 4, 428, 80}, "Options d'affichages"),
+      Row(&TForm2::CheckBox4, "CheckBox4", "GroupBox8", {10, 24, 300, 18},
+          "Utiliser le double buffer"),
+      Row(&TForm2::CheckBox5, "CheckBox5", "GroupBox8", {10, 50, 300, 18},
+          "Utiliser le Stencil buffer"),
+  };
+}
+
+// Below the pages.
+std::vector<TFormRow<TForm2>> ButtonRows() {
+  return {
+      Row(&TForm2::Button2, "Button2", "", {6, 348, 110, 27}, "OK").On(&TForm2::Button2Click),
+      Row(&TForm2::Button3, "Button3", "", {124, 348, 110, 27}, "Sauver").On(&TForm2::Button3Click),
+      Row(&TForm2::Button15, "Button15", "", {344, 348, 110, 27}, "Aide ?")
+          .On(&TForm2::Button15Click),
+  };
+}
+
+}  // namespace
+
 void TForm2::BuildLayout() {
-  BuildForm(
-      *this,
-      {
-          Row(&TForm2::PageControl1, "PageControl1", "", {6, 6, 448, 334})
-              // Leaving the pages (for the buttons below) saves the settings first.
-              .On(&TPageControl::OnExit, &TForm2::Button3Click),
-          Row(&TForm2::TabSheet1, "TabSheet1", "PageControl1", {}, "--> Observatoire"),
-          Row(&TForm2::TabSheet3, "TabSheet3", "PageControl1", {}, "--> Planètes"),
-          Row(&TForm2::TabSheet8, "TabSheet8", "PageControl1", {}, "--> Textures Planètes"),
-          Row(&TForm2::TabSheet2, "TabSheet2", "PageControl1", {}, "--> Réglages OpenGL"),
-          // The site.
-          Row<TGroupBox>("GroupBox2", "TabSheet1", {6, 4, 428, 142},
-                         "Position de l'observatoire :"),
-          Row<TLabel>("Label2", "GroupBox2", {10, 26, 80, 16}, "Latitude :"),
-          Row(&TForm2::lat_deg, "lat_deg", "GroupBox2", {100, 22, 54, 22}),
-          Row(&TForm2::lat_min, "lat_min", "GroupBox2", {158, 22, 46, 22}),
-          Row(&TForm2::lat_sec, "lat_sec", "GroupBox2", {208, 22, 46, 22}),
-          Row(&TForm2::lat_d, "lat_d", "GroupBox2", {258, 22, 44, 22}),
-          Row<TLabel>("Label3", "GroupBox2", {10, 54, 80, 16}, "Longitude :"),
-          Row(&TForm2::lon_deg, "lon_deg", "GroupBox2", {100, 50, 54, 22}),
-          Row(&TForm2::lon_min, "lon_min", "GroupBox2", {158, 50, 46, 22}),
-          Row(&TForm2::lon_sec, "lon_sec", "GroupBox2", {208, 50, 46, 22}),
-          Row(&TForm2::lon_d, "lon_d", "GroupBox2", {258, 50, 44, 22}),
-          Row<TLabel>("JvLabel1", "GroupBox2", {10, 82, 88, 16}, "Altitude (m) :"),
-          Row(&TForm2::alt, "alt", "GroupBox2", {100, 78, 80, 22}),
-          Row<TLabel>("Label1", "GroupBox2", {10, 112, 110, 16}, "Choisir une Ville :"),
-          Row(&TForm2::ville, "ville", "GroupBox2", {124, 108, 264, 22})
-              .On(&TForm2::villeChange)
-              .On(&TComboBox::OnSelect, &TForm2::villeChange),
-          Row(&TForm2::SpeedButton1, "SpeedButton1", "GroupBox2", {392, 108, 24, 22}, "+")
-              .On(&TForm2::SpeedButton1Click),
-          // Time zone and deltaT.
-          Row<TGroupBox>("GroupBox1", "TabSheet1", {6, 152, 428, 54}, "Fuseau Horaire :"),
-          Row(&TForm2::Label7, "Label7", "GroupBox1", {10, 26, 300, 16},
-              "Heure = ( TU +                 H +                min )")
-              .Set(HiddenCaption),
-          Row(&TForm2::ZoneText1, "ZoneText1", "GroupBox1", {10, 26, 0, 16}),
-          Row(&TForm2::ZoneText2, "ZoneText2", "GroupBox1", {10, 26, 0, 16}),
-          Row(&TForm2::ZoneText3, "ZoneText3", "GroupBox1", {10, 26, 0, 16}),
-          Row(&TForm2::tu, "tu", "GroupBox1", {90, 22, 44, 22}),
-          Row(&TForm2::tu_min, "tu_min", "GroupBox1", {160, 22, 44, 22}),
-          Row<TGroupBox>("GroupBox3", "TabSheet1", {6, 212, 428, 54}, "DeltaT :"),
-          Row(&TForm2::Label8, "Label8", "GroupBox3", {10, 26, 200, 16},
-              "TE-TU  :                sec")
-              .Set(HiddenCaption),
-          Row(&TForm2::DeltaTText1, "DeltaTText1", "GroupBox3", {10, 26, 0, 16}),
-          Row(&TForm2::DeltaTText2, "DeltaTText2", "GroupBox3", {10, 26, 0, 16}),
-          Row(&TForm2::deltaT, "deltaT", "GroupBox3", {60, 22, 50, 22}),
-          Row(&TForm2::Button4, "Button4", "TabSheet1", {340, 276, 90, 25}, "Recharger")
-              .On(&TForm2::Button4Click),
-          // Planets.
-          Row<TGroupBox>("GroupBox5", "TabSheet3", {6, 4, 428, 86}, "Orientation de l'image"),
-          Row(&TForm2::RadioButton3, "RadioButton3", "GroupBox5", {10, 24, 300, 18},
-              "NR - Nord en Haut, image normale")
-              .On(&TForm2::RadioButton3Click),
-          Row(&TForm2::RadioButton1, "RadioButton1", "GroupBox5", {10, 52, 300, 18},
-              "SR - Sud en Haut, image normale")
-              .On(&TForm2::RadioButton3Click),
-          Row(&TForm2::NV, "NV", "GroupBox5", {366, 22, 48, 48}),
-          Row(&TForm2::SR, "SR", "GroupBox5", {366, 22, 48, 48}),
-          Row(&TForm2::PageControl2, "PageControl2", "TabSheet3", {6, 96, 428, 206}),
-          Row<TTabSheet>("TabSheet4", "PageControl2", {}, "Lune"),
-          Row<TTabSheet>("TabSheet5", "PageControl2", {}, "Mercure"),
-          Row<TTabSheet>("TabSheet6", "PageControl2", {}, "Vénus"),
-          Row<TTabSheet>("TabSheet7", "PageControl2", {}, "Mars"),
-          Row<TTabSheet>("TabSheet9", "PageControl2", {}, "Jupiter"),
-          Row<TTabSheet>("TabSheet10", "PageControl2", {}, "Saturne"),
-          Row(&TForm2::CheckBox8, "CheckBox8", "TabSheet4", {10, 14, 390, 18},
-              "Affichage libration....(Optical libration)")
-              .On(&TForm2::RecalculateClick),
-          Row(&TForm2::CheckBox10, "CheckBox10", "TabSheet5", {10, 14, 390, 18},
-              "Angle de position/Inclinaison Mercure")
-              .On(&TForm2::RecalculateClick),
-          Row(&TForm2::CheckBox11, "CheckBox11", "TabSheet6", {10, 14, 390, 18},
-              "Angle de position/Inclinaison Vénus")
-              .On(&TForm2::RecalculateClick),
-          Row(&TForm2::CheckBox9, "CheckBox9", "TabSheet7", {10, 14, 390, 18},
-              "Affichage satellites de Mars (Phobos, Deïmos)"),
-          Row<TLabel>("Label4", "TabSheet9", {10, 14, 260, 16},
-                      "Position absolue de la GTR sur Jupiter (°) :"),
-          Row(&TForm2::posGTR, "posGTR", "TabSheet9", {300, 10, 56, 22}),
-          Row(&TForm2::JvHotLink1, "JvHotLink1", "TabSheet9", {10, 38, 260, 16},
-              "Cliquez ici pour en savoir plus..."),
-          Row(&TForm2::CheckBox1, "CheckBox1", "TabSheet9", {10, 70, 390, 18},
-              "Afficher les Satellites de Jupiter")
-              .On(&TForm2::CheckBox1Click),
-          Row(&TForm2::CheckBox2, "CheckBox2", "TabSheet9", {10, 96, 390, 18},
-              "Afficher les ombres des Satellites de Jupiter"),
-          Row(&TForm2::CheckBox3, "CheckBox3", "TabSheet10", {10, 14, 390, 18},
-              "Afficher l'ombre du globe sur les anneaux"),
-          Row(&TForm2::CheckBox7, "CheckBox7", "TabSheet10", {10, 40, 390, 18},
-              "Afficher les Satellites de Saturne"),
-          // Surface maps.
-          Row<TLabel>("Label6", "TabSheet8", {10, 16, 70, 16}, "Lune"),
-          Row(&TForm2::map_moon, "map_moon", "TabSheet8", {84, 12, 300, 22}),
-          Row<TButton>("Button1", "TabSheet8", {390, 12, 30, 22}, "..."),
-          Row<TLabel>("Label9", "TabSheet8", {10, 46, 70, 16}, "Mercure"),
-          Row(&TForm2::map_mercury, "map_mercury", "TabSheet8", {84, 42, 300, 22}),
-          Row<TButton>("Button5", "TabSheet8", {390, 42, 30, 22}, "..."),
-          Row<TLabel>("Label10", "TabSheet8", {10, 76, 70, 16}, "Vénus"),
-          Row(&TForm2::map_venus, "map_venus", "TabSheet8", {84, 72, 300, 22}),
-          Row<TButton>("Button6", "TabSheet8", {390, 72, 30, 22}, "..."),
-          Row<TLabel>("Label11", "TabSheet8", {10, 106, 70, 16}, "Mars"),
-          Row(&TForm2::map_mars, "map_mars", "TabSheet8", {84, 102, 300, 22}),
-          Row<TButton>("Button7", "TabSheet8", {390, 102, 30, 22}, "..."),
-          Row<TLabel>("Label12", "TabSheet8", {10, 136, 70, 16}, "Jupiter"),
-          Row(&TForm2::map_jupiter, "map_jupiter", "TabSheet8", {84, 132, 300, 22}),
-          Row<TButton>("Button8", "TabSheet8", {390, 132, 30, 22}, "..."),
-          Row<TLabel>("Label13", "TabSheet8", {10, 166, 70, 16}, "Saturne"),
-          Row(&TForm2::map_saturn, "map_saturn", "TabSheet8", {84, 162, 300, 22}),
-          Row<TButton>("Button9", "TabSheet8", {390, 162, 30, 22}, "..."),
-          Row(&TForm2::Button10, "Button10", "TabSheet8", {84, 200, 200, 25},
-              "Réinitialiser par défault")
-              .On(&TForm2::Button10Click),
-          // OpenGL.
-          Row<TGroupBox>("GroupBox8", "TabSheet2", {6, 4, 428, 80}, "Options d'affichages"),
-          Row(&TForm2::CheckBox4, "CheckBox4", "GroupBox8", {10, 24, 300, 18},
-              "Utiliser le double buffer"),
-          Row(&TForm2::CheckBox5, "CheckBox5", "GroupBox8", {10, 50, 300, 18},
-              "Utiliser le Stencil buffer"),
-          // Below the pages.
-          Row(&TForm2::Button2, "Button2", "", {6, 348, 110, 27}, "OK").On(&TForm2::Button2Click),
-          Row(&TForm2::Button3, "Button3", "", {124, 348, 110, 27}, "Sauver")
-              .On(&TForm2::Button3Click),
-          Row(&TForm2::Button15, "Button15", "", {344, 348, 110, 27}, "Aide ?")
-              .On(&TForm2::Button15Click),
-      });
+  // One table of the groups' rows: every control exists before any handler is bound.
+  std::vector<TFormRow<TForm2>> rows;
+  for (const auto& group :
+       {PageRows(), SiteRows(), TimeRows(), PlanetRows(), MapRows(), OpenGlRows(), ButtonRows()})
+    rows.insert(rows.end(), group.begin(), group.end());
+  BuildForm(*this, rows);
 
   // Design values: the site of Paris, the zone of France in winter, every option on.
   lat_d->Items()->Assign({"N", "S"});

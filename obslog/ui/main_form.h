@@ -159,6 +159,9 @@ class TForm1 : public winui::TForm {
 
  private:
   void BuildPages();
+  void SetUpArchivePage();
+  void SetUpNavigator();
+  void SetUpStatusBarAndClock();
   // The editor page, step by step.
   void BuildEditorPage();
   void BuildEditorContainers();
@@ -168,6 +171,8 @@ class TForm1 : public winui::TForm {
   void BuildEditorButtons();
   void BindEditorEvents();
   void BuildMenus();
+  void BuildMainMenu();
+  void BuildPopupMenus();
   void ReadSettings();
   bool WriteSettings();
   void FillScaleLists(ConditionScale scale);

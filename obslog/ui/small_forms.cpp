@@ -159,93 +159,94 @@ void TForm7::Button1Click(TObject*) {
   }
   Close();
 }
-TForm16::TForm16(TComponent* owner) : TForm(owner) {
-  Frame(*this, "Form16", "Calculs pour instruments astronomique...", 560, 420);
-  BuildForm(*this,
-            {
-                Row(&TForm16::PageControl1, "PageControl1", "", {4, 4, 540, 380}),
-                Row<TTabSheet>("TabSheet1", "PageControl1", {}, "Général"),
-                Row<TTabSheet>("TabSheet2", "PageControl1", {}, "Grandissement Barlow/Oculaire"),
-                Row<TTabSheet>("TabSheet3", "PageControl1", {}, "Champ/Echantillonnage"),
-                Row<TTabSheet>("TabSheet4", "PageControl1", {}, "Autres"),
-            });
-  // Each calculation in its group: its inputs, its button, its results (read-only). A row
-  // without a label continues the row before it.
-  enum Kind { Input, Result, Action };
-  struct Line {
-    const char* sheet;
-    const char* group;  // "" : on the sheet itself
-    const char* groupCaption;
-    Kind kind;
-    const char* name;
-    const char* label;
-    void (TForm16::*handler)(TObject*);
-  };
-  static const Line lines[] = {
-      {"TabSheet1", "", "", Input, "diam", "Diamètre de l'instrument (en mm) :", nullptr},
-      {"TabSheet1", "", "", Input, "focale", "Focale de l'instrument (en mm) :", nullptr},
-      {"TabSheet1", "", "", Input, "oculaire", "Focale de l'oculaire utilisé (en mm) :", nullptr},
-      {"TabSheet1", "", "", Input, "barlow", "Lentille de Barlow X? :", nullptr},
-      {"TabSheet1", "", "", Action, "Button6", "", &TForm16::Button6Click},
-      {"TabSheet1", "GroupBox1", "Résultats", Result, "grom",
-       "Grossissement Max théorique :", nullptr},
-      {"TabSheet1", "GroupBox1", "", Result, "grou", "Grossissement Utile :", nullptr},
-      {"TabSheet1", "GroupBox1", "", Result, "grooc", "Grossissement avec l'oculaire :", nullptr},
-      {"TabSheet1", "GroupBox1", "", Result, "rfd", "Rapport d'ouverture F/D :", nullptr},
-      {"TabSheet1", "GroupBox1", "", Result, "resol", "Pouvoir de résolution :", nullptr},
-      {"TabSheet2", "GroupBox2", "Grandissement d'une lentille de barlow", Input, "Edit1",
-       "Focale de la lentille (mm) :", nullptr},
-      {"TabSheet2", "GroupBox2", "", Input, "Edit2",
-       "Tirage entre le lentille et le capteur (mm) :", nullptr},
-      {"TabSheet2", "GroupBox2", "", Action, "Button1", "", &TForm16::Button1Click},
-      {"TabSheet2", "GroupBox2", "", Result, "Edit3",
-       "Grandissement effectif de la barlow :", nullptr},
-      {"TabSheet2", "GroupBox3", "Grandissement d'un oculaire utilisé en projection", Input,
-       "Edit4", "Focale de l'oculaire (mm) :", nullptr},
-      {"TabSheet2", "GroupBox3", "", Input, "Edit5",
-       "Tirage entre l'oculaire et le capteur (mm) :", nullptr},
-      {"TabSheet2", "GroupBox3", "", Action, "Button2", "", &TForm16::Button2Click},
-      {"TabSheet2", "GroupBox3", "", Result, "Edit6",
-       "Grandissement effectif de l'oculaire :", nullptr},
-      {"TabSheet3", "GroupBox4", "Champ de prise de vue", Input, "Edit10",
-       "Focale résultante de l'instrument  (mm) :", nullptr},
-      {"TabSheet3", "GroupBox4", "", Input, "Edit13",
-       "Dimension du capteur (largeur) (mm) :", nullptr},
-      {"TabSheet3", "GroupBox4", "", Input, "Edit11",
-       "Dimension du capteur (longueur) (mm) :", nullptr},
-      {"TabSheet3", "GroupBox4", "", Action, "Button4", "", &TForm16::Button4Click},
-      {"TabSheet3", "GroupBox4", "", Result, "Edit12", "Champ de prise de vue couvert :", nullptr},
-      {"TabSheet3", "GroupBox4", "", Result, "Edit14", "", nullptr},
-      {"TabSheet3", "GroupBox5", "Focale max pour photographier un objet.", Input, "Edit15",
-       "Dimension angulaire de l'objet en degrés :", nullptr},
-      {"TabSheet3", "GroupBox5", "", Input, "Edit16",
-       "Dimension du capteur (petit coté) (mm) :", nullptr},
-      {"TabSheet3", "GroupBox5", "", Action, "Button5", "", &TForm16::Button5Click},
-      {"TabSheet3", "GroupBox5", "", Result, "Edit17", "Focale max nécessaire :", nullptr},
-      {"TabSheet4", "GroupBox6", "Calcul du diamètre du champ observé", Input, "t",
-       "Temps de parcours en seconde de l'étoile :", nullptr},
-      {"TabSheet4", "GroupBox6", "", Input, "declinaison",
-       "Déclinaison de l'étoile ( forme décimale ) :", nullptr},
-      {"TabSheet4", "GroupBox6", "", Action, "Button3", "", &TForm16::Button3Click},
-      {"TabSheet4", "GroupBox6", "", Result, "champ",
-       "Diamètre du Champ Observé en minutes d'arc :", nullptr},
-  };
-  // The labels first: the field column of the whole window starts right of the longest one.
-  constexpr int kGroupLeft = 6, kLabelLeft = 14, kGap = 8, kRow = 26, kFieldWidth = 180;
-  std::map<std::string, TLabel*> labels;
+namespace {
+
+// Each calculation in its group: its inputs, its button, its results (read-only). A row without a
+// label continues the row before it.
+enum TCalculatorKind { Input, Result, Action };
+struct TCalculatorLine {
+  const char* sheet;
+  const char* group;  // "" : on the sheet itself
+  const char* groupCaption;
+  TCalculatorKind kind;
+  const char* name;
+  const char* label;
+  void (TForm16::*handler)(TObject*);
+};
+const TCalculatorLine kCalculatorLines[] = {
+    {"TabSheet1", "", "", Input, "diam", "Diamètre de l'instrument (en mm) :", nullptr},
+    {"TabSheet1", "", "", Input, "focale", "Focale de l'instrument (en mm) :", nullptr},
+    {"TabSheet1", "", "", Input, "oculaire", "Focale de l'oculaire utilisé (en mm) :", nullptr},
+    {"TabSheet1", "", "", Input, "barlow", "Lentille de Barlow X? :", nullptr},
+    {"TabSheet1", "", "", Action, "Button6", "", &TForm16::Button6Click},
+    {"TabSheet1", "GroupBox1", "Résultats", Result, "grom",
+     "Grossissement Max théorique :", nullptr},
+    {"TabSheet1", "GroupBox1", "", Result, "grou", "Grossissement Utile :", nullptr},
+    {"TabSheet1", "GroupBox1", "", Result, "grooc", "Grossissement avec l'oculaire :", nullptr},
+    {"TabSheet1", "GroupBox1", "", Result, "rfd", "Rapport d'ouverture F/D :", nullptr},
+    {"TabSheet1", "GroupBox1", "", Result, "resol", "Pouvoir de résolution :", nullptr},
+    {"TabSheet2", "GroupBox2", "Grandissement d'une lentille de barlow", Input, "Edit1",
+     "Focale de la lentille (mm) :", nullptr},
+    {"TabSheet2", "GroupBox2", "", Input, "Edit2",
+     "Tirage entre le lentille et le capteur (mm) :", nullptr},
+    {"TabSheet2", "GroupBox2", "", Action, "Button1", "", &TForm16::Button1Click},
+    {"TabSheet2", "GroupBox2", "", Result, "Edit3",
+     "Grandissement effectif de la barlow :", nullptr},
+    {"TabSheet2", "GroupBox3", "Grandissement d'un oculaire utilisé en projection", Input, "Edit4",
+     "Focale de l'oculaire (mm) :", nullptr},
+    {"TabSheet2", "GroupBox3", "", Input, "Edit5",
+     "Tirage entre l'oculaire et le capteur (mm) :", nullptr},
+    {"TabSheet2", "GroupBox3", "", Action, "Button2", "", &TForm16::Button2Click},
+    {"TabSheet2", "GroupBox3", "", Result, "Edit6",
+     "Grandissement effectif de l'oculaire :", nullptr},
+    {"TabSheet3", "GroupBox4", "Champ de prise de vue", Input, "Edit10",
+     "Focale résultante de l'instrument  (mm) :", nullptr},
+    {"TabSheet3", "GroupBox4", "", Input, "Edit13",
+     "Dimension du capteur (largeur) (mm) :", nullptr},
+    {"TabSheet3", "GroupBox4", "", Input, "Edit11",
+     "Dimension du capteur (longueur) (mm) :", nullptr},
+    {"TabSheet3", "GroupBox4", "", Action, "Button4", "", &TForm16::Button4Click},
+    {"TabSheet3", "GroupBox4", "", Result, "Edit12", "Champ de prise de vue couvert :", nullptr},
+    {"TabSheet3", "GroupBox4", "", Result, "Edit14", "", nullptr},
+    {"TabSheet3", "GroupBox5", "Focale max pour photographier un objet.", Input, "Edit15",
+     "Dimension angulaire de l'objet en degrés :", nullptr},
+    {"TabSheet3", "GroupBox5", "", Input, "Edit16",
+     "Dimension du capteur (petit coté) (mm) :", nullptr},
+    {"TabSheet3", "GroupBox5", "", Action, "Button5", "", &TForm16::Button5Click},
+    {"TabSheet3", "GroupBox5", "", Result, "Edit17", "Focale max nécessaire :", nullptr},
+    {"TabSheet4", "GroupBox6", "Calcul du diamètre du champ observé", Input, "t",
+     "Temps de parcours en seconde de l'étoile :", nullptr},
+    {"TabSheet4", "GroupBox6", "", Input, "declinaison",
+     "Déclinaison de l'étoile ( forme décimale ) :", nullptr},
+    {"TabSheet4", "GroupBox6", "", Action, "Button3", "", &TForm16::Button3Click},
+    {"TabSheet4", "GroupBox6", "", Result, "champ",
+     "Diamètre du Champ Observé en minutes d'arc :", nullptr},
+};
+
+constexpr int kGroupLeft = 6, kLabelLeft = 14, kGap = 8, kRow = 26, kFieldWidth = 180;
+
+// The groups and the labels first: the field column of the whole window starts right of the
+// longest label. Returns that column.
+int BuildCalculatorLabels(TForm16& form, std::map<std::string, TLabel*>& labels) {
   int column = 0, labelNo = 1;
-  for (const Line& l : lines) {
+  for (const TCalculatorLine& l : kCalculatorLines) {
     if (*l.group && *l.groupCaption)
-      BuildForm(*this, Row<TGroupBox>(l.group, l.sheet, {kGroupLeft, 0, 100, 40}, l.groupCaption));
+      BuildForm(form, Row<TGroupBox>(l.group, l.sheet, {kGroupLeft, 0, 100, 40}, l.groupCaption));
     if (!*l.label) continue;
     auto* label = static_cast<TLabel*>(
-        BuildForm(*this, Row<TLabel>("Label" + std::to_string(labelNo++),
-                                     *l.group ? l.group : l.sheet, {0, 0, 100, 16}, l.label)));
+        BuildForm(form, Row<TLabel>("Label" + std::to_string(labelNo++),
+                                    *l.group ? l.group : l.sheet, {0, 0, 100, 16}, l.label)));
     FitLabel(*label, kLabelSpare);
     labels[l.name] = label;
     column = std::max(column, kLabelLeft + label->GetWidth() + kGap);
   }
-  const int sheetWidth = column + kFieldWidth + kLabelLeft;
+  return column;
+}
+
+// The fields and buttons line after line, each group as high as what it holds; the labels go
+// beside their fields. Returns the next free line of each sheet.
+std::map<std::string, int> BuildCalculatorFields(TForm16& form, int column, int sheetWidth,
+                                                 const std::map<std::string, TLabel*>& labels) {
   std::map<std::string, int> next;  // the next free line of each sheet
   TGroupBox* group = nullptr;       // the group being filled
   auto closeGroup = [&] {
@@ -256,12 +257,12 @@ TForm16::TForm16(TComponent* owner) : TForm(owner) {
     group = nullptr;
   };
   TControl* last = nullptr;
-  for (const Line& l : lines) {
+  for (const TCalculatorLine& l : kCalculatorLines) {
     if (group && group->GetName() != l.group) closeGroup();
     if (!next.count(l.sheet)) next[l.sheet] = 10;
     int& y = next[l.sheet];
     if (*l.group && !group) {
-      group = Find<TGroupBox>(l.group);
+      group = form.Find<TGroupBox>(l.group);
       group->SetBounds(kGroupLeft, y, sheetWidth - 2 * kGroupLeft, 40);
       y += 22;
     }
@@ -270,9 +271,9 @@ TForm16::TForm16(TComponent* owner) : TForm(owner) {
     const int dy = group ? group->GetTop() : 0;
     const char* parent = group ? l.group : l.sheet;
     if (l.kind == Action) {
-      auto* b = static_cast<TButton*>(BuildForm(
-          *this, Row<TButton>(l.name, parent, {column - dx, y - dy, 90, 25}, "Calculer")));
-      b->OnClick = [this, h = l.handler](TObject* s) { (this->*h)(s); };
+      auto* b = static_cast<TButton*>(
+          BuildForm(form, Row<TButton>(l.name, parent, {column - dx, y - dy, 90, 25}, "Calculer")));
+      b->OnClick = [&form, h = l.handler](TObject* s) { (form.*h)(s); };
       y += kRow + 4;
       last = b;
       continue;
@@ -285,8 +286,8 @@ TForm16::TForm16(TComponent* owner) : TForm(owner) {
       y -= kRow;
     }
     const int left = continued ? last->GetLeft() + width + 6 : column - dx;
-    auto* e = static_cast<TEdit*>(
-        BuildForm(*this, Row<TEdit>(l.name, parent, {left, y - dy, width, 22})));
+    auto* e =
+        static_cast<TEdit*>(BuildForm(form, Row<TEdit>(l.name, parent, {left, y - dy, width, 22})));
     if (auto it = labels.find(l.name); it != labels.end())
       it->second->SetBounds(kLabelLeft - dx, y - dy + 3, it->second->GetWidth(), 16);
     if (l.kind == Result) {
@@ -298,6 +299,25 @@ TForm16::TForm16(TComponent* owner) : TForm(owner) {
     last = e;
   }
   closeGroup();
+  return next;
+}
+
+}  // namespace
+
+TForm16::TForm16(TComponent* owner) : TForm(owner) {
+  Frame(*this, "Form16", "Calculs pour instruments astronomique...", 560, 420);
+  BuildForm(*this,
+            {
+                Row(&TForm16::PageControl1, "PageControl1", "", {4, 4, 540, 380}),
+                Row<TTabSheet>("TabSheet1", "PageControl1", {}, "Général"),
+                Row<TTabSheet>("TabSheet2", "PageControl1", {}, "Grandissement Barlow/Oculaire"),
+                Row<TTabSheet>("TabSheet3", "PageControl1", {}, "Champ/Echantillonnage"),
+                Row<TTabSheet>("TabSheet4", "PageControl1", {}, "Autres"),
+            });
+  std::map<std::string, TLabel*> labels;
+  const int column = BuildCalculatorLabels(*this, labels);
+  const int sheetWidth = column + kFieldWidth + kLabelLeft;
+  const std::map<std::string, int> next = BuildCalculatorFields(*this, column, sheetWidth, labels);
   int height = 0;
   for (const auto& [sheet, top] : next) height = std::max(height, top);
   PageControl1->SetBounds(4, 4, sheetWidth + 10, height + 34);
