@@ -334,143 +334,205 @@ class TLayouter {
     return m;
   }
 
+  // A table's spacing as its attributes give it, and the width its columns may share.
+  struct TTableBox {
+    int Border = 0, Spacing = 0, Padding = 0;
+    int CellBorder = 0;   // 1 around each cell of a table with a border
+    int Inner = 0;        // a cell's padding and border on both sides
+    int Extra = 0;        // the table's own width besides its columns
+    int GivenWidth = -1;  // the width attribute, -1 when absent
+    int Avail = 0;        // what the columns may take together
+  };
+
+  static TTableBox TableBox(const TNode& table, size_t columns, int flowWidth) {
+    TTableBox b;
+    b.Border =
+        table.HasAttribute("border") ? std::clamp(ToInt(table.Attribute("border"), 1), 0, 100) : 0;
+    b.Spacing = std::clamp(ToInt(table.Attribute("cellspacing"), 2), 0, 1000);
+    b.Padding = std::clamp(ToInt(table.Attribute("cellpadding"), 1), 0, 1000);
+    b.CellBorder = b.Border > 0 ? 1 : 0;
+    b.Inner = 2 * b.Padding + 2 * b.CellBorder;
+    b.Extra = static_cast<int>(std::min<int64_t>(
+        int64_t{b.Spacing} * static_cast<int64_t>(columns + 1) + 2 * b.Border, kMaxTableWidth));
+    b.GivenWidth = Length(table, "width", flowWidth);
+    b.Avail = std::max(0, (b.GivenWidth >= 0 ? b.GivenWidth : flowWidth) - b.Extra);
+    return b;
+  }
+
+  // Each column's narrowest and widest width (a cell's padding and border included) and the
+  // width its cells give (-1: none).
+  struct TColumnNeeds {
+    std::vector<int> Min, Max, Fixed;
+  };
+
+  TColumnNeeds MeasureColumns(const std::vector<std::vector<TCell>>& rows, size_t columns,
+                              const TTableBox& box, const TTextStyle& s, int depth) {
+    TColumnNeeds needs{std::vector<int>(columns, 0), std::vector<int>(columns, 0),
+                       std::vector<int>(columns, -1)};
+    for (const auto& r : rows)
+      for (size_t c = 0; c < r.size(); ++c) {
+        const auto [mn, mx] = Measure(*r[c].Node, s, depth);
+        needs.Min[c] = std::max(needs.Min[c], mn + box.Inner);
+        needs.Max[c] = std::max(needs.Max[c], mx + box.Inner);
+        const int w = Length(*r[c].Node, "width", box.Avail);
+        if (w >= 0)
+          needs.Fixed[c] = std::max(
+              needs.Fixed[c],
+              w + (r[c].Node->Attribute("width").find('%') == std::string::npos ? box.Inner : 0));
+      }
+    // A column given a width is that wide, unless its content needs more.
+    for (size_t c = 0; c < columns; ++c)
+      if (needs.Fixed[c] >= 0) needs.Max[c] = needs.Min[c] = std::max(needs.Min[c], needs.Fixed[c]);
+    return needs;
+  }
+
+  // A table wider than its content: the columns without a width share the rest.
+  static void ShareRest(std::vector<int>& widths, const TColumnNeeds& needs, int64_t rest) {
+    const size_t columns = widths.size();
+    std::vector<size_t> free;
+    for (size_t c = 0; c < columns; ++c)
+      if (needs.Fixed[c] < 0) free.push_back(c);
+    if (free.empty())
+      for (size_t c = 0; c < columns; ++c) free.push_back(c);
+    int64_t freeMax = 0;
+    for (size_t c : free) freeMax += needs.Max[c];
+    int64_t given = 0;
+    for (size_t k = 0; k < free.size(); ++k) {
+      const int64_t add = k + 1 == free.size() ? rest - given
+                          : freeMax > 0        ? rest * needs.Max[free[k]] / freeMax
+                                               : rest / static_cast<int64_t>(free.size());
+      widths[free[k]] += static_cast<int>(add);
+      given += add;
+    }
+  }
+
+  // The columns' widths: their widest when that fits, their narrowest when even that does not,
+  // in between in proportion otherwise; a table too wide for the page is squeezed.
+  static std::vector<int> ColumnWidths(const TColumnNeeds& needs, const TTableBox& box) {
+    const size_t columns = needs.Min.size();
+    std::vector<int> widths(columns);
+    int64_t sumMin = 0, sumMax = 0;
+    for (size_t c = 0; c < columns; ++c) {
+      sumMin += needs.Min[c];
+      sumMax += needs.Max[c];
+    }
+    if (sumMax <= box.Avail) {
+      widths = needs.Max;
+      if (box.GivenWidth >= 0 && sumMax < box.Avail) ShareRest(widths, needs, box.Avail - sumMax);
+    } else if (sumMin >= box.Avail) {
+      widths = needs.Min;
+    } else {
+      for (size_t c = 0; c < columns; ++c)
+        widths[c] =
+            needs.Min[c] + static_cast<int>((box.Avail - sumMin) * (needs.Max[c] - needs.Min[c]) /
+                                            std::max<int64_t>(1, sumMax - sumMin));
+    }
+    int64_t total = box.Extra;
+    for (int w : widths) total += w;
+    if (total > kMaxTableWidth)
+      for (int& w : widths) w = static_cast<int>(int64_t{w} * kMaxTableWidth / total);
+    return widths;
+  }
+
   void Table(const TNode& table, TFlow& f, const TTextStyle& s, int depth) {
     std::vector<std::vector<TCell>> rows;
     CollectRows(table, rows, 0);
     size_t columns = 0;
     for (const auto& r : rows) columns = std::max(columns, r.size());
-    const int border =
-        table.HasAttribute("border") ? std::clamp(ToInt(table.Attribute("border"), 1), 0, 100) : 0;
-    const int spacing = std::clamp(ToInt(table.Attribute("cellspacing"), 2), 0, 1000);
-    const int padding = std::clamp(ToInt(table.Attribute("cellpadding"), 1), 0, 1000);
-    const int cellBorder = border > 0 ? 1 : 0;
-    const int inner = 2 * padding + 2 * cellBorder;
-    const int extra = static_cast<int>(std::min<int64_t>(
-        int64_t{spacing} * static_cast<int64_t>(columns + 1) + 2 * border, kMaxTableWidth));
-    const int givenWidth = Length(table, "width", f.Width);
-    const int avail = std::max(0, (givenWidth >= 0 ? givenWidth : f.Width) - extra);
+    const TTableBox box = TableBox(table, columns, f.Width);
+    const std::vector<int> widths = ColumnWidths(MeasureColumns(rows, columns, box, s, depth), box);
+    PlaceTable(table, rows, widths, box, f, s, depth);
+  }
 
-    std::vector<int> minW(columns, 0), maxW(columns, 0), fixedW(columns, -1);
-    for (const auto& r : rows)
-      for (size_t c = 0; c < r.size(); ++c) {
-        const auto [mn, mx] = Measure(*r[c].Node, s, depth);
-        minW[c] = std::max(minW[c], mn + inner);
-        maxW[c] = std::max(maxW[c], mx + inner);
-        const int w = Length(*r[c].Node, "width", avail);
-        if (w >= 0)
-          fixedW[c] = std::max(
-              fixedW[c],
-              w + (r[c].Node->Attribute("width").find('%') == std::string::npos ? inner : 0));
-      }
-    std::vector<int> widths(columns);
-    int64_t sumMin = 0, sumMax = 0;
-    for (size_t c = 0; c < columns; ++c) {
-      if (fixedW[c] >= 0) maxW[c] = minW[c] = std::max(minW[c], fixedW[c]);
-      sumMin += minW[c];
-      sumMax += maxW[c];
-    }
-    if (sumMax <= avail) {
-      widths = maxW;
-      if (givenWidth >= 0 && sumMax < avail) {
-        // A table wider than its content: the columns without a width share the rest.
-        std::vector<size_t> free;
-        for (size_t c = 0; c < columns; ++c)
-          if (fixedW[c] < 0) free.push_back(c);
-        if (free.empty())
-          for (size_t c = 0; c < columns; ++c) free.push_back(c);
-        int64_t freeMax = 0;
-        for (size_t c : free) freeMax += maxW[c];
-        const int64_t rest = avail - sumMax;
-        int64_t given = 0;
-        for (size_t k = 0; k < free.size(); ++k) {
-          const int64_t add = k + 1 == free.size() ? rest - given
-                              : freeMax > 0        ? rest * maxW[free[k]] / freeMax
-                                                   : rest / static_cast<int64_t>(free.size());
-          widths[free[k]] += static_cast<int>(add);
-          given += add;
-        }
-      }
-    } else if (sumMin >= avail) {
-      widths = minW;
-    } else {
-      for (size_t c = 0; c < columns; ++c)
-        widths[c] = minW[c] + static_cast<int>((avail - sumMin) * (maxW[c] - minW[c]) /
-                                               std::max<int64_t>(1, sumMax - sumMin));
-    }
-    int64_t total = extra;
-    for (int w : widths) total += w;
-    if (total > kMaxTableWidth)
-      for (int& w : widths) w = static_cast<int>(int64_t{w} * kMaxTableWidth / total);
-    int tableWidth = extra;
-    for (int w : widths) tableWidth += w;
-
+  // The table's left edge: its own alignment, else the flow's.
+  static int TableLeft(const TNode& table, const TFlow& f, int tableWidth) {
     int x0 = f.X;
     const int align = AlignOf(table, 0);
     if (align == 0 && f.Align != 0 && f.Width > tableWidth)
       x0 += (f.Width - tableWidth) / (f.Align == 1 ? 2 : 1);
     else if (align != 0 && f.Width > tableWidth)
       x0 += (f.Width - tableWidth) / (align == 1 ? 2 : 1);
+    return x0;
+  }
 
+  // Lays the rows out down the flow, inside the table's fill and frame.
+  void PlaceTable(const TNode& table, const std::vector<std::vector<TCell>>& rows,
+                  const std::vector<int>& widths, const TTableBox& box, TFlow& f,
+                  const TTextStyle& s, int depth) {
+    int tableWidth = box.Extra;
+    for (int w : widths) tableWidth += w;
+    const int x0 = TableLeft(table, f, tableWidth);
     const int top = f.Y;
     const size_t tableFill = out_.Boxes.size();
     out_.Boxes.push_back(Fill(ParseColor(table.Attribute("bgcolor"))));
-    int y = top + border + spacing;
-    for (const auto& r : rows) {
-      int x = x0 + border + spacing;
-      int rowHeight = 0;
-      struct TPlaced {
-        size_t Fill, First, Last;
-        int X, Width, Height;
-        const TNode* Node;
-      };
-      std::vector<TPlaced> placed;
-      for (size_t c = 0; c < r.size(); ++c) {
-        TPlaced p;
-        p.Fill = out_.Boxes.size();
-        int32_t color = ParseColor(r[c].Node->Attribute("bgcolor"));
-        if (color == kNoColor) color = ParseColor(r[c].Row->Attribute("bgcolor"));
-        out_.Boxes.push_back(Fill(color));
-        p.First = out_.Boxes.size();
-        const int contentTop = y + padding + cellBorder;
-        const TFlow cf =
-            Cell(*r[c].Node, x + padding + cellBorder, contentTop, widths[c] - inner, s, depth);
-        p.Last = out_.Boxes.size();
-        p.X = x;
-        p.Width = widths[c];
-        p.Height = cf.Y - contentTop + inner;
-        p.Node = r[c].Node;
-        const int h = Length(*r[c].Node, "height", 0);
-        p.Height = std::max(p.Height, h);
-        rowHeight = std::max(rowHeight, p.Height);
-        placed.push_back(p);
-        f.Right = std::max(f.Right, cf.Right);
-        x += widths[c] + spacing;
-      }
-      for (const TPlaced& p : placed) {
-        std::string v = p.Node->Attribute("valign");
-        if (v.empty()) v = p.Node->Parent ? p.Node->Parent->Attribute("valign") : "";
-        const int free = rowHeight - p.Height;
-        const int shift = v == "top" ? 0 : v == "bottom" ? free : free / 2;
-        for (size_t i = p.First; i < p.Last; ++i) out_.Boxes[i].Y += shift;
-        TBox& fill = out_.Boxes[p.Fill];
-        fill.X = p.X;
-        fill.Y = y;
-        fill.Width = p.Width;
-        fill.Height = rowHeight;
-        if (cellBorder) out_.Boxes.push_back(Frame(p.X, y, p.Width, rowHeight, 1));
-      }
-      y += rowHeight + spacing;
-    }
-    const int bottom = y + border;
+    int y = top + box.Border + box.Spacing;
+    for (const auto& r : rows) y += PlaceRow(r, x0, y, widths, box, f, s, depth) + box.Spacing;
+    const int bottom = y + box.Border;
     TBox& fill = out_.Boxes[tableFill];
     fill.X = x0;
     fill.Y = top;
     fill.Width = tableWidth;
     fill.Height = bottom - top;
-    if (border > 0) out_.Boxes.push_back(Frame(x0, top, tableWidth, bottom - top, border));
+    if (box.Border > 0) out_.Boxes.push_back(Frame(x0, top, tableWidth, bottom - top, box.Border));
     f.Y = bottom;
     f.LastSpace = 0;
     f.Right = std::max(f.Right, x0 + tableWidth);
+  }
+
+  // A cell laid out in its row: its fill, its boxes [First, Last), and the height it needs.
+  struct TPlaced {
+    size_t Fill, First, Last;
+    int X, Width, Height;
+    const TNode* Node;
+  };
+
+  // Lays a row's cells out side by side, then gives each the row's height and its vertical
+  // alignment in it; returns the row's height.
+  int PlaceRow(const std::vector<TCell>& r, int x0, int y, const std::vector<int>& widths,
+               const TTableBox& box, TFlow& f, const TTextStyle& s, int depth) {
+    int x = x0 + box.Border + box.Spacing;
+    int rowHeight = 0;
+    std::vector<TPlaced> placed;
+    for (size_t c = 0; c < r.size(); ++c) {
+      TPlaced p;
+      p.Fill = out_.Boxes.size();
+      int32_t color = ParseColor(r[c].Node->Attribute("bgcolor"));
+      if (color == kNoColor) color = ParseColor(r[c].Row->Attribute("bgcolor"));
+      out_.Boxes.push_back(Fill(color));
+      p.First = out_.Boxes.size();
+      const int contentTop = y + box.Padding + box.CellBorder;
+      const TFlow cf = Cell(*r[c].Node, x + box.Padding + box.CellBorder, contentTop,
+                            widths[c] - box.Inner, s, depth);
+      p.Last = out_.Boxes.size();
+      p.X = x;
+      p.Width = widths[c];
+      p.Height = cf.Y - contentTop + box.Inner;
+      p.Node = r[c].Node;
+      const int h = Length(*r[c].Node, "height", 0);
+      p.Height = std::max(p.Height, h);
+      rowHeight = std::max(rowHeight, p.Height);
+      placed.push_back(p);
+      f.Right = std::max(f.Right, cf.Right);
+      x += widths[c] + box.Spacing;
+    }
+    for (const TPlaced& p : placed) FitToRow(p, y, rowHeight, box.CellBorder);
+    return rowHeight;
+  }
+
+  // Moves a placed cell's content down by its vertical alignment and sizes its fill (and frame)
+  // to the row.
+  void FitToRow(const TPlaced& p, int y, int rowHeight, int cellBorder) {
+    std::string v = p.Node->Attribute("valign");
+    if (v.empty()) v = p.Node->Parent ? p.Node->Parent->Attribute("valign") : "";
+    const int free = rowHeight - p.Height;
+    const int shift = v == "top" ? 0 : v == "bottom" ? free : free / 2;
+    for (size_t i = p.First; i < p.Last; ++i) out_.Boxes[i].Y += shift;
+    TBox& fill = out_.Boxes[p.Fill];
+    fill.X = p.X;
+    fill.Y = y;
+    fill.Width = p.Width;
+    fill.Height = rowHeight;
+    if (cellBorder) out_.Boxes.push_back(Frame(p.X, y, p.Width, rowHeight, 1));
   }
 
   static TBox Fill(int32_t color) {

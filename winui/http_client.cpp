@@ -136,6 +136,12 @@ Hop FailedHop(HttpGetResult& result, const std::string& why) {
   return hop;
 }
 
+// A step of a request that failed: says why in `error`.
+bool StepFailed(std::string& error, const std::string& why) {
+  error = why;
+  return false;
+}
+
 // Percent-escapes what may not stand in a request line (blanks, control and 8-bit bytes).
 std::string RequestPath(const std::wstring& path) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -235,6 +241,33 @@ bool Connect(const Target& target, Transfer& transfer, Socket& sock, std::string
   return false;
 }
 
+// The request line and headers of a plain http GET.
+std::string RequestText(const Target& target, const HttpGetOptions& options) {
+  std::string host = core::WideToUtf8(target.Host);
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  if (target.Port != INTERNET_DEFAULT_HTTP_PORT) host += ":" + std::to_string(target.Port);
+  std::string request = "GET " + RequestPath(target.Path) + " HTTP/1.1\r\nHost: " + host +
+                        "\r\nUser-Agent: " + options.UserAgent + "\r\n";
+  if (!options.Accept.empty()) request += "Accept: " + options.Accept + "\r\n";
+  request += "Connection: close\r\n\r\n";
+  return request;
+}
+
+// Sends the whole request, waiting while the socket takes no more; false with the reason in
+// `error`.
+bool SendAll(const Socket& sock, const std::string& request, Transfer& transfer,
+             std::string& error) {
+  for (size_t sent = 0; sent < request.size();) {
+    const Wait wait = WaitFor(sock.S, true, transfer.Options.TimeoutMs, transfer.Cancelled);
+    if (wait != Wait::Ready) return StepFailed(error, WaitError(wait));
+    const int n = send(sock.S, request.data() + sent, static_cast<int>(request.size() - sent), 0);
+    if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) continue;
+    if (n <= 0) return StepFailed(error, ErrorText(ERROR_INTERNET_CONNECTION_ABORTED));
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 // A plain http request over a socket of our own. The client library takes a chunked body cut by
 // the server for a whole one; here the reply reader decides, and every byte that arrives counts
 // as a sign of life.
@@ -248,22 +281,7 @@ Hop SocketHop(const Target& target, Transfer& transfer) {
   Socket sock;
   std::string error;
   if (!Connect(target, transfer, sock, error)) return fail(error);
-
-  std::string host = core::WideToUtf8(target.Host);
-  if (host.find(':') != std::string::npos) host = "[" + host + "]";
-  if (target.Port != INTERNET_DEFAULT_HTTP_PORT) host += ":" + std::to_string(target.Port);
-  std::string request = "GET " + RequestPath(target.Path) + " HTTP/1.1\r\nHost: " + host +
-                        "\r\nUser-Agent: " + options.UserAgent + "\r\n";
-  if (!options.Accept.empty()) request += "Accept: " + options.Accept + "\r\n";
-  request += "Connection: close\r\n\r\n";
-  for (size_t sent = 0; sent < request.size();) {
-    const Wait wait = WaitFor(sock.S, true, options.TimeoutMs, transfer.Cancelled);
-    if (wait != Wait::Ready) return fail(WaitError(wait));
-    const int n = send(sock.S, request.data() + sent, static_cast<int>(request.size() - sent), 0);
-    if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) continue;
-    if (n <= 0) return fail(ErrorText(ERROR_INTERNET_CONNECTION_ABORTED));
-    sent += static_cast<size_t>(n);
-  }
+  if (!SendAll(sock, RequestText(target, options), transfer, error)) return fail(error);
 
   core::HttpReplyReader reader(options.MaxBytes);
   std::vector<char> buffer(16 * 1024);
@@ -303,34 +321,33 @@ Hop SocketHop(const Target& target, Transfer& transfer) {
   return hop;
 }
 
-// An https request through the platform's client, which owns the encryption. It cannot say
-// whether a chunked body or one ended by the closing of the connection came whole, so only a
-// body of the length it announced counts. The request is made as HTTP/1.0, which a server may
-// not answer in chunks: a file it serves then comes with its length.
-Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
+// Opens an https request in `handles` and sends it; false with the reason in `error`.
+bool SendWinInetRequest(HINTERNET session, const Target& target, Transfer& transfer,
+                        RequestHandles& handles, std::string& error) {
   const HttpGetOptions& options = transfer.Options;
-  HttpGetResult& result = transfer.Result;
-  Hop hop;
-  auto fail = [&](const std::string& why) { return FailedHop(result, why); };
   std::wstring headers;
   if (!options.Accept.empty()) headers = L"Accept: " + core::Utf8ToWide(options.Accept) + L"\r\n";
   DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
                 INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT;
   if (target.Secure) flags |= INTERNET_FLAG_SECURE;
-  RequestHandles handles;
   handles.Connection = InternetConnectW(session, target.Host.c_str(), target.Port, nullptr, nullptr,
                                         INTERNET_SERVICE_HTTP, 0, 0);
   handles.Request = handles.Connection
                         ? HttpOpenRequestW(handles.Connection, L"GET", target.Path.c_str(),
                                            L"HTTP/1.0", nullptr, nullptr, flags, 0)
                         : nullptr;
-  if (!handles.Request) return fail(ErrorText(GetLastError()));
-  if (transfer.Cancelled) return fail(kGivenUp);
+  if (!handles.Request) return StepFailed(error, ErrorText(GetLastError()));
+  if (transfer.Cancelled) return StepFailed(error, kGivenUp);
   const BOOL sent = HttpSendRequestW(handles.Request, headers.empty() ? nullptr : headers.c_str(),
                                      headers.empty() ? 0 : static_cast<DWORD>(-1), nullptr, 0);
-  if (transfer.Cancelled) return fail(kGivenUp);
-  if (!sent) return fail(ErrorText(GetLastError()));
-  const HINTERNET request = handles.Request;
+  if (transfer.Cancelled) return StepFailed(error, kGivenUp);
+  if (!sent) return StepFailed(error, ErrorText(GetLastError()));
+  return true;
+}
+
+// Puts the reply's status in the result; returns where a redirect leads (empty when the reply is
+// no redirect or names no target).
+std::string RedirectLocation(HINTERNET request, HttpGetResult& result) {
   DWORD status = 0, size = sizeof status, index = 0;
   if (HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
                      &index))
@@ -339,24 +356,29 @@ Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
     wchar_t location[2048] = {};
     size = sizeof location - sizeof(wchar_t);
     index = 0;
-    if (HttpQueryInfoW(request, HTTP_QUERY_LOCATION, location, &size, &index) && location[0]) {
-      hop.Location = core::WideToUtf8(location);
-      return hop;
-    }
+    if (HttpQueryInfoW(request, HTTP_QUERY_LOCATION, location, &size, &index) && location[0])
+      return core::WideToUtf8(location);
   }
+  return {};
+}
 
+// The length the reply announces, -1 when it announces none that reads as one.
+long long ContentLength(HINTERNET request) {
   wchar_t lengthText[32] = {};
-  size = sizeof lengthText;
-  index = 0;
+  DWORD size = sizeof lengthText, index = 0;
   if (HttpQueryInfoW(request, HTTP_QUERY_CONTENT_LENGTH, lengthText, &size, &index)) {
     wchar_t* end = nullptr;
     const long long length = std::wcstoll(lengthText, &end, 10);
-    if (end != lengthText && length >= 0) result.AnnouncedLength = length;
+    if (end != lengthText && length >= 0) return length;
   }
-  if (result.AnnouncedLength > static_cast<long long>(options.MaxBytes))
-    return fail("réponse trop longue (" + std::to_string(result.AnnouncedLength) + " octets)");
+  return -1;
+}
 
-  transfer.Announced = result.AnnouncedLength;
+// Reads the body into the result as it arrives, up to the largest size allowed; false with the
+// reason in `error`.
+bool ReadWinInetBody(HINTERNET request, Transfer& transfer, std::string& error) {
+  const HttpGetOptions& options = transfer.Options;
+  HttpGetResult& result = transfer.Result;
   std::vector<char> buffer(64 * 1024);
   for (;;) {
     // Only what has arrived is asked for: a read of a whole buffer would wait for it to fill,
@@ -367,15 +389,39 @@ Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
     if (ok && available > 0)
       ok = InternetReadFile(request, buffer.data(),
                             std::min<DWORD>(available, static_cast<DWORD>(buffer.size())), &read);
-    if (transfer.Cancelled) return fail(kGivenUp);
-    if (!ok) return fail(ErrorText(GetLastError()));
-    if (read == 0) break;
+    if (transfer.Cancelled) return StepFailed(error, kGivenUp);
+    if (!ok) return StepFailed(error, ErrorText(GetLastError()));
+    if (read == 0) return true;
     transfer.Arrived += read;
     if (result.Body.size() + read > options.MaxBytes)
-      return fail("réponse trop longue (plus de " + std::to_string(options.MaxBytes) + " octets)");
+      return StepFailed(
+          error, "réponse trop longue (plus de " + std::to_string(options.MaxBytes) + " octets)");
     result.Body.append(buffer.data(), read);
     transfer.Read = static_cast<long long>(result.Body.size());
   }
+}
+
+// An https request through the platform's client, which owns the encryption. It cannot say
+// whether a chunked body or one ended by the closing of the connection came whole, so only a
+// body of the length it announced counts. The request is made as HTTP/1.0, which a server may
+// not answer in chunks: a file it serves then comes with its length.
+Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
+  const HttpGetOptions& options = transfer.Options;
+  HttpGetResult& result = transfer.Result;
+  Hop hop;
+  auto fail = [&](const std::string& why) { return FailedHop(result, why); };
+  RequestHandles handles;
+  std::string error;
+  if (!SendWinInetRequest(session, target, transfer, handles, error)) return fail(error);
+  const HINTERNET request = handles.Request;
+  hop.Location = RedirectLocation(request, result);
+  if (!hop.Location.empty()) return hop;
+
+  if (const long long length = ContentLength(request); length >= 0) result.AnnouncedLength = length;
+  if (result.AnnouncedLength > static_cast<long long>(options.MaxBytes))
+    return fail("réponse trop longue (" + std::to_string(result.AnnouncedLength) + " octets)");
+  transfer.Announced = result.AnnouncedLength;
+  if (!ReadWinInetBody(request, transfer, error)) return fail(error);
   const long long got = static_cast<long long>(result.Body.size());
   if (result.AnnouncedLength < 0)
     return fail(

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "core/text.h"
-
 namespace winui {
 
 const TClassInfo& TCustomGrid::StaticClass() {
@@ -35,11 +33,6 @@ const TClassInfo& TCustomGrid::StaticClass() {
                                       &TCustomGrid::GetScrollBars, &TCustomGrid::SetScrollBars);
     return c;
   }();
-  return info;
-}
-
-const TClassInfo& TInplaceEdit::StaticClass() {
-  static const TClassInfo info("TInplaceEdit", &TCustomEdit::StaticClass());
   return info;
 }
 
@@ -474,119 +467,153 @@ bool TCustomGrid::DoKeyDown(WORD& key, TShiftState shift) {
   return true;
 }
 
+// Each group answers the messages it takes whole (true); the others, after what the grid does
+// with them, go on to the control's own handling (false).
 void TCustomGrid::WndProc(TMessage& m) {
+  if (FocusMessage(m) || GridMouseMessage(m) || ScrollMessage(m)) return;
+  TCustomControl::WndProc(m);
+}
+
+// The keys the grid wants from the dialog manager, and the focus mark to redraw.
+bool TCustomGrid::FocusMessage(TMessage& m) {
   switch (m.Msg) {
     case WM_GETDLGCODE:
       m.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | ((options_ & goTabs) ? DLGC_WANTTAB : 0);
-      return;
+      return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       Invalidate();
-      break;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Selecting cells with the left button and sizing columns by the lines between their titles.
+bool TCustomGrid::GridMouseMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_SETCURSOR:
-      if (LOWORD(m.LParam) == HTCLIENT && reinterpret_cast<HWND>(m.WParam) == handle_) {
-        POINT p;
-        GetCursorPos(&p);
-        ::ScreenToClient(handle_, &p);
-        if (sizingCol_ >= 0 || ColumnEdgeAt(p.x, p.y) >= 0) {
-          ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
-          m.Result = TRUE;
-          return;
-        }
-      }
+      return SizingCursor(m);
+    case WM_LBUTTONDOWN:
+      GridButtonDown(m);
+      return false;
+    case WM_MOUSEMOVE:
+      GridMouseMove(m);
+      return false;
+    case WM_LBUTTONUP:
+      GridButtonUp();
+      return false;
+    default:
+      return false;
+  }
+}
+
+// The sizing arrows over a column's edge and while a column is sized.
+bool TCustomGrid::SizingCursor(TMessage& m) {
+  if (LOWORD(m.LParam) != HTCLIENT || reinterpret_cast<HWND>(m.WParam) != handle_) return false;
+  POINT p;
+  GetCursorPos(&p);
+  ::ScreenToClient(handle_, &p);
+  if (sizingCol_ < 0 && ColumnEdgeAt(p.x, p.y) < 0) return false;
+  ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+  m.Result = TRUE;
+  return true;
+}
+
+void TCustomGrid::GridButtonDown(const TMessage& m) {
+  if (CanFocus() && GetFocus() != handle_) ::SetFocus(handle_);
+  if (int edge = ColumnEdgeAt(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)); edge >= 0) {
+    // Dragging the line between two titles sizes the column on its left.
+    sizingCol_ = edge;
+    SetCapture(handle_);
+    return;
+  }
+  int col, row;
+  if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row) && col >= fixedCols_ &&
+      row >= fixedRows_) {
+    bool extend = (m.WParam & MK_SHIFT) && (options_ & goRangeSelect);
+    FocusCell(col, row, !extend);
+    selecting_ = (options_ & goRangeSelect) != 0;
+    if (selecting_) SetCapture(handle_);
+    Click();
+  }
+}
+
+void TCustomGrid::GridMouseMove(const TMessage& m) {
+  if (sizingCol_ >= 0) {
+    int left = ColX(sizingCol_);
+    if (left >= 0) SetColWidths(sizingCol_, std::max(GET_X_LPARAM(m.LParam) - left, 1));
+    return;
+  }
+  if (selecting_) {
+    int col, row;
+    if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row))
+      FocusCell(col, row, false);
+  }
+}
+
+void TCustomGrid::GridButtonUp() {
+  if (sizingCol_ >= 0) {
+    sizingCol_ = -1;
+    if (GetCapture() == handle_) ReleaseCapture();
+    return;
+  }
+  if (selecting_) {
+    selecting_ = false;
+    if (GetCapture() == handle_) ReleaseCapture();
+  }
+}
+
+// The grid's own scroll bars (a scroll bar control's messages carry its window and go on).
+bool TCustomGrid::ScrollMessage(TMessage& m) {
+  if ((m.Msg != WM_VSCROLL && m.Msg != WM_HSCROLL) || m.LParam != 0) return false;
+  bool vert = m.Msg == WM_VSCROLL;
+  int pos = ScrollPosition(vert, LOWORD(m.WParam));
+  if (vert)
+    SetTopRow(pos);
+  else
+    SetLeftCol(pos);
+  return true;
+}
+
+// The first scrolling row (or column) a scroll bar's request leads to, short of scrolling the
+// last ones out of sight.
+int TCustomGrid::ScrollPosition(bool vert, int request) {
+  int pos = vert ? topRow_ : leftCol_;
+  int page = vert ? VisibleRowCount() : VisibleColCount();
+  switch (request) {
+    case SB_LINEUP:
+      --pos;
       break;
-    case WM_LBUTTONDOWN: {
-      if (CanFocus() && GetFocus() != handle_) ::SetFocus(handle_);
-      if (int edge = ColumnEdgeAt(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)); edge >= 0) {
-        // Dragging the line between two titles sizes the column on its left.
-        sizingCol_ = edge;
-        SetCapture(handle_);
-        break;
-      }
-      int col, row;
-      if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row) &&
-          col >= fixedCols_ && row >= fixedRows_) {
-        bool extend = (m.WParam & MK_SHIFT) && (options_ & goRangeSelect);
-        FocusCell(col, row, !extend);
-        selecting_ = (options_ & goRangeSelect) != 0;
-        if (selecting_) SetCapture(handle_);
-        Click();
-      }
+    case SB_LINEDOWN:
+      ++pos;
+      break;
+    case SB_PAGEUP:
+      pos -= page;
+      break;
+    case SB_PAGEDOWN:
+      pos += page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO si{};
+      si.cbSize = sizeof(si);
+      si.fMask = SIF_TRACKPOS;
+      GetScrollInfo(handle_, vert ? SB_VERT : SB_HORZ, &si);
+      pos = si.nTrackPos;
       break;
     }
-    case WM_MOUSEMOVE:
-      if (sizingCol_ >= 0) {
-        int left = ColX(sizingCol_);
-        if (left >= 0) SetColWidths(sizingCol_, std::max(GET_X_LPARAM(m.LParam) - left, 1));
-        break;
-      }
-      if (selecting_) {
-        int col, row;
-        if (MouseToCell(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam), col, row))
-          FocusCell(col, row, false);
-      }
+    case SB_TOP:
+      pos = 0;
       break;
-    case WM_LBUTTONUP:
-      if (sizingCol_ >= 0) {
-        sizingCol_ = -1;
-        if (GetCapture() == handle_) ReleaseCapture();
-        break;
-      }
-      if (selecting_) {
-        selecting_ = false;
-        if (GetCapture() == handle_) ReleaseCapture();
-      }
-      break;
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-      if (m.LParam == 0) {
-        bool vert = m.Msg == WM_VSCROLL;
-        int pos = vert ? topRow_ : leftCol_;
-        int page = vert ? VisibleRowCount() : VisibleColCount();
-        switch (LOWORD(m.WParam)) {
-          case SB_LINEUP:
-            --pos;
-            break;
-          case SB_LINEDOWN:
-            ++pos;
-            break;
-          case SB_PAGEUP:
-            pos -= page;
-            break;
-          case SB_PAGEDOWN:
-            pos += page;
-            break;
-          case SB_THUMBTRACK:
-          case SB_THUMBPOSITION: {
-            SCROLLINFO si{};
-            si.cbSize = sizeof(si);
-            si.fMask = SIF_TRACKPOS;
-            GetScrollInfo(handle_, vert ? SB_VERT : SB_HORZ, &si);
-            pos = si.nTrackPos;
-            break;
-          }
-          case SB_TOP:
-            pos = 0;
-            break;
-          case SB_BOTTOM:
-            pos = vert ? rowCount_ : colCount_;
-            break;
-          default:
-            break;
-        }
-        int last = (vert ? rowCount_ : colCount_) - page;
-        pos = std::min(pos, std::max(last, vert ? fixedRows_ : fixedCols_));
-        if (vert)
-          SetTopRow(pos);
-        else
-          SetLeftCol(pos);
-        return;
-      }
+    case SB_BOTTOM:
+      pos = vert ? rowCount_ : colCount_;
       break;
     default:
       break;
   }
-  TCustomControl::WndProc(m);
+  int last = (vert ? rowCount_ : colCount_) - page;
+  return std::min(pos, std::max(last, vert ? fixedRows_ : fixedCols_));
 }
 
 int TCustomGrid::ColumnEdgeAt(int x, int y) {
@@ -605,144 +632,6 @@ int TCustomGrid::ColumnEdgeAt(int x, int y) {
   RECT client = ClientRect();
   for (int c = leftCol_; c < colCount_ && ColX(c) < client.right; ++c) check(c);
   return found;
-}
-
-// ---------------------------------------------------------------- in-cell editing
-
-TInplaceEdit::TInplaceEdit(TCustomGrid* grid) : TCustomEdit(grid), grid_(grid) {
-  visible_ = false;
-  tabStop_ = false;
-}
-
-void TInplaceEdit::CreateParams(TCreateParams& p) {
-  TCustomEdit::CreateParams(p);
-  p.ExStyle &= ~WS_EX_CLIENTEDGE;
-}
-
-void TInplaceEdit::WndProc(TMessage& m) {
-  switch (m.Msg) {
-    case WM_GETDLGCODE:
-      // Enter, Escape, Tab and the arrows belong to the editor while it is open.
-      m.Result = DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
-      return;
-    case WM_KILLFOCUS:
-      TCustomEdit::WndProc(m);
-      // Another window took the focus: the text is kept.
-      Guard([this] { grid_->HideEditor(); });
-      return;
-    default:
-      TCustomEdit::WndProc(m);
-  }
-}
-
-bool TInplaceEdit::DoKeyDown(WORD& key, TShiftState shift) {
-  if (TCustomEdit::DoKeyDown(key, shift)) return true;
-  switch (key) {
-    case VK_RETURN:
-      grid_->HideEditor();
-      return true;
-    case VK_ESCAPE:
-      grid_->CancelEditor();
-      return true;
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_TAB:
-      grid_->HideEditor();
-      return grid_->DoKeyDown(key, shift);
-    default:
-      return false;
-  }
-}
-
-bool TCustomGrid::CanEditShow() {
-  return (options_ & goEditing) && !(options_ & goRowSelect) && col_ >= fixedCols_ &&
-         row_ >= fixedRows_ && handle_;
-}
-
-std::string TCustomGrid::GetEditText(int col, int row) {
-  std::string value;
-  if (OnGetEditText) OnGetEditText(this, col, row, value);
-  return value;
-}
-
-void TCustomGrid::SetEditText(int col, int row, const std::string& value) {
-  if (OnSetEditText) OnSetEditText(this, col, row, value);
-}
-
-void TCustomGrid::PlaceEditor() {
-  if (!editorShown_ || !editor_) return;
-  RECT r = CellRect(editCol_, editRow_);
-  editor_->SetBounds(r.left, r.top, RectWidth(r), RectHeight(r));
-}
-
-void TCustomGrid::ShowEditor() {
-  if (editorShown_ || !CanEditShow()) return;
-  MakeVisible(col_, row_);
-  if (!editor_) {
-    editor_ = new TInplaceEdit(this);
-    editor_->SetParent(this);
-  }
-  editCol_ = col_;
-  editRow_ = row_;
-  editor_->SetText(GetEditText(col_, row_));
-  editorShown_ = true;
-  PlaceEditor();
-  editor_->SetVisible(true);
-  editor_->SetFocus();
-  editor_->SelectAll();
-}
-
-void TCustomGrid::HideEditor() {
-  if (!editorShown_) return;
-  // Marked hidden first: hiding moves the focus, which comes back here.
-  editorShown_ = false;
-  std::string text = editor_->GetText();
-  bool hadFocus = GetFocus() == editor_->WindowHandle();
-  editor_->SetVisible(false);
-  if (hadFocus) ::SetFocus(handle_);
-  Invalidate();
-  SetEditText(editCol_, editRow_, text);
-}
-
-void TCustomGrid::CancelEditor() {
-  if (!editorShown_) return;
-  editorShown_ = false;
-  bool hadFocus = GetFocus() == editor_->WindowHandle();
-  editor_->SetVisible(false);
-  if (hadFocus) ::SetFocus(handle_);
-  Invalidate();
-}
-
-void TCustomGrid::SetEditorMode(bool v) {
-  if (v)
-    ShowEditor();
-  else
-    HideEditor();
-}
-
-bool TCustomGrid::DoKeyPress(wchar_t& key) {
-  if (TCustomControl::DoKeyPress(key)) return true;
-  if (!(options_ & goEditing) || key < L' ') return false;
-  // The first character typed replaces the cell's text; characters that were on their way
-  // to the grid when the editor opened follow it there.
-  if (!editorShown_) ShowEditor();
-  if (!editorShown_) return false;
-  SendMessageW(editor_->Handle(), WM_CHAR, key, 1);
-  return true;
-}
-
-void TCustomGrid::DblClick() {
-  TCustomControl::DblClick();
-  if (options_ & goEditing) ShowEditorAtEnd();
-}
-
-// Opened to change the text rather than replace it: the caret after the text.
-void TCustomGrid::ShowEditorAtEnd() {
-  ShowEditor();
-  if (editorShown_)
-    editor_->SetSelStart(static_cast<int>(core::Utf8ToWide(editor_->GetText()).size()));
 }
 
 // ---------------------------------------------------------------- string grid

@@ -142,6 +142,16 @@ class TCustomGrid : public TCustomControl {
   friend class TInplaceEdit;
   void PlaceEditor();
   void ShowEditorAtEnd();
+  // WndProc's message groups: each answers the messages it takes whole (true) and leaves the
+  // others, after its part, to the control's own handling (false).
+  bool FocusMessage(TMessage& m);
+  bool GridMouseMessage(TMessage& m);
+  bool ScrollMessage(TMessage& m);
+  bool SizingCursor(TMessage& m);
+  void GridButtonDown(const TMessage& m);
+  void GridMouseMove(const TMessage& m);
+  void GridButtonUp();
+  int ScrollPosition(bool vert, int request);
   void UpdateScrollRange();
   void ClampTopLeft();
   void MakeVisible(int col, int row);
