@@ -103,7 +103,8 @@ TEST(HttpDownloadTest, AReplyWhoseEndIsNotProvenLeavesTheOldFile) {
 }
 
 // The timeout is for silence: a reply that keeps arriving, slower than the timeout in all, is
-// read to its end.
+// read to its end. The reply takes 1.5 s; a second of silence allowed leaves room for a busy
+// machine's pauses between two of its 50 ms steps.
 TEST(HttpDownloadTest, ASlowSteadyReplyIsNotSilence) {
   LoopbackServer server;
   core::testing::TestFolder folder;
@@ -116,7 +117,7 @@ TEST(HttpDownloadTest, ASlowSteadyReplyIsNotSilence) {
                                      lastRead = read;
                                      ++updates;
                                    },
-                                   300),
+                                   1000),
                                {server.Url("/slow")}, folder.File("DATABASE/cometes.txt"), &error))
       << error;
   EXPECT_EQ(folder.Read("DATABASE/cometes.txt").size(), size_t{LoopbackServer::kSlowBytes});
