@@ -1,12 +1,17 @@
 #include "obslog/core/data_packet.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "core/error.h"
+#include "core/files.h"
 #include "core/text.h"
 
 namespace obslog {
@@ -60,8 +65,90 @@ void AppendNumber(std::string& out, uint64_t v) {
 // --- Reader ----------------------------------------------------------------------------------
 
 struct ParseFailure {
-  size_t offset;
+  size_t offset;  // in the file
   std::string reason;
+};
+
+// A file read a piece at a time into one buffer that is reused: the bytes from a point the
+// reader still needs are moved to the front and more are read after them, so that reading a
+// large file touches a megabyte of fresh memory instead of the file's size.
+class ChunkedFile {
+ public:
+  static constexpr size_t kPiece = size_t{1} << 20;
+  ~ChunkedFile() {
+    if (f_) std::fclose(f_);
+  }
+  bool Open(const std::string& path, std::string& error) {
+    f_ = core::OpenFile(path, "rb");
+    if (!f_) {
+      error = "Cannot open file " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    path_ = path;
+    // The size, for sizing the store ahead (0 when it cannot be told).
+    if (std::fseek(f_, 0, SEEK_END) == 0) {
+      const long size = std::ftell(f_);
+      sizeAtOpen_ = size > 0 ? static_cast<size_t>(size) : 0;
+    }
+    if (std::fseek(f_, 0, SEEK_SET) != 0) {
+      error = "Cannot read file " + path;
+      return false;
+    }
+    return true;
+  }
+  size_t SizeAtOpen() const { return sizeAtOpen_; }
+  // Of a file of more than eight pieces, eight slices spread over it (a piece in all), for an
+  // estimate of what it holds; the position is left where it was.
+  std::string Slices() {
+    constexpr size_t kSlices = 8;
+    std::string out;
+    if (sizeAtOpen_ <= 8 * kPiece) return out;
+    const long at = std::ftell(f_);
+    out.resize(kPiece);
+    size_t got = 0;
+    for (size_t k = 1; k <= kSlices && at >= 0; ++k) {
+      const size_t from = sizeAtOpen_ / (kSlices + 1) * k;
+      if (std::fseek(f_, static_cast<long>(from), SEEK_SET) != 0) break;
+      got += std::fread(out.data() + got, 1, kPiece / kSlices, f_);
+    }
+    out.resize(got);
+    if (at < 0 || std::fseek(f_, at, SEEK_SET) != 0) {
+      readError_ = "Cannot read file " + path_;
+      atEnd_ = true;
+    }
+    return out;
+  }
+  std::string_view View() const { return {buffer_.get(), size_}; }
+  bool AtEnd() const { return atEnd_; }
+  size_t BytesRead() const { return read_; }
+  const std::string& ReadError() const { return readError_; }
+  // Drops the bytes before `keep` and reads on; false when no byte came (the end, or an error
+  // that ReadError() tells). The buffer doubles when the bytes kept fill it.
+  bool More(size_t keep) {
+    if (keep) std::memmove(buffer_.get(), buffer_.get() + keep, size_ - keep);
+    size_ -= keep;
+    if (atEnd_) return false;
+    if (capacity_ - size_ < kPiece / 2) {
+      const size_t capacity = std::max(kPiece, capacity_ * 2);
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::copy_n(buffer_.get(), size_, larger.get());
+      buffer_ = std::move(larger);
+      capacity_ = capacity;
+    }
+    const size_t got = std::fread(buffer_.get() + size_, 1, capacity_ - size_, f_);
+    size_ += got;
+    read_ += got;
+    if (std::ferror(f_)) readError_ = "Cannot read file " + path_;
+    if (got == 0 || !readError_.empty()) atEnd_ = true;
+    return got != 0;
+  }
+
+ private:
+  std::FILE* f_ = nullptr;
+  std::string path_, readError_;
+  std::unique_ptr<char[]> buffer_;
+  size_t size_ = 0, capacity_ = 0, read_ = 0, sizeAtOpen_ = 0;
+  bool atEnd_ = false;
 };
 
 enum class TagKind { Start, End, Empty };
@@ -92,27 +179,75 @@ class Parser {
   Parser(std::string_view s, DataPacket& packet, const std::vector<std::string>* onlyColumns,
          const std::vector<ColumnDef>* layout)
       : s_(s), packet_(packet), only_(onlyColumns), layout_(layout) {}
+  // Reading a file a piece at a time: each value is copied into the store, which keeps no base.
+  Parser(ChunkedFile& file, DataPacket& packet, const std::vector<std::string>* onlyColumns,
+         const std::vector<ColumnDef>* layout)
+      : file_(&file), packet_(packet), only_(onlyColumns), layout_(layout) {}
 
   void Run();
   size_t Row() const { return row_; }
   // Numbers the change log's versions as the store does, without the records passed over.
   void RenumberChangeLog();
-  // Sizes the version store from the file once, so that reading grows no buffer row by row.
-  void ReserveFor(std::string_view bytes) {
+  // Sizes the version store from the file once, so that reading grows no buffer row by row:
+  // from the whole file, or from the part of it in the buffer times `scale`.
+  void ReserveFor(std::string_view bytes, double scale = 1) {
     size_t rows = 0;
     const char* const end = bytes.data() + bytes.size();
     for (const char* lt = core::FindByte(bytes.data(), bytes.size(), '<'); lt;
          lt = core::FindByte(lt + 1, static_cast<size_t>(end - lt - 1), '<'))
       if (std::string_view(lt, static_cast<size_t>(end - lt)).starts_with("<ROW ")) ++rows;
-    reserveRows_ = rows;
-    reserveBytes_ = bytes.size() + bytes.size() / 8;
     // Each value stands between two quotes: at most that many values, however short the rows.
-    reserveValues_ = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '"')) / 2;
+    const size_t values = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '"')) / 2;
+    // An estimate from a part is given room (untouched room costs no memory in use).
+    const double margin = scale > 1 ? 1.05 : 1;
+    reserveRows_ = static_cast<size_t>(static_cast<double>(rows) * scale * margin);
+    reserveValues_ = static_cast<size_t>(static_cast<double>(values) * scale * margin);
+    const size_t total = static_cast<size_t>(static_cast<double>(bytes.size()) * scale);
+    reserveBytes_ = total + total / 8;
   }
 
  private:
   [[noreturn]] void Fail(size_t at, std::string reason) {
-    throw ParseFailure{at, std::move(reason)};
+    throw ParseFailure{origin_ + at, std::move(reason)};
+  }
+
+  // Reading a file in pieces: more of it in the buffer, keeping what the reader still needs
+  // (the record being read, from its first "<", or else from the position on).
+  bool More() {
+    if (!file_) return false;
+    size_t keep = p_;
+    if (recordStart_ != std::string_view::npos && recordStart_ < p_) {
+      if (inRows_)
+        keep = recordStart_;
+      else
+        recordStart_ = std::string_view::npos;
+    }
+    keep = std::min(keep, s_.size());
+    const bool more = file_->More(keep);
+    s_ = file_->View();
+    origin_ += keep;
+    p_ -= keep;
+    if (recordStart_ != std::string_view::npos) recordStart_ -= keep;
+    nextLt_ = 0;
+    if (!file_->ReadError().empty()) Fail(s_.size(), file_->ReadError());
+    if (origin_ + s_.size() > kMaxPacketBytes) Fail(s_.size(), "Fichier trop grand");
+    return more;
+  }
+  // A whole tag in the buffer: its "<" and the next "<" after it (no tag goes past one), or
+  // the end of the file.
+  void HoldNextTag() {
+    if (!file_) return;
+    for (;;) {
+      const char* lt = core::FindByte(s_.data() + p_, s_.size() - p_, '<');
+      if (lt && core::FindByte(lt + 1, static_cast<size_t>(s_.data() + s_.size() - lt - 1), '<'))
+        return;
+      if (!More()) return;
+    }
+  }
+  // At least `n` bytes from the position on in the buffer, or the end of the file.
+  void Hold(size_t n) {
+    while (s_.size() - p_ < n && More()) {
+    }
   }
 
   bool SkipSpace() {
@@ -148,10 +283,13 @@ class Parser {
   void ReadParams(const Tag& tag);
   void ReadRow(const Tag& tag);
   void ReadRows();
-  size_t NextRecordStart(size_t from) const;
+  size_t NextRecordStart(size_t from);
   void CheckChangeLog();
 
+  ChunkedFile* file_ = nullptr;  // null: `s_` is the whole text
   std::string_view s_;
+  size_t origin_ = 0;  // the file offset of s_[0]
+  bool inRows_ = false;
   size_t p_ = 0;
   size_t row_ = 0;
   DataPacket& packet_;
@@ -171,11 +309,12 @@ class Parser {
   size_t recordStart_ = std::string_view::npos;  // first "<" of the record being read
   size_t nextLt_ = 0;                            // the first "<" at or after it (s_.size(): none)
   std::string scratch_, scratch2_;
-  size_t paramsOffset_ = 0;
+  size_t paramsOffset_ = 0;  // in the file
   size_t reserveRows_ = 0, reserveBytes_ = 0, reserveValues_ = 0;
 };
 
 Tag Parser::NextTag() {
+  HoldNextTag();
   SkipSpace();
   if (p_ >= s_.size()) Fail(p_, "fin du fichier inattendue");
   if (s_[p_] != '<') Fail(p_, "texte inattendu entre deux balises");
@@ -409,7 +548,7 @@ void Parser::ReadField(const Tag& tag) {
 }
 
 void Parser::ReadParams(const Tag& tag) {
-  paramsOffset_ = tag.offset;
+  paramsOffset_ = origin_ + tag.offset;
   const Attribute* log = FindAttribute("CHANGE_LOG");
   if (!log) return;
   DecodeText(*log, scratch_);
@@ -471,10 +610,18 @@ void Parser::ReadRow(const Tag& tag) {
       if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
     } else if (IsPlain(a.raw)) {
       // ASCII without entities reads as itself: the value stays where it is in the file.
-      if (kept >= 0) store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
+      if (kept < 0) continue;
+      if (file_)
+        store.Set(static_cast<size_t>(kept), a.raw);
+      else
+        store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
     } else {
       DecodeText(a, scratch_);
       if (kept < 0) continue;
+      if (file_) {
+        store.Set(static_cast<size_t>(kept), scratch_);
+        continue;
+      }
       // The attribute's own bytes (name, quotes, raw value) are read and done with: a decoded
       // value that fits there is stored there. Never a "<", so that looking for the next
       // record after damage still finds only the file's own tags.
@@ -491,6 +638,7 @@ void Parser::ReadRow(const Tag& tag) {
 }
 
 void Parser::ReadRows() {
+  inRows_ = true;
   for (;;) {
     row_ = fileRows_ + 1;
     recordStart_ = std::string_view::npos;
@@ -503,13 +651,17 @@ void Parser::ReadRows() {
     } catch (ParseFailure& f) {
       if (packet_.versions.Building()) packet_.versions.Abort();
       // Go on at the next record, if there is one; what lies between is lost to this reading.
-      const size_t start = recordStart_ != std::string_view::npos ? recordStart_ : f.offset;
-      const size_t resume = NextRecordStart(std::max(f.offset, start + 1));
-      if (resume == std::string_view::npos) throw;
-      packet_.skipped.push_back(PacketReadError{f.offset, row_, std::move(f.reason)});
+      // (The buffer has not moved since the failure: its offset is in the buffer's terms.)
+      const size_t failedAt = f.offset - origin_;
+      const size_t start = recordStart_ != std::string_view::npos ? recordStart_ : failedAt;
       // Text between records takes no row number; a damaged tag does, so that the change log
       // still names the right versions.
-      if (recordStart_ != std::string_view::npos && s_.substr(recordStart_, 2) != "</") {
+      const bool damagedTag =
+          recordStart_ != std::string_view::npos && s_.substr(recordStart_, 2) != "</";
+      const size_t resume = NextRecordStart(std::max(failedAt, start + 1));
+      if (resume == std::string_view::npos) throw;
+      packet_.skipped.push_back(PacketReadError{f.offset, row_, std::move(f.reason)});
+      if (damagedTag) {
         ++fileRows_;
         damagedRows_.push_back(fileRows_);
       }
@@ -517,18 +669,28 @@ void Parser::ReadRows() {
     }
   }
   row_ = 0;
+  inRows_ = false;
 }
 
-size_t Parser::NextRecordStart(size_t from) const {
+size_t Parser::NextRecordStart(size_t from) {
   auto endsName = [&](size_t at) {
     return at < s_.size() && (IsSpace(s_[at]) || s_[at] == '/' || s_[at] == '>');
   };
-  for (size_t at = s_.find('<', from); at != std::string_view::npos; at = s_.find('<', at + 1)) {
-    const std::string_view rest = s_.substr(at + 1);
-    if (rest.starts_with("ROW") && endsName(at + 4)) return at;
-    if (rest.starts_with("/ROWDATA") && endsName(at + 9) && s_[at + 9] != '/') return at;
+  // Reading in pieces, the search moves the buffer on: nothing before it is needed any more.
+  recordStart_ = std::string_view::npos;
+  p_ = std::min(from, s_.size());
+  for (;;) {
+    size_t at = s_.find('<', p_);
+    for (; at != std::string_view::npos; at = s_.find('<', at + 1)) {
+      // "</ROWDATA" and the byte after it must be there to tell.
+      if (file_ && !file_->AtEnd() && s_.size() - at < 10) break;
+      const std::string_view rest = s_.substr(at + 1);
+      if (rest.starts_with("ROW") && endsName(at + 4)) return at;
+      if (rest.starts_with("/ROWDATA") && endsName(at + 9) && s_[at + 9] != '/') return at;
+    }
+    p_ = at == std::string_view::npos ? s_.size() : at;
+    if (!More() && at == std::string_view::npos) return std::string_view::npos;
   }
-  return std::string_view::npos;
 }
 
 void Parser::RenumberChangeLog() {
@@ -575,17 +737,22 @@ void Parser::CheckChangeLog() {
   const size_t n = fileRows_;
   for (const ChangeLogEntry& e : packet_.changeLog)
     if (e.version > n || e.replaced > n)
-      Fail(paramsOffset_, "CHANGE_LOG : version " +
-                              std::to_string(e.version > n ? e.version : e.replaced) +
-                              " absente des données");
+      throw ParseFailure{paramsOffset_, "CHANGE_LOG : version " +
+                                            std::to_string(e.version > n ? e.version : e.replaced) +
+                                            " absente des données"};
 }
 
 void Parser::Run() {
   // Windows editors put a byte-order mark before UTF-8 text.
+  Hold(3);
   if (s_.starts_with("\xEF\xBB\xBF")) p_ = 3;
-  SkipSpace();
+  do SkipSpace();
+  while (p_ == s_.size() && More());
+  Hold(5);
   if (s_.substr(p_, 5) == "<?xml") {
-    const size_t end = s_.find("?>", p_);
+    size_t end;
+    while ((end = s_.find("?>", p_)) == std::string_view::npos && More()) {
+    }
     if (end == std::string_view::npos) Fail(p_, "déclaration XML non terminée");
     p_ = end + 2;
   }
@@ -603,6 +770,17 @@ void Parser::Run() {
     }
   }
   if (layout_) packet_.columns = *layout_;
+  if (file_) {
+    // Slices from all over a large file stand for its rows (the first ones may be unlike the
+    // rest), or else the rows in the buffer.
+    const std::string slices = file_->Slices();
+    const std::string_view sample = slices.empty() ? s_.substr(p_) : std::string_view(slices);
+    const size_t size = file_->SizeAtOpen();
+    const size_t rest = size > origin_ + p_ ? size - origin_ - p_ : 0;
+    if (!sample.empty())
+      ReserveFor(sample,
+                 std::max(1.0, static_cast<double>(rest) / static_cast<double>(sample.size())));
+  }
   packet_.versions.SetColumnCount(packet_.columns.size());
   for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
   try {
@@ -631,7 +809,8 @@ void Parser::Run() {
   }
   if (tag.kind != TagKind::End || tag.name != "DATAPACKET")
     Fail(tag.offset, "</DATAPACKET> attendu");
-  SkipSpace();
+  do SkipSpace();
+  while (p_ == s_.size() && More());
   if (p_ != s_.size()) Fail(p_, "données après la fin du paquet");
   CheckChangeLog();
 }
@@ -776,6 +955,38 @@ bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* 
   packet.complete = packet.readToEnd && packet.skipped.empty();
   if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
   return packet.complete;
+}
+
+PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
+                                  PacketReadError* error,
+                                  const std::vector<std::string>* onlyColumns,
+                                  const std::vector<ColumnDef>* layout) {
+  packet = DataPacket{};
+  PacketFileRead r;
+  ChunkedFile file;
+  if (!file.Open(path, r.fileError)) return r;
+  Parser parser(file, packet, onlyColumns, layout);
+  try {
+    parser.Run();
+    packet.readToEnd = true;
+  } catch (const ParseFailure& f) {
+    if (packet.versions.Building()) packet.versions.Abort();
+    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
+  }
+  // Reading that stopped early reads on, so that the size is the whole file's.
+  while (file.More(file.View().size())) {
+  }
+  if (!file.ReadError().empty()) {
+    r.fileError = file.ReadError();
+    packet = DataPacket{};
+    return r;
+  }
+  r.bytesRead = file.BytesRead();
+  parser.RenumberChangeLog();
+  packet.complete = packet.readToEnd && packet.skipped.empty();
+  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
+  r.complete = packet.complete;
+  return r;
 }
 
 void AppendEscapedText(std::string_view s, std::string& out) {
