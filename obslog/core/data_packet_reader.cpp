@@ -837,6 +837,25 @@ std::vector<uint32_t> DataPacket::RecordOrder() const {
   return order;
 }
 
+namespace {
+
+// Reads the whole packet; where reading stopped goes to `error`. True when it was read whole.
+bool RunParser(Parser& parser, DataPacket& packet, PacketReadError* error) {
+  try {
+    parser.Run();
+    packet.readToEnd = true;
+  } catch (const ParseFailure& f) {
+    if (packet.versions.Building()) packet.versions.Abort();
+    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
+  }
+  parser.RenumberChangeLog();
+  packet.complete = packet.readToEnd && packet.skipped.empty();
+  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
+  return packet.complete;
+}
+
+}  // namespace
+
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
                     const std::vector<std::string>* onlyColumns) {
   return ReadOwnedDataPacket(ByteBuffer(bytes), packet, error, onlyColumns);
@@ -855,17 +874,7 @@ bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* 
   const std::string_view text = packet.versions.Base();
   Parser parser(text, packet, onlyColumns, layout);
   parser.ReserveFor(text);
-  try {
-    parser.Run();
-    packet.readToEnd = true;
-  } catch (const ParseFailure& f) {
-    if (packet.versions.Building()) packet.versions.Abort();
-    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
-  }
-  parser.RenumberChangeLog();
-  packet.complete = packet.readToEnd && packet.skipped.empty();
-  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
-  return packet.complete;
+  return RunParser(parser, packet, error);
 }
 
 PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
@@ -877,26 +886,16 @@ PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
   ChunkedFile file;
   if (!file.Open(path, r.fileError)) return r;
   Parser parser(file, packet, onlyColumns, layout);
-  try {
-    parser.Run();
-    packet.readToEnd = true;
-  } catch (const ParseFailure& f) {
-    if (packet.versions.Building()) packet.versions.Abort();
-    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
-  }
+  r.complete = RunParser(parser, packet, error);
   // Reading that stopped early reads on, so that the size is the whole file's.
   while (file.More(file.View().size())) {
   }
   if (!file.ReadError().empty()) {
-    r.fileError = file.ReadError();
+    r = PacketFileRead{false, file.ReadError(), 0};
     packet = DataPacket{};
     return r;
   }
   r.bytesRead = file.BytesRead();
-  parser.RenumberChangeLog();
-  packet.complete = packet.readToEnd && packet.skipped.empty();
-  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
-  r.complete = packet.complete;
   return r;
 }
 
