@@ -66,6 +66,20 @@ bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* 
                          const std::vector<std::string>* onlyColumns = nullptr,
                          const std::vector<ColumnDef>* layout = nullptr);
 
+// Reads a packet from a file a piece at a time, through one buffer of about a megabyte that is
+// reused, copying each value into the packet's store: no buffer of the file's size, and the store
+// holds the values alone (not the file's markup). Otherwise as ReadOwnedDataPacket; the packet
+// keeps no base.
+struct PacketFileRead {
+  bool complete = false;  // as ReadDataPacket's result
+  std::string fileError;  // the file could not be opened or read (then the packet is empty)
+  size_t bytesRead = 0;   // the file's size as read, to its end
+};
+PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
+                                  PacketReadError* error,
+                                  const std::vector<std::string>* onlyColumns = nullptr,
+                                  const std::vector<ColumnDef>* layout = nullptr);
+
 // What the writer needs to know of a table.
 struct PacketSource {
   std::span<const ColumnDef> columns;

@@ -283,20 +283,18 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
 }
 
 MergeResult MergeDatabaseFile(ClientTable& table, const std::string& fileName) {
-  ByteBuffer bytes;
-  std::string error;
-  if (!ByteBuffer::ReadFile(fileName, bytes, &error)) {
-    MergeResult r;
-    r.complete = false;
-    r.failure = error;
-    r.warnings.push_back("Impossible de lire le fichier \"" + fileName + "\" : " + error);
-    return r;
-  }
   DataPacket packet;
   PacketReadError readError;
   const std::vector<std::string> columns = ColumnsToRead(table);
-  const bool complete = ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns);
-  return MergeDataPacket(table, packet, complete ? nullptr : &readError, fileName);
+  const PacketFileRead read = ReadDataPacketFile(fileName, packet, &readError, &columns);
+  if (!read.fileError.empty()) {
+    MergeResult r;
+    r.complete = false;
+    r.failure = read.fileError;
+    r.warnings.push_back("Impossible de lire le fichier \"" + fileName + "\" : " + read.fileError);
+    return r;
+  }
+  return MergeDataPacket(table, packet, read.complete ? nullptr : &readError, fileName);
 }
 
 ReportDatabase::ReportDatabase(std::string directory) : cds1(ClientTable::MakeReportTable()) {
@@ -315,28 +313,22 @@ std::string ReportDatabase::DatabasePath() const {
 namespace {
 
 // Copies the file that was read only in part aside as "<path>.bad-<stamp>", byte for byte as it
-// was read (`read` holds those bytes unless values were decoded in place). Returns the copy's
-// path, or nothing with `error` saying why no whole copy was made.
-std::string KeepDamagedCopy(const std::string& path, const VersionStore& read, size_t readSize,
-                            std::string& error) {
+// was read (`readSize` bytes). Returns the copy's path, or nothing with `error` saying why no
+// whole copy was made.
+std::string KeepDamagedCopy(const std::string& path, size_t readSize, std::string& error) {
   std::string kept = path + ".bad-" + Stamp();
   for (int i = 2; core::FileExists(kept) && i < 100; ++i)
     kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
-  std::string_view original = read.Base();
-  // Values decoded in place left the bytes read changed: the lock keeps other instances from
-  // writing the file, so it is read again for its copy.
+  // The file was read in pieces, none of them kept: the lock keeps other instances from writing
+  // it, so it is read again for its copy.
   ByteBuffer reread;
-  if (read.BaseChanged()) {
-    if (!ByteBuffer::ReadFile(path, reread, &error)) reread = ByteBuffer();
-    original = reread.View();
-  }
-  if (!error.empty()) {
+  if (!ByteBuffer::ReadFile(path, reread, &error)) {
     error = "le fichier ne peut plus être lu : " + error;
     return {};
   }
+  const std::string_view original = reread.View();
   if (original.size() != readSize) {
-    error = read.BaseChanged() ? "le fichier a changé depuis sa lecture"
-                               : "le fichier lu n'est plus en mémoire";
+    error = "le fichier a changé depuis sa lecture";
     return {};
   }
   // Written from the bytes in memory as they are: no copy of them is made.
@@ -439,13 +431,9 @@ void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
                                  "lecture seule et rien n'y sera enregistré."});
     return;
   }
-  ByteBuffer bytes;
   std::string error;
   try {
-    if (ByteBuffer::ReadFile(path, bytes, &error)) {
-      MergeDatabaseBytes(r, std::move(bytes));
-      return;
-    }
+    if (ReadAndMergeDatabase(r, error)) return;
   } catch (const std::bad_alloc&) {
     // Too many records for the memory there is: whatever was read in part is not the base.
     error = "mémoire insuffisante pour " + std::to_string(fileSize) + " octets";
@@ -456,20 +444,24 @@ void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
                                                 error + "\nLa base est ouverte en lecture seule."});
 }
 
-void ReportDatabase::MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes) {
+bool ReportDatabase::ReadAndMergeDatabase(OpenResult& r, std::string& error) {
   const std::string path = DatabasePath();
   DataPacket packet;
   PacketReadError readError;
-  const size_t readSize = bytes.Size();
   const std::vector<std::string> columns = ColumnsToRead(cds1);
-  // Read in the table's layout, so that the records' versions become the table's with the
-  // file's bytes they point into: no second copy of the values.
-  const bool complete =
-      ReadOwnedDataPacket(std::move(bytes), packet, &readError, &columns, &cds1.Columns());
+  // Read in pieces and in the table's layout, so that the records' versions become the table's
+  // as they are: the values are copied once, without the file's markup.
+  const PacketFileRead read =
+      ReadDataPacketFile(path, packet, &readError, &columns, &cds1.Columns());
+  if (!read.fileError.empty()) {
+    error = read.fileError;
+    return false;
+  }
+  const size_t readSize = read.bytesRead;
   const MergeResult m =
-      MergeDataPacket(cds1, std::move(packet), complete ? nullptr : &readError, path);
+      MergeDataPacket(cds1, std::move(packet), read.complete ? nullptr : &readError, path);
   r.recordsRead = m.recordsRead;
-  if (m.Lossless()) return;
+  if (m.Lossless()) return true;
   std::string text;
   for (const std::string& w : m.warnings) text += w + "\n";
   if (m.recordsRead == 0 && readSize > 0) {
@@ -481,12 +473,11 @@ void ReportDatabase::MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes) {
         "Aucun enregistrement n'a pu être lu : le fichier n'est pas modifié, la base est "
         "ouverte en lecture seule et rien n'y sera enregistré.";
     r.messages.push_back({MessageKind::Error, text});
-    return;
+    return true;
   }
   if (!readOnly_) {
-    const VersionStore& read = m.tookVersions ? cds1.Versions() : packet.versions;
     std::string keepError;
-    const std::string kept = KeepDamagedCopy(path, read, readSize, keepError);
+    const std::string kept = KeepDamagedCopy(path, readSize, keepError);
     if (!kept.empty()) {
       r.keptCopy = kept;
       text += "Le fichier d'origine est conservé sous le nom \"" + kept + "\".";
@@ -497,6 +488,7 @@ void ReportDatabase::MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes) {
     }
   }
   r.messages.push_back({m.complete ? MessageKind::Warning : MessageKind::Error, text});
+  return true;
 }
 
 void ReportDatabase::StartEmptyDatabase(OpenResult& r) {

@@ -100,8 +100,9 @@ class ReportDatabase {
   void LockDatabaseFile(OpenResult& r);
   // The existing file read whole, unless too large or unreadable (then read-only).
   void ReadDatabaseFile(OpenResult& r);
-  // The file's records into the table; a file read only in part is kept aside first.
-  void MergeDatabaseBytes(OpenResult& r, ByteBuffer bytes);
+  // The file read and its records put into the table; a file read only in part is kept aside
+  // first. False, with the reason in `error`, when the file cannot be read.
+  bool ReadAndMergeDatabase(OpenResult& r, std::string& error);
   // No file yet: an empty table, and the message that offers to create the file.
   void StartEmptyDatabase(OpenResult& r);
 

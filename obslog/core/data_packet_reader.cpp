@@ -1,67 +1,110 @@
+// The reader of the data packet file (see data_packet.h).
 #include "obslog/core/data_packet.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "core/error.h"
+#include "core/files.h"
 #include "core/text.h"
 
 namespace obslog {
 
 namespace {
 
-// --- Shared pieces ---------------------------------------------------------------------------
-
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// Characters that make a column name unusable as an attribute name; they are written as "_"
-// with the real name in a "fieldname" attribute.
-bool IsNameSpecial(char c) {
-  return c == ' ' || c == '!' || c == '#' || c == '$' || c == '%' || c == '(' || c == ')' ||
-         c == '*' || c == '?';
-}
-
-// Besides those, a name from another file could hold what no attribute name can (quotes, "=",
-// "<", blanks, 8-bit characters); those become "_" as well, and clashing names get a number.
-bool IsUnsafeInName(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  return u <= ' ' || u >= 0x7F || c == '=' || c == '<' || c == '>' || c == '"' || c == '\'' ||
-         c == '&';
-}
-
-std::vector<std::string> AttributeNamesOf(std::span<const ColumnDef> columns) {
-  std::vector<std::string> names;
-  names.reserve(columns.size());
-  for (const ColumnDef& column : columns) {
-    std::string a;
-    for (size_t i = 0; i < column.name.size(); ++i) {
-      const char c = column.name[i];
-      const bool closesTag = c == '/' && i + 1 == column.name.size();
-      a.push_back(IsNameSpecial(c) || IsUnsafeInName(c) || closesTag ? '_' : c);
-    }
-    if (a == "RowState") a += "_";
-    const std::string base = a;
-    for (int n = 2; std::find(names.begin(), names.end(), a) != names.end(); ++n)
-      a = base + "_" + std::to_string(n);
-    names.push_back(std::move(a));
-  }
-  return names;
-}
-
-void AppendNumber(std::string& out, uint64_t v) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
 // --- Reader ----------------------------------------------------------------------------------
 
 struct ParseFailure {
-  size_t offset;
+  size_t offset;  // in the file
   std::string reason;
+};
+
+// A file read a piece at a time into one buffer that is reused: the bytes from a point the
+// reader still needs are moved to the front and more are read after them, so that reading a
+// large file touches a megabyte of fresh memory instead of the file's size.
+class ChunkedFile {
+ public:
+  static constexpr size_t kPiece = size_t{1} << 20;
+  ~ChunkedFile() {
+    if (f_) std::fclose(f_);
+  }
+  bool Open(const std::string& path, std::string& error) {
+    f_ = core::OpenFile(path, "rb");
+    if (!f_) {
+      error = "Cannot open file " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    path_ = path;
+    // The size, for sizing the store ahead (0 when it cannot be told).
+    if (std::fseek(f_, 0, SEEK_END) == 0) {
+      const long size = std::ftell(f_);
+      sizeAtOpen_ = size > 0 ? static_cast<size_t>(size) : 0;
+    }
+    if (std::fseek(f_, 0, SEEK_SET) != 0) {
+      error = "Cannot read file " + path;
+      return false;
+    }
+    return true;
+  }
+  size_t SizeAtOpen() const { return sizeAtOpen_; }
+  // Of a file of more than eight pieces, eight slices spread over it (a piece in all), for an
+  // estimate of what it holds; the position is left where it was.
+  std::string Slices() {
+    constexpr size_t kSlices = 8;
+    std::string out;
+    if (sizeAtOpen_ <= 8 * kPiece) return out;
+    const long at = std::ftell(f_);
+    out.resize(kPiece);
+    size_t got = 0;
+    for (size_t k = 1; k <= kSlices && at >= 0; ++k) {
+      const size_t from = sizeAtOpen_ / (kSlices + 1) * k;
+      if (std::fseek(f_, static_cast<long>(from), SEEK_SET) != 0) break;
+      got += std::fread(out.data() + got, 1, kPiece / kSlices, f_);
+    }
+    out.resize(got);
+    if (at < 0 || std::fseek(f_, at, SEEK_SET) != 0) {
+      readError_ = "Cannot read file " + path_;
+      atEnd_ = true;
+    }
+    return out;
+  }
+  std::string_view View() const { return {buffer_.get(), size_}; }
+  bool AtEnd() const { return atEnd_; }
+  size_t BytesRead() const { return read_; }
+  const std::string& ReadError() const { return readError_; }
+  // Drops the bytes before `keep` and reads on; false when no byte came (the end, or an error
+  // that ReadError() tells). The buffer doubles when the bytes kept fill it.
+  bool More(size_t keep) {
+    if (keep) std::memmove(buffer_.get(), buffer_.get() + keep, size_ - keep);
+    size_ -= keep;
+    if (atEnd_) return false;
+    if (capacity_ - size_ < kPiece / 2) {
+      const size_t capacity = std::max(kPiece, capacity_ * 2);
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::copy_n(buffer_.get(), size_, larger.get());
+      buffer_ = std::move(larger);
+      capacity_ = capacity;
+    }
+    const size_t got = std::fread(buffer_.get() + size_, 1, capacity_ - size_, f_);
+    size_ += got;
+    read_ += got;
+    if (std::ferror(f_)) readError_ = "Cannot read file " + path_;
+    if (got == 0 || !readError_.empty()) atEnd_ = true;
+    return got != 0;
+  }
+
+ private:
+  std::FILE* f_ = nullptr;
+  std::string path_, readError_;
+  std::unique_ptr<char[]> buffer_;
+  size_t size_ = 0, capacity_ = 0, read_ = 0, sizeAtOpen_ = 0;
+  bool atEnd_ = false;
 };
 
 enum class TagKind { Start, End, Empty };
@@ -92,27 +135,75 @@ class Parser {
   Parser(std::string_view s, DataPacket& packet, const std::vector<std::string>* onlyColumns,
          const std::vector<ColumnDef>* layout)
       : s_(s), packet_(packet), only_(onlyColumns), layout_(layout) {}
+  // Reading a file a piece at a time: each value is copied into the store, which keeps no base.
+  Parser(ChunkedFile& file, DataPacket& packet, const std::vector<std::string>* onlyColumns,
+         const std::vector<ColumnDef>* layout)
+      : file_(&file), packet_(packet), only_(onlyColumns), layout_(layout) {}
 
   void Run();
   size_t Row() const { return row_; }
   // Numbers the change log's versions as the store does, without the records passed over.
   void RenumberChangeLog();
-  // Sizes the version store from the file once, so that reading grows no buffer row by row.
-  void ReserveFor(std::string_view bytes) {
+  // Sizes the version store from the file once, so that reading grows no buffer row by row:
+  // from the whole file, or from the part of it in the buffer times `scale`.
+  void ReserveFor(std::string_view bytes, double scale = 1) {
     size_t rows = 0;
     const char* const end = bytes.data() + bytes.size();
     for (const char* lt = core::FindByte(bytes.data(), bytes.size(), '<'); lt;
          lt = core::FindByte(lt + 1, static_cast<size_t>(end - lt - 1), '<'))
       if (std::string_view(lt, static_cast<size_t>(end - lt)).starts_with("<ROW ")) ++rows;
-    reserveRows_ = rows;
-    reserveBytes_ = bytes.size() + bytes.size() / 8;
     // Each value stands between two quotes: at most that many values, however short the rows.
-    reserveValues_ = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '"')) / 2;
+    const size_t values = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '"')) / 2;
+    // An estimate from a part is given room (untouched room costs no memory in use).
+    const double margin = scale > 1 ? 1.05 : 1;
+    reserveRows_ = static_cast<size_t>(static_cast<double>(rows) * scale * margin);
+    reserveValues_ = static_cast<size_t>(static_cast<double>(values) * scale * margin);
+    const size_t total = static_cast<size_t>(static_cast<double>(bytes.size()) * scale);
+    reserveBytes_ = total + total / 8;
   }
 
  private:
   [[noreturn]] void Fail(size_t at, std::string reason) {
-    throw ParseFailure{at, std::move(reason)};
+    throw ParseFailure{origin_ + at, std::move(reason)};
+  }
+
+  // Reading a file in pieces: more of it in the buffer, keeping what the reader still needs
+  // (the record being read, from its first "<", or else from the position on).
+  bool More() {
+    if (!file_) return false;
+    size_t keep = p_;
+    if (recordStart_ != std::string_view::npos && recordStart_ < p_) {
+      if (inRows_)
+        keep = recordStart_;
+      else
+        recordStart_ = std::string_view::npos;
+    }
+    keep = std::min(keep, s_.size());
+    const bool more = file_->More(keep);
+    s_ = file_->View();
+    origin_ += keep;
+    p_ -= keep;
+    if (recordStart_ != std::string_view::npos) recordStart_ -= keep;
+    nextLt_ = 0;
+    if (!file_->ReadError().empty()) Fail(s_.size(), file_->ReadError());
+    if (origin_ + s_.size() > kMaxPacketBytes) Fail(s_.size(), "Fichier trop grand");
+    return more;
+  }
+  // A whole tag in the buffer: its "<" and the next "<" after it (no tag goes past one), or
+  // the end of the file.
+  void HoldNextTag() {
+    if (!file_) return;
+    for (;;) {
+      const char* lt = core::FindByte(s_.data() + p_, s_.size() - p_, '<');
+      if (lt && core::FindByte(lt + 1, static_cast<size_t>(s_.data() + s_.size() - lt - 1), '<'))
+        return;
+      if (!More()) return;
+    }
+  }
+  // At least `n` bytes from the position on in the buffer, or the end of the file.
+  void Hold(size_t n) {
+    while (s_.size() - p_ < n && More()) {
+    }
   }
 
   bool SkipSpace() {
@@ -148,10 +239,13 @@ class Parser {
   void ReadParams(const Tag& tag);
   void ReadRow(const Tag& tag);
   void ReadRows();
-  size_t NextRecordStart(size_t from) const;
+  size_t NextRecordStart(size_t from);
   void CheckChangeLog();
 
+  ChunkedFile* file_ = nullptr;  // null: `s_` is the whole text
   std::string_view s_;
+  size_t origin_ = 0;  // the file offset of s_[0]
+  bool inRows_ = false;
   size_t p_ = 0;
   size_t row_ = 0;
   DataPacket& packet_;
@@ -171,11 +265,12 @@ class Parser {
   size_t recordStart_ = std::string_view::npos;  // first "<" of the record being read
   size_t nextLt_ = 0;                            // the first "<" at or after it (s_.size(): none)
   std::string scratch_, scratch2_;
-  size_t paramsOffset_ = 0;
+  size_t paramsOffset_ = 0;  // in the file
   size_t reserveRows_ = 0, reserveBytes_ = 0, reserveValues_ = 0;
 };
 
 Tag Parser::NextTag() {
+  HoldNextTag();
   SkipSpace();
   if (p_ >= s_.size()) Fail(p_, "fin du fichier inattendue");
   if (s_[p_] != '<') Fail(p_, "texte inattendu entre deux balises");
@@ -409,7 +504,7 @@ void Parser::ReadField(const Tag& tag) {
 }
 
 void Parser::ReadParams(const Tag& tag) {
-  paramsOffset_ = tag.offset;
+  paramsOffset_ = origin_ + tag.offset;
   const Attribute* log = FindAttribute("CHANGE_LOG");
   if (!log) return;
   DecodeText(*log, scratch_);
@@ -471,10 +566,18 @@ void Parser::ReadRow(const Tag& tag) {
       if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
     } else if (IsPlain(a.raw)) {
       // ASCII without entities reads as itself: the value stays where it is in the file.
-      if (kept >= 0) store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
+      if (kept < 0) continue;
+      if (file_)
+        store.Set(static_cast<size_t>(kept), a.raw);
+      else
+        store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
     } else {
       DecodeText(a, scratch_);
       if (kept < 0) continue;
+      if (file_) {
+        store.Set(static_cast<size_t>(kept), scratch_);
+        continue;
+      }
       // The attribute's own bytes (name, quotes, raw value) are read and done with: a decoded
       // value that fits there is stored there. Never a "<", so that looking for the next
       // record after damage still finds only the file's own tags.
@@ -491,6 +594,7 @@ void Parser::ReadRow(const Tag& tag) {
 }
 
 void Parser::ReadRows() {
+  inRows_ = true;
   for (;;) {
     row_ = fileRows_ + 1;
     recordStart_ = std::string_view::npos;
@@ -503,13 +607,17 @@ void Parser::ReadRows() {
     } catch (ParseFailure& f) {
       if (packet_.versions.Building()) packet_.versions.Abort();
       // Go on at the next record, if there is one; what lies between is lost to this reading.
-      const size_t start = recordStart_ != std::string_view::npos ? recordStart_ : f.offset;
-      const size_t resume = NextRecordStart(std::max(f.offset, start + 1));
-      if (resume == std::string_view::npos) throw;
-      packet_.skipped.push_back(PacketReadError{f.offset, row_, std::move(f.reason)});
+      // (The buffer has not moved since the failure: its offset is in the buffer's terms.)
+      const size_t failedAt = f.offset - origin_;
+      const size_t start = recordStart_ != std::string_view::npos ? recordStart_ : failedAt;
       // Text between records takes no row number; a damaged tag does, so that the change log
       // still names the right versions.
-      if (recordStart_ != std::string_view::npos && s_.substr(recordStart_, 2) != "</") {
+      const bool damagedTag =
+          recordStart_ != std::string_view::npos && s_.substr(recordStart_, 2) != "</";
+      const size_t resume = NextRecordStart(std::max(failedAt, start + 1));
+      if (resume == std::string_view::npos) throw;
+      packet_.skipped.push_back(PacketReadError{f.offset, row_, std::move(f.reason)});
+      if (damagedTag) {
         ++fileRows_;
         damagedRows_.push_back(fileRows_);
       }
@@ -517,18 +625,28 @@ void Parser::ReadRows() {
     }
   }
   row_ = 0;
+  inRows_ = false;
 }
 
-size_t Parser::NextRecordStart(size_t from) const {
+size_t Parser::NextRecordStart(size_t from) {
   auto endsName = [&](size_t at) {
     return at < s_.size() && (IsSpace(s_[at]) || s_[at] == '/' || s_[at] == '>');
   };
-  for (size_t at = s_.find('<', from); at != std::string_view::npos; at = s_.find('<', at + 1)) {
-    const std::string_view rest = s_.substr(at + 1);
-    if (rest.starts_with("ROW") && endsName(at + 4)) return at;
-    if (rest.starts_with("/ROWDATA") && endsName(at + 9) && s_[at + 9] != '/') return at;
+  // Reading in pieces, the search moves the buffer on: nothing before it is needed any more.
+  recordStart_ = std::string_view::npos;
+  p_ = std::min(from, s_.size());
+  for (;;) {
+    size_t at = s_.find('<', p_);
+    for (; at != std::string_view::npos; at = s_.find('<', at + 1)) {
+      // "</ROWDATA" and the byte after it must be there to tell.
+      if (file_ && !file_->AtEnd() && s_.size() - at < 10) break;
+      const std::string_view rest = s_.substr(at + 1);
+      if (rest.starts_with("ROW") && endsName(at + 4)) return at;
+      if (rest.starts_with("/ROWDATA") && endsName(at + 9) && s_[at + 9] != '/') return at;
+    }
+    p_ = at == std::string_view::npos ? s_.size() : at;
+    if (!More() && at == std::string_view::npos) return std::string_view::npos;
   }
-  return std::string_view::npos;
 }
 
 void Parser::RenumberChangeLog() {
@@ -575,17 +693,22 @@ void Parser::CheckChangeLog() {
   const size_t n = fileRows_;
   for (const ChangeLogEntry& e : packet_.changeLog)
     if (e.version > n || e.replaced > n)
-      Fail(paramsOffset_, "CHANGE_LOG : version " +
-                              std::to_string(e.version > n ? e.version : e.replaced) +
-                              " absente des données");
+      throw ParseFailure{paramsOffset_, "CHANGE_LOG : version " +
+                                            std::to_string(e.version > n ? e.version : e.replaced) +
+                                            " absente des données"};
 }
 
 void Parser::Run() {
   // Windows editors put a byte-order mark before UTF-8 text.
+  Hold(3);
   if (s_.starts_with("\xEF\xBB\xBF")) p_ = 3;
-  SkipSpace();
+  do SkipSpace();
+  while (p_ == s_.size() && More());
+  Hold(5);
   if (s_.substr(p_, 5) == "<?xml") {
-    const size_t end = s_.find("?>", p_);
+    size_t end;
+    while ((end = s_.find("?>", p_)) == std::string_view::npos && More()) {
+    }
     if (end == std::string_view::npos) Fail(p_, "déclaration XML non terminée");
     p_ = end + 2;
   }
@@ -603,6 +726,17 @@ void Parser::Run() {
     }
   }
   if (layout_) packet_.columns = *layout_;
+  if (file_) {
+    // Slices from all over a large file stand for its rows (the first ones may be unlike the
+    // rest), or else the rows in the buffer.
+    const std::string slices = file_->Slices();
+    const std::string_view sample = slices.empty() ? s_.substr(p_) : std::string_view(slices);
+    const size_t size = file_->SizeAtOpen();
+    const size_t rest = size > origin_ + p_ ? size - origin_ - p_ : 0;
+    if (!sample.empty())
+      ReserveFor(sample,
+                 std::max(1.0, static_cast<double>(rest) / static_cast<double>(sample.size())));
+  }
   packet_.versions.SetColumnCount(packet_.columns.size());
   for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
   try {
@@ -631,54 +765,10 @@ void Parser::Run() {
   }
   if (tag.kind != TagKind::End || tag.name != "DATAPACKET")
     Fail(tag.offset, "</DATAPACKET> attendu");
-  SkipSpace();
+  do SkipSpace();
+  while (p_ == s_.size() && More());
   if (p_ != s_.size()) Fail(p_, "données après la fin du paquet");
   CheckChangeLog();
-}
-
-// --- Writer helpers ---------------------------------------------------------------------------
-
-constexpr bool NeedsEscape(unsigned char c) {
-  return c == '<' || c == '>' || c == '&' || c == '\'' || c == '"' || c == '\r' || c == '\n' ||
-         c == '\t' || c == '\\';
-}
-
-struct EscapeTable {
-  bool v[128] = {};
-  constexpr EscapeTable() {
-    for (int c = 0; c < 128; ++c) v[c] = NeedsEscape(static_cast<unsigned char>(c));
-  }
-};
-constexpr EscapeTable kEscape;
-
-void AppendBase64(std::string_view bytes, std::string& out) {
-  size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
-    out.push_back(kBase64[v >> 18]);
-    out.push_back(kBase64[(v >> 12) & 63]);
-    out.push_back(kBase64[(v >> 6) & 63]);
-    out.push_back(kBase64[v & 63]);
-  }
-  const size_t rest = bytes.size() - i;
-  if (rest) {
-    uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
-    if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out.push_back(kBase64[v >> 18]);
-    out.push_back(kBase64[(v >> 12) & 63]);
-    out.push_back(rest == 2 ? kBase64[(v >> 6) & 63] : '=');
-    out.push_back('=');
-  }
-}
-
-void AppendAttribute(std::string& out, std::string_view name, std::string_view utf8Value) {
-  out.push_back(' ');
-  out.append(name);
-  out.append("=\"");
-  AppendEscapedText(utf8Value, out);
-  out.push_back('"');
 }
 
 }  // namespace
@@ -747,6 +837,25 @@ std::vector<uint32_t> DataPacket::RecordOrder() const {
   return order;
 }
 
+namespace {
+
+// Reads the whole packet; where reading stopped goes to `error`. True when it was read whole.
+bool RunParser(Parser& parser, DataPacket& packet, PacketReadError* error) {
+  try {
+    parser.Run();
+    packet.readToEnd = true;
+  } catch (const ParseFailure& f) {
+    if (packet.versions.Building()) packet.versions.Abort();
+    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
+  }
+  parser.RenumberChangeLog();
+  packet.complete = packet.readToEnd && packet.skipped.empty();
+  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
+  return packet.complete;
+}
+
+}  // namespace
+
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
                     const std::vector<std::string>* onlyColumns) {
   return ReadOwnedDataPacket(ByteBuffer(bytes), packet, error, onlyColumns);
@@ -765,207 +874,29 @@ bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* 
   const std::string_view text = packet.versions.Base();
   Parser parser(text, packet, onlyColumns, layout);
   parser.ReserveFor(text);
-  try {
-    parser.Run();
-    packet.readToEnd = true;
-  } catch (const ParseFailure& f) {
-    if (packet.versions.Building()) packet.versions.Abort();
-    if (error) *error = PacketReadError{f.offset, parser.Row(), f.reason};
+  return RunParser(parser, packet, error);
+}
+
+PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
+                                  PacketReadError* error,
+                                  const std::vector<std::string>* onlyColumns,
+                                  const std::vector<ColumnDef>* layout) {
+  packet = DataPacket{};
+  PacketFileRead r;
+  ChunkedFile file;
+  if (!file.Open(path, r.fileError)) return r;
+  Parser parser(file, packet, onlyColumns, layout);
+  r.complete = RunParser(parser, packet, error);
+  // Reading that stopped early reads on, so that the size is the whole file's.
+  while (file.More(file.View().size())) {
   }
-  parser.RenumberChangeLog();
-  packet.complete = packet.readToEnd && packet.skipped.empty();
-  if (packet.readToEnd && !packet.complete && error) *error = packet.skipped.front();
-  return packet.complete;
-}
-
-void AppendEscapedText(std::string_view s, std::string& out) {
-  size_t i = 0;
-  const size_t n = s.size();
-  while (i < n) {
-    size_t j = i;
-    while (j < n) {
-      const unsigned char c = static_cast<unsigned char>(s[j]);
-      if (c >= 0x80 || kEscape.v[c]) break;
-      ++j;
-    }
-    out.append(s.data() + i, j - i);
-    i = j;
-    if (i >= n) break;
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      switch (c) {
-        case '<':
-          out.append("&lt;");
-          break;
-        case '>':
-          out.append("&gt;");
-          break;
-        case '&':
-          out.append("&amp;");
-          break;
-        case '\'':
-          out.append("&apos;");
-          break;
-        case '"':
-          out.append("&quot;");
-          break;
-        case '\r':
-          out.append("&#013;");
-          break;
-        case '\n':
-          out.append("&#010;");
-          break;
-        case '\t':
-          out.append("&#009;");
-          break;
-        default:
-          out.append("&#092;");
-          break;  // backslash
-      }
-      ++i;
-      continue;
-    }
-    const char32_t cp = core::NextCodePoint(s, i);
-    const int b = core::CodePointToCp1252(cp);
-    if (b >= 0) {
-      out.push_back(static_cast<char>(b));
-    } else {
-      out.append("&#");
-      AppendNumber(out, cp);
-      out.push_back(';');
-    }
+  if (!file.ReadError().empty()) {
+    r = PacketFileRead{false, file.ReadError(), 0};
+    packet = DataPacket{};
+    return r;
   }
-}
-
-PacketSource SourceOf(const ClientTable& table) {
-  PacketSource s;
-  s.columns = table.Columns();
-  s.versions = &table.Versions();
-  s.states = table.States();
-  s.changeLog = table.ChangeLog();
-  s.browseOrder = table.BrowseOrder();
-  return s;
-}
-
-PacketSource SourceOf(const DataPacket& packet, const std::vector<uint32_t>& order) {
-  PacketSource s;
-  s.columns = packet.columns;
-  s.versions = &packet.versions;
-  s.states = packet.states;
-  s.changeLog = packet.changeLog;
-  s.browseOrder = order;
-  return s;
-}
-
-namespace {
-
-// Writes the packet into `out`; after each row, `flush` may take what `out` holds (and clear it).
-// Returns false as soon as `flush` does.
-template <typename Flush>
-bool WritePacket(const PacketSource& src, std::string& out, std::size_t reserve, Flush flush) {
-  const VersionStore& store = *src.versions;
-  const size_t columnCount = src.columns.size();
-  const std::vector<std::string> attrNames = AttributeNamesOf(src.columns);
-  size_t namesBytes = 0;
-  for (const std::string& a : attrNames) namesBytes += a.size() + 4;
-  out.reserve(out.size() +
-              (reserve ? reserve
-                       : 4096 + columnCount * 80 + store.PoolBytes() + store.PoolBytes() / 8 +
-                             store.Count() * (namesBytes / 2 + 32)));
-
-  out.append(
-      "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
-  for (size_t i = 0; i < columnCount; ++i) {
-    const ColumnDef& c = src.columns[i];
-    out.append("<FIELD");
-    if (attrNames[i] != c.name) AppendAttribute(out, "fieldname", c.name);
-    AppendAttribute(out, "attrname", attrNames[i]);
-    AppendAttribute(out, "fieldtype", c.fieldType);
-    if (c.required) AppendAttribute(out, "required", "true");
-    if (c.fieldType != "bin.hex" && c.width > 0) {
-      out.append(" WIDTH=\"");
-      AppendNumber(out, static_cast<uint64_t>(c.width));
-      out.push_back('"');
-    }
-    if (!c.subtype.empty()) AppendAttribute(out, "SUBTYPE", c.subtype);
-    out.append("/>");
-  }
-  out.append("</FIELDS>");
-  if (src.changeLog.empty()) {
-    out.append("<PARAMS/>");
-  } else {
-    out.append("<PARAMS CHANGE_LOG=\"");
-    bool first = true;
-    for (const ChangeLogEntry& e : src.changeLog) {
-      for (uint32_t v : {e.version, e.replaced, e.kind}) {
-        if (!first) out.push_back(' ');
-        first = false;
-        AppendNumber(out, v);
-      }
-    }
-    out.append("\"/>");
-  }
-  out.append("</METADATA><ROWDATA>");
-
-  auto writeRow = [&](uint32_t v) {
-    out.append("<ROW");
-    const uint8_t state = v - 1 < src.states.size() ? src.states[v - 1] : 0;
-    if (state) {
-      out.append(" RowState=\"");
-      AppendNumber(out, state);
-      out.push_back('"');
-    }
-    for (size_t c = 0; c < columnCount; ++c) {
-      const auto value = store.Value(v, c);
-      if (!value) continue;
-      out.push_back(' ');
-      out.append(attrNames[c]);
-      out.append("=\"");
-      if (src.columns[c].IsBinary())
-        AppendBase64(*value, out);
-      else
-        AppendEscapedText(*value, out);
-      out.push_back('"');
-    }
-    out.append("/>");
-  };
-  if (!src.changeLog.empty()) {
-    for (uint32_t v = 1; v <= store.Count(); ++v) {
-      writeRow(v);
-      if (!flush(false)) return false;
-    }
-  } else {
-    for (uint32_t v : src.browseOrder) {
-      writeRow(v);
-      if (!flush(false)) return false;
-    }
-  }
-  out.append("</ROWDATA></DATAPACKET>");
-  return flush(true);
-}
-
-}  // namespace
-
-void WriteDataPacket(const PacketSource& src, std::string& out) {
-  WritePacket(src, out, 0, [](bool) { return true; });
-}
-
-bool WriteDataPacketInPieces(const PacketSource& src,
-                             const std::function<bool(std::string_view)>& write) {
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
-  std::string piece;
-  return WritePacket(src, piece, kPiece + 64 * 1024, [&](bool last) {
-    if (piece.size() < kPiece && !last) return true;
-    const bool ok = write(piece);
-    piece.clear();
-    return ok;
-  });
-}
-
-std::string WriteDataPacket(const PacketSource& source) {
-  std::string out;
-  WriteDataPacket(source, out);
-  return out;
+  r.bytesRead = file.BytesRead();
+  return r;
 }
 
 }  // namespace obslog
