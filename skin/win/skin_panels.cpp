@@ -1,10 +1,10 @@
 #include "skin/win/skin_panels.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
 #include "winui/subclass.h"
@@ -287,27 +287,8 @@ void TSkinTrackBar::DrawThumb(HDC dc) {
 
 bool TSkinUpDown::BeforeMessage(ControlMessage& m,
                                 const std::function<void(ControlMessage&)>& previous) {
-  switch (m.Msg) {
-    case WM_PAINT:
-      PaintClient(m);
-      return false;
-    case WM_ERASEBKGND:
-      m.Result = 1;
-      return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      previous(m);
-      SetMouseBit(kPressed, true);
-      PaintFrame(0);
-      return false;
-    case WM_LBUTTONUP:
-      SetMouseBit(kPressed, false);
-      previous(m);
-      PaintFrame(0);
-      return false;
-    default:
-      return TSkinControl::BeforeMessage(m, previous);
-  }
+  // Released before the system's own button-up, so a paint inside it draws the arrows released.
+  return PressedButtonMessage(m, previous, ReleaseOrder::StateFirst);
 }
 
 void TSkinUpDown::AfterMessage(ControlMessage& m) {
@@ -389,8 +370,7 @@ void TSkinEdit::AttachSpin() {
   for (HWND c = GetWindow(Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
     char name[64] = {};
     GetClassNameA(c, name, sizeof name);
-    std::string lower(name);
-    for (char& ch : lower) ch = char(tolower(static_cast<unsigned char>(ch)));
+    const std::string lower = core::LowerAscii(name);
     if (lower != "msctls_updown32" && lower.find("spin") == std::string::npos &&
         lower.find("updown") == std::string::npos)
       continue;
