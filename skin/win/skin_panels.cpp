@@ -40,15 +40,7 @@ bool TSkinGroupBox::BeforeMessage(ControlMessage& m,
                                   const std::function<void(ControlMessage&)>& previous) {
   if (!TSkinControl::BeforeMessage(m, previous)) return false;
   if (ModeFlag != 1) return true;
-  if (m.Msg == WM_PAINT) {
-    PaintClient(m);
-    return false;
-  }
-  if (m.Msg == WM_ERASEBKGND) {
-    m.Result = 1;
-    return false;
-  }
-  return true;
+  return !AnswerWholePaint(m);
 }
 
 void TSkinGroupBox::DrawControl(HDC dc, Rect r) {
@@ -90,14 +82,7 @@ void TSkinGroupBox::DrawControl(HDC dc, Rect r) {
 
 bool TSkinStatusBar::BeforeMessage(ControlMessage& m,
                                    const std::function<void(ControlMessage&)>& previous) {
-  if (m.Msg == WM_PAINT) {
-    PaintClient(m);
-    return false;
-  }
-  if (m.Msg == WM_ERASEBKGND) {
-    m.Result = 1;
-    return false;
-  }
+  if (AnswerWholePaint(m)) return false;
   return TSkinControl::BeforeMessage(m, previous);
 }
 
