@@ -277,25 +277,6 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes, std::str
   return true;
 }
 
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  const size_t n = bytes.size();
-  size_t i = 0;
-  while (i < n) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(bytes.substr(start, i - start));
-      if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < n) lines.push_back(bytes.substr(start));
-  return lines;
-}
-
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes, error)) return false;

@@ -63,11 +63,10 @@ int RemoveStaleReplacements(const std::string& path);
 bool AppendFileBytes(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 
-// Text files: 8-bit Windows-1252 lines ending in CR LF. Lines are split at CR LF, LF or CR; a
-// last line without an ending counts. Lines come back as UTF-8.
+// Text files: 8-bit Windows-1252 lines ending in CR LF. Lines are split as core::SplitLines
+// splits them (at CR LF, LF or CR; a last line without an ending counts). Lines come back as UTF-8.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    std::string* error = nullptr);
-std::vector<std::string> SplitLines(const std::string& bytes);
 // Every line in Windows-1252 followed by CR LF. False (and `bytes` untouched) when a line holds a
 // character Windows-1252 cannot store; the error names the line and the character.
 bool EncodeTextLines(const std::vector<std::string>& lines, std::string& bytes,

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -19,6 +20,7 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 bool IsValidUtf8(std::string_view text);
 // Decodes one code point at `pos` and advances; invalid bytes decode as U+FFFD.
 char32_t NextCodePoint(std::string_view text, size_t& pos);
+// A surrogate or a value past U+10FFFF is not a character: it is written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 // Number of characters (code points), for widths "in characters".
 size_t CharCount(std::string_view utf8);
@@ -37,6 +39,16 @@ char32_t LowerCaseChar(char32_t cp);
 bool SameTextNoCase(std::string_view a, std::string_view b);
 
 std::string Trim(std::string_view text);  // blanks and control characters at both ends
+
+// ASCII letters only, every other byte kept as it is: for the names and keys of 8-bit formats
+// (skin descriptions, window class names, HTML tags), where an accented letter is no letter.
+std::string LowerAscii(std::string_view text);
+std::string UpperAscii(std::string_view text);
+bool SameTextAscii(std::string_view a, std::string_view b);
+
+// Splits at CR LF, LF or CR; a last line without an ending counts, a final line break adds no
+// empty line.
+std::vector<std::string> SplitLines(std::string_view text);
 
 // The first `c` among the `n` bytes at `p`, or null: std::memchr's contract, scanning 16 bytes at
 // a time itself, since a C runtime may look at one byte at a time (Wine's msvcrt does: reading

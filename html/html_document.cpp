@@ -5,36 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/text.h"
+
 namespace html {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // Length of a valid UTF-8 sequence at s[i], or 0.
 size_t Utf8Length(std::string_view s, size_t i) {
@@ -57,7 +34,7 @@ std::string ToUtf8(std::string_view s) {
       out.append(s.substr(i, n));
       i += n;
     } else {
-      AppendUtf8(out, static_cast<unsigned char>(s[i]));
+      core::AppendUtf8(out, static_cast<unsigned char>(s[i]));
       ++i;
     }
   }
@@ -153,7 +130,7 @@ class TParser {
     if (i >= src_.size() || !std::isalpha(static_cast<unsigned char>(src_[i]))) return false;
     const size_t nameStart = i;
     while (i < src_.size() && !IsSpace(src_[i]) && src_[i] != '>' && src_[i] != '/') ++i;
-    const std::string tag = Lower(src_.substr(nameStart, i - nameStart));
+    const std::string tag = core::LowerAscii(src_.substr(nameStart, i - nameStart));
     std::vector<std::pair<std::string, std::string>> attributes;
     bool selfClosing = false;
     while (i < src_.size() && src_[i] != '>') {
@@ -170,7 +147,7 @@ class TParser {
       while (i < src_.size() && !IsSpace(src_[i]) && src_[i] != '>' && src_[i] != '=' &&
              !(src_[i] == '/' && i + 1 < src_.size() && src_[i + 1] == '>'))
         ++i;
-      std::string name = Lower(src_.substr(a, i - a));
+      std::string name = core::LowerAscii(src_.substr(a, i - a));
       if (name.empty()) name = std::string(1, src_[i++]);  // a stray '=': skipped as a name
       while (i < src_.size() && IsSpace(src_[i])) ++i;
       std::string value;
@@ -252,7 +229,8 @@ class TParser {
       size_t e = pos_;
       while (true) {
         e = src_.find('<', e);
-        if (e == std::string_view::npos || Lower(src_.substr(e, end.size())) == end) break;
+        if (e == std::string_view::npos || core::LowerAscii(src_.substr(e, end.size())) == end)
+          break;
         ++e;
       }
       const size_t stop = e == std::string_view::npos ? src_.size() : e;
@@ -301,7 +279,7 @@ std::string DecodeReferences(std::string_view text) {
         out.append(text.substr(i, n));
         i += n;
       } else {
-        AppendUtf8(out, static_cast<unsigned char>(text[i++]));
+        core::AppendUtf8(out, static_cast<unsigned char>(text[i++]));
       }
       continue;
     }
@@ -318,14 +296,16 @@ std::string DecodeReferences(std::string_view text) {
                          : std::isdigit(static_cast<unsigned char>(c)) != 0;
             });
         if (valid) {
-          AppendUtf8(out, static_cast<uint32_t>(std::min(
-                              std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10), 0x110000ul)));
+          // NUL, like a surrogate or a value past U+10FFFF, is shown as U+FFFD.
+          const unsigned long cp =
+              std::min(std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10), 0x110000ul);
+          core::AppendUtf8(out, cp == 0 ? U'\uFFFD' : static_cast<char32_t>(cp));
           done = true;
         }
       } else {
         for (const TNamedRef& r : kNamedRefs)
           if (name == r.Name) {
-            AppendUtf8(out, r.Code);
+            core::AppendUtf8(out, r.Code);
             done = true;
             break;
           }
@@ -348,7 +328,7 @@ std::unique_ptr<TNode> Parse(std::string_view html) {
 }
 
 int32_t ParseColor(std::string_view text) {
-  std::string t = Lower(text);
+  std::string t = core::LowerAscii(text);
   while (!t.empty() && IsSpace(t.back())) t.pop_back();
   while (!t.empty() && IsSpace(t.front())) t.erase(t.begin());
   static const std::pair<const char*, int32_t> kNames[] = {

@@ -1,35 +1,13 @@
 #include "winui/class_info.h"
 
-#include <cctype>
-
 #include "core/number_text.h"
+#include "core/text.h"
 
 namespace winui {
 
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-std::string Trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
-
-}  // namespace
-
 bool TClassInfo::InheritsFrom(std::string_view className) const {
   for (const TClassInfo* c = this; c; c = c->parent_) {
-    if (SameName(c->name_, className)) return true;
+    if (core::SameTextAscii(c->name_, className)) return true;
   }
   return false;
 }
@@ -37,7 +15,7 @@ bool TClassInfo::InheritsFrom(std::string_view className) const {
 const TPropInfo* TClassInfo::FindProperty(std::string_view propName) const {
   for (const TClassInfo* c = this; c; c = c->parent_) {
     for (const TPropInfo& p : c->props_) {
-      if (SameName(p.Name, propName)) return &p;
+      if (core::SameTextAscii(p.Name, propName)) return &p;
     }
   }
   return nullptr;
@@ -46,7 +24,7 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view propName) const {
 const TMethodInfo* TClassInfo::FindMethod(std::string_view methodName) const {
   for (const TClassInfo* c = this; c; c = c->parent_) {
     for (const TMethodInfo& m : c->methods_) {
-      if (SameName(m.Name, methodName)) return &m;
+      if (core::SameTextAscii(m.Name, methodName)) return &m;
     }
   }
   return nullptr;
@@ -61,7 +39,7 @@ std::vector<const TPropInfo*> TClassInfo::Properties() const {
       // A descendant may publish a property again with another getter: keep the newest.
       bool replaced = false;
       for (auto& existing : out) {
-        if (SameName(existing->Name, p.Name)) {
+        if (core::SameTextAscii(existing->Name, p.Name)) {
           existing = &p;
           replaced = true;
         }
@@ -164,7 +142,7 @@ namespace {
 // of an enumeration in any case, sets as "[a,b]".
 std::optional<std::int64_t> ParseOrdinal(TTypeKind kind, const std::vector<std::string>& names,
                                          const std::string& value) {
-  const std::string t = Trimmed(value);
+  const std::string t = core::Trim(value);
   switch (kind) {
     case TTypeKind::tkInteger: {
       int v = 0;
@@ -173,7 +151,7 @@ std::optional<std::int64_t> ParseOrdinal(TTypeKind kind, const std::vector<std::
     }
     case TTypeKind::tkEnumeration:
       for (size_t i = 0; i < names.size(); ++i)
-        if (SameName(names[i], t)) return static_cast<std::int64_t>(i);
+        if (core::SameTextAscii(names[i], t)) return static_cast<std::int64_t>(i);
       return std::nullopt;
     case TTypeKind::tkSet: {
       if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
@@ -182,12 +160,12 @@ std::optional<std::int64_t> ParseOrdinal(TTypeKind kind, const std::vector<std::
       size_t start = 0;
       while (start <= inner.size()) {
         size_t comma = inner.find(',', start);
-        std::string item = Trimmed(
+        std::string item = core::Trim(
             inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!item.empty()) {
           bool found = false;
           for (size_t i = 0; i < names.size(); ++i) {
-            if (SameName(names[i], item)) {
+            if (core::SameTextAscii(names[i], item)) {
               bits |= std::uint64_t{1} << i;
               found = true;
             }

@@ -256,7 +256,7 @@ class TMemoStrings : public TStrings {
   }
 
  private:
-  std::vector<std::string> Lines() const { return SplitLines(memo_->GetText()); }
+  std::vector<std::string> Lines() const { return core::SplitLines(memo_->GetText()); }
   static void Check(int index, int count) {
     if (index < 0 || index >= count)
       throw core::Error("List index out of bounds (" + std::to_string(index) + ")");

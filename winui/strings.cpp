@@ -1,6 +1,7 @@
 #include "winui/strings.h"
 
 #include "core/error.h"
+#include "core/text.h"
 
 namespace winui {
 
@@ -16,23 +17,6 @@ const TClassInfo& TStrings::StaticClass() {
 const TClassInfo& TStringList::StaticClass() {
   static const TClassInfo info("TStringList", &TStrings::StaticClass());
   return info;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char ch = text[i];
-    if (ch == '\r' || ch == '\n') {
-      out.push_back(line);
-      line.clear();
-      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += ch;
-    }
-  }
-  if (!line.empty()) out.push_back(line);
-  return out;
 }
 
 int TStrings::Add(const std::string& s) {
@@ -72,7 +56,7 @@ std::string TStrings::GetText() const {
   return out;
 }
 
-void TStrings::SetText(const std::string& text) { Assign(SplitLines(text)); }
+void TStrings::SetText(const std::string& text) { Assign(core::SplitLines(text)); }
 
 static void CheckIndex(int index, int count) {
   if (index < 0 || index >= count)

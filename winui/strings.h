@@ -49,7 +49,4 @@ class TStringList : public TStrings {
   std::vector<std::string> items_;
 };
 
-// Splits a text into lines at CR LF, LF or CR (a final line break adds no empty line).
-std::vector<std::string> SplitLines(const std::string& text);
-
 }  // namespace winui

@@ -39,12 +39,6 @@ TEST_F(FilesTest, TextLinesAreCp1252WithCrLf) {
   EXPECT_EQ(back, lines);
 }
 
-TEST_F(FilesTest, LineSplittingAcceptsEveryEnding) {
-  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
-  EXPECT_TRUE(SplitLines("").empty());
-}
-
 TEST_F(FilesTest, UnstorableCharacterWritesNothing) {
   ASSERT_TRUE(WriteTextLines(Path("b.txt"), {"old"}));
   std::string error;

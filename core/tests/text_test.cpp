@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace core;
 
@@ -45,6 +46,89 @@ TEST(Text, CaseAndCounts) {
   EXPECT_EQ(CharCount("\xC3\xA9t\xC3\xA9"), 3u);
   EXPECT_EQ(CharPrefix("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t");
   EXPECT_EQ(Trim("  a b \t"), "a b");
+}
+
+// The edges the callers of the shared text routines meet: empty and blank texts, control
+// characters and NUL, bytes above 0x7F (Windows-1252 letters, UTF-8 sequences), and every line
+// ending.
+TEST(Text, TrimTakesBlanksAndControlCharactersOnly) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {" \t\r\n\v\f", ""},
+      {"\x01\x1F a\x7F", "a\x7F"},  // DEL is no control character here
+      {std::string("\0x\0", 3), "x"},
+      {"\xA0\xC3\xA9 \xA0", "\xA0\xC3\xA9 \xA0"},  // NBSP and UTF-8 bytes stay
+      {" a \t b ", "a \t b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Trim(c.in), c.out) << c.in;
+}
+
+TEST(Text, AsciiCaseLeavesEveryOtherByte) {
+  const struct {
+    std::string in, lower, upper;
+  } cases[] = {
+      {"", "", ""},
+      {"MdiClient", "mdiclient", "MDICLIENT"},
+      {"@[`{ 09_", "@[`{ 09_", "@[`{ 09_"},     // the neighbours of the letter ranges
+      {"\xC9t\xE9", "\xC9t\xE9", "\xC9T\xE9"},  // Windows-1252 accents are no ASCII letters
+      {"\xC3\x89z", "\xC3\x89z", "\xC3\x89Z"},  // UTF-8 bytes are left alone
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LowerAscii(c.in), c.lower) << c.in;
+    EXPECT_EQ(UpperAscii(c.in), c.upper) << c.in;
+    EXPECT_TRUE(SameTextAscii(c.lower, c.upper)) << c.in;
+  }
+  EXPECT_FALSE(SameTextAscii("\xC9", "\xE9"));
+  EXPECT_FALSE(SameTextAscii("abc", "abcd"));
+  EXPECT_FALSE(SameTextAscii("a@", "a`"));
+}
+
+TEST(Text, Utf8OfCodePointsReplacesWhatIsNoCharacter) {
+  const struct {
+    char32_t cp;
+    std::string utf8;
+  } cases[] = {
+      {0, std::string(1, '\0')},  // NUL is a character: Windows-1252 byte 0 passes
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD7FF, "\xED\x9F\xBF"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0xDFFF, "\xEF\xBF\xBD"},
+      {0xE000, "\xEE\x80\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0x110000, "\xEF\xBF\xBD"},
+      {0xFFFFFFFF, "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x";
+    AppendUtf8(out, c.cp);
+    EXPECT_EQ(out, "x" + c.utf8) << std::hex << uint32_t(c.cp);
+    EXPECT_TRUE(IsValidUtf8(out)) << std::hex << uint32_t(c.cp);
+  }
+}
+
+TEST(Text, LineSplittingAcceptsEveryEnding) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    std::string in;
+    Lines lines;
+  } cases[] = {
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"\n\r", {"", ""}},  // LF CR is two endings
+      {"a\r", {"a"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {" a \t\n\xE9\xC3\xA9", {" a \t", "\xE9\xC3\xA9"}},  // blanks and 8-bit bytes kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.in), c.lines) << c.in;
 }
 
 // Whatever the length, the place of the byte (inside or across the 16-byte blocks, or in the

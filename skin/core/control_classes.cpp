@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "skin/core/win_constants.h"
 
 namespace skin {
@@ -9,20 +10,6 @@ namespace skin {
 using namespace win32;
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return out;
-}
 
 bool OneOf(const std::string& s, std::initializer_list<const char*> names) {
   for (const char* n : names)
@@ -53,21 +40,21 @@ ControlSkinChoice ObjImage(int imageKind) {
 }  // namespace
 
 bool ControlFacts::IsA(std::string_view className) const {
-  const std::string wanted = Lower(className);
+  const std::string wanted = core::LowerAscii(className);
   return std::any_of(Ancestors.begin(), Ancestors.end(),
-                     [&](const std::string& a) { return Lower(a) == wanted; });
+                     [&](const std::string& a) { return core::LowerAscii(a) == wanted; });
 }
 
 bool IsDisabledGroup(std::string_view className, int tag, int disableTag) {
   if (tag != disableTag) return false;
-  const std::string c = Lower(className);
+  const std::string c = core::LowerAscii(className);
   return c.find("radiogroup") != std::string::npos || c.find("checkgroup") != std::string::npos;
 }
 
 std::string Skin3rdValue(const std::vector<std::string>& lines, std::string_view className) {
-  const std::string key = Lower(className) + "=";
+  const std::string key = core::LowerAscii(className) + "=";
   for (const std::string& line : lines) {
-    const std::string lower = Lower(line);
+    const std::string lower = core::LowerAscii(line);
     if (lower.rfind(key, 0) != 0) continue;
     return lower.substr(lower.find('=') + 1, 50);
   }
@@ -135,7 +122,7 @@ ControlSkinChoice Skin3rdChoice(std::string_view value, const ControlFacts& cont
 ControlSkinChoice GroupItemSkin(ChildRule groupRule, std::string_view childClassName,
                                 TSkinControlTypes skinControls) {
   if (!skinControls.Has(xcRadioButton)) return {};
-  const bool glyphImage = Upper(childClassName).find("TRZ") != std::string::npos;
+  const bool glyphImage = core::UpperAscii(childClassName).find("TRZ") != std::string::npos;
   if (groupRule == ChildRule::RadioGroupItems)
     return glyphImage ? ObjImage(2) : Choice(SkinKind::RadioButton);
   if (groupRule == ChildRule::CheckGroupItems)
@@ -162,7 +149,7 @@ ControlSkinChoice ClassifyControl(const ControlFacts& c, const ClassifyOptions& 
     const ControlSkinChoice s = Skin3rdChoice(Skin3rdValue(*o.Skin3rd, c.ClassName), c, o, decided);
     if (decided) return s;
   }
-  const std::string u = Upper(c.ClassName);
+  const std::string u = core::UpperAscii(c.ClassName);
   if (OneOf(u, {"TDBCOMBOBOXEH", "TFRDESIGNERPAGE", "TFRPBOX"})) return {};
 
   const TSkinControlTypes sc = o.SkinControls;
@@ -219,7 +206,7 @@ ControlSkinChoice ClassifyControl(const ControlFacts& c, const ClassifyOptions& 
 }
 
 PlainWindowChoice ClassifyPlainWindow(std::string_view className, uint32_t style) {
-  const std::string c = Lower(className);
+  const std::string c = core::LowerAscii(className);
   PlainWindowChoice p;
   if (c == "button") {
     switch (style & kBsTypeMask) {

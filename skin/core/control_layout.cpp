@@ -1,10 +1,9 @@
 #include "skin/core/control_layout.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstdlib>
 
+#include "core/text.h"
 #include "skin/core/image_ops.h"
 #include "skin/core/primitives.h"
 
@@ -190,8 +189,7 @@ GlyphButtonLayout LayoutGlyphButton(const GlyphButtonInput& in) {
 }
 
 GlyphLayout GlyphLayoutOfName(std::string_view valueName) {
-  std::string lower(valueName);
-  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = core::LowerAscii(valueName);
   if (lower == "blglyphright") return GlyphLayout::Right;
   if (lower == "blglyphtop") return GlyphLayout::Top;
   if (lower == "blglyphbottom") return GlyphLayout::Bottom;
@@ -367,37 +365,23 @@ int UpDownFrame(int state, int direction) {
   return std::clamp(frame, 1, 8);
 }
 
-namespace {
-
-// A one-pixel line from a to b, both ends included, clipped to the picture.
-void Line(Image& image, int x0, int y0, int x1, int y1, Colour c) {
-  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-  for (int i = 0; i <= steps; ++i) {
-    int x = steps ? x0 + (x1 - x0) * i / steps : x0;
-    int y = steps ? y0 + (y1 - y0) * i / steps : y0;
-    if (image.Contains(x, y)) image.SetPixel(x, y, c);
-  }
-}
-
-}  // namespace
-
 void DrawArrowGlyph(Image& target, int x, int y, int direction, Colour c) {
   switch (direction) {
     case 0:  // up
-      Line(target, x - 4, y + 4, x, y, c);
-      Line(target, x, y, x + 4, y + 4, c);
+      DrawLine(target, x - 4, y + 4, x, y, c);
+      DrawLine(target, x, y, x + 4, y + 4, c);
       break;
     case 1:  // down
-      Line(target, x - 4, y - 4, x, y, c);
-      Line(target, x, y, x + 4, y - 4, c);
+      DrawLine(target, x - 4, y - 4, x, y, c);
+      DrawLine(target, x, y, x + 4, y - 4, c);
       break;
     case 2:  // left
-      Line(target, x, y, x, y, c);
-      Line(target, x + 1, y - 2, x + 1, y + 2, c);
+      DrawLine(target, x, y, x, y, c);
+      DrawLine(target, x + 1, y - 2, x + 1, y + 2, c);
       break;
     case 3:  // right
-      Line(target, x, y, x, y, c);
-      Line(target, x - 1, y - 2, x - 1, y + 2, c);
+      DrawLine(target, x, y, x, y, c);
+      DrawLine(target, x - 1, y - 2, x - 1, y + 2, c);
       break;
   }
 }
@@ -422,10 +406,10 @@ Image ComposeUpDown(const TDataSkinObject* element, int width, int height, bool 
       continue;
     }
     work.FillRect(r, state == 2 || state == 4 ? colours.Shadow : colours.Face);
-    Line(work, r.Left, r.Top, r.Right - 1, r.Top, colours.DarkShadow);
-    Line(work, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1, colours.DarkShadow);
-    Line(work, r.Left, r.Top, r.Left, r.Bottom - 1, colours.DarkShadow);
-    Line(work, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1, colours.DarkShadow);
+    DrawLine(work, r.Left, r.Top, r.Right - 1, r.Top, colours.DarkShadow);
+    DrawLine(work, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1, colours.DarkShadow);
+    DrawLine(work, r.Left, r.Top, r.Left, r.Bottom - 1, colours.DarkShadow);
+    DrawLine(work, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1, colours.DarkShadow);
     const int x = r.Left + r.Width() / 2;
     const int y = r.Top + r.Height() / 2 - (dir < 2 ? 2 : 0);
     DrawArrowGlyph(work, x, y, dir, colours.DarkShadow);

@@ -1,6 +1,7 @@
 #include "skin/core/primitives.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace skin {
@@ -137,6 +138,15 @@ void StretchCopy(Image& target, Rect dst, const Image& from, Rect src) {
 void Blit(Image& target, int x, int y, const Image& from) {
   StretchCopy(target, RectOfSize(x, y, from.Width(), from.Height()), from,
               {0, 0, from.Width(), from.Height()});
+}
+
+void DrawLine(Image& target, int x0, int y0, int x1, int y1, Colour c) {
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int i = 0; i <= steps; ++i) {
+    const int x = steps ? x0 + (x1 - x0) * i / steps : x0;
+    const int y = steps ? y0 + (y1 - y0) * i / steps : y0;
+    if (target.Contains(x, y)) target.SetPixel(x, y, c);
+  }
 }
 
 void RunPieces(Image& target, int ox, int oy, const Image& strip, const PieceList& pieces) {

@@ -80,6 +80,8 @@ void RunPieces(Image& target, int originX, int originY, const Image& strip,
 void StretchCopy(Image& target, Rect dst, const Image& from, Rect src);
 // Copies all of `from` to (x, y) of `target`.
 void Blit(Image& target, int x, int y, const Image& from);
+// A one-pixel line from (x0, y0) to (x1, y1), both ends included, clipped to the picture.
+void DrawLine(Image& target, int x0, int y0, int x1, int y1, Colour c);
 
 // The drawing primitives on in-memory pictures. An inverted rectangle draws nothing.
 Image BuildNinePart(Rect r, const Image& strip, Margins m, bool vertical, bool tileCentre,

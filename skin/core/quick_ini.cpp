@@ -2,39 +2,9 @@
 
 #include <cstring>
 
+#include "core/text.h"
+
 namespace skin {
-
-std::string TrimText(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && uint8_t(s[b]) <= ' ') ++b;
-  while (e > b && uint8_t(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
-
-std::string LowerAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-  return r;
-}
-
-std::string UpperAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = char(c - 32);
-  return r;
-}
-
-bool SameTextAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x + 32);
-    if (y >= 'A' && y <= 'Z') y = char(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 bool TryReadInteger(std::string_view s, int& value) {
   size_t i = 0;
@@ -91,7 +61,7 @@ void TQuickIni::LoadFromText(std::string_view text) {
   while (pos < text.size()) {
     size_t e = pos;
     while (e < text.size() && text[e] != '\r' && text[e] != '\n') ++e;
-    const std::string line = TrimText(text.substr(pos, e - pos));
+    const std::string line = core::Trim(text.substr(pos, e - pos));
     if (e < text.size()) {
       if (text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
       ++e;
@@ -102,8 +72,8 @@ void TQuickIni::LoadFromText(std::string_view text) {
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       // Compared by the trimmed name between the brackets, the form ReadSections lists, so a
       // listed section can always be read.
-      std::string name = TrimText(std::string_view(line).substr(1, line.size() - 2));
-      const auto [it, added] = sections_.try_emplace(LowerAscii(name));
+      std::string name = core::Trim(std::string_view(line).substr(1, line.size() - 2));
+      const auto [it, added] = sections_.try_emplace(core::LowerAscii(name));
       current = added ? &it->second : nullptr;
       sectionNames_.push_back(std::move(name));
       continue;
@@ -112,14 +82,14 @@ void TQuickIni::LoadFromText(std::string_view text) {
     const size_t eq = line.find('=');
     // A line without "=" has an empty key; the first line of a key decides.
     std::string key =
-        eq == std::string::npos ? std::string() : LowerAscii(TrimText(line.substr(0, eq)));
+        eq == std::string::npos ? std::string() : core::LowerAscii(core::Trim(line.substr(0, eq)));
     current->try_emplace(std::move(key),
-                         eq == std::string::npos ? std::string() : TrimText(line.substr(eq + 1)));
+                         eq == std::string::npos ? std::string() : core::Trim(line.substr(eq + 1)));
   }
 }
 
 const TQuickIni::KeyIndex* TQuickIni::FindSection(std::string_view section) const {
-  const auto it = sections_.find(LowerAscii(TrimText(section)));
+  const auto it = sections_.find(core::LowerAscii(core::Trim(section)));
   return it == sections_.end() ? nullptr : &it->second;
 }
 
@@ -127,7 +97,7 @@ std::string TQuickIni::ReadString(std::string_view section, std::string_view key
                                   std::string_view def) const {
   const KeyIndex* keys = FindSection(section);
   if (!keys) return std::string(def);
-  const auto it = keys->find(LowerAscii(key));
+  const auto it = keys->find(core::LowerAscii(key));
   // The first line of the key decides, even when its value is empty.
   if (it == keys->end() || it->second.empty()) return std::string(def);
   return it->second;

@@ -39,11 +39,6 @@ class TQuickIni {
   std::unordered_map<std::string, KeyIndex> sections_;
 };
 
-// Helpers shared with the rest of the skin code (ASCII only, as the description is 8-bit).
-std::string TrimText(std::string_view s);  // blanks and control characters at both ends
-std::string LowerAscii(std::string_view s);
-std::string UpperAscii(std::string_view s);
-bool SameTextAscii(std::string_view a, std::string_view b);
 // The platform's integer reading: optional sign, then decimal digits or "$" and hexadecimal
 // digits (up to 8, taken as 32-bit two's complement). False for anything else.
 bool TryReadInteger(std::string_view s, int& value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "skin/core/bmp.h"
 #include "skin/core/image_ops.h"
 #include "skin/core/resources.h"
@@ -19,7 +20,7 @@ bool IsStacked(std::string_view name) {
 }  // namespace
 
 uint32_t ParseColour(std::string_view text) {
-  const std::string t = TrimText(text);
+  const std::string t = core::Trim(text);
   int parts[3] = {0, 0, 0};
   int stored = 0;
   bool collecting = false;
@@ -54,14 +55,14 @@ SkinElements::SkinElements() {
 
 std::unique_ptr<TDataSkinObject>& SkinElements::Slot(std::string_view name) {
   for (size_t i = 0; i < kElementNames.size(); ++i)
-    if (SameTextAscii(kElementNames[i], name)) return elements_[i];
+    if (core::SameTextAscii(kElementNames[i], name)) return elements_[i];
   unknown_.reset();  // only the names above are ever asked for; this keeps a slip harmless
   return unknown_;
 }
 
 const TDataSkinObject* SkinElements::Element(std::string_view name) const {
   for (size_t i = 0; i < kElementNames.size(); ++i)
-    if (SameTextAscii(kElementNames[i], name)) return elements_[i].get();
+    if (core::SameTextAscii(kElementNames[i], name)) return elements_[i].get();
   return nullptr;
 }
 
@@ -86,7 +87,7 @@ void SkinElements::LoadElementBitmap(Image& picture, std::string_view section,
     Problems.push_back(where + "\"" + value + "\" does not name a .bmp picture");
     return;
   }
-  const std::string entry = LowerAscii(name);
+  const std::string entry = core::LowerAscii(name);
   UsedPictures.insert(entry);
   // Each entry is decoded once; every element naming it shares that picture.
   auto [it, added] = decoded_.try_emplace(entry);
@@ -161,7 +162,7 @@ void SkinElements::ReadColours() {
 
   ColourTable.clear();
   for (const std::string& section : ini_->ReadSections()) {
-    const std::string upper = UpperAscii(section);
+    const std::string upper = core::UpperAscii(section);
     if (upper.rfind("COLOUR", 0) == 0 && upper != "COLOURS")
       ColourTable.push_back(ReadColour(ini_->ReadString(section, "color", ""), SysColour(8)));
   }
@@ -174,7 +175,7 @@ void SkinElements::ReadCaptionButtons() {
   CaptionButtons.clear();
   std::vector<std::string> kept;
   for (const std::string& section : ini_->ReadSections()) {
-    const std::string upper = UpperAscii(section);
+    const std::string upper = core::UpperAscii(section);
     if (upper.rfind("BUTTON", 0) != 0 || upper == "BUTTONS" || upper == "BUTTON.RADIO" ||
         upper == "BUTTON.CHECKBOX" || upper == "BUTTON")
       continue;
@@ -223,9 +224,10 @@ void SkinElements::ReadMdiControls(int first) {
   Image strip;
   LoadElementBitmap(strip, "MDICONTROLS", "Image");
   if (strip.Empty()) return;
-  const int w = strip.Width() / 12, h = strip.Height();
+  const int w = strip.Width() / kMdiControlFrames, h = strip.Height();
   if (w <= 0) {
-    Problems.push_back("[MDICONTROLS] Image: narrower than its 12 frames");
+    Problems.push_back("[MDICONTROLS] Image: narrower than its " +
+                       std::to_string(kMdiControlFrames) + " frames");
     return;
   }
   for (int i = 0; i < 3; ++i) {
@@ -399,6 +401,34 @@ void SkinElements::LoadResourceElement(std::string_view name) {
   slot = std::move(e);
 }
 
+std::span<const FixedFrameCount> FixedFrameCounts() {
+  static constexpr FixedFrameCount kFixed[] = {{"Progress", 2},
+                                               {"GroupBoxEdge", 2},
+                                               {"GroupBox", 1},
+                                               {"Tabs", 5},
+                                               {"StatusBarEdges", 3},
+                                               {"ToolBars", 5},
+                                               {"ComboButton", 4},
+                                               {"SunkEdge", 4},
+                                               {"ExtraImages", 5},
+                                               {"Headerbar", 5},
+                                               {"MenuItem", 5},
+                                               {"MenuBackground", 1},
+                                               {"Scrollbar", 23},
+                                               {"HorzScroll", 4},
+                                               {"VertScroll", 4},
+                                               {"UpDown.Horz", 8},
+                                               {"UpDown.Vert", 8},
+                                               {"Trackbar.ThumbHorz", 5},
+                                               {"Trackbar.ThumbVert", 5},
+                                               {"Trackbar.ThumbLeft", 5},
+                                               {"Trackbar.ThumbRight", 5},
+                                               {"Trackbar.ThumbUp", 5},
+                                               {"Trackbar.ThumbDown", 5},
+                                               {"MDICONTROLS", kMdiControlFrames}};
+  return kFixed;
+}
+
 void SkinElements::SetFrameCounts() {
   Buttons.FrameCount = 5;
   auto glyphFrames = [](const Image& strip) {
@@ -408,31 +438,9 @@ void SkinElements::SetFrameCounts() {
   if (Buttons.CheckButtonFrame == 0) Buttons.CheckButtonFrame = glyphFrames(Buttons.CheckBitmap);
   Title.FrameCount = 2;
   if (MenuBar) MenuBar->FrameCount = 2;
-  static constexpr std::pair<const char*, int> kFixed[] = {{"Progress", 2},
-                                                           {"GroupBoxEdge", 2},
-                                                           {"ToolBars", 5},
-                                                           {"Tabs", 5},
-                                                           {"StatusBarEdges", 3},
-                                                           {"GroupBox", 1},
-                                                           {"ComboButton", 4},
-                                                           {"SunkEdge", 4},
-                                                           {"ExtraImages", 5},
-                                                           {"Headerbar", 5},
-                                                           {"MenuItem", 5},
-                                                           {"MenuBackground", 1},
-                                                           {"Scrollbar", 23},
-                                                           {"HorzScroll", 4},
-                                                           {"VertScroll", 4},
-                                                           {"UpDown.Vert", 8},
-                                                           {"UpDown.Horz", 8},
-                                                           {"Trackbar.ThumbHorz", 5},
-                                                           {"Trackbar.ThumbVert", 5},
-                                                           {"Trackbar.ThumbLeft", 5},
-                                                           {"Trackbar.ThumbRight", 5},
-                                                           {"Trackbar.ThumbUp", 5},
-                                                           {"Trackbar.ThumbDown", 5}};
-  for (const auto& [name, count] : kFixed)
-    if (TDataSkinObject* e = Mutable(name)) e->FrameCount = count;
+  // The MDI controls have no element of their own: their strip is cut on reading.
+  for (const FixedFrameCount& f : FixedFrameCounts())
+    if (TDataSkinObject* e = Mutable(f.Section)) e->FrameCount = f.Frames;
   for (const char* name : {"HorzScrollThumb", "VertScrollThumb"})
     if (TDataSkinObject* e = Mutable(name))
       e->FrameCount = ini_->ReadInteger(name, "FrameCount", 3);

@@ -130,6 +130,17 @@ inline constexpr std::array<const char*, 27> kElementNames = {"Progress",
                                                               "TRACK",
                                                               "TRACKVERT"};
 
+// The strip of a maximized MDI child's controls: three buttons of four frames each.
+inline constexpr int kMdiControlFrames = 12;
+
+// A section whose frame count the engine fixes, whatever a FrameCount key in it says.
+struct FixedFrameCount {
+  const char* Section;
+  int Frames;
+};
+// Every such section, in the order the skin checker reports them.
+std::span<const FixedFrameCount> FixedFrameCounts();
+
 // A loaded skin: the elements and colours a skin description and its pictures yield. Built
 // whole by one load and then only read, so a window can keep drawing from the previous one
 // until a new one is complete.

@@ -2,25 +2,16 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "skin/core/win_constants.h"
 
 namespace skin {
 
 using namespace win32;
 
-namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
-
-}  // namespace
-
 bool IsPlainChild(uint32_t style, uint32_t exStyle, const std::string& parentClassName) {
-  return (style & kWsChild) && !(exStyle & kWsExMdiChild) && Lower(parentClassName) != "mdiclient";
+  return (style & kWsChild) && !(exStyle & kWsExMdiChild) &&
+         core::LowerAscii(parentClassName) != "mdiclient";
 }
 
 TSkinManage::TSkinManage(SkinManagerHost& host, PlatformInfo platform, Clock clock)
@@ -101,7 +92,7 @@ bool TSkinManage::AllowSkin(const std::string& className) const {
   bool r = true;
   if (MainSkinData) {
     if (!MainSkinData->Options.Has(xoPreview) &&
-        Lower(className).find("preview") != std::string::npos)
+        core::LowerAscii(className).find("preview") != std::string::npos)
       r = false;
     MainSkinData->AllowFormSkin(className, r);
   }
@@ -134,7 +125,7 @@ TSkinData* TSkinManage::ChooseSkinData(uintptr_t window, const std::string& clas
         return s.SkinFormtype == TSkinFormType::sfOnlyThisForm && s.OwnerWindow == window;
       }))
     return d;
-  const std::string lower = Lower(className);
+  const std::string lower = core::LowerAscii(className);
   if (lower == "tmessageform" || lower == "#32770")
     if (TSkinData* d =
             last([](const TSkinData& s) { return s.SkinFormtype == TSkinFormType::sfDialog; }))

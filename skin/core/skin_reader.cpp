@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/text.h"
 #include "skin/core/lzh.h"
 #include "skin/core/quick_ini.h"
 
@@ -136,7 +137,7 @@ SkinReadResult TSkinReader::ReadUnpacked(std::vector<uint8_t> data) {
     offsets[size_t(i)] = size_t(offset);
     offset += s;
   }
-  for (std::string& name : names) name = LowerAscii(name);
+  for (std::string& name : names) name = core::LowerAscii(name);
   unpacked_ = std::move(data);
   dataOffset_ = size_t(dataAt);
   names_ = std::move(names);
@@ -155,7 +156,7 @@ std::span<const uint8_t> TSkinReader::EntryAt(int index) const {
 }
 
 std::span<const uint8_t> TSkinReader::Entry(std::string_view name) const {
-  const std::string wanted = LowerAscii(name);
+  const std::string wanted = core::LowerAscii(name);
   for (int i = 0; i < Count(); ++i)
     if (names_[size_t(i)] == wanted) return EntryAt(i);
   return {};
@@ -163,7 +164,7 @@ std::span<const uint8_t> TSkinReader::Entry(std::string_view name) const {
 
 bool TSkinReader::ExtractFile(std::string_view name, std::vector<uint8_t>& dest) const {
   dest.clear();
-  const std::string wanted = LowerAscii(name);
+  const std::string wanted = core::LowerAscii(name);
   for (int i = 0; i < Count(); ++i) {
     if (names_[size_t(i)] == wanted) {
       const auto e = EntryAt(i);

@@ -1,7 +1,6 @@
 #include "skin/core/tab_transform.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "skin/core/image_ops.h"
 #include "skin/core/primitives.h"
@@ -116,20 +115,6 @@ int CloseBoxAt(std::span<const Rect> closeBoxes, int x, int y) {
   return -1;
 }
 
-namespace {
-
-// A one-pixel line from a to b, both ends included, clipped to the picture.
-void Line(Image& image, int x0, int y0, int x1, int y1, Colour c) {
-  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-  for (int i = 0; i <= steps; ++i) {
-    int x = steps ? x0 + (x1 - x0) * i / steps : x0;
-    int y = steps ? y0 + (y1 - y0) * i / steps : y0;
-    if (image.Contains(x, y)) image.SetPixel(x, y, c);
-  }
-}
-
-}  // namespace
-
 TabStripPicture ComposeTabStrip(const TDataSkinObject& tabs, const Image& tabPicture,
                                 StripSize size, std::span<const TabCell> cells, bool closeBoxes,
                                 TabPosition position, Rect stripArea, Colour face, Colour pen) {
@@ -146,12 +131,12 @@ TabStripPicture ComposeTabStrip(const TDataSkinObject& tabs, const Image& tabPic
                    TabFrame(cells[i].Current), tabs.GetMargins());
     if (!boxes) continue;
     Rect b = CloseBoxInStrip(r);
-    Line(out.Strip, b.Left, b.Top, b.Right, b.Top, pen);
-    Line(out.Strip, b.Right, b.Top, b.Right, b.Bottom, pen);
-    Line(out.Strip, b.Right, b.Bottom, b.Left, b.Bottom, pen);
-    Line(out.Strip, b.Left, b.Bottom, b.Left, b.Top, pen);
-    Line(out.Strip, b.Left, b.Top, b.Right, b.Bottom, pen);
-    Line(out.Strip, b.Right, b.Top, b.Left, b.Bottom, pen);
+    DrawLine(out.Strip, b.Left, b.Top, b.Right, b.Top, pen);
+    DrawLine(out.Strip, b.Right, b.Top, b.Right, b.Bottom, pen);
+    DrawLine(out.Strip, b.Right, b.Bottom, b.Left, b.Bottom, pen);
+    DrawLine(out.Strip, b.Left, b.Bottom, b.Left, b.Top, pen);
+    DrawLine(out.Strip, b.Left, b.Top, b.Right, b.Bottom, pen);
+    DrawLine(out.Strip, b.Right, b.Top, b.Left, b.Bottom, pen);
     out.CloseBoxes[i] = StripToClient(b, position, stripArea, size);
   }
   return out;

@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/text.h"
 #include "skin/core/bmp.h"
 #include "skin/core/quick_ini.h"
 
@@ -28,32 +29,6 @@ namespace {
 bool EndsWith(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-// Elements whose frame count the engine fixes, whatever a FrameCount key says.
-constexpr std::pair<const char*, int> kFixedCounts[] = {{"Progress", 2},
-                                                        {"GroupBoxEdge", 2},
-                                                        {"GroupBox", 1},
-                                                        {"Tabs", 5},
-                                                        {"StatusBarEdges", 3},
-                                                        {"ToolBars", 5},
-                                                        {"ComboButton", 4},
-                                                        {"SunkEdge", 4},
-                                                        {"ExtraImages", 5},
-                                                        {"Headerbar", 5},
-                                                        {"MenuItem", 5},
-                                                        {"MenuBackground", 1},
-                                                        {"Scrollbar", 23},
-                                                        {"HorzScroll", 4},
-                                                        {"VertScroll", 4},
-                                                        {"UpDown.Horz", 8},
-                                                        {"UpDown.Vert", 8},
-                                                        {"Trackbar.ThumbHorz", 5},
-                                                        {"Trackbar.ThumbVert", 5},
-                                                        {"Trackbar.ThumbLeft", 5},
-                                                        {"Trackbar.ThumbRight", 5},
-                                                        {"Trackbar.ThumbUp", 5},
-                                                        {"Trackbar.ThumbDown", 5},
-                                                        {"MDICONTROLS", 12}};
 
 }  // namespace
 
@@ -68,7 +43,7 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvi
       check.Errors.push_back("an entry has no name");
       continue;
     }
-    if (n != LowerAscii(n)) check.Errors.push_back(quoted + ": names must be lower case");
+    if (n != core::LowerAscii(n)) check.Errors.push_back(quoted + ": names must be lower case");
     if (n.find_first_of("/\\:") != std::string::npos)
       check.Errors.push_back(quoted + ": names must be flat (no folder)");
     if (std::any_of(n.begin(), n.end(), [](char c) { return uint8_t(c) < ' '; }))
@@ -84,7 +59,8 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvi
       std::string error;
       if (!ReadBmp(e.Data, picture, &error)) check.Errors.push_back(quoted + ": " + error);
     }
-    if (!seen.insert(LowerAscii(n)).second) check.Errors.push_back(quoted + ": duplicate name");
+    if (!seen.insert(core::LowerAscii(n)).second)
+      check.Errors.push_back(quoted + ": duplicate name");
   }
   if (iniCount != 1)
     check.Errors.push_back("exactly one description (\".ini\") is needed, found " +
@@ -112,12 +88,12 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvi
   for (const SkinEntry& e : entries)
     if (EndsWith(e.Name, ".bmp") && !skin.UsedPictures.count(e.Name))
       check.Warnings.push_back("\"" + e.Name + "\" is not used by the description");
-  for (const auto& [section, count] : kFixedCounts) {
-    const int written = ini.ReadInteger(section, "FrameCount", count);
-    if (written != count)
+  for (const FixedFrameCount& f : FixedFrameCounts()) {
+    const int written = ini.ReadInteger(f.Section, "FrameCount", f.Frames);
+    if (written != f.Frames)
       check.Warnings.push_back(
-          "[" + std::string(section) + "] FrameCount=" + std::to_string(written) +
-          " is not read: the element has " + std::to_string(count) + " frames");
+          "[" + std::string(f.Section) + "] FrameCount=" + std::to_string(written) +
+          " is not read: the element has " + std::to_string(f.Frames) + " frames");
   }
   return check;
 }

@@ -1,8 +1,8 @@
 #include "skin/win/skin_attach.h"
 
-#include <cctype>
 #include <vector>
 
+#include "core/text.h"
 #include "skin/win/skin_buttons.h"
 #include "skin/win/skin_panels.h"
 #include "skin/win/skin_scroll.h"
@@ -97,9 +97,7 @@ class TScrollbarSkin : public TWindowOwnedSkin {
     if (!control || control->ClassName() == "TImageScrollBox") return false;
     const auto style = winui::GetEnumProp(control, "BorderStyle");
     if (!style) return false;
-    std::string lower = *style;
-    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return lower != "bsnone";
+    return !core::SameTextAscii(*style, "bsNone");
   }
 };
 

@@ -102,13 +102,8 @@ void TSkinButton::ForwardMouseDown(const ControlMessage& m) {
 bool TSkinButton::BeforeMessage(ControlMessage& m,
                                 const std::function<void(ControlMessage&)>& previous) {
   if (!HasPicture()) return TSkinControl::BeforeMessage(m, previous);
+  if (AnswerWholePaint(m)) return false;
   switch (m.Msg) {
-    case WM_PAINT:
-      PaintClient(m);
-      return false;
-    case WM_ERASEBKGND:
-      m.Result = 1;
-      return false;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       // The press is the skin's: the system button never sees it, so it neither draws itself
@@ -364,27 +359,8 @@ void TSkinBitButton::DrawGlyphButton(HDC dc, Rect r, bool speedButton) {
 bool TSkinSpeedButton::BeforeMessage(ControlMessage& m,
                                      const std::function<void(ControlMessage&)>& previous) {
   if (!HasPicture()) return TSkinControl::BeforeMessage(m, previous);
-  switch (m.Msg) {
-    case WM_PAINT:
-      PaintClient(m);
-      return false;
-    case WM_ERASEBKGND:
-      m.Result = 1;
-      return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      previous(m);
-      SetMouseBit(kPressed, true);
-      PaintFrame(0);
-      return false;
-    case WM_LBUTTONUP:
-      previous(m);
-      SetMouseBit(kPressed, false);
-      PaintFrame(0);
-      return false;
-    default:
-      return TSkinControl::BeforeMessage(m, previous);
-  }
+  // The button's own release (its click) still sees it pressed.
+  return PressedButtonMessage(m, previous, ReleaseOrder::ControlFirst);
 }
 
 int TSkinSpeedButton::CurrentFrame() const {

@@ -189,6 +189,40 @@ bool TSkinControl::BeforeMessage(ControlMessage& m,
   return ControlMessagePath::BeforeMessage(m, previous);
 }
 
+bool TSkinControl::AnswerWholePaint(ControlMessage& m) {
+  if (m.Msg == WM_PAINT) {
+    PaintClient(m);
+    return true;
+  }
+  if (m.Msg == WM_ERASEBKGND) {
+    m.Result = 1;
+    return true;
+  }
+  return false;
+}
+
+bool TSkinControl::PressedButtonMessage(ControlMessage& m,
+                                        const std::function<void(ControlMessage&)>& previous,
+                                        ReleaseOrder order) {
+  if (AnswerWholePaint(m)) return false;
+  switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      previous(m);
+      SetMouseBit(kPressed, true);
+      PaintFrame(0);
+      return false;
+    case WM_LBUTTONUP:
+      if (order == ReleaseOrder::StateFirst) SetMouseBit(kPressed, false);
+      previous(m);
+      if (order == ReleaseOrder::ControlFirst) SetMouseBit(kPressed, false);
+      PaintFrame(0);
+      return false;
+    default:
+      return TSkinControl::BeforeMessage(m, previous);
+  }
+}
+
 void TSkinControl::PaintFrame(intptr_t dc) {
   if (!attached_ || !IsWindow(handle_)) return;
   bool ok = false;

@@ -97,6 +97,16 @@ class TSkinControl : public ControlMessagePath {
   // whole paint. Returns false (the message is handled).
   bool PaintOverTheSystemsPaint(ControlMessage& m,
                                 const std::function<void(ControlMessage&)>& previous);
+  // Answers WM_PAINT and WM_ERASEBKGND (nothing to erase) of a control the skin draws whole;
+  // false for any other message.
+  bool AnswerWholePaint(ControlMessage& m);
+  // Whether a pressed control's own button-up runs before or after its pressed state clears.
+  enum class ReleaseOrder { ControlFirst, StateFirst };
+  // The messages of a control the skin draws whole whose frame shows the left button held
+  // down: paints (AnswerWholePaint), and the press and release, each repainting the frame after
+  // the control's own handling. Other messages go to TSkinControl::BeforeMessage.
+  bool PressedButtonMessage(ControlMessage& m, const std::function<void(ControlMessage&)>& previous,
+                            ReleaseOrder order);
 
   const SkinElements& Skin() const { return *settings_.Skin; }
   const ControlSkinSettings& Settings() const { return settings_; }

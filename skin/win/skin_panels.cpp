@@ -1,10 +1,10 @@
 #include "skin/win/skin_panels.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "skin/core/primitives.h"
 #include "skin/win/skin_blit.h"
 #include "winui/subclass.h"
@@ -40,15 +40,7 @@ bool TSkinGroupBox::BeforeMessage(ControlMessage& m,
                                   const std::function<void(ControlMessage&)>& previous) {
   if (!TSkinControl::BeforeMessage(m, previous)) return false;
   if (ModeFlag != kModePaintsWhole) return true;
-  if (m.Msg == WM_PAINT) {
-    PaintClient(m);
-    return false;
-  }
-  if (m.Msg == WM_ERASEBKGND) {
-    m.Result = 1;
-    return false;
-  }
-  return true;
+  return !AnswerWholePaint(m);
 }
 
 void TSkinGroupBox::DrawControl(HDC dc, Rect r) {
@@ -90,14 +82,7 @@ void TSkinGroupBox::DrawControl(HDC dc, Rect r) {
 
 bool TSkinStatusBar::BeforeMessage(ControlMessage& m,
                                    const std::function<void(ControlMessage&)>& previous) {
-  if (m.Msg == WM_PAINT) {
-    PaintClient(m);
-    return false;
-  }
-  if (m.Msg == WM_ERASEBKGND) {
-    m.Result = 1;
-    return false;
-  }
+  if (AnswerWholePaint(m)) return false;
   return TSkinControl::BeforeMessage(m, previous);
 }
 
@@ -287,27 +272,8 @@ void TSkinTrackBar::DrawThumb(HDC dc) {
 
 bool TSkinUpDown::BeforeMessage(ControlMessage& m,
                                 const std::function<void(ControlMessage&)>& previous) {
-  switch (m.Msg) {
-    case WM_PAINT:
-      PaintClient(m);
-      return false;
-    case WM_ERASEBKGND:
-      m.Result = 1;
-      return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      previous(m);
-      SetMouseBit(kPressed, true);
-      PaintFrame(0);
-      return false;
-    case WM_LBUTTONUP:
-      SetMouseBit(kPressed, false);
-      previous(m);
-      PaintFrame(0);
-      return false;
-    default:
-      return TSkinControl::BeforeMessage(m, previous);
-  }
+  // Released before the system's own button-up, so a paint inside it draws the arrows released.
+  return PressedButtonMessage(m, previous, ReleaseOrder::StateFirst);
 }
 
 void TSkinUpDown::AfterMessage(ControlMessage& m) {
@@ -389,8 +355,7 @@ void TSkinEdit::AttachSpin() {
   for (HWND c = GetWindow(Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
     char name[64] = {};
     GetClassNameA(c, name, sizeof name);
-    std::string lower(name);
-    for (char& ch : lower) ch = char(tolower(static_cast<unsigned char>(ch)));
+    const std::string lower = core::LowerAscii(name);
     if (lower != "msctls_updown32" && lower.find("spin") == std::string::npos &&
         lower.find("updown") == std::string::npos)
       continue;

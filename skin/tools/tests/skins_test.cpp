@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <set>
 
+#include "core/text.h"
 #include "skin/core/bmp.h"
 #include "skin/core/skin_elements.h"
 #include "skin/tools/skin_art.h"
@@ -180,6 +182,41 @@ TEST(PackChecks, RefusedSkins) {
        Bmp("b.bmp", 10, 5), Bmp("t.bmp", 10, 2), Bmp("spare.bmp", 1, 1)});
   EXPECT_TRUE(ok.Ok()) << ok.Errors.front();
   EXPECT_EQ(ok.Warnings.size(), 2u);
+}
+
+// One table says which sections have their frame count fixed: the checker warns that a
+// FrameCount key there is not read, and the engine gives the element that count all the same.
+TEST(PackChecks, FixedFrameCountsAreTheOnesTheEngineKeeps) {
+  std::string ini = "[Buttons]\nBitmap=b.bmp\n";
+  std::vector<SkinEntry> entries = {Bmp("b.bmp", 10, 5)};
+  for (const FixedFrameCount& f : FixedFrameCounts()) {
+    const std::string picture = core::LowerAscii(f.Section) + ".bmp";
+    const char* key = std::string_view(f.Section) == "Progress" ? "Bitmap" : "Image";
+    ini += "[" + std::string(f.Section) + "]\n" + key + "=" + picture +
+           "\nFrameCount=" + std::to_string(f.Frames + 1) + "\n";
+    entries.push_back(Bmp(picture, 4 * f.Frames, 4 * f.Frames));  // divides either way
+  }
+  entries.push_back(Ini("s.ini", ini));
+  const PackCheck check = CheckSkinEntries(entries);
+  ASSERT_TRUE(check.Ok()) << check.Errors.front();
+  EXPECT_EQ(check.Warnings.size(), FixedFrameCounts().size())
+      << ::testing::PrintToString(check.Warnings);
+  const auto skin = LoadEntries(entries);
+  ASSERT_TRUE(skin);
+  size_t elements = 0;
+  for (const FixedFrameCount& f : FixedFrameCounts()) {
+    const std::string warning = "[" + std::string(f.Section) +
+                                "] FrameCount=" + std::to_string(f.Frames + 1) + " is not read";
+    EXPECT_TRUE(std::any_of(check.Warnings.begin(), check.Warnings.end(),
+                            [&](const std::string& w) { return w.find(warning) == 0; }))
+        << warning;
+    if (const TDataSkinObject* e = skin->Element(f.Section)) {
+      ++elements;
+      EXPECT_EQ(e->FrameCount, f.Frames) << f.Section;
+    }
+  }
+  // The MDI controls alone have no element: their strip is cut into the caption buttons.
+  EXPECT_EQ(elements, FixedFrameCounts().size() - 1);
 }
 
 }  // namespace
