@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,11 @@ int main(int argc, char** argv) {
     }
   }
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "comet_file_timing";
+  // A folder of this run's own: runs of other checkouts may time at the same moment.
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("comet_file_timing-" + std::to_string(std::random_device{}()) + "-" +
+       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::error_code ec;
   fs::create_directories(dir, ec);
   const size_t breakBytes = brief ? (4u << 20) : (64u << 20);
