@@ -143,19 +143,16 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
 
 void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
                     const EngineHooks& hooks) {
-  TEphemerisInstant& current = state.Current;
   const TSunEphemeris& sun = state.Sun;
-  TPlanetWork& w = state.CurrentPlanet;
   const TPlanetElementTable& el = PlanetElements;
+  // Julian centuries from 1900 January 0.5, the planets' T.
+  const double t = (state.Current.JD - 2415020.0) / 36525.0;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
 
   for (int p = 0; p < kPlanetCount; ++p) {
+    TPlanetWork w;
     w.Index = p;
-    const double t = (current.JD - 2415020.0) / 36525.0;
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    current.Centuries = t;
-    current.Centuries2 = t2;
-    current.Centuries3 = t3;
 
     w.MeanLongitude = ReduceAbove360(Polynomial(el.MeanLongitude[p], t, t2, t3));
     w.SemiMajorAxis = el.SemiMajorAxis[p];
@@ -195,13 +192,12 @@ void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
     w.RA = RightAscensionHours(equatorial.RightAscension);
     w.Dec = equatorial.Declination;
 
-    ShowPlanetResults(inputs, state, hooks);
+    ShowPlanetResults(inputs, w, state, hooks);
   }
 }
 
-void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
+void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& w, TEngineState& state,
                        const EngineHooks& hooks) {
-  const TPlanetWork& w = state.CurrentPlanet;
   const TSunEphemeris& sun = state.Sun;
   const int p = w.Index;
   TPlanetEphemeris& planet = state.Planets[p];
@@ -210,8 +206,8 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   auto label = [p](PlanetLabel kind) { return PlanetResultLabel(p, kind); };
 
   if (physical != nullptr) {
-    if (p == piJupiter) physical->ComputeJupiterMeridians(inputs, state);
-    if (p == piSaturn) physical->ComputeSaturnMeridians(inputs, state);
+    if (p == piJupiter) physical->ComputeJupiterMeridians(inputs, w, state);
+    if (p == piSaturn) physical->ComputeSaturnMeridians(inputs, w, state);
   }
 
   texts.Write(label(PlanetLabel::Longitude), w.GeoLongitude);
@@ -224,7 +220,7 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   planet.Distance = delta;
 
   if (physical != nullptr) {
-    if (p == piMars) physical->ComputeMarsMeridian(inputs, state);
+    if (p == piMars) physical->ComputeMarsMeridian(inputs, w, state);
     if (p == piJupiter) {
       texts.Write(ResultLabel::mc1_jupi, state.Physical[piJupiter].CM[1]);
       texts.Write(ResultLabel::mc2_jupi, state.Physical[piJupiter].CM[2]);
@@ -256,18 +252,18 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
   texts.Write(label(PlanetLabel::DiameterField), diameter);
 
   if (physical != nullptr && p == piMercury) {
-    const double meridian = physical->ComputeMercuryMeridian(inputs, state);
+    const double meridian = physical->ComputeMercuryMeridian(inputs, w, state);
     texts.Write(ResultLabel::mc1_mercure, meridian);
     state.Physical[piMercury].CM[1] = meridian;
   }
   if (physical != nullptr && p == piVenus) {
     TPhysicalEphemeris& venus = state.Physical[piVenus];
-    physical->ComputeVenusMeridians(inputs, state, venus.CM[1], venus.CM[2]);
+    physical->ComputeVenusMeridians(inputs, w, state, venus.CM[1], venus.CM[2]);
     texts.Write(ResultLabel::mc1_venus, venus.CM[1]);
     texts.Write(ResultLabel::mc2_venus, venus.CM[2]);
   }
   if (p == piJupiter && inputs.JupiterPageActive && hooks.Satellites != nullptr) {
-    hooks.Satellites->PlaceGalileanSatellites(inputs, state);
+    hooks.Satellites->PlaceGalileanSatellites(inputs, w, state);
   }
 
   const int entry = kHelioEntry[p];
@@ -285,8 +281,12 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
 
   planet.RA = w.RA;
   planet.Dec = w.Dec;
+  planet.Longitude = w.GeoLongitude;
+  planet.Latitude = w.GeoLatitude;
+  planet.HelioLongitude = w.HelioLongitude;
+  planet.Radius = w.Radius;
 
-  if (physical != nullptr) physical->ComputePolePositionAngles(inputs, state);
+  if (physical != nullptr) physical->ComputePolePositionAngles(inputs, w, state);
 }
 
 }  // namespace engine

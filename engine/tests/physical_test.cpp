@@ -136,20 +136,20 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   TEngineState state;
   EngineRoutines routines;
   Calculate(inputs, state, routines.Hooks());
-  // Venus's step has passed: bring CurrentPlanet back to Venus for the direct call.
-  state.CurrentPlanet.Index = piVenus;
-  state.CurrentPlanet.RA = state.Planets[piVenus].RA;
-  state.CurrentPlanet.Dec = state.Planets[piVenus].Dec;
-  state.CurrentPlanet.Distance = state.Planets[piVenus].Distance;
+  // Venus's place as its step computed it, for the direct call.
+  TPlanetWork venus;
+  venus.Index = piVenus;
+  venus.RA = state.Planets[piVenus].RA;
+  venus.Dec = state.Planets[piVenus].Dec;
+  venus.Distance = state.Planets[piVenus].Distance;
   const double jde = OwnJulianDay(inputs.DateTime, inputs.TimeSettings);
-  const double d = jde - kLightTimeDaysPerAu * state.CurrentPlanet.Distance - 2451545;
+  const double d = jde - kLightTimeDaysPerAu * venus.Distance - 2451545;
   const double t = (jde - 2451545) / 36525;
-  const double k =
-      MeridianOffset(272.76, 67.16, state.CurrentPlanet.RA * 15, state.CurrentPlanet.Dec);
+  const double k = MeridianOffset(272.76, 67.16, venus.RA * 15, venus.Dec);
   const double raw = 160.2 - 1.4813688 * d - 3.47 * t - k;  // positive in 1995
   ASSERT_GT(raw, 0);
   double surface = 0, cloudLayer = 0;
-  ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, state, surface, cloudLayer);
+  ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, venus, surface, cloudLayer);
   EXPECT_NEAR(surface, ReduceInto360(-raw), 1e-9);
 }
 
@@ -311,18 +311,20 @@ TEST(GalileanTest, KeptWhileTheJupiterPageIsNotShown) {
 // The Mars pole moves with the year field only: the same instant seen through a different year
 // field moves the meridian by the change of K alone (well below a degree for one year).
 TEST(MarsTest, PoleFollowsTheYearField) {
-  TEngineState state;
-  state.Current.JD = 2455197.5;
-  state.CurrentPlanet.RA = 6.5;
-  state.CurrentPlanet.Dec = 24;
-  state.CurrentPlanet.Distance = 0.7;
-  ComputeMarsMeridian({2009, 12, 31, 23, 59, 59}, state);
-  const double before = state.Physical[piMars].CM[1];
-  const double poleBefore = state.Physical[piMars].PoleAngle;
-  ComputeMarsMeridian({2010, 1, 1, 0, 0, 0}, state);
-  EXPECT_NE(state.Physical[piMars].CM[1], before);
-  EXPECT_NEAR(state.Physical[piMars].CM[1], before, 0.05);
-  EXPECT_NE(state.Physical[piMars].PoleAngle, poleBefore);
+  const double jd = 2455197.5;
+  TPlanetWork mars;
+  mars.Index = piMars;
+  mars.RA = 6.5;
+  mars.Dec = 24;
+  mars.Distance = 0.7;
+  TPhysicalEphemeris physical;
+  ComputeMarsMeridian({2009, 12, 31, 23, 59, 59}, jd, mars, physical);
+  const double before = physical.CM[1];
+  const double poleBefore = physical.PoleAngle;
+  ComputeMarsMeridian({2010, 1, 1, 0, 0, 0}, jd, mars, physical);
+  EXPECT_NE(physical.CM[1], before);
+  EXPECT_NEAR(physical.CM[1], before, 0.05);
+  EXPECT_NE(physical.PoleAngle, poleBefore);
 }
 
 }  // namespace
