@@ -177,24 +177,18 @@ void PhysicalEphemerides::ComputeVenusMeridians(const CalculationInputs& inputs,
 void PhysicalEphemerides::ComputeMarsMeridian(const CalculationInputs& inputs,
                                               const TPlanetWork& mars, TEngineState& state) {
   engine::ComputeMarsMeridian(inputs.DateTime, state.Current.JD, mars, state.Physical[piMars]);
-  state.Texts.Write(ResultLabel::mc_mars, state.Physical[piMars].CM[1]);
 }
 
 void PhysicalEphemerides::ComputeJupiterMeridians(const CalculationInputs& inputs,
                                                   const TPlanetWork& jupiter, TEngineState& state) {
   engine::ComputeJupiterMeridians(inputs.DateTime, inputs.TimeSettings, state.Current.JD, jupiter,
                                   state.Physical[piJupiter], state.JupiterGeometry);
-  state.Texts.Write(ResultLabel::mc3_jupi, state.Physical[piJupiter].CM[3]);
 }
 
 void PhysicalEphemerides::ComputeSaturnMeridians(const CalculationInputs& inputs,
                                                  const TPlanetWork& saturn, TEngineState& state) {
-  const TPhysicalEphemeris& physical = state.Physical[piSaturn];
   engine::ComputeSaturnMeridians(inputs.DateTime, inputs.TimeSettings, state.Sun.Obliquity, saturn,
                                  state.Physical[piSaturn]);
-  state.Texts.Write(ResultLabel::mc1_sat, physical.CM[1]);
-  state.Texts.Write(ResultLabel::mc2_sat, physical.CM[2]);
-  state.Texts.Write(ResultLabel::mc3_sat, physical.CM[3]);
 }
 
 void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork&,

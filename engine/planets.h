@@ -35,8 +35,9 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity);
 // runs. Reads Current.JD and Sun (Longitude, Distance, Obliquity, RA, Dec). Allocates nothing.
 void ComputePlanets(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks);
 
-// The step of the planet `planet` (its place, planet.Index): Planets[p], its labels and plot
-// entries, and the physical-ephemeris and satellite hooks at their place, given that place.
+// The step of the planet `planet` (its place, planet.Index): the record Planets[p], and the
+// physical-ephemeris and satellite hooks at their place, given that place. Writes no label and
+// no plot point (Noctilane makes those from the records).
 void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& planet,
                        TEngineState& state, const EngineHooks& hooks);
 

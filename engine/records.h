@@ -120,10 +120,11 @@ struct TPlanetEphemeris {
   double Dec = 0;
   double Longitude = 0;  // geocentric ecliptic, not reduced to 0..360
   double Latitude = 0;
-  double Distance = 0;        // AU
-  double HelioLongitude = 0;  // true heliocentric longitude
-  double Radius = 0;          // heliocentric distance, AU
-  double Diameter = 0;        // arcseconds, rounded to 0.01
+  double Distance = 0;           // AU
+  double HelioLongitude = 0;     // true heliocentric longitude
+  double Radius = 0;             // heliocentric distance, AU
+  double Diameter = 0;           // arcseconds, rounded to 0.01
+  double DiameterUnrounded = 0;  // arcseconds, as the labels round it
   double CosPhase = 0;
   double Illumination = 0;
   double PhaseAngle = 0;  // kept from the previous run when CosPhase is +-1
@@ -179,7 +180,8 @@ struct TSatelliteScene {
   bool OutsideLibraryYears = false;
 };
 
-// Pixel offsets from the Sun, x to the right and y downward, by THelioBody.
+// Pixel offsets from the Sun, x to the right and y downward, by THelioBody: written by Noctilane
+// from Sun and Planets (calculator/core/result_writer.h), not by the engine.
 struct THelioPlotData {
   std::array<std::int32_t, kHelioBodyCount> BodyX{};
   std::array<std::int32_t, kHelioBodyCount> BodyY{};
@@ -188,8 +190,6 @@ struct THelioPlotData {
   std::array<std::int32_t, kHelioBodyCount> OrbitY1{};
   std::array<std::int32_t, kHelioBodyCount> OrbitY2{};
 };
-constexpr double kInnerPlotScale = 65;  // pixels per AU
-constexpr double kOuterPlotScale = 12;
 
 // Everything one calculation leaves behind. The windows read it and apply `Texts`; the ecliptic
 // chart takes its points from Sun.RA/Dec and Planets[p].RA/Dec, the bubble charts their radii

@@ -239,30 +239,10 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
     EXPECT_FALSE(hooks.altitudeWrittenBeforeSatellites);  // the altitudes come last
 
-    const TResultPrefixes lang;
-    auto text = [&](ResultLabel label) { return state.Texts.Text(label, lang, inputs.Months); };
-    EXPECT_EQ(text(ResultLabel::mc1_mercure), " I : 123.5\xC2\xB0");
+    // The meridians the hooks give land in the records (their texts: result_writer_test).
     EXPECT_DOUBLE_EQ(state.Physical[piMercury].CM[1], 123.456);
-    EXPECT_EQ(text(ResultLabel::mc1_venus), " I : 11\xC2\xB0");
-    EXPECT_EQ(text(ResultLabel::mc2_venus), " II (Atm.UV) : 350.1\xC2\xB0");
-    EXPECT_EQ(text(ResultLabel::mc1_jupi), " I : 100.2\xC2\xB0");  // halves to even
-    EXPECT_EQ(text(ResultLabel::mc2_jupi), " II : 200.8\xC2\xB0");
-  }
-}
-
-TEST(PipelineTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
-  CalculationInputs inputs;
-  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
-  TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
-  for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus,
-                            ResultLabel::mc2_venus, ResultLabel::mc_mars, ResultLabel::mc1_jupi,
-                            ResultLabel::mc2_jupi, ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
-    EXPECT_FALSE(state.Texts.IsWritten(label)) << LabelName(label);
-  }
-  for (int i = 0; i < static_cast<int>(ResultLabel::mc1_mercure); ++i) {
-    EXPECT_TRUE(state.Texts.IsWritten(static_cast<ResultLabel>(i)))
-        << LabelName(static_cast<ResultLabel>(i));
+    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[1], 11.04);
+    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[2], 350.06);
   }
 }
 

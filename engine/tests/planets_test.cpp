@@ -204,24 +204,19 @@ TEST(ShowPlanetResultsTest, ApparentDiameters) {
     int planet;
     double delta;
     double expected;
-    const char* text;
   };
   const Case cases[] = {
       // 206369 arcseconds per radian; Saturn from 165.46" at 1 AU.
-      {piJupiter, 5, 142984 / (5 * 149597870.0) * 206369, " 39.45\""},
-      {piMercury, 0.6, 4878 / (0.6 * 149597870.0) * 206369, " 11.22\""},
-      {piSaturn, 8.5, 165.46 / 8.5, " 19.47\""},
+      {piJupiter, 5, 142984 / (5 * 149597870.0) * 206369},
+      {piMercury, 0.6, 4878 / (0.6 * 149597870.0) * 206369},
+      {piSaturn, 8.5, 165.46 / 8.5},
   };
   for (const Case& c : cases) {
     HandPlacedPlanet placed = HandPlaced(c.planet, 5, c.delta, 1);
     TEngineState& state = placed.state;
-    CalculationInputs inputs;
-    TResultPrefixes prefixes;
-    ShowPlanetResults(inputs, placed.place, state, EngineHooks{});
+    ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
     EXPECT_DOUBLE_EQ(state.Planets[c.planet].Diameter, core::RoundTo(c.expected, -2));
-    EXPECT_EQ(state.Texts.Text(PlanetResultLabel(c.planet, PlanetLabel::Diameter), prefixes,
-                               inputs.Months),
-              c.text);
+    EXPECT_DOUBLE_EQ(state.Planets[c.planet].DiameterUnrounded, c.expected);
   }
 }
 
@@ -241,35 +236,6 @@ TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
   const double sinB = SinD(20);
   EXPECT_NEAR(magnitudes[0] - flat.state.Planets[piSaturn].Magnitude,
               -2.60 * sinB + 1.25 * sinB * sinB, 1e-12);
-}
-
-TEST(ShowPlanetResultsTest, PlotEntries) {
-  // Mercury and Mars get fixed orbit boxes, the others the circle of their radius.
-  HandPlacedPlanet placed = HandPlaced(piMercury, 0.4, 1, 1);
-  const TEngineState& state = placed.state;
-  ShowPlanetResults(DefaultInputs(), placed.place, placed.state, EngineHooks{});
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbMercury], -27);
-  EXPECT_EQ(state.InnerPlot.OrbitY2[hbMercury], -20);
-  EXPECT_EQ(state.OuterPlot.OrbitX2[hbMercury], 4);
-  EXPECT_EQ(state.InnerPlot.BodyX[hbMercury], 0);  // heliocentric longitude 90: straight up
-  EXPECT_EQ(state.InnerPlot.BodyY[hbMercury], -26);
-
-  placed = HandPlaced(piVenus, 0.72, 1, 1);
-  ShowPlanetResults(DefaultInputs(), placed.place, placed.state, EngineHooks{});
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbVenus], -46);
-  EXPECT_EQ(state.InnerPlot.OrbitX2[hbVenus], 46);
-  EXPECT_EQ(state.OuterPlot.OrbitY1[hbVenus], 8);
-
-  placed = HandPlaced(piMars, 1.6, 1, 1);
-  ShowPlanetResults(DefaultInputs(), placed.place, placed.state, EngineHooks{});
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbMars], -109);
-  EXPECT_EQ(state.OuterPlot.OrbitY2[hbMars], -19);
-
-  placed = HandPlaced(piSaturn, 9.5, 9, 1);
-  ShowPlanetResults(DefaultInputs(), placed.place, placed.state, EngineHooks{});
-  EXPECT_EQ(state.OuterPlot.OrbitX2[hbSaturn], 114);
-  EXPECT_EQ(state.OuterPlot.BodyY[hbSaturn], -114);
-  EXPECT_EQ(state.InnerPlot.OrbitX2[hbSaturn], 0);  // the inner plot has no room for it
 }
 
 }  // namespace
