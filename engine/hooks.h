@@ -8,27 +8,34 @@ namespace engine {
 
 struct CalculationInputs;
 struct TEngineState;
+struct TPlanetWork;
 
 // Central meridians, pole angles and the Earth's planetocentric declination. Called from the
-// planet loop while `CurrentPlanet` holds the planet concerned.
+// planet loop with the place of the planet concerned, as that planet's step computed it.
 class PhysicalEphemerisHooks {
  public:
   virtual ~PhysicalEphemerisHooks() = default;
-  virtual double ComputeMercuryMeridian(const CalculationInputs& inputs, TEngineState& state) = 0;
-  virtual void ComputeVenusMeridians(const CalculationInputs& inputs, TEngineState& state,
-                                     double& surface, double& cloudLayer) = 0;
-  virtual void ComputeMarsMeridian(const CalculationInputs& inputs, TEngineState& state) = 0;
-  virtual void ComputeJupiterMeridians(const CalculationInputs& inputs, TEngineState& state) = 0;
-  virtual void ComputeSaturnMeridians(const CalculationInputs& inputs, TEngineState& state) = 0;
-  // Runs after every planet's step.
-  virtual void ComputePolePositionAngles(const CalculationInputs& inputs, TEngineState& state) = 0;
+  virtual double ComputeMercuryMeridian(const CalculationInputs& inputs, const TPlanetWork& mercury,
+                                        TEngineState& state) = 0;
+  virtual void ComputeVenusMeridians(const CalculationInputs& inputs, const TPlanetWork& venus,
+                                     TEngineState& state, double& surface, double& cloudLayer) = 0;
+  virtual void ComputeMarsMeridian(const CalculationInputs& inputs, const TPlanetWork& mars,
+                                   TEngineState& state) = 0;
+  virtual void ComputeJupiterMeridians(const CalculationInputs& inputs, const TPlanetWork& jupiter,
+                                       TEngineState& state) = 0;
+  virtual void ComputeSaturnMeridians(const CalculationInputs& inputs, const TPlanetWork& saturn,
+                                      TEngineState& state) = 0;
+  // Runs after every planet's step, with that planet's place.
+  virtual void ComputePolePositionAngles(const CalculationInputs& inputs, const TPlanetWork& planet,
+                                         TEngineState& state) = 0;
 };
 
 class SatelliteHooks {
  public:
   virtual ~SatelliteHooks() = default;
-  // In Jupiter's step, after its meridians, while the Jupiter page is shown.
-  virtual void PlaceGalileanSatellites(const CalculationInputs& inputs, TEngineState& state) = 0;
+  // In Jupiter's step, after its meridians, while the Jupiter page is shown, with Jupiter's place.
+  virtual void PlaceGalileanSatellites(const CalculationInputs& inputs, const TPlanetWork& jupiter,
+                                       TEngineState& state) = 0;
   // Once per calculation, after the planets.
   virtual void PlaceMarsSaturnSatellites(const CalculationInputs& inputs, TEngineState& state,
                                          double julianDay) = 0;

@@ -50,8 +50,7 @@ double JupiterPoleAngle(double julianDay, double raHours, double dec) {
 }
 
 double ComputeMercuryMeridian(const CivilDateTime& local, const TTimeSettings& time,
-                              const TEngineState& state) {
-  const TPlanetWork& planet = state.CurrentPlanet;
+                              const TPlanetWork& planet) {
   const OwnInstant at = OwnInstantFor(local, time, planet.Distance);
   const double k =
       MeridianOffset(281.01 - 0.033 * at.T, 61.45 - 0.005 * at.T, RaDegrees(planet), planet.Dec);
@@ -59,8 +58,7 @@ double ComputeMercuryMeridian(const CivilDateTime& local, const TTimeSettings& t
 }
 
 void ComputeVenusMeridians(const CivilDateTime& local, const TTimeSettings& time,
-                           const TEngineState& state, double& surface, double& cloudLayer) {
-  const TPlanetWork& planet = state.CurrentPlanet;
+                           const TPlanetWork& planet, double& surface, double& cloudLayer) {
   const OwnInstant at = OwnInstantFor(local, time, planet.Distance);
   const double k = MeridianOffset(272.76, 67.16, RaDegrees(planet), planet.Dec);
   // Venus turns backwards: the raw values decrease, and the meridian shown is their negative
@@ -69,15 +67,14 @@ void ComputeVenusMeridians(const CivilDateTime& local, const TTimeSettings& time
   cloudLayer = ReduceInto360(-(160.5 - 85.7142857 * at.d - 3.47 * at.T - k));
 }
 
-void ComputeMarsMeridian(const CivilDateTime& local, TEngineState& state) {
-  const TPlanetWork& planet = state.CurrentPlanet;
-  const double jd = state.Current.JD;
+void ComputeMarsMeridian(const CivilDateTime& local, double julianDay, const TPlanetWork& planet,
+                         TPhysicalEphemeris& mars) {
+  const double jd = julianDay;
   const double years = local.Year - 1905;
   const double poleRA = 316.55 + 0.00675 * years;
   const double poleDec = 52.85 + 0.003479 * years;
   const double w = ReduceTowardsZero(
       12.65 + 350.89200025 * (jd - kLightTimeDaysPerAu * planet.Distance - 2433282.5));
-  TPhysicalEphemeris& mars = state.Physical[piMars];
   mars.CM[1] = ReduceInto360(w - MeridianOffset(poleRA, poleDec, RaDegrees(planet), planet.Dec));
   mars.PoleAngle = PolePositionAngle(poleRA, poleDec, planet.RA, planet.Dec);
 
@@ -88,7 +85,6 @@ void ComputeMarsMeridian(const CivilDateTime& local, TEngineState& state) {
   mars.EarthDec =
       AsinD(-SinD(poleLatitude) * SinD(beta) -
             CosD(poleLatitude) * CosD(beta) * CosD(poleLongitude - planet.GeoLongitude));
-  state.Texts.Write(ResultLabel::mc_mars, mars.CM[1]);
 }
 
 void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double& earthDec) {
@@ -115,11 +111,10 @@ void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double
 }
 
 void ComputeJupiterMeridians(const CivilDateTime& local, const TTimeSettings& time,
-                             TEngineState& state) {
-  TPhysicalEphemeris& jupiter = state.Physical[piJupiter];
-  ComputeJupiterGeometry(state.Current.JD, state.JupiterGeometry, jupiter.EarthDec);
+                             double julianDay, const TPlanetWork& planet,
+                             TPhysicalEphemeris& jupiter, TJupiterGeometry& geometry) {
+  ComputeJupiterGeometry(julianDay, geometry, jupiter.EarthDec);
 
-  const TPlanetWork& planet = state.CurrentPlanet;
   const OwnInstant at = OwnInstantFor(local, time, planet.Distance);
   const double k =
       MeridianOffset(268.05 - 0.009 * at.T, 64.49 + 0.003 * at.T, RaDegrees(planet), planet.Dec);
@@ -127,25 +122,19 @@ void ComputeJupiterMeridians(const CivilDateTime& local, const TTimeSettings& ti
   jupiter.CM[1] = ReduceInto360(67.1 + 877.9 * at.d + common);
   jupiter.CM[2] = ReduceInto360(43.3 + 870.27 * at.d + common);
   jupiter.CM[3] = ReduceInto360(284.95 + 870.536 * at.d + common);  // IAU rotation
-  state.Texts.Write(ResultLabel::mc3_jupi, jupiter.CM[3]);
 }
 
-void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& time,
-                            TEngineState& state) {
-  const TPlanetWork& planet = state.CurrentPlanet;
+void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& time, double obliquity,
+                            const TPlanetWork& planet, TPhysicalEphemeris& saturn) {
   const OwnInstant at = OwnInstantFor(local, time, planet.Distance);
   const double t = at.T;
   const double ra = RaDegrees(planet);
   const double dec = planet.Dec;
   const double k = MeridianOffset(40.589 - 0.036 * t, 83.537 - 0.004 * t, ra, dec);
   const double common = -3.47 * t - k;
-  TPhysicalEphemeris& saturn = state.Physical[piSaturn];
   saturn.CM[1] = ReduceInto360(227.2 + 844.3 * at.d + common);
   saturn.CM[2] = ReduceInto360(104.8 + 812.0 * at.d + common);
   saturn.CM[3] = ReduceInto360(38.9 + 810.7939024 * at.d + common);
-  state.Texts.Write(ResultLabel::mc1_sat, saturn.CM[1]);
-  state.Texts.Write(ResultLabel::mc2_sat, saturn.CM[2]);
-  state.Texts.Write(ResultLabel::mc3_sat, saturn.CM[3]);
 
   // The rings: their plane's inclination and node on the ecliptic, the tilt B towards the Earth,
   // and the position angle of their pole.
@@ -155,7 +144,7 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
   const double beta = planet.GeoLatitude;
   saturn.EarthDec = AsinD(SinD(i) * CosD(beta) * SinD(lambda - node) - CosD(i) * SinD(beta));
 
-  const double epsilon = state.Sun.Obliquity;
+  const double epsilon = obliquity;
   const double poleLongitude = node - 90;
   const double poleLatitude = 90 - i;
   const TEquatorial pole = EclipticToEquatorial(poleLongitude, poleLatitude, epsilon);
@@ -175,32 +164,35 @@ void ComputePolePositionAngles(TEngineState& state) {
 }
 
 double PhysicalEphemerides::ComputeMercuryMeridian(const CalculationInputs& inputs,
-                                                   TEngineState& state) {
-  return engine::ComputeMercuryMeridian(inputs.DateTime, inputs.TimeSettings, state);
+                                                   const TPlanetWork& mercury, TEngineState&) {
+  return engine::ComputeMercuryMeridian(inputs.DateTime, inputs.TimeSettings, mercury);
 }
 
 void PhysicalEphemerides::ComputeVenusMeridians(const CalculationInputs& inputs,
-                                                TEngineState& state, double& surface,
-                                                double& cloudLayer) {
-  engine::ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, state, surface, cloudLayer);
+                                                const TPlanetWork& venus, TEngineState&,
+                                                double& surface, double& cloudLayer) {
+  engine::ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, venus, surface, cloudLayer);
 }
 
 void PhysicalEphemerides::ComputeMarsMeridian(const CalculationInputs& inputs,
-                                              TEngineState& state) {
-  engine::ComputeMarsMeridian(inputs.DateTime, state);
+                                              const TPlanetWork& mars, TEngineState& state) {
+  engine::ComputeMarsMeridian(inputs.DateTime, state.Current.JD, mars, state.Physical[piMars]);
 }
 
 void PhysicalEphemerides::ComputeJupiterMeridians(const CalculationInputs& inputs,
-                                                  TEngineState& state) {
-  engine::ComputeJupiterMeridians(inputs.DateTime, inputs.TimeSettings, state);
+                                                  const TPlanetWork& jupiter, TEngineState& state) {
+  engine::ComputeJupiterMeridians(inputs.DateTime, inputs.TimeSettings, state.Current.JD, jupiter,
+                                  state.Physical[piJupiter], state.JupiterGeometry);
 }
 
 void PhysicalEphemerides::ComputeSaturnMeridians(const CalculationInputs& inputs,
-                                                 TEngineState& state) {
-  engine::ComputeSaturnMeridians(inputs.DateTime, inputs.TimeSettings, state);
+                                                 const TPlanetWork& saturn, TEngineState& state) {
+  engine::ComputeSaturnMeridians(inputs.DateTime, inputs.TimeSettings, state.Sun.Obliquity, saturn,
+                                 state.Physical[piSaturn]);
 }
 
-void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, TEngineState& state) {
+void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork&,
+                                                    TEngineState& state) {
   engine::ComputePolePositionAngles(state);
 }
 

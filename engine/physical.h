@@ -4,8 +4,8 @@
 // and III), the position angles of the poles, the planetocentric declination of the Earth for
 // Mars and Jupiter and the tilt of Saturn's rings. All angles in degrees.
 //
-// The routines read the planet's geocentric position from CurrentPlanet, so they run during that
-// planet's step of the planet loop (PhysicalEphemerides plugs them in there). The meridians of
+// The routines take the planet's geocentric place as a parameter; PhysicalEphemerides plugs them
+// into the planet loop, which passes each planet's place at its step. The meridians of
 // Mercury, Venus, Jupiter and Saturn are taken at an instant of their own, built from the civil
 // date-time and the time settings (dynamical time); Mars and Jupiter's orbit use Current.JD.
 // Every shown central meridian lies in [0, 360).
@@ -35,27 +35,32 @@ double PolePositionAngle(double poleRA, double poleDec, double raHours, double d
 // Jupiter's pole angle for a planet position at julianDay (Current.JD).
 double JupiterPoleAngle(double julianDay, double raHours, double dec);
 
-// Reads CurrentPlanet (Mercury's position).
+// Each routine takes the planet's geocentric place as its step of the planet loop computed it
+// (RA in hours, Dec, Distance, and the ecliptic GeoLongitude and GeoLatitude where named).
+
+// Mercury's central meridian, from its RA, Dec and Distance.
 double ComputeMercuryMeridian(const CivilDateTime& local, const TTimeSettings& time,
-                              const TEngineState& state);
-// Reads CurrentPlanet (Venus's position); surface is System I, cloudLayer the ultraviolet layer.
+                              const TPlanetWork& mercury);
+// Venus's central meridians from its RA, Dec and Distance: surface is System I, cloudLayer the
+// ultraviolet layer.
 void ComputeVenusMeridians(const CivilDateTime& local, const TTimeSettings& time,
-                           const TEngineState& state, double& surface, double& cloudLayer);
-// Reads Current.JD and CurrentPlanet (Mars); the pole follows the year of `local`. Writes
-// Physical[piMars] (CM[1], PoleAngle, EarthDec) and the label mc_mars.
-void ComputeMarsMeridian(const CivilDateTime& local, TEngineState& state);
+                           const TPlanetWork& venus, double& surface, double& cloudLayer);
+// Mars at julianDay (Current.JD) from its RA, Dec, Distance, GeoLongitude and GeoLatitude; the
+// pole follows the year of `local`. Writes CM[1], PoleAngle and EarthDec of `physical`.
+void ComputeMarsMeridian(const CivilDateTime& local, double julianDay, const TPlanetWork& mars,
+                         TPhysicalEphemeris& physical);
 // Jupiter's orbit by the short theory the Galilean satellites use, at julianDay (Current.JD):
 // the geometry and the planetocentric declination of the Earth.
 void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double& earthDec);
-// JupiterGeometry and Physical[piJupiter].EarthDec from Current.JD, then CM[1..3] from the own
-// instant and CurrentPlanet (Jupiter), and the label mc3_jupi (the planet loop writes mc1_jupi
-// and mc2_jupi).
+// `geometry` and the EarthDec of `physical` at julianDay (Current.JD), then CM[1..3] from the own
+// instant and Jupiter's RA, Dec and Distance.
 void ComputeJupiterMeridians(const CivilDateTime& local, const TTimeSettings& time,
-                             TEngineState& state);
-// Physical[piSaturn]: CM[1..3], the ring tilt EarthDec and the ring pole's PoleAngle, from the
-// own instant, CurrentPlanet (Saturn) and Sun.Obliquity; labels mc1_sat, mc2_sat, mc3_sat.
-void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& time,
-                            TEngineState& state);
+                             double julianDay, const TPlanetWork& jupiter,
+                             TPhysicalEphemeris& physical, TJupiterGeometry& geometry);
+// Saturn's CM[1..3], the ring tilt EarthDec and the ring pole's PoleAngle, from the own instant,
+// Saturn's place and the obliquity of the ecliptic (Sun.Obliquity).
+void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& time, double obliquity,
+                            const TPlanetWork& saturn, TPhysicalEphemeris& physical);
 // PoleAngle of Jupiter, Mercury and Venus from Planets[3], [0], [1] and Current.JD. During the
 // planet loop a later planet's entry still holds the previous calculation's position; after
 // Saturn's step all three are current.
@@ -65,13 +70,18 @@ void ComputePolePositionAngles(TEngineState& state);
 // no state.
 class PhysicalEphemerides final : public PhysicalEphemerisHooks {
  public:
-  double ComputeMercuryMeridian(const CalculationInputs& inputs, TEngineState& state) override;
-  void ComputeVenusMeridians(const CalculationInputs& inputs, TEngineState& state, double& surface,
-                             double& cloudLayer) override;
-  void ComputeMarsMeridian(const CalculationInputs& inputs, TEngineState& state) override;
-  void ComputeJupiterMeridians(const CalculationInputs& inputs, TEngineState& state) override;
-  void ComputeSaturnMeridians(const CalculationInputs& inputs, TEngineState& state) override;
-  void ComputePolePositionAngles(const CalculationInputs& inputs, TEngineState& state) override;
+  double ComputeMercuryMeridian(const CalculationInputs& inputs, const TPlanetWork& mercury,
+                                TEngineState& state) override;
+  void ComputeVenusMeridians(const CalculationInputs& inputs, const TPlanetWork& venus,
+                             TEngineState& state, double& surface, double& cloudLayer) override;
+  void ComputeMarsMeridian(const CalculationInputs& inputs, const TPlanetWork& mars,
+                           TEngineState& state) override;
+  void ComputeJupiterMeridians(const CalculationInputs& inputs, const TPlanetWork& jupiter,
+                               TEngineState& state) override;
+  void ComputeSaturnMeridians(const CalculationInputs& inputs, const TPlanetWork& saturn,
+                              TEngineState& state) override;
+  void ComputePolePositionAngles(const CalculationInputs& inputs, const TPlanetWork& planet,
+                                 TEngineState& state) override;
 };
 
 }  // namespace engine

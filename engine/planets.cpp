@@ -68,15 +68,6 @@ constexpr double kKmPerAu = 149597870;
 constexpr double kArcsecondsPerRadian = 206369;  // the program's own factor
 constexpr double kEquatorialDiameterKm[kPlanetCount] = {4878, 12104, 6786, 142984, 0};
 constexpr double kSaturnDiameterAt1Au = 165.46;  // arcseconds
-constexpr int kHelioEntry[kPlanetCount] = {hbMercury, hbVenus, hbMars, hbJupiter, hbSaturn};
-
-struct OrbitBox {
-  std::int32_t x1, x2, y1, y2;
-};
-constexpr OrbitBox kMercuryInnerBox = {-27, 25, 30, -20};
-constexpr OrbitBox kMercuryOuterBox = {-5, 4, 5, -3};
-constexpr OrbitBox kMarsInnerBox = {-109, 91, 97, -104};
-constexpr OrbitBox kMarsOuterBox = {-20, 16, 18, -19};
 
 double Polynomial(const double (&c)[4], double t, double t2, double t3) {
   return c[0] + c[1] * t + c[2] * t2 + c[3] * t3;
@@ -84,27 +75,6 @@ double Polynomial(const double (&c)[4], double t, double t2, double t3) {
 
 // L, the perihelion, the node and M are reduced only above 360; negative values stay.
 double ReduceAbove360(double x) { return x > 360 ? x - 360 * std::trunc(x / 360) : x; }
-
-std::int32_t Trunc32(double x) { return static_cast<std::int32_t>(std::trunc(x)); }
-
-void WritePlotPoint(THelioPlotData& plot, int entry, double scale, double radius,
-                    double helioLongitude, const OrbitBox* fixedBox) {
-  // The true heliocentric longitude, as for the Earth: the mean one would put Mercury up to 23
-  // degrees and Mars up to 11 degrees away from where they are.
-  plot.BodyX[entry] = Trunc32(radius * CosD(helioLongitude) * scale);
-  plot.BodyY[entry] = Trunc32(-radius * SinD(helioLongitude) * scale);
-  if (fixedBox != nullptr) {
-    plot.OrbitX1[entry] = fixedBox->x1;
-    plot.OrbitX2[entry] = fixedBox->x2;
-    plot.OrbitY1[entry] = fixedBox->y1;
-    plot.OrbitY2[entry] = fixedBox->y2;
-  } else {
-    plot.OrbitX1[entry] = Trunc32(-radius * scale);
-    plot.OrbitX2[entry] = Trunc32(radius * scale);
-    plot.OrbitY1[entry] = Trunc32(radius * scale);
-    plot.OrbitY2[entry] = Trunc32(-radius * scale);
-  }
-}
 
 double MagnitudePhaseTerm(int planet, double i, double saturnRingTilt) {
   switch (planet) {
@@ -143,19 +113,16 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
 
 void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
                     const EngineHooks& hooks) {
-  TEphemerisInstant& current = state.Current;
   const TSunEphemeris& sun = state.Sun;
-  TPlanetWork& w = state.CurrentPlanet;
   const TPlanetElementTable& el = PlanetElements;
+  // Julian centuries from 1900 January 0.5, the planets' T.
+  const double t = (state.Current.JD - 2415020.0) / 36525.0;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
 
   for (int p = 0; p < kPlanetCount; ++p) {
+    TPlanetWork w;
     w.Index = p;
-    const double t = (current.JD - 2415020.0) / 36525.0;
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    current.Centuries = t;
-    current.Centuries2 = t2;
-    current.Centuries3 = t3;
 
     w.MeanLongitude = ReduceAbove360(Polynomial(el.MeanLongitude[p], t, t2, t3));
     w.SemiMajorAxis = el.SemiMajorAxis[p];
@@ -195,46 +162,35 @@ void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
     w.RA = RightAscensionHours(equatorial.RightAscension);
     w.Dec = equatorial.Declination;
 
-    ShowPlanetResults(inputs, state, hooks);
+    ShowPlanetResults(inputs, w, state, hooks);
   }
 }
 
-void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
+void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& w, TEngineState& state,
                        const EngineHooks& hooks) {
-  const TPlanetWork& w = state.CurrentPlanet;
   const TSunEphemeris& sun = state.Sun;
   const int p = w.Index;
   TPlanetEphemeris& planet = state.Planets[p];
-  ResultTexts& texts = state.Texts;
   PhysicalEphemerisHooks* physical = hooks.Physical;
-  auto label = [p](PlanetLabel kind) { return PlanetResultLabel(p, kind); };
 
   if (physical != nullptr) {
-    if (p == piJupiter) physical->ComputeJupiterMeridians(inputs, state);
-    if (p == piSaturn) physical->ComputeSaturnMeridians(inputs, state);
+    if (p == piJupiter) physical->ComputeJupiterMeridians(inputs, w, state);
+    if (p == piSaturn) physical->ComputeSaturnMeridians(inputs, w, state);
   }
 
-  texts.Write(label(PlanetLabel::Longitude), w.GeoLongitude);
-  texts.Write(label(PlanetLabel::Latitude), w.GeoLatitude);
-  texts.Write(label(PlanetLabel::RA), w.RA);
-  texts.Write(label(PlanetLabel::Dec), w.Dec);
-
+  planet.Longitude = w.GeoLongitude;
+  planet.Latitude = w.GeoLatitude;
+  planet.HelioLongitude = w.HelioLongitude;
+  planet.Radius = w.Radius;
   const double delta = w.Distance;
-  texts.Write(label(PlanetLabel::Distance), delta);
   planet.Distance = delta;
 
-  if (physical != nullptr) {
-    if (p == piMars) physical->ComputeMarsMeridian(inputs, state);
-    if (p == piJupiter) {
-      texts.Write(ResultLabel::mc1_jupi, state.Physical[piJupiter].CM[1]);
-      texts.Write(ResultLabel::mc2_jupi, state.Physical[piJupiter].CM[2]);
-    }
-  }
+  if (physical != nullptr && p == piMars) physical->ComputeMarsMeridian(inputs, w, state);
 
   const double diameter =
       p == piSaturn ? kSaturnDiameterAt1Au / delta
                     : kEquatorialDiameterKm[p] / (delta * kKmPerAu) * kArcsecondsPerRadian;
-  texts.Write(label(PlanetLabel::Diameter), diameter);
+  planet.DiameterUnrounded = diameter;
   planet.Diameter = core::RoundTo(diameter, -2);
 
   const double r = w.Radius;
@@ -247,46 +203,24 @@ void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
     planet.Magnitude =
         5 * std::log10(r * delta) + MagnitudePhaseTerm(p, i, state.Physical[piSaturn].EarthDec);
   }
-  texts.Write(label(PlanetLabel::Illumination), planet.Illumination);
-  texts.Write(label(PlanetLabel::Phase), planet.PhaseAngle);
-  texts.Write(label(PlanetLabel::Magnitude), planet.Magnitude);
 
   planet.LimbAngle = BrightLimbAngle(sun.RA * 15, sun.Dec, w.RA * 15, w.Dec);
 
-  texts.Write(label(PlanetLabel::DiameterField), diameter);
-
   if (physical != nullptr && p == piMercury) {
-    const double meridian = physical->ComputeMercuryMeridian(inputs, state);
-    texts.Write(ResultLabel::mc1_mercure, meridian);
-    state.Physical[piMercury].CM[1] = meridian;
+    state.Physical[piMercury].CM[1] = physical->ComputeMercuryMeridian(inputs, w, state);
   }
   if (physical != nullptr && p == piVenus) {
     TPhysicalEphemeris& venus = state.Physical[piVenus];
-    physical->ComputeVenusMeridians(inputs, state, venus.CM[1], venus.CM[2]);
-    texts.Write(ResultLabel::mc1_venus, venus.CM[1]);
-    texts.Write(ResultLabel::mc2_venus, venus.CM[2]);
+    physical->ComputeVenusMeridians(inputs, w, state, venus.CM[1], venus.CM[2]);
   }
   if (p == piJupiter && inputs.JupiterPageActive && hooks.Satellites != nullptr) {
-    hooks.Satellites->PlaceGalileanSatellites(inputs, state);
+    hooks.Satellites->PlaceGalileanSatellites(inputs, w, state);
   }
-
-  const int entry = kHelioEntry[p];
-  const double helioLongitude = w.HelioLongitude;
-  if (p == piMercury || p == piVenus || p == piMars) {
-    const OrbitBox* innerBox = p == piMercury ? &kMercuryInnerBox
-                               : p == piMars  ? &kMarsInnerBox
-                                              : nullptr;
-    WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, r, helioLongitude, innerBox);
-  }
-  const OrbitBox* outerBox = p == piMercury ? &kMercuryOuterBox
-                             : p == piMars  ? &kMarsOuterBox
-                                            : nullptr;
-  WritePlotPoint(state.OuterPlot, entry, kOuterPlotScale, r, helioLongitude, outerBox);
 
   planet.RA = w.RA;
   planet.Dec = w.Dec;
 
-  if (physical != nullptr) physical->ComputePolePositionAngles(inputs, state);
+  if (physical != nullptr) physical->ComputePolePositionAngles(inputs, w, state);
 }
 
 }  // namespace engine

@@ -31,14 +31,14 @@ constexpr int kMaxKeplerIterations = 100;
 // spacing of doubles is coarser than the stop test and the loop would never end.
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity);
 
-// The five planets in TPlanetIndex order; for each, CurrentPlanet is computed and
-// ShowPlanetResults runs. Reads Current.JD and Sun (Longitude, Distance, Obliquity, RA, Dec);
-// sets Current.Centuries (T from 1900) with its square and cube. Allocates nothing.
+// The five planets in TPlanetIndex order; for each, its place is computed and ShowPlanetResults
+// runs. Reads Current.JD and Sun (Longitude, Distance, Obliquity, RA, Dec). Allocates nothing.
 void ComputePlanets(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks);
 
-// The step of the planet in CurrentPlanet.Index: Planets[p], its labels and plot entries, and the
-// physical-ephemeris and satellite hooks at their place.
-void ShowPlanetResults(const CalculationInputs& inputs, TEngineState& state,
-                       const EngineHooks& hooks);
+// The step of the planet `planet` (its place, planet.Index): the record Planets[p], and the
+// physical-ephemeris and satellite hooks at their place, given that place. Writes no label and
+// no plot point (Noctilane makes those from the records).
+void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& planet,
+                       TEngineState& state, const EngineHooks& hooks);
 
 }  // namespace engine

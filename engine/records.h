@@ -36,12 +36,6 @@ struct TEphemerisInstant {
   double JD = 0;                   // Julian day of Instant
   double SiderealBaseInstant = 0;  // 0 h universal time of the entered instant's UT date
   double SiderealBaseJD = 0;
-  // Julian centuries of JD from 1900 January 0.5 (JD 2415020), with their square and cube: the
-  // planets' T, written by the planet loop only. The Sun's T from J2000.0 and the Moon's own T
-  // are kept in their records.
-  double Centuries = 0;
-  double Centuries2 = 0;
-  double Centuries3 = 0;
   double SiderealTime0h = 0;  // revolutions, not reduced
   double SiderealTime = 0;    // hours, not reduced to 0..24
 };
@@ -96,7 +90,8 @@ struct TPhaseDates {
   double NextNewMoon = 0;
 };
 
-// Working values of the planet being computed; after the loop they hold Saturn's.
+// Working values of the planet being computed: the planet loop's own, and the place its step
+// passes to the physical ephemerides and the satellites.
 struct TPlanetWork {
   std::int32_t Index = 0;
   double MeanLongitude = 0;
@@ -121,10 +116,15 @@ struct TPlanetWork {
 };
 
 struct TPlanetEphemeris {
-  double RA = 0;
+  double RA = 0;  // hours
   double Dec = 0;
-  double Distance = 0;
-  double Diameter = 0;  // arcseconds, rounded to 0.01
+  double Longitude = 0;  // geocentric ecliptic, not reduced to 0..360
+  double Latitude = 0;
+  double Distance = 0;           // AU
+  double HelioLongitude = 0;     // true heliocentric longitude
+  double Radius = 0;             // heliocentric distance, AU
+  double Diameter = 0;           // arcseconds, rounded to 0.01
+  double DiameterUnrounded = 0;  // arcseconds, as the labels round it
   double CosPhase = 0;
   double Illumination = 0;
   double PhaseAngle = 0;  // kept from the previous run when CosPhase is +-1
@@ -180,7 +180,8 @@ struct TSatelliteScene {
   bool OutsideLibraryYears = false;
 };
 
-// Pixel offsets from the Sun, x to the right and y downward, by THelioBody.
+// Pixel offsets from the Sun, x to the right and y downward, by THelioBody: written by Noctilane
+// from Sun and Planets (calculator/core/result_writer.h), not by the engine.
 struct THelioPlotData {
   std::array<std::int32_t, kHelioBodyCount> BodyX{};
   std::array<std::int32_t, kHelioBodyCount> BodyY{};
@@ -189,8 +190,6 @@ struct THelioPlotData {
   std::array<std::int32_t, kHelioBodyCount> OrbitY1{};
   std::array<std::int32_t, kHelioBodyCount> OrbitY2{};
 };
-constexpr double kInnerPlotScale = 65;  // pixels per AU
-constexpr double kOuterPlotScale = 12;
 
 // Everything one calculation leaves behind. The windows read it and apply `Texts`; the ecliptic
 // chart takes its points from Sun.RA/Dec and Planets[p].RA/Dec, the bubble charts their radii
@@ -202,7 +201,6 @@ struct TEngineState {
   TPhaseDates PhaseDates;
   LunationCache Lunations;  // the phase searches' series of recent lunations
   std::array<TPlanetEphemeris, kPlanetCount> Planets{};
-  TPlanetWork CurrentPlanet;
   std::array<TPhysicalEphemeris, kPlanetCount> Physical{};
   TJupiterGeometry JupiterGeometry;
   std::array<double, kBodyCount> BodyAltitude{};

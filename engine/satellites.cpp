@@ -71,14 +71,9 @@ TScenePosition TurnByPoleAngle(const TScenePosition& offset, double poleAngle) {
   return {offset.X * c - offset.Y * s, offset.X * s + offset.Y * c, offset.Z};
 }
 
-void PlaceGalileanSatellites(TEngineState& state) {
-  TSatelliteScene& scene = state.Satellites;
-  ComputeGalileanOffsets(state.JupiterGeometry, state.Physical[piJupiter].EarthDec,
-                         scene.GalileanUnturned);
-  const TPlanetWork& planet = state.CurrentPlanet;
-  const double poleAngle = planet.Index == piJupiter
-                               ? JupiterPoleAngle(state.Current.JD, planet.RA, planet.Dec)
-                               : state.Physical[piJupiter].PoleAngle;
+void PlaceGalileanSatellites(const TJupiterGeometry& geometry, double earthDec, double poleAngle,
+                             TSatelliteScene& scene) {
+  ComputeGalileanOffsets(geometry, earthDec, scene.GalileanUnturned);
   for (int k = 0; k < kGalileanSatelliteCount; ++k) {
     scene.Galilean[k] = TurnByPoleAngle(scene.GalileanUnturned[k], poleAngle);
   }
@@ -101,8 +96,11 @@ bool PlaceMarsSaturnSatellites(int year, double julianDay, SatxyFunction satxyfm
   return true;
 }
 
-void SatellitePlacement::PlaceGalileanSatellites(const CalculationInputs&, TEngineState& state) {
-  engine::PlaceGalileanSatellites(state);
+void SatellitePlacement::PlaceGalileanSatellites(const CalculationInputs&,
+                                                 const TPlanetWork& jupiter, TEngineState& state) {
+  engine::PlaceGalileanSatellites(state.JupiterGeometry, state.Physical[piJupiter].EarthDec,
+                                  JupiterPoleAngle(state.Current.JD, jupiter.RA, jupiter.Dec),
+                                  state.Satellites);
 }
 
 void SatellitePlacement::PlaceMarsSaturnSatellites(const CalculationInputs& inputs,

@@ -36,12 +36,10 @@ void ComputeGalileanOffsets(const TJupiterGeometry& geometry, double earthDec,
 // Turns x and y by the pole angle P (degrees); z is kept.
 TScenePosition TurnByPoleAngle(const TScenePosition& offset, double poleAngle);
 
-// Satellites.GalileanUnturned and Satellites.Galilean from JupiterGeometry and
-// Physical[piJupiter].EarthDec (left by ComputeJupiterMeridians), turned by Jupiter's pole angle
-// for the position in CurrentPlanet (Jupiter's step) and Current.JD: the pole angle of this
-// calculation, the one ComputePolePositionAngles stores after the step. Outside Jupiter's step
-// the stored pole angle is used.
-void PlaceGalileanSatellites(TEngineState& state);
+// scene.GalileanUnturned from Jupiter's geometry and the Earth's planetocentric declination (as
+// ComputeJupiterMeridians leaves them), and scene.Galilean: the same turned by poleAngle.
+void PlaceGalileanSatellites(const TJupiterGeometry& geometry, double earthDec, double poleAngle,
+                             TSatelliteScene& scene);
 
 // The satellites of Mars and Saturn at julianDay for the civil date's year. Outside 1997..2020
 // the library is not called, both planets' satellites are marked not placed (positions kept) and
@@ -58,7 +56,10 @@ class SatellitePlacement final : public SatelliteHooks {
  public:
   explicit SatellitePlacement(SatxyFunction satxyfm = nullptr) : Satxyfm(satxyfm) {}
 
-  void PlaceGalileanSatellites(const CalculationInputs& inputs, TEngineState& state) override;
+  // Turned by Jupiter's pole angle for `jupiter` (its place in this calculation's step) at
+  // Current.JD: the angle ComputePolePositionAngles stores after the step.
+  void PlaceGalileanSatellites(const CalculationInputs& inputs, const TPlanetWork& jupiter,
+                               TEngineState& state) override;
   void PlaceMarsSaturnSatellites(const CalculationInputs& inputs, TEngineState& state,
                                  double julianDay) override;
 

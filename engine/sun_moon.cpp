@@ -177,15 +177,6 @@ double SumSeries(const MoonTerm (&terms)[N], const SeriesAngles& angles, double 
   return sum;
 }
 
-void WriteEarthPlotEntry(THelioPlotData& plot, double scale, double x, double y, double radius) {
-  plot.BodyX[hbEarth] = static_cast<std::int32_t>(std::trunc(scale * x));
-  plot.BodyY[hbEarth] = static_cast<std::int32_t>(std::trunc(-scale * y));
-  plot.OrbitX1[hbEarth] = static_cast<std::int32_t>(std::trunc(-scale * radius));
-  plot.OrbitX2[hbEarth] = static_cast<std::int32_t>(std::trunc(scale * radius));
-  plot.OrbitY1[hbEarth] = static_cast<std::int32_t>(std::trunc(scale * radius));
-  plot.OrbitY2[hbEarth] = static_cast<std::int32_t>(std::trunc(-scale * radius));
-}
-
 }  // namespace
 
 void ComputeSun(TEngineState& state) {
@@ -224,12 +215,6 @@ void ComputeSun(TEngineState& state) {
   texts.Write(ResultLabel::dist_sun, sun.Distance);
   // The label says "App." but shows the true longitude.
   texts.Write(ResultLabel::longisol, sun.Longitude);
-
-  const double r = sun.Distance;
-  const double x = r * CosD(sun.Longitude + 180);
-  const double y = r * SinD(sun.Longitude + 180);
-  WriteEarthPlotEntry(state.InnerPlot, kInnerPlotScale, x, y, r);
-  WriteEarthPlotEntry(state.OuterPlot, kOuterPlotScale, x, y, r);
 }
 
 void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calculator/core/language_table.h"
+#include "calculator/core/result_writer.h"
 #include "core/number_text.h"
 #include "engine/pipeline.h"
 
@@ -21,7 +22,14 @@ engine::CalculationInputs TCalculatorInputs::EngineInputs() const {
 void Calculate(TCalculatorInputs& inputs, engine::TEngineState& state,
                const engine::EngineHooks& hooks) {
   NormalizeDateFields(inputs.Fields);
-  engine::Calculate(inputs.EngineInputs(), state, hooks);
+  try {
+    engine::Calculate(inputs.EngineInputs(), state, hooks);
+  } catch (...) {
+    // A later step failed: what the steps before it computed is shown.
+    WriteCalculationResults(state, hooks);
+    throw;
+  }
+  WriteCalculationResults(state, hooks);
 }
 
 engine::TRiseTransitSetTable ComputeRiseTransitSetTable(const TCalculatorInputs& inputs,

@@ -25,8 +25,9 @@ struct TCalculatorInputs {
   engine::CalculationInputs EngineInputs() const;
 };
 
-// "&Calculer": normalises the fields (they may change, an impossible date moves forward), then runs
-// the engine's calculation on them.
+// "&Calculer": normalises the fields (they may change, an impossible date moves forward), runs
+// the engine's calculation on them, then writes the labels' numbers and the plot points from its
+// records (WriteCalculationResults; also when a later step throws, before the error goes on).
 void Calculate(TCalculatorInputs& inputs, engine::TEngineState& state,
                const engine::EngineHooks& hooks);
 

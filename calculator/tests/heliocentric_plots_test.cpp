@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculator/core/calculation.h"
+#include "engine/planets.h"
 
 namespace calculator {
 namespace {
@@ -160,8 +161,7 @@ TEST(HeliocentricPlotsTest, SaturnAfterACalculationStandsAtItsHeliocentricPlace)
   inputs.Fields.SetValue(DateTimeField::jour, 1);
   engine::TEngineState state;
   Calculate(inputs, state, engine::EngineHooks{});
-  // After the planet loop the work record holds Saturn's values.
-  const engine::TPlanetWork& saturn = state.CurrentPlanet;
+  const engine::TPlanetEphemeris& saturn = state.Planets[engine::piSaturn];
   ASSERT_NEAR(saturn.Radius, 9.5, 0.5);
 
   TRecordingCanvas inner, outer;
@@ -177,8 +177,12 @@ TEST(HeliocentricPlotsTest, SaturnAfterACalculationStandsAtItsHeliocentricPlace)
   double expected = std::fmod(saturn.HelioLongitude, 360);
   double diff = std::remainder(angle - expected, 360);
   EXPECT_NEAR(diff, 0, 1.0);
-  // The mean longitude lies elsewhere by more than the plot's resolution.
-  EXPECT_GT(std::abs(std::remainder(saturn.MeanLongitude - expected, 360)), 1.5);
+  // The mean longitude (from Saturn's mean elements) lies elsewhere by more than the plot's
+  // resolution.
+  const double t = (state.Current.JD - 2415020.0) / 36525.0;
+  const auto& l = engine::PlanetElements.MeanLongitude[engine::piSaturn];
+  const double meanLongitude = l[0] + l[1] * t + l[2] * t * t + l[3] * t * t * t;
+  EXPECT_GT(std::abs(std::remainder(meanLongitude - expected, 360)), 1.5);
 }
 
 }  // namespace

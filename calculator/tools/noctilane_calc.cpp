@@ -58,9 +58,6 @@ void PrintRecords(const calculator::TCalculatorInputs& inputs, const TEngineStat
   NL_PRINT("Current", c, JD);
   NL_PRINT("Current", c, SiderealBaseInstant);
   NL_PRINT("Current", c, SiderealBaseJD);
-  NL_PRINT("Current", c, Centuries);
-  NL_PRINT("Current", c, Centuries2);
-  NL_PRINT("Current", c, Centuries3);
   NL_PRINT("Current", c, SiderealTime0h);
   NL_PRINT("Current", c, SiderealTime);
 
@@ -112,7 +109,11 @@ void PrintRecords(const calculator::TCalculatorInputs& inputs, const TEngineStat
     const TPlanetEphemeris& p = s.Planets[i];
     NL_PRINT_AT("Planets", i, p, RA);
     NL_PRINT_AT("Planets", i, p, Dec);
+    NL_PRINT_AT("Planets", i, p, Longitude);
+    NL_PRINT_AT("Planets", i, p, Latitude);
     NL_PRINT_AT("Planets", i, p, Distance);
+    NL_PRINT_AT("Planets", i, p, HelioLongitude);
+    NL_PRINT_AT("Planets", i, p, Radius);
     NL_PRINT_AT("Planets", i, p, Diameter);
     NL_PRINT_AT("Planets", i, p, CosPhase);
     NL_PRINT_AT("Planets", i, p, Illumination);
@@ -120,28 +121,6 @@ void PrintRecords(const calculator::TCalculatorInputs& inputs, const TEngineStat
     NL_PRINT_AT("Planets", i, p, Magnitude);
     NL_PRINT_AT("Planets", i, p, LimbAngle);
   }
-
-  const TPlanetWork& w = s.CurrentPlanet;
-  std::printf("CurrentPlanet.Index=%d\n", static_cast<int>(w.Index));
-  NL_PRINT("CurrentPlanet", w, MeanLongitude);
-  NL_PRINT("CurrentPlanet", w, SemiMajorAxis);
-  NL_PRINT("CurrentPlanet", w, Eccentricity);
-  NL_PRINT("CurrentPlanet", w, Inclination);
-  NL_PRINT("CurrentPlanet", w, Perihelion);
-  NL_PRINT("CurrentPlanet", w, Node);
-  NL_PRINT("CurrentPlanet", w, MeanAnomaly);
-  NL_PRINT("CurrentPlanet", w, TrueAnomaly);
-  NL_PRINT("CurrentPlanet", w, Radius);
-  NL_PRINT("CurrentPlanet", w, ArgLatitude);
-  NL_PRINT("CurrentPlanet", w, HelioLongitude);
-  NL_PRINT("CurrentPlanet", w, HelioLatitude);
-  NL_PRINT("CurrentPlanet", w, WorkY);
-  NL_PRINT("CurrentPlanet", w, WorkX);
-  NL_PRINT("CurrentPlanet", w, GeoLongitude);
-  NL_PRINT("CurrentPlanet", w, GeoLatitude);
-  NL_PRINT("CurrentPlanet", w, Distance);
-  NL_PRINT("CurrentPlanet", w, Dec);
-  NL_PRINT("CurrentPlanet", w, RA);
 
   for (int i = 0; i < kPlanetCount; ++i) {
     const TPhysicalEphemeris& p = s.Physical[i];

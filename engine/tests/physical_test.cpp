@@ -136,52 +136,41 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   TEngineState state;
   EngineRoutines routines;
   Calculate(inputs, state, routines.Hooks());
-  // Venus's step has passed: bring CurrentPlanet back to Venus for the direct call.
-  state.CurrentPlanet.Index = piVenus;
-  state.CurrentPlanet.RA = state.Planets[piVenus].RA;
-  state.CurrentPlanet.Dec = state.Planets[piVenus].Dec;
-  state.CurrentPlanet.Distance = state.Planets[piVenus].Distance;
+  // Venus's place as its step computed it, for the direct call.
+  TPlanetWork venus;
+  venus.Index = piVenus;
+  venus.RA = state.Planets[piVenus].RA;
+  venus.Dec = state.Planets[piVenus].Dec;
+  venus.Distance = state.Planets[piVenus].Distance;
   const double jde = OwnJulianDay(inputs.DateTime, inputs.TimeSettings);
-  const double d = jde - kLightTimeDaysPerAu * state.CurrentPlanet.Distance - 2451545;
+  const double d = jde - kLightTimeDaysPerAu * venus.Distance - 2451545;
   const double t = (jde - 2451545) / 36525;
-  const double k =
-      MeridianOffset(272.76, 67.16, state.CurrentPlanet.RA * 15, state.CurrentPlanet.Dec);
+  const double k = MeridianOffset(272.76, 67.16, venus.RA * 15, venus.Dec);
   const double raw = 160.2 - 1.4813688 * d - 3.47 * t - k;  // positive in 1995
   ASSERT_GT(raw, 0);
   double surface = 0, cloudLayer = 0;
-  ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, state, surface, cloudLayer);
+  ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, venus, surface, cloudLayer);
   EXPECT_NEAR(surface, ReduceInto360(-raw), 1e-9);
-}
-
-TEST(PhysicalTest, ResultTextsOfTheTenMeridians) {
-  CalculationInputs inputs;
-  TResultPrefixes prefixes;
-  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
-  inputs.TimeSettings = {2, 0, 65};
-  prefixes.Meridian = "MC";
-  TEngineState state;
-  EngineRoutines routines;
-  Calculate(inputs, state, routines.Hooks());
-  auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
-  auto shown = [](double value) { return core::FloatToStr(core::RoundTo(value, -1)) + "\xC2\xB0"; };
-  const auto& p = state.Physical;
-  EXPECT_EQ(text(ResultLabel::mc1_mercure), "MC I : " + shown(p[piMercury].CM[1]));
-  EXPECT_EQ(text(ResultLabel::mc1_venus), "MC I : " + shown(p[piVenus].CM[1]));
-  EXPECT_EQ(text(ResultLabel::mc2_venus), "MC II (Atm.UV) : " + shown(p[piVenus].CM[2]));
-  EXPECT_EQ(text(ResultLabel::mc_mars), "MC : " + shown(p[piMars].CM[1]));
-  EXPECT_EQ(text(ResultLabel::mc1_jupi), "MC I : " + shown(p[piJupiter].CM[1]));
-  EXPECT_EQ(text(ResultLabel::mc2_jupi), "MC II : " + shown(p[piJupiter].CM[2]));
-  EXPECT_EQ(text(ResultLabel::mc3_jupi), "MC III : " + shown(p[piJupiter].CM[3]));
-  EXPECT_EQ(text(ResultLabel::mc1_sat), "MC I : " + shown(p[piSaturn].CM[1]));
-  EXPECT_EQ(text(ResultLabel::mc2_sat), "MC II : " + shown(p[piSaturn].CM[2]));
-  EXPECT_EQ(text(ResultLabel::mc3_sat), "MC III : " + shown(p[piSaturn].CM[3]));
 }
 
 // For 1990-2030: Jupiter's central meridians within 1 degree, Saturn's ring tilt within 0.15
 // degree; Saturn's magnitude (with its ring term) within 0.15 and the Galilean satellites within
 // 0.15 radii across and 0.45 radii along the pole. Farther from 2000 the planets' mean elements
 // lose accuracy (1960-2040: 1.2 and 0.25 degree). Every pole angle lies in [-180, 180].
-TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
+// Units of the tolerances: angles in degrees, satellite offsets in Jupiter's equatorial radii.
+constexpr double kDegree = 1;
+constexpr double kJupiterRadius = 1;
+constexpr double kMagnitude = 1;
+constexpr double kMeridianToleranceNearEpoch = 1.0 * kDegree;
+constexpr double kMeridianTolerance = 1.2 * kDegree;
+constexpr double kRingTiltToleranceNearEpoch = 0.15 * kDegree;
+constexpr double kRingTiltTolerance = 0.25 * kDegree;
+constexpr double kSaturnMagnitudeTolerance = 0.15 * kMagnitude;
+constexpr double kGalileanAcrossTolerance = 0.15 * kJupiterRadius;
+constexpr double kGalileanAlongPoleTolerance = 0.45 * kJupiterRadius;
+constexpr double kSystemThreeTolerance = 0.1 * kDegree;
+
+TEST(PyEphemPhysicalTest, AgreesWithPyEphemWithinTheMethodsAccuracy) {
   const char* root = std::getenv("NL_TEST_DATA");
   const auto rows = nltest::ReadCsvNumbers(std::string(root != nullptr ? root : ".") +
                                            "/tests/reference_physical.csv");
@@ -189,8 +178,8 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
   double worst[5] = {};
   for (const auto& row : rows) {
     const bool nearEpoch = row[0] >= 1990 && row[0] <= 2030;
-    const double meridianTolerance = nearEpoch ? 1.0 : 1.2;
-    const double tiltTolerance = nearEpoch ? 0.15 : 0.25;
+    const double meridianTolerance = nearEpoch ? kMeridianToleranceNearEpoch : kMeridianTolerance;
+    const double tiltTolerance = nearEpoch ? kRingTiltToleranceNearEpoch : kRingTiltTolerance;
     CalculationInputs inputs;
     SetDateTime(inputs, static_cast<int>(row[2]), static_cast<int>(row[1]),
                 static_cast<int>(row[0]), static_cast<int>(row[3]), static_cast<int>(row[4]),
@@ -213,7 +202,7 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
     EXPECT_LT(cm1, meridianTolerance);
     EXPECT_LT(cm2, meridianTolerance);
     EXPECT_LT(tilt, tiltTolerance);
-    EXPECT_LT(magnitude, 0.15);
+    EXPECT_LT(magnitude, kSaturnMagnitudeTolerance);
     if (nearEpoch) {
       worst[0] = std::max(worst[0], cm1);
       worst[1] = std::max(worst[1], cm2);
@@ -224,8 +213,8 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
     // The reference's x points east and y south: both reversed.
     for (int k = 0; k < kGalileanSatelliteCount; ++k) {
       const TScenePosition& moon = state.Satellites.Galilean[k];
-      EXPECT_NEAR(moon.X, -row[11 + 2 * k], 0.15) << k;
-      EXPECT_NEAR(moon.Y, -row[12 + 2 * k], 0.45) << k;
+      EXPECT_NEAR(moon.X, -row[11 + 2 * k], kGalileanAcrossTolerance) << k;
+      EXPECT_NEAR(moon.Y, -row[12 + 2 * k], kGalileanAlongPoleTolerance) << k;
       worst[4] = std::max(worst[4], std::fabs(moon.X + row[11 + 2 * k]));
     }
     for (const TPhysicalEphemeris& p : state.Physical) {
@@ -242,7 +231,7 @@ TEST(PhysicalReferenceTest, AgreesWithTheReferenceWithinTheMethodsAccuracy) {
 // Jupiter's System III against the IAU rotation (W = 284.95 + 870.5360000 d, light time
 // included) and pole, for Jupiter's astrometric place (reference_system3.csv, written by
 // make_physical_reference.py). A rate of 870.536642 put CM III 6 degrees ahead in 2027.
-TEST(PhysicalReferenceTest, JupiterSystemThreeFollowsTheIauRotation) {
+TEST(IauRotationTest, JupiterSystemThreeFollowsTheIauRotation) {
   const char* root = std::getenv("NL_TEST_DATA");
   const auto rows = nltest::ReadCsvNumbers(std::string(root != nullptr ? root : ".") +
                                            "/tests/reference_system3.csv");
@@ -260,7 +249,7 @@ TEST(PhysicalReferenceTest, JupiterSystemThreeFollowsTheIauRotation) {
     std::printf("%d-%02d-%02d %02d:%02d UT: CM III %.2f, IAU %.2f\n", static_cast<int>(row[0]),
                 static_cast<int>(row[1]), static_cast<int>(row[2]), static_cast<int>(row[3]),
                 static_cast<int>(row[4]), cm3, row[7]);
-    EXPECT_LT(std::fabs(AngleDifference(cm3, row[7])), 0.1) << "year " << row[0];
+    EXPECT_LT(std::fabs(AngleDifference(cm3, row[7])), kSystemThreeTolerance) << "year " << row[0];
   }
 }
 
@@ -311,18 +300,20 @@ TEST(GalileanTest, KeptWhileTheJupiterPageIsNotShown) {
 // The Mars pole moves with the year field only: the same instant seen through a different year
 // field moves the meridian by the change of K alone (well below a degree for one year).
 TEST(MarsTest, PoleFollowsTheYearField) {
-  TEngineState state;
-  state.Current.JD = 2455197.5;
-  state.CurrentPlanet.RA = 6.5;
-  state.CurrentPlanet.Dec = 24;
-  state.CurrentPlanet.Distance = 0.7;
-  ComputeMarsMeridian({2009, 12, 31, 23, 59, 59}, state);
-  const double before = state.Physical[piMars].CM[1];
-  const double poleBefore = state.Physical[piMars].PoleAngle;
-  ComputeMarsMeridian({2010, 1, 1, 0, 0, 0}, state);
-  EXPECT_NE(state.Physical[piMars].CM[1], before);
-  EXPECT_NEAR(state.Physical[piMars].CM[1], before, 0.05);
-  EXPECT_NE(state.Physical[piMars].PoleAngle, poleBefore);
+  const double jd = 2455197.5;
+  TPlanetWork mars;
+  mars.Index = piMars;
+  mars.RA = 6.5;
+  mars.Dec = 24;
+  mars.Distance = 0.7;
+  TPhysicalEphemeris physical;
+  ComputeMarsMeridian({2009, 12, 31, 23, 59, 59}, jd, mars, physical);
+  const double before = physical.CM[1];
+  const double poleBefore = physical.PoleAngle;
+  ComputeMarsMeridian({2010, 1, 1, 0, 0, 0}, jd, mars, physical);
+  EXPECT_NE(physical.CM[1], before);
+  EXPECT_NEAR(physical.CM[1], before, 0.05);
+  EXPECT_NE(physical.PoleAngle, poleBefore);
 }
 
 }  // namespace

@@ -57,8 +57,6 @@ TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   prefixes.JulianDay = "Jour Julien:";
   EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
             "Jour Julien: 2454101.45908565");
-  // After the planets, Centuries holds their T from 1900.
-  EXPECT_DOUBLE_EQ(state.Current.Centuries, (state.Current.JD - 2415020) / 36525);
 }
 
 // Each epoch's T has a field of its own, so what a reader finds there does not depend on which
@@ -72,9 +70,6 @@ TEST(PipelineTest, EachEpochsCenturiesKeepTheirOwnField) {
   const double t1900 = (jd - 2415020) / 36525, t2000 = (jd - 2451545) / 36525;
   auto expectEpochs = [&](const char* after) {
     SCOPED_TRACE(after);
-    EXPECT_EQ(state.Current.Centuries, t1900);
-    EXPECT_EQ(state.Current.Centuries2, t1900 * t1900);
-    EXPECT_EQ(state.Current.Centuries3, t1900 * t1900 * t1900);
     EXPECT_EQ(state.Moon.Centuries, t1900);
     EXPECT_EQ(state.Sun.CenturiesJ2000, t2000);
   };
@@ -172,40 +167,48 @@ TEST(ComputeAltitudeTest, BodyAtTheZenithNeverGivesNaN) {
   }
 }
 
-// Records every hook call with the planet in CurrentPlanet at that moment.
+// Records every hook call with the planet whose place it was given.
 class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks {
  public:
   std::vector<std::string> calls;
   double jdSeen = 0;
 
-  void Note(const char* name, const TEngineState& state) {
-    calls.push_back(std::string(name) + ":" + std::to_string(state.CurrentPlanet.Index));
+  void Note(const char* name, const TPlanetWork& planet) {
+    calls.push_back(std::string(name) + ":" + std::to_string(planet.Index));
   }
-  double ComputeMercuryMeridian(const CalculationInputs&, TEngineState& s) override {
-    Note("Mercury", s);
+  double ComputeMercuryMeridian(const CalculationInputs&, const TPlanetWork& planet,
+                                TEngineState&) override {
+    Note("Mercury", planet);
     return 123.456;
   }
-  void ComputeVenusMeridians(const CalculationInputs&, TEngineState& s, double& a,
-                             double& b) override {
-    Note("Venus", s);
+  void ComputeVenusMeridians(const CalculationInputs&, const TPlanetWork& planet, TEngineState&,
+                             double& a, double& b) override {
+    Note("Venus", planet);
     a = 11.04;
     b = 350.06;
   }
-  void ComputeMarsMeridian(const CalculationInputs&, TEngineState& s) override { Note("Mars", s); }
-  void ComputeJupiterMeridians(const CalculationInputs&, TEngineState& s) override {
-    Note("Jupiter", s);
+  void ComputeMarsMeridian(const CalculationInputs&, const TPlanetWork& planet,
+                           TEngineState&) override {
+    Note("Mars", planet);
+  }
+  void ComputeJupiterMeridians(const CalculationInputs&, const TPlanetWork& planet,
+                               TEngineState& s) override {
+    Note("Jupiter", planet);
     s.Physical[piJupiter].CM[1] = 100.25;
     s.Physical[piJupiter].CM[2] = 200.75;
   }
-  void ComputeSaturnMeridians(const CalculationInputs&, TEngineState& s) override {
-    Note("Saturn", s);
+  void ComputeSaturnMeridians(const CalculationInputs&, const TPlanetWork& planet,
+                              TEngineState& s) override {
+    Note("Saturn", planet);
     s.Physical[piSaturn].EarthDec = ringTilt;
   }
-  void ComputePolePositionAngles(const CalculationInputs&, TEngineState& s) override {
-    Note("Poles", s);
+  void ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork& planet,
+                                 TEngineState&) override {
+    Note("Poles", planet);
   }
-  void PlaceGalileanSatellites(const CalculationInputs&, TEngineState& s) override {
-    Note("Galilean", s);
+  void PlaceGalileanSatellites(const CalculationInputs&, const TPlanetWork& planet,
+                               TEngineState&) override {
+    Note("Galilean", planet);
   }
   void PlaceMarsSaturnSatellites(const CalculationInputs&, TEngineState& s, double jd) override {
     calls.push_back("MarsSaturnSatellites");
@@ -236,30 +239,10 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
     EXPECT_FALSE(hooks.altitudeWrittenBeforeSatellites);  // the altitudes come last
 
-    const TResultPrefixes lang;
-    auto text = [&](ResultLabel label) { return state.Texts.Text(label, lang, inputs.Months); };
-    EXPECT_EQ(text(ResultLabel::mc1_mercure), " I : 123.5\xC2\xB0");
+    // The meridians the hooks give land in the records (their texts: result_writer_test).
     EXPECT_DOUBLE_EQ(state.Physical[piMercury].CM[1], 123.456);
-    EXPECT_EQ(text(ResultLabel::mc1_venus), " I : 11\xC2\xB0");
-    EXPECT_EQ(text(ResultLabel::mc2_venus), " II (Atm.UV) : 350.1\xC2\xB0");
-    EXPECT_EQ(text(ResultLabel::mc1_jupi), " I : 100.2\xC2\xB0");  // halves to even
-    EXPECT_EQ(text(ResultLabel::mc2_jupi), " II : 200.8\xC2\xB0");
-  }
-}
-
-TEST(PipelineTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
-  CalculationInputs inputs;
-  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
-  TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
-  for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus,
-                            ResultLabel::mc2_venus, ResultLabel::mc_mars, ResultLabel::mc1_jupi,
-                            ResultLabel::mc2_jupi, ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
-    EXPECT_FALSE(state.Texts.IsWritten(label)) << LabelName(label);
-  }
-  for (int i = 0; i < static_cast<int>(ResultLabel::mc1_mercure); ++i) {
-    EXPECT_TRUE(state.Texts.IsWritten(static_cast<ResultLabel>(i)))
-        << LabelName(static_cast<ResultLabel>(i));
+    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[1], 11.04);
+    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[2], 350.06);
   }
 }
 

@@ -38,19 +38,26 @@ const CalculationInputs& DefaultInputs() {
 
 constexpr double kArcsec = 1.0 / 3600;
 
-// Keeps a copy of CurrentPlanet at the end of each planet's step.
+// Keeps a copy of the place each planet's step passes on.
 class PlanetSnapshots : public PhysicalEphemerisHooks {
  public:
   std::array<TPlanetWork, kPlanetCount> work{};
-  double ComputeMercuryMeridian(const CalculationInputs&, TEngineState&) override { return 0; }
-  void ComputeVenusMeridians(const CalculationInputs&, TEngineState&, double&, double&) override {}
-  void ComputeMarsMeridian(const CalculationInputs&, TEngineState&) override {}
-  void ComputeJupiterMeridians(const CalculationInputs&, TEngineState&) override {}
-  void ComputeSaturnMeridians(const CalculationInputs&, TEngineState& s) override {
+  double ComputeMercuryMeridian(const CalculationInputs&, const TPlanetWork&,
+                                TEngineState&) override {
+    return 0;
+  }
+  void ComputeVenusMeridians(const CalculationInputs&, const TPlanetWork&, TEngineState&, double&,
+                             double&) override {}
+  void ComputeMarsMeridian(const CalculationInputs&, const TPlanetWork&, TEngineState&) override {}
+  void ComputeJupiterMeridians(const CalculationInputs&, const TPlanetWork&,
+                               TEngineState&) override {}
+  void ComputeSaturnMeridians(const CalculationInputs&, const TPlanetWork&,
+                              TEngineState& s) override {
     s.Physical[piSaturn].EarthDec = ringTilt;
   }
-  void ComputePolePositionAngles(const CalculationInputs&, TEngineState& s) override {
-    work[s.CurrentPlanet.Index] = s.CurrentPlanet;
+  void ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork& planet,
+                                 TEngineState&) override {
+    work[planet.Index] = planet;
   }
   double ringTilt = 0;
 };
@@ -76,10 +83,9 @@ TEST(ComputePlanetsTest, ElementsAtTheEpochAreTheConstantTerms) {
     EXPECT_DOUBLE_EQ(hooks.work[p].Node, PlanetElements.Node[p][0]);
     EXPECT_DOUBLE_EQ(hooks.work[p].Perihelion, PlanetElements.Perihelion[p][0]);
   }
-  // After the loop CurrentPlanet holds Saturn's values, and Centuries the planets' T.
-  EXPECT_EQ(state.CurrentPlanet.Index, piSaturn);
-  EXPECT_DOUBLE_EQ(state.CurrentPlanet.MeanLongitude, 266.564377);
-  EXPECT_EQ(state.Current.Centuries, 0);
+  // Saturn's step comes last, with its own elements.
+  EXPECT_EQ(hooks.work[piSaturn].Index, piSaturn);
+  EXPECT_DOUBLE_EQ(hooks.work[piSaturn].MeanLongitude, 266.564377);
 }
 
 TEST(ComputePlanetsTest, TextbookVenusOf20December1992) {
@@ -151,13 +157,19 @@ TEST(ComputePlanetsTest, AllocatesNothing) {
   EXPECT_EQ(gAllocations.load() - before, 0);
 }
 
-// A planet placed by hand, for the steps that depend only on its geometry.
-TEngineState HandPlaced(int planet, double r, double delta, double sunDistance) {
+// A planet placed by hand, for the steps that depend only on its geometry: the state around it
+// and its place.
+struct HandPlacedPlanet {
   TEngineState state;
+  TPlanetWork place;
+};
+HandPlacedPlanet HandPlaced(int planet, double r, double delta, double sunDistance) {
+  HandPlacedPlanet placed;
+  TEngineState& state = placed.state;
   state.Sun.Distance = sunDistance;
   state.Sun.RA = 6;
   state.Sun.Dec = 23.4;
-  TPlanetWork& w = state.CurrentPlanet;
+  TPlanetWork& w = placed.place;
   w.Index = planet;
   w.Radius = r;
   w.Distance = delta;
@@ -165,22 +177,23 @@ TEngineState HandPlaced(int planet, double r, double delta, double sunDistance) 
   w.HelioLongitude = 90;
   w.RA = 6;
   w.Dec = 23.4;
-  return state;
+  return placed;
 }
 
 TEST(ShowPlanetResultsTest, PhaseAngleAndMagnitudeStayWhenCosPhaseIsOne) {
   // r = 2, delta = 1, R = 1: exactly in opposition, cos(phase) = 1.
-  TEngineState state = HandPlaced(piMars, 2, 1, 1);
+  HandPlacedPlanet placed = HandPlaced(piMars, 2, 1, 1);
+  TEngineState& state = placed.state;
   state.Planets[piMars].PhaseAngle = 7;
   state.Planets[piMars].Magnitude = 3;
-  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
   EXPECT_EQ(state.Planets[piMars].CosPhase, 1);
   EXPECT_EQ(state.Planets[piMars].Illumination, 1);
   EXPECT_EQ(state.Planets[piMars].PhaseAngle, 7);
   EXPECT_EQ(state.Planets[piMars].Magnitude, 3);
   // Otherwise both follow the geometry.
-  state = HandPlaced(piMars, 1.5, 1, 1);
-  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
+  placed = HandPlaced(piMars, 1.5, 1, 1);
+  ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
   const double i = AcosD((1.5 * 1.5 + 1 - 1) / (2 * 1.5));
   EXPECT_DOUBLE_EQ(state.Planets[piMars].PhaseAngle, i);
   EXPECT_DOUBLE_EQ(state.Planets[piMars].Magnitude, 5 * std::log10(1.5) - 1.52 + 0.016 * i);
@@ -191,23 +204,19 @@ TEST(ShowPlanetResultsTest, ApparentDiameters) {
     int planet;
     double delta;
     double expected;
-    const char* text;
   };
   const Case cases[] = {
       // 206369 arcseconds per radian; Saturn from 165.46" at 1 AU.
-      {piJupiter, 5, 142984 / (5 * 149597870.0) * 206369, " 39.45\""},
-      {piMercury, 0.6, 4878 / (0.6 * 149597870.0) * 206369, " 11.22\""},
-      {piSaturn, 8.5, 165.46 / 8.5, " 19.47\""},
+      {piJupiter, 5, 142984 / (5 * 149597870.0) * 206369},
+      {piMercury, 0.6, 4878 / (0.6 * 149597870.0) * 206369},
+      {piSaturn, 8.5, 165.46 / 8.5},
   };
   for (const Case& c : cases) {
-    TEngineState state = HandPlaced(c.planet, 5, c.delta, 1);
-    CalculationInputs inputs;
-    TResultPrefixes prefixes;
-    ShowPlanetResults(inputs, state, EngineHooks{});
+    HandPlacedPlanet placed = HandPlaced(c.planet, 5, c.delta, 1);
+    TEngineState& state = placed.state;
+    ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
     EXPECT_DOUBLE_EQ(state.Planets[c.planet].Diameter, core::RoundTo(c.expected, -2));
-    EXPECT_EQ(state.Texts.Text(PlanetResultLabel(c.planet, PlanetLabel::Diameter), prefixes,
-                               inputs.Months),
-              c.text);
+    EXPECT_DOUBLE_EQ(state.Planets[c.planet].DiameterUnrounded, c.expected);
   }
 }
 
@@ -215,46 +224,18 @@ TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
   double magnitudes[2];
   const double tilts[2] = {-20, 20};
   for (int k = 0; k < 2; ++k) {
-    TEngineState state = HandPlaced(piSaturn, 9.5, 9, 1);
+    HandPlacedPlanet placed = HandPlaced(piSaturn, 9.5, 9, 1);
     PlanetSnapshots hooks;
     hooks.ringTilt = tilts[k];
-    ShowPlanetResults(DefaultInputs(), state, EngineHooks{&hooks, nullptr});
-    magnitudes[k] = state.Planets[piSaturn].Magnitude;
+    ShowPlanetResults(DefaultInputs(), placed.place, placed.state, EngineHooks{&hooks, nullptr});
+    magnitudes[k] = placed.state.Planets[piSaturn].Magnitude;
   }
   EXPECT_DOUBLE_EQ(magnitudes[0], magnitudes[1]);
-  TEngineState flat = HandPlaced(piSaturn, 9.5, 9, 1);
-  ShowPlanetResults(DefaultInputs(), flat, EngineHooks{});
+  HandPlacedPlanet flat = HandPlaced(piSaturn, 9.5, 9, 1);
+  ShowPlanetResults(DefaultInputs(), flat.place, flat.state, EngineHooks{});
   const double sinB = SinD(20);
-  EXPECT_NEAR(magnitudes[0] - flat.Planets[piSaturn].Magnitude, -2.60 * sinB + 1.25 * sinB * sinB,
-              1e-12);
-}
-
-TEST(ShowPlanetResultsTest, PlotEntries) {
-  // Mercury and Mars get fixed orbit boxes, the others the circle of their radius.
-  TEngineState state = HandPlaced(piMercury, 0.4, 1, 1);
-  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbMercury], -27);
-  EXPECT_EQ(state.InnerPlot.OrbitY2[hbMercury], -20);
-  EXPECT_EQ(state.OuterPlot.OrbitX2[hbMercury], 4);
-  EXPECT_EQ(state.InnerPlot.BodyX[hbMercury], 0);  // heliocentric longitude 90: straight up
-  EXPECT_EQ(state.InnerPlot.BodyY[hbMercury], -26);
-
-  state = HandPlaced(piVenus, 0.72, 1, 1);
-  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbVenus], -46);
-  EXPECT_EQ(state.InnerPlot.OrbitX2[hbVenus], 46);
-  EXPECT_EQ(state.OuterPlot.OrbitY1[hbVenus], 8);
-
-  state = HandPlaced(piMars, 1.6, 1, 1);
-  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbMars], -109);
-  EXPECT_EQ(state.OuterPlot.OrbitY2[hbMars], -19);
-
-  state = HandPlaced(piSaturn, 9.5, 9, 1);
-  ShowPlanetResults(DefaultInputs(), state, EngineHooks{});
-  EXPECT_EQ(state.OuterPlot.OrbitX2[hbSaturn], 114);
-  EXPECT_EQ(state.OuterPlot.BodyY[hbSaturn], -114);
-  EXPECT_EQ(state.InnerPlot.OrbitX2[hbSaturn], 0);  // the inner plot has no room for it
+  EXPECT_NEAR(magnitudes[0] - flat.state.Planets[piSaturn].Magnitude,
+              -2.60 * sinB + 1.25 * sinB * sinB, 1e-12);
 }
 
 }  // namespace

@@ -29,16 +29,28 @@ double SeparationArcsec(double ra1Hours, double dec1, double ra2Hours, double de
   return AcosD(c) * 3600;
 }
 
-struct BodyTolerance {
-  double arcsec;
-  double distance;  // AU, the Moon's in km
-};
+// The units of the tolerances: separations are measured in arcseconds, distances in AU (the
+// Moon's in km), phase times in minutes.
+constexpr double kArcsecond = 1;
+constexpr double kAu = 1;
+constexpr double kKilometre = 1;
+constexpr double kMinute = 1;
 
-TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
+struct BodyTolerance {
+  double separation;
+  double distance;
+};
+// A phase instant or date, against PyEphem's.
+constexpr double kPhaseTimeTolerance = 1 * kMinute;
+// The Moon from civil fields with deltaT.
+constexpr double kCivilMoonTolerance = 60 * kArcsecond;
+
+TEST(PyEphemTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
   const std::map<std::string, BodyTolerance> tolerances = {
-      {"sun", {60, 1e-4}},     {"moon", {60, 100}},   {"mercury", {150, 5e-4}},
-      {"venus", {150, 5e-4}},  {"mars", {420, 2e-3}}, {"jupiter", {1020, 0.01}},
-      {"saturn", {2160, 0.05}}};
+      {"sun", {60 * kArcsecond, 1e-4 * kAu}},      {"moon", {60 * kArcsecond, 100 * kKilometre}},
+      {"mercury", {150 * kArcsecond, 5e-4 * kAu}}, {"venus", {150 * kArcsecond, 5e-4 * kAu}},
+      {"mars", {420 * kArcsecond, 2e-3 * kAu}},    {"jupiter", {1020 * kArcsecond, 0.01 * kAu}},
+      {"saturn", {2160 * kArcsecond, 0.05 * kAu}}};
   const auto rows = nltest::ReadCsv(DataPath("reference_positions.csv"));
   ASSERT_EQ(rows.size(), 280u);
 
@@ -71,7 +83,7 @@ TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
     }
     const BodyTolerance& tolerance = tolerances.at(body);
     const double separation = SeparationArcsec(ra, dec, std::stod(row[2]), std::stod(row[3]));
-    EXPECT_LE(separation, tolerance.arcsec) << body << " at JD " << row[1];
+    EXPECT_LE(separation, tolerance.separation) << body << " at JD " << row[1];
     EXPECT_NEAR(distance, std::stod(row[4]), tolerance.distance) << body << " at JD " << row[1];
     worst[body] = std::max(worst[body], separation);
   }
@@ -80,7 +92,7 @@ TEST(ReferenceTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
   }
 }
 
-TEST(ReferenceTest, PhaseTimesAgreeWithinAMinute) {
+TEST(PyEphemTest, PhaseTimesAgreeWithinAMinute) {
   const auto rows = nltest::ReadCsv(DataPath("reference_phases.csv"));
   ASSERT_EQ(rows.size(), 60u);
   double worstMinutes = 0;
@@ -91,7 +103,7 @@ TEST(ReferenceTest, PhaseTimesAgreeWithinAMinute) {
     const double expected = std::stod(row[2]);
     const double found = DateTimeToJD(PhaseAtOrAfter(kind, after));
     const double minutes = std::fabs(found - expected) * 1440;
-    EXPECT_LE(minutes, 1.0) << "kind " << row[0] << " after JD " << row[1];
+    EXPECT_LE(minutes, kPhaseTimeTolerance) << "kind " << row[0] << " after JD " << row[1];
     worstMinutes = std::max(worstMinutes, minutes);
   }
   RecordProperty("worst_phase_minutes", std::to_string(worstMinutes));
@@ -100,7 +112,7 @@ TEST(ReferenceTest, PhaseTimesAgreeWithinAMinute) {
 // Whole calculations from the civil fields, as a user types them: local date-time, zone and
 // deltaT 69 s. The theories take dynamical time, UT + deltaT; the phase dates come back in the
 // civil time of the entry (reference_civil_moon.csv, written by make_reference.py).
-TEST(ReferenceTest, MoonAndPhaseDatesFromCivilTimeWithDeltaT) {
+TEST(PyEphemTest, MoonAndPhaseDatesFromCivilTimeWithDeltaT) {
   const auto rows = nltest::ReadCsvNumbers(DataPath("reference_civil_moon.csv"));
   ASSERT_EQ(rows.size(), 12u);
   double worstArcsec = 0, worstMinutes = 0;
@@ -117,14 +129,14 @@ TEST(ReferenceTest, MoonAndPhaseDatesFromCivilTimeWithDeltaT) {
     SCOPED_TRACE(testing::Message() << row[0] << "-" << row[1] << "-" << row[2] << " " << row[3]
                                     << ":" << row[4] << " zone " << row[6] << ":" << row[7]);
     const double arcsec = SeparationArcsec(state.Moon.RA, state.Moon.Dec, row[9], row[10]);
-    EXPECT_LE(arcsec, 60.0);
+    EXPECT_LE(arcsec, kCivilMoonTolerance);
     worstArcsec = std::max(worstArcsec, arcsec);
     const TPhaseDates& p = state.PhaseDates;
     const double dates[5] = {p.LastNewMoon, p.FirstQuarter, p.FullMoon, p.LastQuarter,
                              p.NextNewMoon};
     for (int k = 0; k < 5; ++k) {
       const double minutes = std::fabs(DateTimeToJD(dates[k]) - row[11 + k]) * 1440;
-      EXPECT_LE(minutes, 1.0) << "phase " << k;
+      EXPECT_LE(minutes, kPhaseTimeTolerance) << "phase " << k;
       worstMinutes = std::max(worstMinutes, minutes);
     }
   }

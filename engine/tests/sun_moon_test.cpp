@@ -49,26 +49,6 @@ TEST(ComputeSunTest, TextbookExampleOf13October1992) {
   EXPECT_DOUBLE_EQ(state.Sun.CenturiesJ2000, (2448908.5 - 2451545) / 36525);
 }
 
-TEST(ComputeSunTest, EarthSitsOppositeTheSunInBothPlots) {
-  // Near the March equinox the Sun is at longitude 0, so the Earth lies to the left (x < 0).
-  TEngineState state = StateAt(2455276.5);  // 2010-03-20 12:00
-  ComputeSun(state);
-  const double r = state.Sun.Distance;
-  EXPECT_EQ(state.InnerPlot.BodyX[hbEarth], static_cast<int>(std::trunc(-65 * r)));
-  EXPECT_EQ(state.InnerPlot.BodyY[hbEarth], 0);
-  EXPECT_EQ(state.OuterPlot.BodyX[hbEarth], -11);
-  EXPECT_EQ(state.InnerPlot.OrbitX1[hbEarth], -64);
-  EXPECT_EQ(state.InnerPlot.OrbitX2[hbEarth], 64);
-  EXPECT_EQ(state.InnerPlot.OrbitY1[hbEarth], 64);
-  EXPECT_EQ(state.InnerPlot.OrbitY2[hbEarth], -64);
-  // Near the June solstice (Sun at 90) the Earth is at 270: below the Sun, y downward positive.
-  state = StateAt(2455369.5);  // 2010-06-21 12:00
-  ComputeSun(state);
-  EXPECT_EQ(state.InnerPlot.BodyX[hbEarth], 0);
-  EXPECT_EQ(state.InnerPlot.BodyY[hbEarth], static_cast<int>(std::trunc(65 * state.Sun.Distance)));
-  EXPECT_EQ(state.InnerPlot.BodyY[hbEarth], 66);  // near aphelion
-}
-
 TEST(ComputeMoonTest, TextbookExampleOf12April1992) {
   // 1992 April 12.0 TD. The book's modern series give 133.162655, -3.229126, 368409.7 km;
   // the program's older series agree to a few arcseconds.

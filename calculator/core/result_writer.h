@@ -1,0 +1,30 @@
+#pragma once
+// What the main window shows of a calculation, made from the engine's records: the numbers of the
+// planets' and central meridians' labels (ResultTexts builds their texts on request) and the
+// points of the heliocentric plots in pixels. The engine computes records only.
+
+#include "engine/hooks.h"
+#include "engine/records.h"
+
+namespace calculator {
+
+constexpr double kInnerPlotScale = 65;  // pixels per AU
+constexpr double kOuterPlotScale = 12;
+
+// The five planets' labels (place, distance, diameter, illumination, phase, magnitude and the
+// diameter fields) from state.Planets. Allocates nothing.
+void WritePlanetResults(engine::TEngineState& state);
+
+// The ten central-meridian labels from state.Physical. Only after a calculation that ran the
+// physical ephemerides: without them the labels stay as they were (unwritten at first).
+void WriteMeridianResults(engine::TEngineState& state);
+
+// The Earth's entries of InnerPlot and OuterPlot from Sun (the Earth opposite the Sun at its
+// distance) and the planets' from Planets (true heliocentric longitude and radius); the inner
+// plot holds Mercury, Venus, the Earth and Mars.
+void WriteHeliocentricPlotPoints(engine::TEngineState& state);
+
+// All of the above for a calculation run with `hooks`.
+void WriteCalculationResults(engine::TEngineState& state, const engine::EngineHooks& hooks);
+
+}  // namespace calculator
