@@ -1,12 +1,12 @@
 #pragma once
-// Helpers shared by the tests that run under Wine: waiting for window messages until a
-// condition holds (bounded, never a fixed sleep) and the path of a file of the source tree.
+// What the tests that run under Wine share: waiting for window messages until a condition holds
+// (bounded, never a fixed sleep) and pictures of windows for the eye.
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "test_support/source_path.h"
 
 namespace nltest {
 
@@ -15,16 +15,16 @@ namespace nltest {
 // shortcuts, dialog keys and hints are handled.
 void SetMessageLoop(std::function<void()> handleWaitingMessages);
 
+// The application's loop handles the waiting messages while a test waits: shortcuts, dialog keys
+// and hints are handled there, as in the programs.
+void UseApplicationLoop();
+
 // Handles the waiting messages once.
 void Pump();
 
 // Handles messages until `done` holds, waiting for new ones in between; false when it did not
 // hold within `timeoutMs`.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
-
-// A file or folder of the source tree, `relative` to its root ("data/LANG"), as a program under
-// Wine opens it. The root comes from NL_SOURCE_DIR, which CTest sets for every test.
-std::filesystem::path DataPath(std::string_view relative);
 
 // With NL_SHOT_DIR set, writes a device-dependent bitmap as a 24-bit BMP file `fileName` in that
 // folder, for the eye; nothing is checked. Without it, does nothing.

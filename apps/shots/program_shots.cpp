@@ -18,6 +18,7 @@
 #include "skin/win/skin_component.h"
 #include "skin/win/skin_form.h"
 #include "skin/win/skin_host.h"
+#include "winui/bitmap_file.h"
 #include "winui/winui.h"
 #if NL_SHOTS_PELLARY
 #include "obslog/ui/forms.h"
@@ -42,48 +43,13 @@ void PumpFor(DWORD ms) {
   }
 }
 
-// The screen inside r, as a 24-bit BMP.
-void SaveScreen(RECT r, const std::string& path) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  if (w <= 0 || h <= 0) return;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(dc, old);
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof(info);
-  info.biWidth = w;
-  info.biHeight = -h;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  std::string pixels(size_t((w * 3 + 3) & ~3) * size_t(h), '\0');
-  GetDIBits(dc, bitmap, 0, UINT(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-            DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + DWORD(pixels.size());
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(&file, sizeof file, 1, f);
-    std::fwrite(&info, sizeof info, 1, f);
-    std::fwrite(pixels.data(), 1, pixels.size(), f);
-    std::fclose(f);
-  }
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-}
-
 void SaveWindow(HWND window, const std::string& path) {
   RedrawWindow(window, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpFor(300);
   RECT r;
   GetWindowRect(window, &r);
-  SaveScreen(r, path);
+  winui::SaveScreenArea(r, path);
 }
 
 void Report(HWND window, const std::string& name) {
@@ -105,7 +71,7 @@ void CALLBACK ShootMenu(HWND, UINT, UINT_PTR id, DWORD) {
   GetWindowRect(menuWindow, &r);
   r.right += 200;
   r.bottom = r.top + 460;
-  SaveScreen(r, outDir + "/" + menuShot);
+  winui::SaveScreenArea(r, outDir + "/" + menuShot);
   EndMenu();
 }
 
@@ -128,8 +94,8 @@ void CALLBACK ShootMessage(HWND, UINT, UINT_PTR id, DWORD) {
     SetTimer(nullptr, 0, 500, ShootMessage);
     return;
   }
-  SaveScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-             outDir + "/skin-file.bmp");
+  winui::SaveScreenArea({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                        outDir + "/skin-file.bmp");
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 

@@ -7,13 +7,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <numbers>
 
 #include "core/date_time.h"
 #include "core/number_text.h"
-#include "core/tests/test_folder.h"
+#include "test_support/source_path.h"
 #include "test_support/test_files.h"
+#include "test_support/test_folder.h"
 
 namespace calculator {
 namespace {
@@ -348,7 +350,7 @@ TEST(CometTextTest, ReadsTheSameWhateverPiecesTheBytesComeIn) {
 }
 
 TEST(CometTextTest, TheFileIsReadThroughTheSameReader) {
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   std::string text;
   for (int i = 0; i < 5000; ++i)
     text += "C" + std::to_string(i) + "|x|20070315.5|1|1|10|20|30|5|10|r\r\n";
@@ -473,11 +475,11 @@ struct ReferenceRow {
   double t, jd, sunLon, sunDist, ra, dec, delta, r;
 };
 std::vector<ReferenceRow> ReadCometReference() {
-  const char* data = std::getenv("NL_TEST_DATA");
-  EXPECT_NE(data, nullptr);
+  const std::filesystem::path table =
+      nltest::SourcePath("calculator/tests/fixtures/comet_reference.csv");
+  EXPECT_TRUE(std::filesystem::exists(table)) << table.string();
   std::vector<ReferenceRow> rows;
-  if (data == nullptr) return rows;
-  for (const auto& c : nltest::ReadCsv(std::string(data) + "/tests/fixtures/comet_reference.csv")) {
+  for (const auto& c : nltest::ReadCsv(table)) {
     EXPECT_EQ(c.size(), 15u);
     if (c.size() != 15) continue;
     ReferenceRow row;
@@ -640,12 +642,11 @@ TEST(CometOrbitTest, BoxesAreReadAsTyped) {
 }
 
 TEST(CometFileTest, ShippedSampleIsReadWhole) {
-  const char* source = std::getenv("NL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  const std::string path = nltest::SourcePath("data/DATABASE/cometes.txt").string();
+  ASSERT_TRUE(std::filesystem::exists(path)) << path;
   CometFile file;
   std::string error;
-  ASSERT_TRUE(LoadCometFile(std::string(source) + "/data/DATABASE/cometes.txt", file, &error))
-      << error;
+  ASSERT_TRUE(LoadCometFile(path, file, &error)) << error;
   EXPECT_EQ(file.SkippedLines, 0);
   ASSERT_GE(file.Comets.size(), 12u);
   std::vector<std::string> names;

@@ -6,7 +6,7 @@
 
 #include "calculator/core/solar_pictures.h"
 #include "core/files.h"
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace calculator {
 namespace {
@@ -50,7 +50,7 @@ TEST(DownloadReplyTest, OnlyACompleteSuccessCounts) {
 
 class DownloadIntoFileTest : public ::testing::Test {
  protected:
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   std::map<std::string, HttpReply> replies;
   std::vector<std::string> fetched;
   HttpFetch Fetch() {

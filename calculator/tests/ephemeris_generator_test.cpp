@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/files.h"
-#include "core/tests/test_folder.h"
 #include "engine/engine.h"
+#include "test_support/test_folder.h"
 
 namespace calculator {
 namespace {
@@ -184,7 +184,7 @@ TEST(EphemerisGeneratorTest, FileNameMustBeAPlainNameInsideTheFolder) {
 }
 
 TEST(EphemerisGeneratorTest, WritesTheFileIntoAFolderItCreates) {
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   const std::string result = folder.File("RESULT");
   std::string error;
   ASSERT_TRUE(WriteResultFile(result, "e.txt", {"a", "12.35°"}, error)) << error;

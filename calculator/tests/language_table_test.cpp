@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <tuple>
 
-#include "core/tests/test_folder.h"
+#include "test_support/source_path.h"
 
 namespace calculator {
 namespace {
 
-using core::testing::FixturePath;
+std::string FixturePath(const std::string& name) {
+  return nltest::SourcePath("calculator/tests/fixtures/" + name).string();
+}
 
 struct Recorded {
   std::string form, control;
@@ -258,8 +260,8 @@ TEST(LanguageTable, InputErrorMessagesInTheLoadedLanguage) {
             "Longitude (secondes) : la valeur -1 est hors des limites (0 à 60).");
   EXPECT_EQ(InvalidDateMessage(none, 31, 4, 2027), "Date impossible : 31/4/2027.");
 
-  const char* source = std::getenv("NL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  const std::string data = nltest::SourcePath("data").string();
+  ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
   struct Case {
     const char* file;
     const char* latitudeSeconds;  // SiteRangeMessage of lat_sec = 61
@@ -284,8 +286,7 @@ TEST(LanguageTable, InputErrorMessagesInTheLoadedLanguage) {
   for (const Case& c : cases) {
     TLanguageTexts t;
     RecordingSink sink;
-    ApplyLanguageFile(core::LanguageFile::Open(std::string(source) + "/data/LANG/" + c.file), t,
-                      sink);
+    ApplyLanguageFile(core::LanguageFile::Open(data + "/LANG/" + c.file), t, sink);
     EXPECT_EQ(SiteRangeMessage(t, TSiteField::LatitudeSeconds, 61, 0, 60), c.latitudeSeconds)
         << c.file;
     EXPECT_EQ(InvalidDateMessage(t, 31, 4, 2027), c.invalidDate) << c.file;
@@ -300,10 +301,10 @@ TEST(LanguageTable, InputErrorMessagesInTheLoadedLanguage) {
 
 // The language files that come with the program hold every key of the table, each once.
 TEST(LanguageTable, ShippedFilesHoldEveryKey) {
-  const char* source = std::getenv("NL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  const std::string data = nltest::SourcePath("data").string();
+  ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
   for (const TLanguageInfo& language : Languages()) {
-    const std::string path = std::string(source) + "/data/" + std::string(language.FileName);
+    const std::string path = data + "/" + std::string(language.FileName);
     const core::IniFile file(path);
     ASSERT_FALSE(file.LoadError()) << path;
     for (const TLanguageKey& key : LanguageKeys()) {
@@ -320,8 +321,8 @@ TEST(LanguageTable, ShippedFilesHoldEveryKey) {
 // Each shipped file names the languages of the menu in its own language; the French one gives the
 // menu back the captions the window is built with.
 TEST(LanguageTable, ShippedFilesNameTheLanguagesInTheirOwnLanguage) {
-  const char* source = std::getenv("NL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  const std::string data = nltest::SourcePath("data").string();
+  ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
   struct Case {
     const char* file;
     const char* french;
@@ -338,16 +339,14 @@ TEST(LanguageTable, ShippedFilesNameTheLanguagesInTheirOwnLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const core::LanguageFile file =
-        core::LanguageFile::Open(std::string(source) + "/data/LANG/" + c.file);
+    const core::LanguageFile file = core::LanguageFile::Open(data + "/LANG/" + c.file);
     TLanguageTexts t;
     RecordingSink sink;
     ApplyLanguageFile(file, t, sink);
     EXPECT_EQ(sink.Last("TForm1", "Francais1"), c.french);
     EXPECT_EQ(sink.Last("TForm1", "Anglais1"), c.english);
   }
-  const core::LanguageFile french =
-      core::LanguageFile::Open(std::string(source) + "/data/LANG/language_fr.ini");
+  const core::LanguageFile french = core::LanguageFile::Open(data + "/LANG/language_fr.ini");
   TLanguageTexts t;
   RecordingSink sink;
   ApplyLanguageFile(french, t, sink);

@@ -8,8 +8,8 @@
 #include <mutex>
 
 #include "calculator/scene/globe_scenes.h"
-#include "core/tests/test_folder.h"
 #include "imaging/tools/test_images.h"
+#include "test_support/test_folder.h"
 
 namespace scene {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using imaging::PortableImageDecoder;
 
 // A program folder with every map, all the same small picture.
-void WriteAllMaps(const core::testing::TestFolder& folder) {
+void WriteAllMaps(const nltest::TestFolder& folder) {
   const std::string jpeg = imaging::MakeTestJpeg();
   for (const TGlobeMaterial& material : kGlobeMaterials) {
     std::string name = material.DefaultMap;
@@ -47,7 +47,7 @@ std::array<std::string, 6> SettingsMaps() {
 }
 
 TEST(MaterialLibraryTest, EveryReadableMapLoadsAndOneMessageNamesTheOthers) {
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   WriteAllMaps(folder);
   TMaterialLibrary library;
   EXPECT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), PortableImageDecoder()), "");
@@ -93,7 +93,7 @@ TEST(MaterialLibraryTest, UnchangedMapsAreNotDecodedAgain) {
     }
     mutable std::map<std::string, int> decoded;
   } decoder;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   WriteAllMaps(folder);
   TMaterialLibrary library;
   ASSERT_EQ(LoadPlanetTextures(library, SettingsMaps(), folder.Path(), decoder), "");
@@ -141,7 +141,7 @@ TEST(MaterialLibraryTest, MapsDecodedAheadAreTakenWhileTheirFilesStayTheSame) {
     mutable std::mutex mutex;
     mutable std::map<std::string, int> decoded;
   } decoder;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   WriteAllMaps(folder);
   folder.Write("TEXTURES/io.jpg", "not a picture");
   TMaterialLibrary library;
@@ -164,7 +164,7 @@ TEST(MaterialLibraryTest, MapsDecodedAheadAreTakenWhileTheirFilesStayTheSame) {
 
 // The message says why each map failed: empty, cut, too large, missing.
 TEST(MaterialLibraryTest, TheMessageSaysWhyEachMapFailed) {
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   WriteAllMaps(folder);
   const std::string jpeg = imaging::MakeTestJpeg();
   folder.Write("TEXTURES/mars.jpg", "");

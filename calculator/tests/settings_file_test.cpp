@@ -5,12 +5,12 @@
 #include <set>
 
 #include "core/error.h"
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace calculator {
 namespace {
 
-using core::testing::TestFolder;
+using nltest::TestFolder;
 
 TEST(SettingsFile, KeyTableHasThirtyFourDistinctKeys) {
   std::set<std::string> seen;

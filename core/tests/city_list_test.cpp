@@ -6,12 +6,12 @@
 
 #include "core/error.h"
 #include "core/number_text.h"
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace core {
 namespace {
 
-using testing::TestFolder;
+using nltest::TestFolder;
 
 TEST(CityList, ExtractFieldSplitsBySeparator) {
   EXPECT_EQ(core::ExtractField("a;b;c", ";", 0), "a");

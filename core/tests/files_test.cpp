@@ -5,22 +5,16 @@
 #include <filesystem>
 
 #include "core/text.h"
+#include "test_support/test_folder.h"
 
 using namespace core;
 
 namespace {
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("nl_files_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::filesystem::path dir_;
+  std::string Path(const std::string& name) const { return folder_.File(name); }
+  nltest::TestFolder folder_;
+  const std::filesystem::path dir_{folder_.Path()};
 };
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace core {
 namespace {
 
-using testing::TestFolder;
+using nltest::TestFolder;
 
 TEST(LanguageFileTest, BothProgramsFindTheirFilesOfTheSevenLanguages) {
   struct Case {

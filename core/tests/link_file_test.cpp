@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace core {
 namespace {
@@ -73,7 +73,7 @@ TEST(LinkFileTest, HemispheresAndPaddedTimes) {
 }
 
 TEST(LinkFileTest, WritesWindows1252AndReplacesKeysInPlace) {
-  testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("DATABASE/linkpellary.INI",
                "; kept\r\n[OBS]\r\nLIEU=Ancien\r\nAUTRE=garde\r\n[PERSO]\r\nX=1\r\n");
   const std::string path = folder.File("DATABASE/linkpellary.INI");
@@ -97,7 +97,7 @@ TEST(LinkFileTest, WritesWindows1252AndReplacesKeysInPlace) {
 }
 
 TEST(LinkFileTest, NewFileHasTheSectionsInOrderAndAFailureIsReported) {
-  testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("DATABASE/.keep", "");
   std::string error;
   ASSERT_TRUE(WriteLinkFile(folder.File("DATABASE/linkpellary.INI"), SampleData(), &error));

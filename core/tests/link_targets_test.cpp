@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace core {
 namespace {
@@ -134,7 +134,7 @@ TEST(LinkTargetTest, NetworkPathsInEveryForm) {
 }
 
 TEST(LinkTargetTest, FoldersAttachmentsAndOverlongLinksAreRefusedWithAReason) {
-  testing::TestFolder folder;
+  nltest::TestFolder folder;
   std::filesystem::create_directories(folder.File("w.jpg"));
   folder.Write("m42.jpg", "x");
   const LinkCheck directory = CheckLinkTarget(folder.File("w.jpg"));

@@ -23,6 +23,7 @@
 #include "core/text.h"
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/language_table.h"
+#include "test_support/source_path.h"
 
 namespace core {
 // Readable failures when lists of texts differ.
@@ -34,10 +35,7 @@ void PrintTo(const TWindowText& t, std::ostream* os) {
 
 namespace {
 
-std::string DataDir() {
-  const char* dir = std::getenv("NL_TEST_DATA");
-  return dir ? dir : ".";
-}
+std::string DataDir() { return nltest::SourcePath("data").string(); }
 
 std::string ReadBytes(const std::string& relative) {
   std::string bytes, error;

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/source_path.h"
 #include "test_support/test_files.h"
 
 namespace engine {
@@ -171,9 +172,8 @@ constexpr double kGalileanAlongPoleTolerance = 0.45 * kJupiterRadius;
 constexpr double kSystemThreeTolerance = 0.1 * kDegree;
 
 TEST(PyEphemPhysicalTest, AgreesWithPyEphemWithinTheMethodsAccuracy) {
-  const char* root = std::getenv("NL_TEST_DATA");
-  const auto rows = nltest::ReadCsvNumbers(std::string(root != nullptr ? root : ".") +
-                                           "/tests/reference_physical.csv");
+  const auto rows =
+      nltest::ReadCsvNumbers(nltest::SourcePath("engine/tests/reference_physical.csv"));
   ASSERT_EQ(rows.size(), 48u);
   double worst[5] = {};
   for (const auto& row : rows) {
@@ -232,9 +232,8 @@ TEST(PyEphemPhysicalTest, AgreesWithPyEphemWithinTheMethodsAccuracy) {
 // included) and pole, for Jupiter's astrometric place (reference_system3.csv, written by
 // make_physical_reference.py). A rate of 870.536642 put CM III 6 degrees ahead in 2027.
 TEST(IauRotationTest, JupiterSystemThreeFollowsTheIauRotation) {
-  const char* root = std::getenv("NL_TEST_DATA");
-  const auto rows = nltest::ReadCsvNumbers(std::string(root != nullptr ? root : ".") +
-                                           "/tests/reference_system3.csv");
+  const auto rows =
+      nltest::ReadCsvNumbers(nltest::SourcePath("engine/tests/reference_system3.csv"));
   ASSERT_EQ(rows.size(), 3u);
   for (const auto& row : rows) {
     CalculationInputs inputs;

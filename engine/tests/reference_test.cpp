@@ -6,20 +6,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/source_path.h"
 #include "test_support/test_files.h"
 
 namespace engine {
 namespace {
 
-std::string DataPath(const std::string& name) {
-  const char* root = std::getenv("NL_TEST_DATA");
-  return std::string(root != nullptr ? root : ".") + "/tests/" + name;
+std::filesystem::path DataPath(const std::string& name) {
+  return nltest::SourcePath("engine/tests/" + name);
 }
 
 // Angle between two directions, in arcseconds.

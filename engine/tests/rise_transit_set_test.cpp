@@ -12,6 +12,7 @@
 #include "core/date_time.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/source_path.h"
 #include "test_support/test_files.h"
 
 namespace engine {
@@ -334,9 +335,7 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
 // in universal time. One correction step left the Moon up to 12 minutes off; an event that does not
 // happen on the day showed the next day's time.
 TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
-  const char* root = std::getenv("NL_TEST_DATA");
-  const auto rows = nltest::ReadCsv(std::string(root != nullptr ? root : ".") +
-                                    "/tests/reference_moon_rise_set.csv");
+  const auto rows = nltest::ReadCsv(nltest::SourcePath("engine/tests/reference_moon_rise_set.csv"));
   ASSERT_EQ(rows.size(), 60u);
   double worst = 0;
   int compared = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "obslog/tests/test_support.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {
@@ -94,7 +95,8 @@ TEST(Catalogues, AddingToTheOwnCatalogue) {
   EXPECT_NE(ValidateOwnObject(Object("A", "", "x\ny")), "");
   EXPECT_NE(ValidateOwnObject(Object("Сириус")), "");
 
-  const std::string dir = test::MakeTempDir("catalogue");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   const std::string path = dir + "/autres.csv";
   std::string error;
   // A missing file is created by the first addition.

@@ -3,8 +3,8 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "obslog/core/data_packet.h"
+#include "obslog/tests/test_support.h"
 #include "obslog/tools/sample_reports.h"
-#include "test_support.h"
 
 namespace obslog {
 namespace {

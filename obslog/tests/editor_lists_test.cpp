@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "obslog/core/catalogues.h"
 #include "obslog/core/report_columns.h"
+#include "test_support/source_path.h"
 
 namespace obslog {
 namespace {
@@ -76,11 +77,11 @@ TEST(EditorLists, EveryOfferedTextFitsItsColumn) {
       EXPECT_LE(core::CharCount(item), width) << column << ": \"" << item << "\"";
   }
   // The catalogues that come with the program.
-  const std::string source = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : ".";
+  const std::string catalogues = nltest::SourcePath("data/DATABASE").string();
   for (const auto& [file, catalogue] : {std::pair{"messier.csv", Catalogue::Messier},
                                         std::pair{"caldwell.csv", Catalogue::Caldwell}}) {
     std::vector<std::string> lines;
-    ASSERT_TRUE(core::ReadTextLines(source + "/data/DATABASE/" + file, lines)) << file;
+    ASSERT_TRUE(core::ReadTextLines(catalogues + "/" + file, lines)) << file;
     for (const std::string& line : lines) {
       const CatalogueValues v = MapCatalogueLine(catalogue, line);
       const std::pair<const std::string*, const char*> values[] = {

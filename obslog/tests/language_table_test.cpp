@@ -8,6 +8,7 @@
 #include <set>
 
 #include "obslog/tests/test_support.h"
+#include "test_support/test_folder.h"
 
 namespace core {
 // Readable failures when lists of texts differ.
@@ -199,7 +200,8 @@ TEST(PellaryLanguageTable, DeviceItemFollowsTheNameOnly) {
 // The names find their files under LANG of the current directory; a missing file or an unknown
 // name gives every default, with the device item still following the name.
 TEST(PellaryLanguageTable, LoadsByNameFromTheProgramFolder) {
-  const std::filesystem::path dir = test::MakeTempDir("lang");
+  const nltest::TestFolder dirFolder;
+  const std::filesystem::path dir = dirFolder.Path();
   std::filesystem::create_directories(dir / "LANG");
   {
     std::ofstream(dir / "LANG" / "language_cr_uk.ini", std::ios::binary)

@@ -9,8 +9,9 @@
 
 #include "core/files.h"
 #include "obslog/core/report_database.h"
+#include "obslog/tests/test_support.h"
 #include "obslog/tools/sample_reports.h"
-#include "test_support.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {
@@ -53,7 +54,8 @@ TEST(PellaryDbCycle, ExitsNonZeroWhenNothingWasSaved) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string root = test::MakeTempDir("cycle");
+    const nltest::TestFolder rootFolder;
+    const std::string root = rootFolder.Path();
     c.setUp(root);
     EXPECT_EQ(Cycle(root), c.status);
     fs::remove_all(root);
@@ -62,7 +64,8 @@ TEST(PellaryDbCycle, ExitsNonZeroWhenNothingWasSaved) {
 
 // Another Pellary holds the database: the cycle opens it read-only and must not report success.
 TEST(PellaryDbCycle, ReadOnlyBecauseOfAnotherInstance) {
-  const std::string root = test::MakeTempDir("cycle");
+  const nltest::TestFolder rootFolder;
+  const std::string root = rootFolder.Path();
   fs::create_directories(root + "/DATABASE");
   ASSERT_TRUE(core::ReplaceFileAtomically(root + "/DATABASE/pellary.xml", MakeSampleDatabase(2)));
   const std::string before = test::ReadBytes(root + "/DATABASE/pellary.xml");
@@ -79,7 +82,8 @@ TEST(PellaryDbCycle, ReadOnlyBecauseOfAnotherInstance) {
 // The export command writes a report with Cyrillic (the first sample's comment) as the menu
 // does: UTF-8 after its mark, where it used to refuse it.
 TEST(PellaryDbExport, WritesCyrillicAsUtf8WithItsMark) {
-  const std::string root = test::MakeTempDir("export");
+  const nltest::TestFolder rootFolder;
+  const std::string root = rootFolder.Path();
   const std::string database = root + "/pellary.xml";
   ASSERT_TRUE(core::ReplaceFileAtomically(database, MakeSampleDatabase(2)));
   for (const char* kind : {"txt", "bbcode"}) {

@@ -13,8 +13,9 @@
 #include "core/files.h"
 #include "obslog/core/data_packet.h"
 #include "obslog/core/report_database.h"
+#include "obslog/tests/test_support.h"
 #include "obslog/tools/sample_reports.h"
-#include "test_support.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {
@@ -22,11 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Dir {
-  std::string root = test::MakeTempDir("db");
-  ~Dir() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
+  nltest::TestFolder folder;
+  std::string root = folder.Path();
   std::string Db() const { return root + "/DATABASE/pellary.xml"; }
   void Put(const std::string& bytes) const {
     fs::create_directories(root + "/DATABASE");

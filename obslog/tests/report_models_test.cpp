@@ -6,12 +6,14 @@
 
 #include "core/link_file.h"
 #include "obslog/tests/test_support.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {
 
 TEST(ReportModels, WrittenInKeyOrderAndReadBack) {
-  const std::string dir = test::MakeTempDir("models");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   std::filesystem::create_directories(dir + "/DATABASE");
   const ReportTexts values = {{"lieu", "Lyon"},
                               {"diametre", "200"},
@@ -36,7 +38,8 @@ TEST(ReportModels, WrittenInKeyOrderAndReadBack) {
   EXPECT_EQ(partial.at("filtre"), "");
 
   // No DATABASE folder: the failure is reported, not silent.
-  const std::string empty = test::MakeTempDir("models-none");
+  const nltest::TestFolder emptyFolder;
+  const std::string empty = emptyFolder.Path();
   EXPECT_FALSE(WriteReportModel(empty, "Newton200", values, &error));
   EXPECT_FALSE(error.empty());
   std::filesystem::remove_all(dir);
@@ -47,7 +50,8 @@ TEST(ReportModels, WrittenInKeyOrderAndReadBack) {
 // Cyrillic) and read back as typed; an all-Latin model keeps its 8-bit form, and a model that
 // was 8-bit turns UTF-8 when such a value comes in.
 TEST(ReportModels, CyrillicValuesAreStoredAndReadBackTheSame) {
-  const std::string dir = test::MakeTempDir("models");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   std::filesystem::create_directories(dir + "/DATABASE");
   const std::string path = ModelPath(dir, "Kyiv-dacha");
   std::string error;
@@ -104,7 +108,8 @@ TEST(ReportModels, ImportFromTheLinkFile) {
 }
 
 TEST(ReportModels, ImportReadsWhatNoctilaneWrites) {
-  const std::string dir = test::MakeTempDir("link");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   std::filesystem::create_directories(dir + "/DATABASE");
   core::LinkFileData data;
   data.Day = 5;

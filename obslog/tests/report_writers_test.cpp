@@ -13,6 +13,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "obslog/tests/test_support.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {
@@ -280,7 +281,8 @@ TEST(ReportWriters, ControlCharactersOfAValueAreDroppedFromTheHtml) {
 // A report goes to a forum as the viewer shows it: what Windows-1252 holds stays 8-bit, what it
 // cannot hold (Cyrillic, Greek) makes the file UTF-8 after its mark, never refused or changed.
 TEST(ReportWriters, SaveWritesEveryCharacterEightBitsWhereTheyFitElseUtf8WithItsMark) {
-  const std::string dir = test::MakeTempDir("writers");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   const std::string path = ReportTextPath(dir);
   const struct {
     std::vector<std::string> lines;
@@ -320,7 +322,8 @@ TEST(ReportWriters, ResultPathsTakeAppDirWithOrWithoutItsSeparator) {
 // A failed write never leaves the previous export looking like this one, and says so in one
 // language with one kind of separator.
 TEST(ReportWriters, AFailedSaveLeavesNoOlderReportAndSaysSoInOneLanguage) {
-  const std::string dir = test::MakeTempDir("writers");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   // RESULT is a file: no folder, no file.
   ASSERT_TRUE(core::ReplaceFileAtomically(dir + "/RESULT", "notes"));
   ReportFileResult saved = SaveReportLines(ReportTextPath(dir), {"Москва"});

@@ -11,9 +11,10 @@
 
 #include "obslog/core/data_packet.h"
 #include "obslog/core/report_database.h"
+#include "obslog/tests/test_support.h"
 #include "obslog/tools/sample_reports.h"
-#include "test_support.h"
 #include "test_support/poll_until.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {
@@ -42,7 +43,8 @@ constexpr int kKills = 200;
 }
 
 TEST(SaveKill, KilledSavesNeverDamageTheFile) {
-  const std::string dir = test::MakeTempDir("kill");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   {
     ReportDatabase db(dir);
     db.OpenReportDatabase();

@@ -55,7 +55,7 @@ TEST_F(SatxyDll, GivesTheSameOffsetsAsThePortableComputation) {
 // A few rows of the independent reference (J2000 axes there; the DLL answers on the equator of
 // the date, which near 2000 differs by far less than the tolerance).
 TEST_F(SatxyDll, AgreesWithTheReferenceNear2000) {
-  const auto rows = nltest::ReadCsv(nltest::DataPath("satxy/tests/reference_offsets.csv"));
+  const auto rows = nltest::ReadCsv(nltest::SourcePath("satxy/tests/reference_offsets.csv"));
   int checked = 0;
   for (const auto& cells : rows) {
     if (checked == 30) break;

@@ -14,6 +14,7 @@
 #include "satxy/mars_moons.h"
 #include "satxy/saturn_moons.h"
 #include "satxy/satxy.h"
+#include "test_support/source_path.h"
 #include "test_support/test_files.h"
 
 namespace satxy {
@@ -28,10 +29,9 @@ struct ReferenceRow {
 };
 
 std::vector<ReferenceRow> ReadReference() {
-  const char* dir = std::getenv("NL_TEST_DATA");
   std::vector<ReferenceRow> rows;
   for (const auto& cells :
-       nltest::ReadCsv(std::string(dir ? dir : ".") + "/reference_offsets.csv")) {
+       nltest::ReadCsv(nltest::SourcePath("satxy/tests/reference_offsets.csv"))) {
     if (cells.size() != 5 || cells[0] == "jd_tt") continue;  // the header
     rows.push_back({std::stod(cells[0]), std::stoi(cells[1]), std::stoi(cells[2]),
                     std::stod(cells[3]), std::stod(cells[4])});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "winui/bitmap_file.h"
 #include "winui/winui.h"
 
 using namespace winui;
@@ -209,33 +210,11 @@ class TDemoForm : public TForm {
   TTimer* clock_ = nullptr;
 };
 
-// Saves the form's client area (read back through the window's device context).
+// Saves the form as the screen shows it.
 void SaveShot(TForm* form, const std::wstring& path) {
-  HWND h = form->WindowHandle();
   RECT r;
-  GetWindowRect(h, &r);
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, RectWidth(r), RectHeight(r));
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, RectWidth(r), RectHeight(r), screen, r.left, r.top, SRCCOPY);
-  SelectObject(mem, old);
-  BITMAPINFOHEADER bi{sizeof(bi), RectWidth(r), RectHeight(r), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  int stride = (RectWidth(r) * 3 + 3) & ~3;
-  std::string pixels(static_cast<size_t>(stride * RectHeight(r)), '\0');
-  GetDIBits(mem, bmp, 0, static_cast<UINT>(RectHeight(r)), pixels.data(),
-            reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
-  BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof(fh) + sizeof(bi) + pixels.size()), 0, 0,
-                      static_cast<DWORD>(sizeof(fh) + sizeof(bi))};
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD n;
-  WriteFile(f, &fh, sizeof(fh), &n, nullptr);
-  WriteFile(f, &bi, sizeof(bi), &n, nullptr);
-  WriteFile(f, pixels.data(), static_cast<DWORD>(pixels.size()), &n, nullptr);
-  CloseHandle(f);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
+  GetWindowRect(form->WindowHandle(), &r);
+  SaveScreenArea(r, path);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cwctype>
 
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 

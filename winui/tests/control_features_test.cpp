@@ -11,28 +11,19 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "imaging/tools/test_images.h"
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {
 
-class FeatureTest : public ::testing::Test {
+class FeatureTest : public nltest::FormTest<> {
  protected:
   void SetUp() override {
     // The application's loop, where accelerators and dialog keys are handled.
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    errors.clear();
-    Application->OnException = [this](TObject*, const std::exception& e) {
-      errors.push_back(e.what());
-    };
-    form = Application->CreateForm<TForm>();
+    nltest::UseApplicationLoop();
+    nltest::FormTest<>::SetUp();
     form->SetBounds(40, 40, 420, 320);
     form->SetColor(clWhite);
-  }
-  void TearDown() override {
-    delete form;
-    Pump();
-    Application->OnException = nullptr;
   }
   template <class T>
   T* Add(int left, int top, int width, int height, TWinControl* parent = nullptr) {
@@ -48,8 +39,6 @@ class FeatureTest : public ::testing::Test {
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
   }
-  TForm* form = nullptr;
-  std::vector<std::string> errors;
 };
 
 COLORREF PixelOf(HWND h, int x, int y) {

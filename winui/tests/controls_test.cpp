@@ -8,7 +8,7 @@
 
 #include "core/text.h"
 #include "winui/paint_batch.h"
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <map>
 
 #include "core/text.h"
+#include "winui/tests/all_controls.h"
 #include "winui/tests/fake_data_source.h"
-#include "winui/tests/test_support.h"
 
 namespace winui::testing {
 namespace {
@@ -70,22 +70,17 @@ std::vector<FakeRow> ThreeReports() {
           {{"nom", "M13"}, {"lieu", "Lyon"}}};
 }
 
-class DataControlsTest : public ::testing::Test {
+class DataControlsTest : public nltest::FormTest<TDataForm> {
  protected:
   void SetUp() override {
-    Application->OnException = [this](TObject*, const std::exception& e) {
-      errors.push_back(e.what());
-    };
-    form = Application->CreateForm<TDataForm>();
+    nltest::FormTest<TDataForm>::SetUp();
     form->Show();
     form->source->Open(ThreeReports());
     Pump();
   }
   void TearDown() override {
     SetMessageBoxHook(nullptr);
-    delete form;
-    Pump();
-    Application->OnException = nullptr;
+    nltest::FormTest<TDataForm>::TearDown();
   }
   // What the user does: the caret at the end of the field, then the characters.
   static void TypeAtEnd(TCustomEdit* e, const std::wstring& text) {
@@ -95,8 +90,6 @@ class DataControlsTest : public ::testing::Test {
     Type(e->Handle(), text);
   }
   void ClickButton(TNavigateBtn b) { Click(form->navigator->Buttons(b)); }
-  TDataForm* form = nullptr;
-  std::vector<std::string> errors;
 };
 
 TEST_F(DataControlsTest, EditorsShowTheCurrentRowAndFollowMoves) {

@@ -2,7 +2,7 @@
 // members or events are refused by the compiler; bad tables are refused with the row named.
 #include "winui/form_builder.h"
 
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Forms, modal loops, timers, message boxes, the default error box, menus and shortcuts,
 // dialog keys.
 #include "core/text.h"
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {

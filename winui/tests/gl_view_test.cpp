@@ -4,7 +4,7 @@
 #include <GL/glu.h>
 
 #include "winui/gl_view.h"
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {

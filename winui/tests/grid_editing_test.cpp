@@ -3,18 +3,15 @@
 #include <windows.h>
 
 #include "core/text.h"
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {
 
-class GridEditingTest : public ::testing::Test {
+class GridEditingTest : public nltest::FormTest<> {
  public:
   void SetUp() override {
-    Application->OnException = [this](TObject*, const std::exception& e) {
-      errors.push_back(e.what());
-    };
-    form = Application->CreateForm<TForm>();
+    nltest::FormTest<>::SetUp();
     form->SetBounds(40, 40, 500, 300);
     grid = new TStringGrid(form);
     grid->SetParent(form);
@@ -25,17 +22,10 @@ class GridEditingTest : public ::testing::Test {
     form->Show();
     Pump();
   }
-  void TearDown() override {
-    delete form;
-    Pump();
-    Application->OnException = nullptr;
-  }
   HWND EditorWindow() const {
     return grid->InplaceEditor() ? grid->InplaceEditor()->Handle() : nullptr;
   }
-  TForm* form = nullptr;
   TStringGrid* grid = nullptr;
-  std::vector<std::string> errors;
 };
 
 TEST_F(GridEditingTest, TheEditorKeepsOrDropsTheTextAsTheUserLeavesIt) {

@@ -9,20 +9,16 @@
 #include "core/text.h"
 #include "imaging/tools/test_images.h"
 #include "winui/shell_open.h"
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {
 
-class HtmlViewTest : public ::testing::Test {
+class HtmlViewTest : public nltest::FormTest<> {
  protected:
   void SetUp() override {
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    errors.clear();
-    Application->OnException = [this](TObject*, const std::exception& e) {
-      errors.push_back(e.what());
-    };
-    form = Application->CreateForm<TForm>();
+    nltest::UseApplicationLoop();
+    nltest::FormTest<>::SetUp();
     form->SetBounds(40, 40, 460, 360);
     view = new THtmlView(form);
     view->SetBounds(0, 0, 400, 300);
@@ -31,9 +27,7 @@ class HtmlViewTest : public ::testing::Test {
   }
   void TearDown() override {
     SetShellOpenForTests(nullptr);
-    delete form;
-    Pump();
-    Application->OnException = nullptr;
+    nltest::FormTest<>::TearDown();
     for (const std::string& f : files) core::RemoveFile(f);
   }
   void ShowAndPaint() {
@@ -71,9 +65,8 @@ class HtmlViewTest : public ::testing::Test {
     return right;
   }
 
-  TForm* form = nullptr;
   THtmlView* view = nullptr;
-  std::vector<std::string> errors, opened, files;
+  std::vector<std::string> opened, files;
 };
 
 bool Near(COLORREF c, int r, int g, int b, int tolerance) {

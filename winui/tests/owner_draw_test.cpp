@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "winui/tests/test_support.h"
+#include "winui/tests/all_controls.h"
 
 namespace winui::testing {
 namespace {
@@ -15,21 +15,13 @@ struct Drawn {
   TOwnerDrawState state;
 };
 
-class OwnerDrawTest : public ::testing::Test {
+class OwnerDrawTest : public nltest::FormTest<> {
  protected:
   void SetUp() override {
-    Application->OnException = [this](TObject*, const std::exception& e) {
-      errors.push_back(e.what());
-    };
-    form = Application->CreateForm<TForm>();
+    nltest::FormTest<>::SetUp();
     form->SetBounds(40, 40, 400, 300);
     form->Show();
     Pump();
-  }
-  void TearDown() override {
-    delete form;
-    Pump();
-    Application->OnException = nullptr;
   }
   // The last drawing of an item, or null.
   const Drawn* LastOf(int index) const {
@@ -44,9 +36,7 @@ class OwnerDrawTest : public ::testing::Test {
       c->Canvas()->FillRect(r);
     };
   }
-  TForm* form = nullptr;
   std::vector<Drawn> drawn;
-  std::vector<std::string> errors;
 };
 
 TEST_F(OwnerDrawTest, ListBoxItemsAreMeasuredAndDrawnWithTheirState) {

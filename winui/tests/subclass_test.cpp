@@ -11,8 +11,8 @@
 #include <set>
 
 #include "core/text.h"
+#include "winui/tests/all_controls.h"
 #include "winui/tests/fake_data_source.h"
-#include "winui/tests/test_support.h"
 
 namespace winui::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "calculator/win/tests/loopback_server.h"
 #include "calculator/win/wininet_fetch.h"
 #include "core/files.h"
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace calculator {
 namespace {
@@ -40,7 +40,7 @@ int ClosedPort() {
 
 TEST(HttpDownloadTest, SuccessStoresTheBodyAndSendsTheProgramsHeaders) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("DATABASE/cometes.txt", "old");
   std::vector<std::pair<long long, long long>> progress;
   const HttpFetch fetch = WinInetFetch([&](long long read, long long total) {
@@ -65,7 +65,7 @@ TEST(HttpDownloadTest, SuccessStoresTheBodyAndSendsTheProgramsHeaders) {
 
 TEST(HttpDownloadTest, RedirectsAreFollowed) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("DATABASE/cometes.txt", "old");
   std::string error;
   ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/redirect")},
@@ -79,7 +79,7 @@ TEST(HttpDownloadTest, RedirectsAreFollowed) {
 // of the connection cannot be told from a cut one.
 TEST(HttpDownloadTest, AReplyWhoseEndIsNotProvenLeavesTheOldFile) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   const std::string old(1534, 'o');
   const std::pair<const char*, const char*> cases[] = {
       {"/chunk-lines-cut", "au milieu d'un morceau"},
@@ -107,7 +107,7 @@ TEST(HttpDownloadTest, AReplyWhoseEndIsNotProvenLeavesTheOldFile) {
 // machine's pauses between two of its 50 ms steps.
 TEST(HttpDownloadTest, ASlowSteadyReplyIsNotSilence) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("DATABASE/cometes.txt", "old");
   long long lastRead = 0;
   int updates = 0;
@@ -127,7 +127,7 @@ TEST(HttpDownloadTest, ASlowSteadyReplyIsNotSilence) {
 
 TEST(HttpDownloadTest, EveryFailureLeavesTheOldFileAndSaysWhy) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok";
   const std::pair<std::string, const char*> cases[] = {
       {server.Url("/missing"), "404"},
@@ -150,7 +150,7 @@ TEST(HttpDownloadTest, EveryFailureLeavesTheOldFileAndSaysWhy) {
 
 TEST(HttpDownloadTest, ABadReplyNeverReplacesTheCometFile) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   const std::pair<const char*, const char*> cases[] = {
       {"/empty", "vide"},
       {"/html", "HTML"},
@@ -186,7 +186,7 @@ TEST(HttpDownloadTest, ABadReplyNeverReplacesTheCometFile) {
 
 TEST(HttpDownloadTest, ARedirectLoopStopsAndNothingIsAskedAfterTheMessage) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("DATABASE/cometes.txt", "old");
   std::string error;
   EXPECT_FALSE(DownloadIntoFile(WinInetFetch({}, 5000), {server.Url("/loop")},
@@ -206,7 +206,7 @@ TEST(HttpDownloadTest, ARedirectLoopStopsAndNothingIsAskedAfterTheMessage) {
 
 TEST(HttpDownloadTest, TwoFilesAreStoredOnlyWhenBothArrive) {
   LoopbackServer server;
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   folder.Write("RESULT/asteroides.txt", "old");
   std::string error;
   EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok"), server.Url("/missing")},

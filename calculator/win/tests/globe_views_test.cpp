@@ -18,9 +18,9 @@
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
-#include "core/tests/test_folder.h"
 #include "imaging/image_decoder.h"
 #include "imaging/tools/test_images.h"
+#include "test_support/test_folder.h"
 #include "test_support/wine_test_support.h"
 #include "winui/gl_view.h"
 #include "winui/winui.h"
@@ -457,7 +457,7 @@ TEST_F(GlobeViewsTest, TitanIsPickedUnderTheMouseAndDrawnThere) {
 
 TEST_F(GlobeViewsTest, AMissingMapLeavesTheOtherGlobesTextured) {
   // Every map is the four-colour test picture, except the Moon's, which is missing.
-  core::testing::TestFolder folder;
+  nltest::TestFolder folder;
   for (const scene::TGlobeMaterial& material : scene::kGlobeMaterials) {
     std::string name = material.DefaultMap;
     std::replace(name.begin(), name.end(), '\\', '/');

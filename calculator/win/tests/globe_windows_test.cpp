@@ -23,6 +23,8 @@
 #include "calculator/win/satxy_library.h"
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
+#include "test_support/program_windows.h"
+#include "test_support/win_input.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 
@@ -32,19 +34,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace winui;
 
-std::vector<std::string> boxes;
-std::vector<std::string> errors;
+nltest::ProgramWatch program;
+std::vector<nltest::ShownBox>& boxes = program.boxes;
+std::vector<std::string>& errors = program.errors;
 fs::path programFolder;
 
-fs::path WinePath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  return fs::path(path);
-}
-
-void Click(TControl* c) {
-  SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-  SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-}
+void Click(TControl* c) { nltest::ClickAt(c->Handle(), 4, 4); }
 
 // A page of the main window: a body page of the planet pages, or a page of the outer pages.
 void ShowPage(TTabSheet* sheet) {
@@ -62,46 +57,27 @@ void SaveShot(TForm* form, const std::string& name) {
   nltest::SaveWindowShot(form->Handle(), name + ".bmp");
 }
 
-class GlobeWindowsEnvironment : public ::testing::Environment {
+class GlobeWindowsEnvironment : public nltest::ProgramEnvironment {
  public:
-  void SetUp() override {
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    programFolder = fs::path(temp) / ("noctilane-globes-" + std::to_string(GetCurrentProcessId()));
-    std::error_code ec;
-    fs::remove_all(programFolder, ec);  // what a stopped run with the same process id left
-    fs::create_directories(programFolder / "DATABASE");
-    fs::create_directories(programFolder / "LANG");
-    const fs::path data = nltest::DataPath("data");
-    fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
-    fs::copy_file(data / "LANG" / "language_fr.ini", programFolder / "LANG" / "language_fr.ini");
+  GlobeWindowsEnvironment() : ProgramEnvironment("noctilane-globes", program) {}
+
+ private:
+  void FillFolder(const nltest::ProgramFolder& folder) override {
+    programFolder = folder.Path();
+    folder.CopyData({"DATABASE/city.csv", "LANG/language_fr.ini"});
     // The maps and the star chart as the build made them.
-    fs::copy(WinePath(NL_PROGRAM_DATA) / "TEXTURES", programFolder / "TEXTURES",
+    fs::copy(nltest::HostPath(NL_PROGRAM_DATA) / "TEXTURES", programFolder / "TEXTURES",
              fs::copy_options::recursive);
 #ifdef NL_SATXY_DLL
-    fs::copy_file(WinePath(NL_SATXY_DLL), programFolder / "DATABASE" / "SATXY.DLL");
-#endif
-    SetCurrentDirectoryW(programFolder.wstring().c_str());
-#ifdef NL_SATXY_DLL
+    fs::copy_file(nltest::HostPath(NL_SATXY_DLL), programFolder / "DATABASE" / "SATXY.DLL");
     std::string error;
     if (!SatxyLibrary().Load(error)) std::printf("satellite library: %s\n", error.c_str());
 #endif
-    SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
-      boxes.push_back(text);
-      return IDOK;
-    });
-    Application->OnException = [](TObject*, const std::exception& e) {
-      errors.emplace_back(e.what());
-    };
+  }
+  void StartProgram() override {
     CreateNoctilaneForms();
     Form1->SetBounds(0, 0, Form1->GetWidth(), Form1->GetHeight());
     Form1->Show();
-  }
-  void TearDown() override {
-    SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
-    std::error_code ec;
-    fs::remove_all(programFolder, ec);
   }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GlobeWindowsEnvironment);
@@ -109,7 +85,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GlobeWi
 class GlobeWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+    nltest::UseApplicationLoop();
     errors.clear();
     boxes.clear();
   }
@@ -253,7 +229,7 @@ TEST_F(GlobeWindows, TheShownGlobeGoesToTheClipboardAsABitmap) {
   const ClipboardPicture moon = ReadClipboardPicture();
   EXPECT_EQ(moon.width, 313);
   EXPECT_EQ(moon.height, 249);
-  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

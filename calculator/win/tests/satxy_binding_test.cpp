@@ -8,6 +8,7 @@
 
 #include "calculator/win/noctilane_program.h"
 #include "calculator/win/satxy_library.h"
+#include "test_support/program_windows.h"
 #include "winui/application.h"
 
 namespace calculator {
@@ -15,44 +16,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ProgramFolder {
- public:
-  ProgramFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    path_ = fs::path(temp) / ("noctilane-satxy-" + std::to_string(GetCurrentProcessId()));
-    fs::create_directories(path_ / "DATABASE");
-    GetCurrentDirectoryW(MAX_PATH, previous_);
-    SetCurrentDirectoryW(path_.wstring().c_str());
-  }
-  ~ProgramFolder() {
-    SetCurrentDirectoryW(previous_);
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-  wchar_t previous_[MAX_PATH];
+// A program folder with an empty DATABASE, made current for the test.
+struct SatxyFolder : nltest::ProgramFolder {
+  SatxyFolder() : ProgramFolder("noctilane-satxy") { fs::create_directories(Path() / "DATABASE"); }
 };
 
 TEST(SatxyBinding, WithoutTheLibraryTheProgramSaysWhichFileAndStops) {
-  ProgramFolder folder;
-  std::string shown;
-  winui::SetMessageBoxHook([&](const std::string& text, const std::string&, UINT) {
-    shown = text;
-    return IDOK;
-  });
+  SatxyFolder folder;
+  nltest::ProgramWatch watch;
+  watch.WatchBoxes();
   EXPECT_EQ(RunNoctilane(), 1);
-  winui::SetMessageBoxHook(nullptr);
+  watch.StopBoxes();
+  const std::string shown = watch.boxes.empty() ? "" : watch.boxes.back().text;
   EXPECT_NE(shown.find("DATABASE\\SATXY.DLL"), std::string::npos) << shown;
   EXPECT_FALSE(SatxyLibrary().Loaded());
 }
 
 #ifdef NL_SATXY_DLL
 TEST(SatxyBinding, TheExportAnswersForMarsAndSaturn) {
-  ProgramFolder folder;
+  SatxyFolder folder;
   fs::copy_file(fs::path(NL_SATXY_DLL), folder.Path() / "DATABASE" / "SATXY.DLL");
   TSatxyLibrary library;
   std::string error;

@@ -24,7 +24,9 @@
 #include "calculator/win/settings_form.h"
 #include "calculator/win/tool_forms.h"
 #include "core/text.h"
+#include "test_support/program_windows.h"
 #include "test_support/test_files.h"
+#include "test_support/win_input.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/memo_print.h"
@@ -37,15 +39,10 @@ namespace fs = std::filesystem;
 using namespace winui;
 using Lines = std::vector<std::string>;
 
-std::vector<std::string> boxes;   // message boxes shown
-std::vector<std::string> errors;  // errors that reached the default error box
+nltest::ProgramWatch program;
+std::vector<nltest::ShownBox>& boxes = program.boxes;  // message boxes shown
+std::vector<std::string>& errors = program.errors;     // errors that reached the default error box
 fs::path programFolder;
-
-fs::path SourceDir() {
-  std::string dir = std::getenv("NL_SOURCE_DIR") ? std::getenv("NL_SOURCE_DIR") : "";
-  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;  // a Unix path as Wine sees it
-  return fs::path(dir);
-}
 
 using nltest::ReadFile;
 
@@ -57,44 +54,24 @@ Lines Used(Lines lines) {
 }
 
 // A click on a button as the user makes it (its parent gets the notification).
-void Click(TControl* c) {
-  SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-  SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-}
+void Click(TControl* c) { nltest::ClickAt(c->Handle(), 4, 4); }
 
 // With NL_SHOT_DIR set, the window as the screen shows it, as a BMP for a person to look at;
 // nothing is checked on it.
 void SaveShot(TForm* form, const char* name) { nltest::SaveWindowShot(form->Handle(), name); }
 
-class ToolWindowsEnvironment : public ::testing::Environment {
+class ToolWindowsEnvironment : public nltest::ProgramEnvironment {
  public:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    programFolder = fs::path(temp) / ("noctilane-tools-" + std::to_string(GetCurrentProcessId()));
-    fs::create_directories(programFolder / "DATABASE");
-    fs::create_directories(programFolder / "LANG");
-    const fs::path data = SourceDir() / "data";
-    fs::copy_file(data / "DATABASE" / "city.csv", programFolder / "DATABASE" / "city.csv");
-    for (const char* lang : {"fr", "uk"}) {
-      const std::string name = std::string("language_") + lang + ".ini";
-      fs::copy_file(data / "LANG" / name, programFolder / "LANG" / name);
-    }
-    SetCurrentDirectoryW(programFolder.wstring().c_str());
-    SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
-      boxes.push_back(text);
-      return IDOK;
-    });
-    Application->OnException = [](TObject*, const std::exception& e) {
-      errors.emplace_back(e.what());
-    };
+  ToolWindowsEnvironment() : ProgramEnvironment("noctilane-tools", program) {}
+
+ private:
+  void FillFolder(const nltest::ProgramFolder& folder) override {
+    programFolder = folder.Path();
+    folder.CopyData({"DATABASE/city.csv", "LANG/language_fr.ini", "LANG/language_uk.ini"});
+  }
+  void StartProgram() override {
     CreateNoctilaneForms();
     Form1->Show();  // returns once the start-up sequence has run
-  }
-  void TearDown() override {
-    SetCurrentDirectoryW(fs::path(programFolder).parent_path().wstring().c_str());
-    std::error_code ec;
-    fs::remove_all(programFolder, ec);
   }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ToolWindowsEnvironment);
@@ -478,7 +455,7 @@ TEST_F(ToolWindows, GeneratorRefusesANameOutsideResult) {
     Form11->Edit1->SetText(bad);
     Form11->Button1Click();
     ASSERT_EQ(boxes.size(), 1u) << bad;
-    EXPECT_NE(boxes[0].find("RESULT"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].text.find("RESULT"), std::string::npos) << boxes[0].text;
   }
   EXPECT_FALSE(fs::exists(programFolder / "escaped.txt"));
   EXPECT_FALSE(fs::exists(programFolder / "RESULT" / "sub"));
@@ -588,7 +565,7 @@ TEST_F(ToolWindows, RecordingPanelAndViewChoice) {
   Form3->ComboBox1->SetText("...");
   Form3->CheckBox1->SetChecked(true);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "ERROR : Choose a planet....");
+  EXPECT_EQ(boxes[0].text, "ERROR : Choose a planet....");
   EXPECT_FALSE(Form3->CheckBox1->GetChecked());
   // Choosing a view shows its page.
   Form3->ComboBox1->SetItemIndex(4);  // "Jupiter"

@@ -22,7 +22,9 @@
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
+#include "test_support/program_windows.h"
 #include "test_support/test_files.h"
+#include "test_support/win_input.h"
 #include "test_support/wine_test_support.h"
 #include "winui/application.h"
 #include "winui/shell_open.h"
@@ -33,8 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace winui;
 
-std::vector<std::string> boxes;
-std::vector<std::string> errors;
+nltest::ProgramWatch program;
+std::vector<nltest::ShownBox>& boxes = program.boxes;
+std::vector<std::string>& errors = program.errors;
 fs::path rootFolder;
 
 using nltest::PumpUntil;
@@ -42,36 +45,21 @@ using nltest::PumpUntil;
 using nltest::ReadFile;
 using nltest::WriteFile;
 
-class PellaryEnvironment : public ::testing::Environment {
+class PellaryEnvironment : public nltest::ProgramEnvironment {
  public:
-  void SetUp() override {
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    rootFolder = fs::path(temp) / ("pellary-small-" + std::to_string(GetCurrentProcessId()));
-    std::error_code ec;
-    fs::remove_all(rootFolder, ec);  // left by an earlier run that was stopped
-    fs::create_directories(rootFolder / "DATABASE");
-    WriteFile(rootFolder / "DATABASE" / "pellary.xml", MakeSampleDatabase(4));
-    WriteFile(rootFolder / "DATABASE" / "city.csv", "Lyon;45;45;0;N;4;50;0;E\r\n");
-    WriteFile(rootFolder / "Noctilane.INI", "[OPTIONS]\r\nLANGUE=1\r\n");
-    SetCurrentDirectoryW(rootFolder.wstring().c_str());
-    SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
-      boxes.push_back(text);
-      return IDOK;
-    });
-    Application->OnException = [](TObject*, const std::exception& e) {
-      errors.emplace_back(e.what());
-    };
+  PellaryEnvironment() : ProgramEnvironment("pellary-small", program) {}
+
+ private:
+  void FillFolder(const nltest::ProgramFolder& folder) override {
+    rootFolder = folder.Path();
+    folder.Write("DATABASE/pellary.xml", MakeSampleDatabase(4));
+    folder.Write("DATABASE/city.csv", "Lyon;45;45;0;N;4;50;0;E\r\n");
+    folder.Write("Noctilane.INI", "[OPTIONS]\r\nLANGUE=1\r\n");
+  }
+  void StartProgram() override {
     CreatePellaryForms();
     Form1->Show();
     PumpUntil([] { return IsWindowVisible(Form1->Handle()) != 0; });
-  }
-  void TearDown() override {
-    SetMessageBoxHook(nullptr);
-    SetCurrentDirectoryW(rootFolder.parent_path().wstring().c_str());
-    std::error_code ec;
-    fs::remove_all(rootFolder, ec);
   }
 };
 
@@ -150,8 +138,7 @@ class SmallWindows : public ::testing::Test {
     Application->ProcessMessages();
   }
   static void Click(TControl* c) {
-    SendMessageW(c->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageW(c->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    nltest::ClickAt(c->Handle(), 5, 5);
     Application->ProcessMessages();
   }
   static void Press(TButton* b) {
@@ -273,7 +260,7 @@ TEST_F(SmallWindows, AnOwnObjectIsAppendedAndListedAndASemicolonIsRefused) {
   // Without a number nothing is written and the window stays.
   editor->Edit8->SetText("Albiréo");
   Press(editor->Button1);
-  ASSERT_EQ(boxes, std::vector<std::string>{"Veuillez remplir tous les Champs"});
+  ASSERT_EQ(program.BoxTexts(), std::vector<std::string>{"Veuillez remplir tous les Champs"});
   EXPECT_FALSE(fs::exists(file));
   EXPECT_TRUE(IsWindowVisible(editor->Handle()));
 
@@ -337,9 +324,9 @@ TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
     Press(form->Button1);
     ASSERT_EQ(boxes.size(), 1u);
     if (r.missing) {
-      EXPECT_EQ(boxes[0], ">> ERROR : Missing Name");
+      EXPECT_EQ(boxes[0].text, ">> ERROR : Missing Name");
     }
-    EXPECT_NE(boxes[0], ">> Model created successfully !");
+    EXPECT_NE(boxes[0].text, ">> Model created successfully !");
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "DATABASE"), fs::directory_iterator()),
@@ -350,7 +337,7 @@ TEST_F(SmallWindows, AModelIsCreatedLoadedBackAndABadNameIsRefused) {
   const std::string latitude = form->Edit2->GetText(), diameter = form->dbedit8->GetText(),
                     ratio = form->dbedit10->GetText();
   Press(form->Button1);
-  EXPECT_EQ(boxes, std::vector<std::string>{">> Model created successfully !"});
+  EXPECT_EQ(program.BoxTexts(), std::vector<std::string>{">> Model created successfully !"});
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
   const fs::path model = folder_ / "DATABASE" / "Newton200.mymod";
   ASSERT_TRUE(fs::exists(model));
@@ -384,9 +371,10 @@ TEST_F(SmallWindows, AModelWithACyrillicPlaceIsSavedAndAFailedSaveKeepsWhatWasTy
   fs::create_directories(model);  // a folder in the file's place: the save fails
   Press(form->Button1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].rfind("Impossible d'écrire le fichier ", 0), 0u) << boxes[0];
-  EXPECT_NE(boxes[0].find("\\DATABASE\\Kyiv-dacha.mymod."), std::string::npos) << boxes[0];
-  EXPECT_EQ(boxes[0].find('/'), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].text.rfind("Impossible d'écrire le fichier ", 0), 0u) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("\\DATABASE\\Kyiv-dacha.mymod."), std::string::npos)
+      << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.find('/'), std::string::npos) << boxes[0].text;
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   SendMessageW(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
   Application->ProcessMessages();
@@ -398,7 +386,7 @@ TEST_F(SmallWindows, AModelWithACyrillicPlaceIsSavedAndAFailedSaveKeepsWhatWasTy
   fs::remove(model);
   boxes.clear();
   Press(form->Button1);
-  EXPECT_EQ(boxes, std::vector<std::string>{">> Model created successfully !"});
+  EXPECT_EQ(program.BoxTexts(), std::vector<std::string>{">> Model created successfully !"});
   Form1->LoadReportModel(model.string());
   ASSERT_TRUE(Form1->DataSource1->Editing());
   EXPECT_EQ(Value("lieu"), "Київ, дача");
@@ -548,11 +536,12 @@ TEST_F(SmallWindows, AReportLinkOpensPicturesDocumentsAndAddressesButNeverAProgr
     Application->ProcessMessages();
     if (!c.opened.empty()) {
       EXPECT_EQ(opened, std::vector<std::string>{c.opened});
-      EXPECT_TRUE(boxes.empty()) << boxes.front();
+      EXPECT_TRUE(boxes.empty()) << boxes.front().text;
     } else {
       EXPECT_TRUE(opened.empty()) << opened.front();
       ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_NE(boxes[0].find("Lien refusé : " + c.refused + "\n"), std::string::npos) << boxes[0];
+      EXPECT_NE(boxes[0].text.find("Lien refusé : " + c.refused + "\n"), std::string::npos)
+          << boxes[0].text;
     }
   }
   SetShellOpenForTests(nullptr);

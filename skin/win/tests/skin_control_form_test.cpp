@@ -295,7 +295,7 @@ Colour OnScreen(HWND child, POINT p) {
 }
 
 TEST(FormScrollingTest, TabsAndScrollBarsAreSkinnedThroughTheManagerAndGivenBack) {
-  nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+  nltest::UseApplicationLoop();
   {
     // As in the programs: the component is read first, then the form shows and the hook skins it.
     skin::testing::ManagedSkin skin;
@@ -374,7 +374,7 @@ class TGridForm : public TForm {
 };
 
 TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
-  nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+  nltest::UseApplicationLoop();
   {
     skin::testing::ManagedSkin skin;
     ASSERT_TRUE(skin.Load(TabsAndScrollContainer()));
@@ -439,7 +439,7 @@ class TClosingForm : public TForm {
 // Close boxes come from the page control's published Tag and TabPosition; a closed tab frees
 // the sheet shown on it (not the sheet of that index among all pages), once, with what is on it.
 TEST(FormTabsTest, ACloseBoxFreesTheSheetOfItsTabOnce) {
-  nltest::SetMessageLoop([] { Application->ProcessMessages(); });
+  nltest::UseApplicationLoop();
   {
     skin::testing::ManagedSkin skin;
     ASSERT_TRUE(skin.Load(TabsAndScrollContainer()));

@@ -66,7 +66,7 @@ struct ManagedSkin {
 template <class Form>
 struct SkinnedFormFixture : ::testing::Test {
   void SetUp() override {
-    nltest::SetMessageLoop([] { winui::Application->ProcessMessages(); });
+    nltest::UseApplicationLoop();
     form = winui::Application->CreateForm<Form>();
     form->Show();
     nltest::Pump();

@@ -1,53 +1,22 @@
 #pragma once
-// Shared fixture of the class-layer tests: a form with every control, created for each test,
-// and helpers that drive real windows with messages and pump until a condition holds.
+// The form of the class-layer tests that holds every kind of control, created for each test.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "test_support/form_test.h"
+#include "test_support/win_input.h"
 #include "test_support/wine_test_support.h"
 #include "winui/winui.h"
 
 namespace winui::testing {
 
+using nltest::Click;
+using nltest::ClickAt;
+using nltest::Hover;
+using nltest::PressKey;
 using nltest::Pump;
 using nltest::PumpUntil;
-
-// A left click in the middle of a window (or at a client point).
-inline void ClickAt(HWND h, int x, int y) {
-  SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-inline void Click(TControl* c) {
-  RECT r;
-  GetClientRect(c->Handle(), &r);
-  ClickAt(c->Handle(), r.right / 2, r.bottom / 2);
-}
-
-// The mouse comes over a control: the pointer is put there (the system checks where it really
-// is when it reports that the mouse left) and the move goes through the message loop.
-inline void Hover(TControl* c, int x = 3, int y = 3) {
-  POINT p = c->ClientToScreen(POINT{x, y});
-  SetCursorPos(p.x, p.y);
-  PostMessageW(c->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-  Pump();
-}
-
-// Characters typed into the focused window, each through the message loop as a key press.
-inline void Type(HWND h, const std::wstring& text) {
-  for (wchar_t ch : text) PostMessageW(h, WM_CHAR, ch, 1);
-  Pump();
-}
-
-// A key press through the message loop (shortcuts and dialog keys see it there).
-inline void PressKey(HWND h, WORD key) {
-  PostMessageW(h, WM_KEYDOWN, key, 1);
-  PostMessageW(h, WM_KEYUP, key, 0xC0000001);
-  Pump();
-}
+using nltest::Type;
 
 // The form every test starts from: each kind of control, laid out from a table.
 class TAllControls : public TForm {
@@ -96,28 +65,15 @@ class TAllControls : public TForm {
   }
 };
 
-// Creates the form (visible) for each test and frees it after; errors that a handler lets
-// escape are recorded instead of showing the error box.
-class FormTest : public ::testing::Test {
+// The form, shown, for each test; the application's loop handles the waiting messages.
+class FormTest : public nltest::FormTest<TAllControls> {
  protected:
   void SetUp() override {
-    // The application's loop, where shortcuts, dialog keys and hints are handled.
-    nltest::SetMessageLoop([] { Application->ProcessMessages(); });
-    errors.clear();
-    Application->OnException = [this](TObject*, const std::exception& e) {
-      errors.push_back(e.what());
-    };
-    form = Application->CreateForm<TAllControls>();
+    nltest::UseApplicationLoop();
+    nltest::FormTest<TAllControls>::SetUp();
     form->Show();
     Pump();
   }
-  void TearDown() override {
-    delete form;
-    Pump();
-    Application->OnException = nullptr;
-  }
-  TAllControls* form = nullptr;
-  std::vector<std::string> errors;
 };
 
 }  // namespace winui::testing

@@ -1,8 +1,8 @@
 #pragma once
-// A fresh temporary folder for one test, removed afterwards.
+// A fresh temporary folder for one test, removed afterwards: natively and under Wine alike.
 #include <string>
 
-namespace core::testing {
+namespace nltest {
 
 class TestFolder {
  public:
@@ -20,7 +20,4 @@ class TestFolder {
   std::string path_;
 };
 
-// A fixture file beside the tests.
-std::string FixturePath(const std::string& name);
-
-}  // namespace core::testing
+}  // namespace nltest

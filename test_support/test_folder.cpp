@@ -1,15 +1,14 @@
-#include "core/tests/test_folder.h"
+#include "test_support/test_folder.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 
 #include "test_support/test_files.h"
 
-namespace core::testing {
+namespace nltest {
 
 namespace fs = std::filesystem;
 
@@ -38,16 +37,11 @@ TestFolder::~TestFolder() {
 void TestFolder::Write(const std::string& name, const std::string& bytes) const {
   const fs::path p = fs::path(path_) / name;
   fs::create_directories(p.parent_path());
-  nltest::WriteFile(p, bytes);
+  WriteFile(p, bytes);
 }
 
 std::string TestFolder::Read(const std::string& name) const {
-  return nltest::ReadFile(fs::path(path_) / name);
+  return ReadFile(fs::path(path_) / name);
 }
 
-std::string FixturePath(const std::string& name) {
-  const char* dir = std::getenv("NL_TEST_DATA");
-  return std::string(dir ? dir : ".") + "/tests/fixtures/" + name;
-}
-
-}  // namespace core::testing
+}  // namespace nltest
