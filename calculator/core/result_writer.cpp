@@ -14,9 +14,8 @@ using engine::THelioPlotData;
 
 namespace {
 
-constexpr int kHelioEntry[engine::kPlanetCount] = {engine::hbMercury, engine::hbVenus,
-                                                   engine::hbMars, engine::hbJupiter,
-                                                   engine::hbSaturn};
+constexpr int kHelioEntry[engine::kPlanetCount] = {
+    engine::hbMercury, engine::hbVenus, engine::hbMars, engine::hbJupiter, engine::hbSaturn};
 
 // Mercury and Mars keep fixed orbit boxes (their orbits are eccentric), the others the circle of
 // their radius.
@@ -107,8 +106,8 @@ void WriteHeliocentricPlotPoints(engine::TEngineState& state) {
       const OrbitBox* innerBox = p == engine::piMercury ? &kMercuryInnerBox
                                  : p == engine::piMars  ? &kMarsInnerBox
                                                         : nullptr;
-      WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, planet.Radius,
-                     planet.HelioLongitude, innerBox);
+      WritePlotPoint(state.InnerPlot, entry, kInnerPlotScale, planet.Radius, planet.HelioLongitude,
+                     innerBox);
     }
     const OrbitBox* outerBox = p == engine::piMercury ? &kMercuryOuterBox
                                : p == engine::piMars  ? &kMarsOuterBox
