@@ -8,6 +8,7 @@
 
 #include "obslog/core/data_packet.h"
 #include "obslog/tools/sample_reports.h"
+#include "test_support/test_folder.h"
 #include "test_support.h"
 
 namespace obslog {
@@ -63,7 +64,8 @@ void ExpectReadAlike(const std::string& dir, const std::string& bytes, bool comp
 // A sample database of several pieces; each case damages it around the edge of the first piece
 // (or the second), or makes a value longer than a piece.
 TEST(DataPacketFileReader, ReadsAsTheWholeTextDoesAcrossPieceEdges) {
-  const std::string dir = test::MakeTempDir("pieces");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   const std::string file = MakeSampleDatabase(2500);
   ASSERT_GT(file.size(), 3 * kEdge);
   using Change = std::string (*)(std::string);
@@ -114,7 +116,8 @@ TEST(DataPacketFileReader, ReadsAsTheWholeTextDoesAcrossPieceEdges) {
 }
 
 TEST(DataPacketFileReader, AFileThatCannotBeOpenedIsNoPacket) {
-  const std::string dir = test::MakeTempDir("pieces");
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
   DataPacket p;
   PacketReadError e;
   const PacketFileRead read = ReadDataPacketFile(dir + "/absent.xml", p, &e);
