@@ -138,11 +138,6 @@ void InitWindowClasses() {
   gControlAtom = GlobalAddAtomW(ControlAtomName().c_str());
 }
 
-ATOM ControlAtom() {
-  InitWindowClasses();
-  return gControlAtom;
-}
-
 TControl* FindControl(HWND window) {
   if (!window || !gControlAtom) return nullptr;
   return ControlWindows().Find(window);
@@ -510,13 +505,6 @@ void TControl::ShownWithChildren() {
   });
 }
 
-bool TControl::Showing() const {
-  for (const TControl* c = this; c; c = c->parent_) {
-    if (!c->visible_) return false;
-  }
-  return true;
-}
-
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
@@ -569,10 +557,6 @@ void TControl::ColorChanged() {
   Notify(CM_COLORCHANGED);
   if (handle_)
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void TControl::ParentColorChanged() {
-  if (parentColor_) ColorChanged();
 }
 
 HBRUSH TControl::ColorBrush() {
@@ -656,11 +640,6 @@ void TControl::Repaint() {
 void TControl::BringToFront() {
   if (handle_)
     SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void TControl::SendToBack() {
-  if (handle_)
-    SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TControl::Click() {

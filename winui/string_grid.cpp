@@ -140,11 +140,6 @@ void TCustomGrid::SetColWidths(int col, int width) {
   PlaceEditor();
 }
 int TCustomGrid::RowHeights(int row) const { return rowHeights_.at(static_cast<size_t>(row)); }
-void TCustomGrid::SetRowHeights(int row, int height) {
-  rowHeights_.at(static_cast<size_t>(row)) = std::max(height, 0);
-  UpdateScrollRange();
-  Invalidate();
-}
 
 void TCustomGrid::SetFixedColor(TColor c) {
   fixedColor_ = c;
@@ -333,16 +328,6 @@ void TCustomGrid::FocusCell(int col, int row, bool moveAnchor) {
     selection_.Right = colCount_ - 1;
   }
   MakeVisible(col_, row_);
-  Invalidate();
-}
-
-void TCustomGrid::SetSelection(const TGridRect& r) {
-  anchorCol_ = r.Left;
-  anchorRow_ = r.Top;
-  FocusCell(r.Right, r.Bottom, false);
-  anchorCol_ = r.Left;
-  anchorRow_ = r.Top;
-  selection_ = r;
   Invalidate();
 }
 
@@ -713,13 +698,6 @@ void TCustomGrid::CancelEditor() {
   editor_->SetVisible(false);
   if (hadFocus) ::SetFocus(handle_);
   Invalidate();
-}
-
-void TCustomGrid::SetEditorMode(bool v) {
-  if (v)
-    ShowEditor();
-  else
-    HideEditor();
 }
 
 bool TCustomGrid::DoKeyPress(wchar_t& key) {

@@ -9,7 +9,7 @@
 
 #include "calculator/scene/globe_scenes.h"
 #include "core/tests/test_folder.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 
 namespace scene {
 namespace {

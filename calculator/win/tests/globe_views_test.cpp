@@ -20,7 +20,7 @@
 #include "calculator/win/globe_renderer.h"
 #include "core/tests/test_folder.h"
 #include "imaging/image_decoder.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 #include "test_support/wine_test_support.h"
 #include "winui/gl_view.h"
 #include "winui/winui.h"
