@@ -121,17 +121,6 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day) {
   day = p.day;
 }
 
-void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond) {
-  const DateParts p = DecodeDateTime(value);
-  hour = p.hour;
-  minute = p.minute;
-  second = p.second;
-  millisecond = p.millisecond;
-}
-
-TDateTime DateOf(TDateTime value) { return std::floor(value); }
-TDateTime TimeOf(TDateTime value) { return value - std::floor(value); }
-
 TDateTime IncHours(TDateTime value, double hours) { return (value * 24.0 + hours) / 24.0; }
 TDateTime IncMinutes(TDateTime value, double minutes) {
   return (value * 1440.0 + minutes) / 1440.0;
@@ -153,8 +142,6 @@ double DateTimeToJulianDate(TDateTime value) {
   const DateParts p = DecodeDateTime(day);
   return static_cast<double>(JulianDayNumber(p.year, p.month, p.day)) - 0.5 + (value - day);
 }
-
-TDateTime JulianDateToDateTime(double julianDay) { return julianDay - kJulianDayOfDateTimeZero; }
 
 TDateTime Now() {
   const std::time_t t = std::time(nullptr);

@@ -32,11 +32,6 @@ struct DateParts {
 // Decodes to the nearest millisecond (23:59:59.9996 becomes 00:00:00 of the next day).
 DateParts DecodeDateTime(TDateTime value);
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
-void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
-
-// Whole days and the time of day.
-TDateTime DateOf(TDateTime value);
-TDateTime TimeOf(TDateTime value);
 
 // Linear shifts as the calculation uses them: (x*24 + n)/24 and likewise.
 TDateTime IncHours(TDateTime value, double hours);
@@ -46,7 +41,6 @@ TDateTime IncSeconds(TDateTime value, double seconds);
 // Julian day of a date-time: the day number of year, month and day by the calendar formula,
 // minus 32075.5, plus the time of day. Equal to value + 2415018.5.
 double DateTimeToJulianDate(TDateTime value);
-TDateTime JulianDateToDateTime(double julianDay);
 // Day number (JDN at noon) of a proleptic Gregorian date.
 long long JulianDayNumber(int year, int month, int day);
 

@@ -95,13 +95,6 @@ bool RemoveFile(const std::string& path) {
   return fs::remove(ToPath(path), ec);
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  if (fs::exists(ToPath(to), ec)) return false;
-  fs::rename(ToPath(from), ToPath(to), ec);
-  return !ec;
-}
-
 std::string CurrentDirectory() {
   std::error_code ec;
   const fs::path p = fs::current_path(ec);

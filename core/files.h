@@ -13,7 +13,6 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool CreateDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
-bool RenameFile(const std::string& from, const std::string& to);  // fails if `to` exists
 std::string CurrentDirectory();
 
 // Asks the system to back a large buffer that is about to be filled with large pages, where it

@@ -88,8 +88,6 @@ int IniFile::FindKey(int sec, const std::string& key) const {
   return -1;
 }
 
-bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) >= 0; }
-
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
   const int sec = FindSection(section);
   return sec >= 0 && FindKey(sec, key) >= 0;
@@ -186,22 +184,6 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 
 void IniFile::WriteFloat(const std::string& section, const std::string& key, double value) {
   WriteString(section, key, FloatToStr(value));
-}
-
-void IniFile::DeleteKey(const std::string& section, const std::string& key) {
-  const int sec = FindSection(section);
-  if (sec < 0) return;
-  const int line = FindKey(sec, key);
-  if (line < 0) return;
-  lines_.erase(lines_.begin() + line);
-  modified_ = true;
-}
-
-void IniFile::EraseSection(const std::string& section) {
-  const int sec = FindSection(section);
-  if (sec < 0) return;
-  lines_.erase(lines_.begin() + sec, lines_.begin() + SectionEnd(sec));
-  modified_ = true;
 }
 
 std::string IniFile::ToText() const {

@@ -29,7 +29,6 @@ class IniFile {
   bool LoadError() const { return !loadError_.empty(); }
   const std::string& LoadErrorText() const { return loadError_; }
 
-  bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
   std::vector<std::string> ReadSections() const;
   std::vector<std::string> ReadSectionKeys(const std::string& section) const;
@@ -44,13 +43,10 @@ class IniFile {
   void WriteInteger(const std::string& section, const std::string& key, int value);
   void WriteBool(const std::string& section, const std::string& key, bool value);  // "1" / "0"
   void WriteFloat(const std::string& section, const std::string& key, double value);
-  void DeleteKey(const std::string& section, const std::string& key);
-  void EraseSection(const std::string& section);
 
   // A file meant for people (a report model): when a value holds a character Windows-1252
   // lacks, Save writes the file in UTF-8 after its byte-order mark instead of refusing it.
   void SetUtf8WhenNeeded(bool on) { utf8WhenNeeded_ = on; }
-  bool Utf8() const { return utf8Bom_; }
 
   bool Modified() const { return modified_; }
   // The file's text as it would be written (UTF-8 lines joined with CR LF).

@@ -154,11 +154,6 @@ bool TryStrToInt(const std::string& text, int& out) {
   return true;
 }
 
-int StrToIntDef(const std::string& text, int def) {
-  int v;
-  return TryStrToInt(text, v) ? v : def;
-}
-
 double DmsToDeg(int degrees, int minutes, double seconds) {
   if (minutes < 0 || minutes > 60 || seconds < 0 || seconds > 60)
     throw Error("Domain check failure in JclMath");

@@ -17,7 +17,6 @@ bool TryStrToFloat(const std::string& text, double& out);
 // Integer text: optional sign and decimal digits, or "$"/"0x" followed by hexadecimal digits.
 // False on anything else or on overflow of 32 bits.
 bool TryStrToInt(const std::string& text, int& out);
-int StrToIntDef(const std::string& text, int def);
 
 // Sexagesimal angles.
 // |D| + M/60 + S/3600 with the sign of D (a "-0" degree is positive); minutes or seconds

@@ -47,16 +47,6 @@ inline Mat3 operator*(const Mat3& a, const Mat3& b) {
   return c;
 }
 
-inline Mat3 Transposed(const Mat3& a) {
-  Mat3 t;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      t.m[i][j] = a.m[j][i];
-    }
-  }
-  return t;
-}
-
 inline Mat3 RotationX(double angle) {
   const double c = std::cos(angle);
   const double s = std::sin(angle);

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Fails when a folder includes from a folder above it.
+"""Fails when a folder includes from a folder above it, or a library from a tools or tests folder.
 
 Each tracked C++ file belongs to the longest folder of FLOORS that holds it; each of its
 `#include "folder/..."` lines names the folder it uses. A folder may use the folders listed for
-it and, through them, everything they may use. Test code (a path with a `tests/` folder) may also
-use the Wine tests' shared helpers (`test_support/`).
+it and, through them, everything they may use. Code in a `tools/`, `tests/`, `bench/` or `fuzz/`
+folder, and the tests' shared helpers (`test_support/`), is support code: nothing else (no library,
+no program main block) may include from it. Test code (a path with a `tests/` folder) may also use
+the tests' shared helpers, which grant nothing of their own floor.
 
-  tools/check_layers.py            checks the tree, prints each upward include
+  tools/check_layers.py            checks the tree, prints each include that breaks a rule
   tools/check_layers.py --table    prints which folder includes which (with counts)
   tools/check_layers.py --root DIR checks another tree (a git work tree)
 """
@@ -16,35 +18,43 @@ import re
 import subprocess
 import sys
 
-# Each folder and the folders below it that it uses directly. Nothing may use apps/.
+# Each folder and the folders below it that it uses directly. Nothing may use apps/. A tools or
+# tests folder without a floor of its own is on its library's floor.
 FLOORS = {
     "core": [],
     "imaging": ["core"],
+    "imaging/tools": ["imaging", "test_support"],  # the refusal timing on the test pictures
+    "imaging/fuzz": ["imaging", "test_support"],  # seeded with the test pictures
     "html": ["core"],
     "satxy": ["core"],
     "engine": ["core", "satxy"],
     "obslog/core": ["core"],
-    "obslog": ["obslog/core"],  # its tests, benchmark, fuzzer and tools
+    "obslog/tools": ["obslog/core"],  # pellary-db and the sample reports
+    "obslog": ["obslog/core", "obslog/tools"],  # its tests, benchmark and fuzzer
     "skin/core": ["core"],
     "skin/tools": ["skin/core"],
-    "skin": ["skin/tools"],
     "data": ["obslog/core"],  # the data files' tests
     "calculator/core": ["engine"],
     "calculator/scene": ["calculator/core", "imaging"],
-    "calculator/tools": ["calculator/scene"],
+    "calculator/tools": ["calculator/core"],
     "calculator/tests": ["calculator/scene"],
     "calculator/fuzz": ["calculator/core"],
-    "calculator": ["calculator/scene"],
     "winui": ["core", "imaging", "html"],
     "sharedwin": ["winui"],  # the window pieces both programs share
-    "skin/win": ["winui", "skin/tools"],
+    "skin/win": ["winui", "skin/core"],
+    "skin/win/tools": ["skin/win", "skin/tools"],  # timings on the synthetic skins
+    "skin/win/tests": ["skin/win", "skin/tools"],
     "calculator/win": ["calculator/scene", "sharedwin", "skin/win"],
-    "obslog/ui": ["obslog", "sharedwin", "skin/win"],
+    "calculator/win/tests": ["calculator/win", "skin/win/tests"],  # the frame's hit-test map
+    "obslog/ui": ["obslog/core", "sharedwin", "skin/win"],
+    "obslog/ui/tools": ["obslog/ui", "obslog/tools"],  # timings on the sample reports
+    "obslog/ui/tests": ["obslog/ui", "obslog/tools", "skin/win/tests"],
     "apps": ["calculator/win", "obslog/ui"],
-    "tools": ["calculator/core", "obslog/core", "skin/core", "imaging", "html"],
+    "tools": [],  # the build's own scripts and programs use none of our libraries
     "test_support": ["winui"],
 }
 TEST_HELPERS = "test_support"
+SUPPORT = re.compile(r"(^|/)(tools|tests|bench|fuzz)/")
 
 
 def floor_of(path):
@@ -64,8 +74,13 @@ def allowed_from(floor):
         if f in seen:
             continue
         seen.add(f)
-        todo.extend(FLOORS.get(f, []))
+        if f != TEST_HELPERS or f == floor:  # the helpers lend nothing of their own floor
+            todo.extend(FLOORS.get(f, []))
     return seen
+
+
+def is_support(path):
+    return bool(SUPPORT.search(path)) or floor_of(path) == TEST_HELPERS
 
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
@@ -97,15 +112,23 @@ def main(argv):
             continue
         allowed = allowed_from(floor)
         if "/tests/" in "/" + name:
-            allowed |= allowed_from(TEST_HELPERS)
+            allowed.add(TEST_HELPERS)
+        support = is_support(name)
         with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
                 target = floor_of(m.group(1))
-                if target is None or target == floor:
+                if target is None:
                     continue  # a header beside the file, or a system one
+                if not support and is_support(m.group(1)):
+                    upward.append(
+                        f"{name}:{number}: {floor} includes {m.group(1)} (a tools or tests folder)"
+                    )
+                    continue
+                if target == floor:
+                    continue
                 uses[floor][target] += 1
                 if target not in allowed:
                     upward.append(f"{name}:{number}: {floor} includes {m.group(1)} ({target})")
@@ -118,7 +141,11 @@ def main(argv):
     for line in upward:
         print(line)
     if upward or unplaced:
-        print("check_layers: an include points up (or a folder is unplaced)", file=sys.stderr)
+        print(
+            "check_layers: an include points up or into a tools or tests folder"
+            " (or a folder is unplaced)",
+            file=sys.stderr,
+        )
         return 1
     return 0
 

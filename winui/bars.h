@@ -22,7 +22,6 @@ class TProgressBar : public TWinControl {
   int GetStep() const { return step_; }
   void SetStep(int v) { step_ = v; }
   void StepIt();
-  void StepBy(int delta) { SetPosition(GetPosition() + delta); }
   bool GetSmooth() const { return smooth_; }
   void SetSmooth(bool v);
   TProgressBarOrientation GetOrientation() const { return orientation_; }

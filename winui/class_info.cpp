@@ -30,26 +30,6 @@ const TMethodInfo* TClassInfo::FindMethod(std::string_view methodName) const {
   return nullptr;
 }
 
-std::vector<const TPropInfo*> TClassInfo::Properties() const {
-  std::vector<const TClassInfo*> chain;
-  for (const TClassInfo* c = this; c; c = c->parent_) chain.insert(chain.begin(), c);
-  std::vector<const TPropInfo*> out;
-  for (const TClassInfo* c : chain) {
-    for (const TPropInfo& p : c->props_) {
-      // A descendant may publish a property again with another getter: keep the newest.
-      bool replaced = false;
-      for (auto& existing : out) {
-        if (core::SameTextAscii(existing->Name, p.Name)) {
-          existing = &p;
-          replaced = true;
-        }
-      }
-      if (!replaced) out.push_back(&p);
-    }
-  }
-  return out;
-}
-
 const TClassInfo& TObject::StaticClass() {
   static const TClassInfo info("TObject", nullptr);
   return info;
@@ -126,13 +106,6 @@ bool SetOrdProp(TObject* instance, std::string_view name, std::int64_t value) {
       (value < 0 || value >= static_cast<std::int64_t>(p->ValueNames.size())))
     return false;
   p->SetOrd(instance, value);
-  return true;
-}
-
-bool SetStrProp(TObject* instance, std::string_view name, const std::string& value) {
-  const TPropInfo* p = GetPropInfo(instance, name);
-  if (!p || p->Kind != TTypeKind::tkString || !p->SetStr) return false;
-  p->SetStr(instance, value);
   return true;
 }
 

@@ -51,8 +51,6 @@ class TClassInfo {
   bool InheritsFrom(std::string_view className) const;
   // The property of this class or its nearest ancestor (letter case ignored), or null.
   const TPropInfo* FindProperty(std::string_view propName) const;
-  // Every published property, ancestors first.
-  std::vector<const TPropInfo*> Properties() const;
   // The method of this class or its nearest ancestor (letter case ignored), or null.
   const TMethodInfo* FindMethod(std::string_view methodName) const;
 
@@ -195,7 +193,6 @@ TObject* GetObjectProp(const TObject* instance, std::string_view name);
 // objects as their class name.
 std::optional<std::string> GetPropValue(const TObject* instance, std::string_view name);
 bool SetOrdProp(TObject* instance, std::string_view name, std::int64_t value);
-bool SetStrProp(TObject* instance, std::string_view name, const std::string& value);
 // Sets an enumeration by value name (any case), an integer from its decimal (or "$" hex) text,
 // a set from "[a,b]", a string as it stands. False when the property is missing, read-only or
 // the text does not fit its type.

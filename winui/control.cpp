@@ -138,11 +138,6 @@ void InitWindowClasses() {
   gControlAtom = GlobalAddAtomW(ControlAtomName().c_str());
 }
 
-ATOM ControlAtom() {
-  InitWindowClasses();
-  return gControlAtom;
-}
-
 TControl* FindControl(HWND window) {
   if (!window || !gControlAtom) return nullptr;
   return ControlWindows().Find(window);

@@ -71,7 +71,6 @@ struct TCreateParams {
 // The name of the window property that ties a window to its control object:
 // "ControlOfs" + module instance and thread id, each as 8 hexadecimal digits.
 std::wstring ControlAtomName();
-ATOM ControlAtom();
 class TControl;
 // The window procedure of every window class of the layer.
 LRESULT CALLBACK ClassWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -126,8 +125,6 @@ class TControl : public TComponent {
   virtual void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Visible with every parent.
-  bool Showing() const;
   bool GetEnabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
   std::string GetText() const;
@@ -155,8 +152,6 @@ class TControl : public TComponent {
   // Mouse pointer over the control (crDefault: the window class's).
   TCursor GetCursor() const { return cursor_; }
   void SetCursor(TCursor cursor) { cursor_ = cursor; }
-  bool GetDoubleBuffered() const { return doubleBuffered_; }
-  void SetDoubleBuffered(bool v) { doubleBuffered_ = v; }
   bool GetParentBackground() const { return parentBackground_; }
   void SetParentBackground(bool v);
 
@@ -166,7 +161,6 @@ class TControl : public TComponent {
   void Repaint();
   void Refresh() { Repaint(); }
   void BringToFront();
-  void SendToBack();
   virtual void Click();
   virtual void DblClick();
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -230,7 +224,6 @@ class TControl : public TComponent {
   virtual bool DoKeyPress(wchar_t& key);
   virtual bool DoKeyUp(WORD& key, TShiftState shift);
   void ParentFontChanged();
-  void ParentColorChanged();
   void UpdateBoundsFromWindow();
 
   friend class TWinControl;

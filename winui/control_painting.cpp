@@ -33,10 +33,6 @@ void TControl::ColorChanged() {
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void TControl::ParentColorChanged() {
-  if (parentColor_) ColorChanged();
-}
-
 HBRUSH TControl::ColorBrush() {
   TColor c = GetColor();
   if (!brush_ || brushColor_ != c) {
@@ -95,11 +91,6 @@ void TControl::Repaint() {
 void TControl::BringToFront() {
   if (handle_)
     SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void TControl::SendToBack() {
-  if (handle_)
-    SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool TControl::OwnPaint() const { return defProc_ == DefWindowProcW; }

@@ -178,13 +178,6 @@ void TControl::ShownWithChildren() {
   });
 }
 
-bool TControl::Showing() const {
-  for (const TControl* c = this; c; c = c->parent_) {
-    if (!c->visible_) return false;
-  }
-  return true;
-}
-
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

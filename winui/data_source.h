@@ -45,7 +45,6 @@ class TDataSource : public TComponent {
   // from there on showing one further down; 0 otherwise.
   int InsertRecNo() const { return GetState() == dsInsert ? GetInsertRecNo() : 0; }
   virtual bool CanModify() const { return true; }
-  std::vector<std::string> FieldNames() const { return GetFieldNames(); }
 
   // The current row's field (the pending values while editing).
   std::string FieldText(const std::string& field) const { return GetFieldText(field); }

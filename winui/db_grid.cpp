@@ -92,11 +92,6 @@ TColumn* TDBGrid::AddColumn(const std::string& fieldName, const std::string& tit
   return c;
 }
 
-void TDBGrid::ClearColumns() {
-  columns_.clear();
-  LayoutChanged();
-}
-
 int TDBGrid::InsertRow() const {
   TDataSource* s = link_.DataSource();
   const int at = s ? s->InsertRecNo() : 0;

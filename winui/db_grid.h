@@ -46,7 +46,6 @@ class TDBGrid : public TCustomGrid {
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   TColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)).get(); }
   TColumn* AddColumn(const std::string& fieldName, const std::string& title, int width);
-  void ClearColumns();
 
   // The grid row that shows a source row (from 1), and back (0 for the row being inserted).
   int GridRowOf(int recNo) const;

@@ -51,9 +51,6 @@ class TDBNavigator : public TCustomPanel {
   void SetVisibleButtons(unsigned buttons);
   bool GetConfirmDelete() const { return confirmDelete_; }
   void SetConfirmDelete(bool v) { confirmDelete_ = v; }
-  // The question asked before a delete (OK / Cancel).
-  std::string GetDeleteQuestion() const { return deleteQuestion_; }
-  void SetDeleteQuestion(const std::string& text) { deleteQuestion_ = text; }
   // One hint per button in TNavigateBtn order; missing lines keep the default hints.
   TStrings* Hints() const { return hints_.get(); }
   TStrings* GetHints() const { return hints_.get(); }

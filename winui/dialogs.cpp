@@ -136,8 +136,6 @@ bool TPrinter::EnsureDC() {
   return dc_ != nullptr;
 }
 
-bool TPrinter::HasPrinter() { return EnsureDC(); }
-
 void TPrinter::BeginDoc() {
   if (printing_) throw core::Error("Printing in progress");
   if (!EnsureDC()) throw core::Error("There is no default printer currently selected");

@@ -37,7 +37,6 @@ class TOpenDialog : public TCommonDialog {
   void SetFilterIndex(int i) { filterIndex_ = i; }
   std::string GetFileName() const { return fileName_; }
   void SetFileName(const std::string& f) { fileName_ = f; }
-  std::vector<std::string> Files() const { return files_; }
   std::string GetInitialDir() const { return initialDir_; }
   void SetInitialDir(const std::string& d) { initialDir_ = d; }
   std::string GetDefaultExt() const { return defaultExt_; }
@@ -72,8 +71,6 @@ class TPrinter : public TObject {
   ~TPrinter() override;
   TPrinter(const TPrinter&) = delete;
   TPrinter& operator=(const TPrinter&) = delete;
-  // False when the system has no printer.
-  bool HasPrinter();
   void BeginDoc();
   void NewPage();
   void EndDoc();
@@ -105,8 +102,6 @@ class TPrintDialog : public TCommonDialog {
   using TCommonDialog::TCommonDialog;
   // On OK the chosen printer becomes Printer()'s.
   bool Execute() override;
-  int GetCopies() const { return copies_; }
-  void SetCopies(int n) { copies_ = n; }
 
  private:
   int copies_ = 1;

@@ -244,15 +244,6 @@ void TCustomForm::MenuChanged(TMenu* menu) {
 
 bool TCustomForm::Active() const { return handle_ && GetActiveWindow() == handle_; }
 
-void TCustomForm::SetActiveControl(TWinControl* c) {
-  if (c && c->GetParentForm() != this) throw core::Error("The control is not on this form");
-  if (c && handle_ && c->CanFocus() && IsWindowVisible(handle_)) {
-    c->SetFocus();
-  } else {
-    activeControl_ = c;
-  }
-}
-
 namespace {
 // `inner` is `outer` or sits somewhere inside it.
 bool Contains(const TWinControl* outer, const TControl* inner) {

@@ -66,7 +66,6 @@ class TCustomForm : public TScrollingWinControl {
   TMainMenu* GetMenu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
   TWinControl* GetActiveControl() const { return activeControl_; }
-  void SetActiveControl(TWinControl* c);
   bool Active() const;
 
   // The shortcut of an enabled menu item of the form's menus (visible or not) runs its click.

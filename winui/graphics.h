@@ -140,7 +140,6 @@ class TCanvas : public TPersistent {
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
-  POINT PenPos() const { return penPos_; }
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const RECT& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
   void RoundRect(int x1, int y1, int x2, int y2, int w, int h);

@@ -112,35 +112,6 @@ void TCustomListBox::SetMultiSelect(bool v) {
   }
 }
 
-bool TCustomListBox::Selected(int index) const {
-  if (!handle_) return index == savedIndex_;
-  return SendMessageW(handle_, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
-}
-
-void TCustomListBox::SetSelected(int index, bool v) {
-  if (!handle_) return;
-  if (multiSelect_)
-    SendMessageW(handle_, LB_SETSEL, v, index);
-  else
-    SendMessageW(handle_, LB_SETCURSEL, v ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1),
-                 0);
-}
-
-int TCustomListBox::GetTopIndex() const {
-  return handle_ ? static_cast<int>(SendMessageW(handle_, LB_GETTOPINDEX, 0, 0)) : 0;
-}
-
-void TCustomListBox::SetTopIndex(int i) {
-  if (handle_) SendMessageW(handle_, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
-}
-
-int TCustomListBox::ItemAtPos(POINT p) const {
-  if (!handle_) return -1;
-  LRESULT r = SendMessageW(handle_, LB_ITEMFROMPOINT, 0, MAKELPARAM(p.x, p.y));
-  if (HIWORD(r)) return -1;
-  return LOWORD(r) < items_->Count() ? LOWORD(r) : -1;
-}
-
 void TCustomListBox::SetStyle(TListBoxStyle s) {
   if (s == style_) return;
   style_ = s;

@@ -43,12 +43,6 @@ class TCustomListBox : public TWinControl {
   void SetSorted(bool v) { items_->SetSorted(v); }
   bool GetMultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool v);
-  bool Selected(int index) const;
-  void SetSelected(int index, bool v);
-  int GetTopIndex() const;
-  void SetTopIndex(int i);
-  // The item under a point of the client area, or -1.
-  int ItemAtPos(POINT p) const;
   TListBoxStyle GetStyle() const { return style_; }
   void SetStyle(TListBoxStyle s);
   // The height of the items of an owner-drawn list (and the start of each measure).

@@ -173,12 +173,6 @@ void TMenuItem::Clear() {
   while (!items_.empty()) delete items_.back();
 }
 
-int TMenuItem::MenuIndex() const {
-  if (!parent_) return -1;
-  auto& list = parent_->items_;
-  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
-}
-
 TMenu* TMenuItem::GetParentMenu() const {
   const TMenuItem* i = this;
   while (i->parent_) i = i->parent_;

@@ -34,7 +34,6 @@ class TMenuItem : public TComponent {
   int Count() const { return static_cast<int>(items_.size()); }
   TMenuItem* Items(int index) const { return items_.at(static_cast<size_t>(index)); }
   TMenuItem* Parent() const { return parent_; }
-  int MenuIndex() const;
   TMenu* GetParentMenu() const;
   // The item with this command or shortcut in this subtree, or null.
   TMenuItem* Find(UINT command);
@@ -159,7 +158,6 @@ class TPopupMenu : public TMenu {
   ~TPopupMenu() override;
   // Shows the menu at a screen position and runs the chosen item's click.
   void Popup(int x, int y);
-  TComponent* PopupComponent() const { return popupComponent_; }
   void SetPopupComponent(TComponent* c) { popupComponent_ = c; }
   TNotifyEvent OnPopup;
 

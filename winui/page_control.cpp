@@ -408,22 +408,6 @@ void TPageControl::SetActivePageIndex(int index) {
   SetActivePage(index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr);
 }
 
-void TPageControl::SelectNextPage(bool forward) {
-  std::vector<TTabSheet*> shown;
-  for (TTabSheet* p : pages_)
-    if (p->tabVisible_) shown.push_back(p);
-  if (shown.empty()) return;
-  auto it = std::find(shown.begin(), shown.end(), activePage_);
-  int i = it == shown.end() ? 0 : static_cast<int>(it - shown.begin());
-  int n = static_cast<int>(shown.size());
-  i = ((i + (forward ? 1 : -1)) % n + n) % n;
-  bool allow = true;
-  if (OnChanging) OnChanging(this, allow);
-  if (!allow) return;
-  SetActivePage(shown[static_cast<size_t>(i)]);
-  Change();
-}
-
 void TPageControl::Change() {
   if (OnChange) OnChange(this);
 }

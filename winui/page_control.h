@@ -109,7 +109,6 @@ class TPageControl : public TCustomTabControl {
   // The sheet whose tab is `tabIndex` among the tabs shown (hidden tabs do not count); null
   // when there is none.
   TTabSheet* PageOfTab(int tabIndex) const;
-  void SelectNextPage(bool forward);
 
  protected:
   void InitWnd() override;

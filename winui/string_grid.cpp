@@ -133,11 +133,6 @@ void TCustomGrid::SetColWidths(int col, int width) {
   PlaceEditor();
 }
 int TCustomGrid::RowHeights(int row) const { return rowHeights_.at(static_cast<size_t>(row)); }
-void TCustomGrid::SetRowHeights(int row, int height) {
-  rowHeights_.at(static_cast<size_t>(row)) = std::max(height, 0);
-  UpdateScrollRange();
-  Invalidate();
-}
 
 void TCustomGrid::SetFixedColor(TColor c) {
   fixedColor_ = c;
@@ -326,16 +321,6 @@ void TCustomGrid::FocusCell(int col, int row, bool moveAnchor) {
     selection_.Right = colCount_ - 1;
   }
   MakeVisible(col_, row_);
-  Invalidate();
-}
-
-void TCustomGrid::SetSelection(const TGridRect& r) {
-  anchorCol_ = r.Left;
-  anchorRow_ = r.Top;
-  FocusCell(r.Right, r.Bottom, false);
-  anchorCol_ = r.Left;
-  anchorRow_ = r.Top;
-  selection_ = r;
   Invalidate();
 }
 

@@ -60,7 +60,6 @@ class TCustomGrid : public TCustomControl {
   int ColWidths(int col) const;
   void SetColWidths(int col, int width);
   int RowHeights(int row) const;
-  void SetRowHeights(int row, int height);
   TColor GetFixedColor() const { return fixedColor_; }
   void SetFixedColor(TColor c);
   int GetGridLineWidth() const { return gridLineWidth_; }
@@ -81,10 +80,8 @@ class TCustomGrid : public TCustomControl {
   }
   void SetRow(int row) { FocusCell(col_, row, true); }
   TGridRect Selection() const { return selection_; }
-  void SetSelection(const TGridRect& r);
   int GetTopRow() const { return topRow_; }
   void SetTopRow(int row);
-  int GetLeftCol() const { return leftCol_; }
   void SetLeftCol(int col);
   // Rows and columns wholly shown past the fixed ones.
   int VisibleRowCount();
@@ -98,8 +95,6 @@ class TCustomGrid : public TCustomControl {
   // click too; the text goes to the cell when the editor is left (Enter, another cell, the
   // focus elsewhere) and not when it is dropped (Escape).
   bool GetEditorMode() const { return editorShown_; }
-  // True shows the editor (when the cell can be edited); false keeps its text and hides it.
-  void SetEditorMode(bool v);
   void ShowEditor();
   void HideEditor();
   void CancelEditor();

@@ -117,13 +117,6 @@ void TCustomGrid::CancelEditor() {
   Invalidate();
 }
 
-void TCustomGrid::SetEditorMode(bool v) {
-  if (v)
-    ShowEditor();
-  else
-    HideEditor();
-}
-
 bool TCustomGrid::DoKeyPress(wchar_t& key) {
   if (TCustomControl::DoKeyPress(key)) return true;
   if (!(options_ & goEditing) || key < L' ') return false;

@@ -8,8 +8,8 @@
 #include <mutex>
 
 #include "calculator/scene/globe_scenes.h"
-#include "imaging/tools/test_images.h"
 #include "test_support/test_folder.h"
+#include "test_support/test_images.h"
 
 namespace scene {
 namespace {

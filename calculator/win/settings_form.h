@@ -53,8 +53,6 @@ class TForm2 : public winui::TForm {
   }
   // The controls' values as "Sauver" writes them.
   TNoctilaneSettings SettingsFromControls() const;
-  // The line of the city list that the site fields came from last.
-  const std::string& CurrentCityLine() const { return currentCityLine_; }
   // Fills `ville` from the city list; throws core::Error when the list cannot be read.
   void ReadCityList();
   // Lays the zone and deltaT lines out from their captions' pieces (after a language change).

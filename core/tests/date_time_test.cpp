@@ -80,5 +80,4 @@ TEST(DateTime, JulianDay) {
   // The formula and the linear offset agree everywhere, before 1899 included.
   for (double v = -328000.5; v < 2958465.0; v += 1234.375)
     ASSERT_NEAR(DateTimeToJulianDate(v), v + kJulianDayOfDateTimeZero, 1e-6) << v;
-  EXPECT_DOUBLE_EQ(JulianDateToDateTime(2451545.0), 36526.5);
 }

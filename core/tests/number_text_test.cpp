@@ -72,7 +72,6 @@ TEST(NumberText, ParseNumbers) {
       EXPECT_EQ(v, c.value) << c.text;
     }
   }
-  EXPECT_EQ(StrToIntDef("x", 9), 9);
 }
 
 TEST(NumberText, Sexagesimal) {

@@ -11,7 +11,7 @@
 #include "core/files.h"
 #include "imaging/image_decoder.h"
 #include "imaging/picture_size.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 
 namespace imaging {
 namespace {

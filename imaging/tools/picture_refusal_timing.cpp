@@ -7,7 +7,7 @@
 
 #include "core/files.h"
 #include "imaging/image_decoder.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 
 #if defined(_WIN32)
 #include <windows.h>

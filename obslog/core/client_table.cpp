@@ -21,7 +21,6 @@ size_t Utf8PrefixBytes(std::string_view utf8, size_t count) {
 const std::string& Field::FieldName() const {
   return table_->columns_[table_->fieldDefs_[index_].column].name;
 }
-const std::string& Field::ObjectName() const { return table_->fieldDefs_[index_].objectName; }
 int Field::Column() const { return table_->fieldDefs_[index_].column; }
 int Field::Size() const { return table_->fieldDefs_[index_].declaredSize; }
 bool Field::IsNull() const { return !table_->ColumnValue(Column()).has_value(); }
@@ -95,12 +94,6 @@ Field& ClientTable::FieldByName(std::string_view name) {
   Field* f = FindField(name);
   if (!f) throw core::Error("Champ '" + std::string(name) + "' introuvable");
   return *f;
-}
-
-Field& ClientTable::FieldObject(std::string_view objectName) {
-  for (size_t i = 0; i < fieldDefs_.size(); ++i)
-    if (fieldDefs_[i].objectName == objectName) return fields_[i];
-  throw core::Error("Objet champ '" + std::string(objectName) + "' introuvable");
 }
 
 int ClientTable::ColumnIndex(std::string_view name) const {
@@ -369,11 +362,6 @@ void ClientTable::SetFilter(std::string_view text) {
   }
 }
 
-void ClientTable::SetFilterCaseInsensitive(bool on) {
-  filterCaseInsensitive_ = on;
-  SetFilter(std::string(filterText_));
-}
-
 void ClientTable::SetFiltered(bool on) {
   CheckBrowseMode();
   filtered_ = on;
@@ -439,26 +427,6 @@ void ClientTable::AppendVersions(VersionStore&& store) {
   cur_ = static_cast<ptrdiff_t>(n) - 1;
   RefreshFilter();
   Resync();
-  Notify(TableEvent::DataChanged);
-}
-
-void ClientTable::LoadVersions(VersionStore&& store, std::vector<uint8_t>&& states,
-                               std::vector<ChangeLogEntry>&& log,
-                               const std::vector<uint32_t>& order) {
-  if (store.ColumnCount() != columns_.size() || states.size() != store.Count())
-    throw core::Error("Données incompatibles avec la table");
-  mode_ = TableMode::Browse;
-  pendingModified_ = false;
-  store_ = std::move(store);
-  states_ = std::move(states);
-  log_ = std::move(log);
-  browse_.clear();
-  for (uint32_t v : order)
-    if (v >= 1 && v <= store_.Count() && !(states_[v - 1] & (kRowReplaced | kRowDeleted)))
-      browse_.push_back(v);
-  cur_ = -1;
-  RefreshFilter();
-  First();
   Notify(TableEvent::DataChanged);
 }
 

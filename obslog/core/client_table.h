@@ -39,9 +39,8 @@ class ClientTable;
 // A field object: the windows read and write the current row through it.
 class Field {
  public:
-  const std::string& FieldName() const;   // the column's name ("nom")
-  const std::string& ObjectName() const;  // "cds1nom"
-  int Index() const { return index_; }    // position among the field objects
+  const std::string& FieldName() const;  // the column's name ("nom")
+  int Index() const { return index_; }   // position among the field objects
   int Column() const;
   int Size() const;  // the declared size in characters (0 for the memo)
 
@@ -76,10 +75,9 @@ class ClientTable {
   const std::vector<ColumnDef>& Columns() const { return columns_; }
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   Field& Fields(int position);
-  Field& FieldByName(std::string_view name);        // throws core::Error when unknown
-  Field* FindField(std::string_view name);          // null when unknown
-  Field& FieldObject(std::string_view objectName);  // by "cds1lieu"; throws when unknown
-  int ColumnIndex(std::string_view name) const;     // -1 when unknown
+  Field& FieldByName(std::string_view name);     // throws core::Error when unknown
+  Field* FindField(std::string_view name);       // null when unknown
+  int ColumnIndex(std::string_view name) const;  // -1 when unknown
 
   // The table is open from the start; creating it again fails.
   bool Active() const { return true; }
@@ -118,7 +116,6 @@ class ClientTable {
   const std::string& Filter() const { return filterText_; }
   void SetFiltered(bool on);
   bool Filtered() const { return filtered_; }
-  void SetFilterCaseInsensitive(bool on);
 
   // Row values of the current row (or the pending one while editing), by column.
   std::optional<std::string_view> ColumnValue(int column) const;
@@ -135,10 +132,6 @@ class ClientTable {
   // Whether a version of the browse order passes the filter (grids list the rows shown).
   bool Shows(uint32_t version) const { return Passes(version); }
 
-  // Replaces the whole content (same columns by name and order) with stored versions, their
-  // states and log, browsing the records (versions neither replaced nor deleted) in `order`.
-  void LoadVersions(VersionStore&& store, std::vector<uint8_t>&& states,
-                    std::vector<ChangeLogEntry>&& log, const std::vector<uint32_t>& order);
   // Room for `rows` rows in all, holding `values` values and `bytes` bytes of them in all.
   void Reserve(size_t rows, size_t bytes, size_t values);
   // Appends every version of `store` (same columns, in the table's order) as rows appended and

@@ -19,7 +19,6 @@ class DatabaseLock {
   // `error` receives the system's reason for Failed.
   Result Acquire(const std::string& path, std::string* error = nullptr);
   void Release();
-  bool Held() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;

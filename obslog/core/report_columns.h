@@ -15,7 +15,6 @@ struct ColumnDef {
 
   // Memos hold text like the text columns; other "bin.hex" columns hold bytes.
   bool IsBinary() const { return fieldType == "bin.hex" && subtype != "Text"; }
-  bool IsMemo() const { return fieldType == "bin.hex" && subtype == "Text"; }
 };
 
 // A field object: how the windows reach a column, by name or by its position.

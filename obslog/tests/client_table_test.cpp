@@ -152,9 +152,6 @@ TEST(ReportColumns, OrderWidthsAndFieldPositions) {
       EXPECT_EQ(t.FindField(c.name), nullptr);
     }
   }
-  EXPECT_EQ(t.FieldByName("web_nb/s").ObjectName(), "cds1web_nbs");
-  EXPECT_EQ(&t.FieldObject("cds1web_nbs"), &t.FieldByName("web_nb/s"));
-  EXPECT_EQ(t.FieldObject("cds1monture").Index(), 65);
   EXPECT_EQ(t.FieldByName("ccd_filter_2").Size(), 24);
   EXPECT_EQ(columns[48].subtype, "Text");
   EXPECT_EQ(columns[49].subtype, "Graphics");

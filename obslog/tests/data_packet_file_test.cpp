@@ -8,8 +8,8 @@
 
 #include "obslog/core/data_packet.h"
 #include "obslog/tools/sample_reports.h"
-#include "test_support/test_folder.h"
 #include "test_support.h"
+#include "test_support/test_folder.h"
 
 namespace obslog {
 namespace {

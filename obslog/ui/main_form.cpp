@@ -504,8 +504,6 @@ void TForm1::EchelledePickering1Click(TObject*) {
   FillScaleLists(ConditionScale::Pickering);
 }
 
-bool TForm1::PickeringChecked() const { return EchelledePickering1->GetChecked(); }
-
 // ------------------------------------------------------------------ languages
 
 void TForm1::ChooseLanguage(int index) {

@@ -150,8 +150,6 @@ class TForm1 : public winui::TForm {
   void ApplyLanguage(const std::string& name);
   // Reloads the place list from the city list (the add-a-city window asks for it).
   void LoadCityNames();
-  // Scale currently checked, if any.
-  bool PickeringChecked() const;
 
  protected:
   // The window magnet: a drag brings the window to the work area's edges when near them.

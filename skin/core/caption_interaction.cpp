@@ -53,11 +53,6 @@ void HotSpots::Leave(int index) {
   SetState(index, kNormal);
 }
 
-void HotSpots::ForgetHot() {
-  for (Spot& s : spots_) s.State = kNormal;
-  hot_ = -1;
-}
-
 std::vector<int> HotSpots::TakeRepaints() {
   std::vector<int> out;
   out.swap(repaints_);
@@ -213,19 +208,6 @@ std::vector<FixedSystemMenuItem> FixedSystemMenuItems(uint8_t styleFlags) {
   items.push_back({"-", 100, ""});
   items.push_back({" Close ", 3, "ALT+F4"});
   return items;
-}
-
-ShowState ShowStateAfterCommand(uint32_t command, ShowState current) {
-  switch (command & 0xFFF0) {
-    case kScMinimize:
-      return ShowState::Minimized;
-    case kScMaximize:
-      return ShowState::Maximized;
-    case kScRestore:
-      return ShowState::Normal;
-    default:
-      return current;
-  }
 }
 
 }  // namespace skin

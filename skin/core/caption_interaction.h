@@ -24,8 +24,6 @@ class HotSpots {
   void Hover(int index);
   void Release(int index);
   void Leave(int index);
-  // A full repaint draws every spot normal and forgets the hot one.
-  void ForgetHot();
 
   int Hot() const { return hot_; }
   int State(int index) const { return spots_[size_t(index)].State; }
@@ -144,8 +142,5 @@ struct FixedSystemMenuItem {
   const char* Shortcut;
 };
 std::vector<FixedSystemMenuItem> FixedSystemMenuItems(uint8_t styleFlags);
-
-// The show state after a system command (SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE), else unchanged.
-ShowState ShowStateAfterCommand(uint32_t command, ShowState current);
 
 }  // namespace skin

@@ -61,14 +61,6 @@ Image ComposeMenuBar(const TDataSkinObject* element, int width, int height, bool
   return bar;
 }
 
-void FrameItemCell(Image& bar, Rect cell, Colour c) {
-  if (cell.IsEmpty()) return;
-  bar.FillRect({cell.Left, cell.Top, cell.Right, cell.Top + 1}, c);
-  bar.FillRect({cell.Left, cell.Bottom - 1, cell.Right, cell.Bottom}, c);
-  bar.FillRect({cell.Left, cell.Top, cell.Left + 1, cell.Bottom}, c);
-  bar.FillRect({cell.Right - 1, cell.Top, cell.Right, cell.Bottom}, c);
-}
-
 Image ComposeMenuItem(const TDataSkinObject& element, Image background, bool selected,
                       bool separator) {
   const int w = background.Width(), h = background.Height();
@@ -123,14 +115,6 @@ int FindMenuAccelerator(std::span<const MenuBarItem> items,
 
 ItemSize MeasureTextItem(int textWidth, int textHeight, bool textEmpty, int leftMargin) {
   return {textWidth + 26 + std::max(leftMargin, 0), textEmpty ? 8 : textHeight + 4};
-}
-
-int MeasureFormItemWidth(int width, int leftMargin, bool hasImageList) {
-  return width + std::max(leftMargin, 0) + 10 + (hasImageList ? 0 : 25);
-}
-
-int MeasurePopupItemWidth(int width, int leftMargin, bool hasImageList) {
-  return width + std::max(leftMargin, 0) + 12 + (hasImageList ? 0 : 23);
 }
 
 MenuItemContent LayoutMenuItem(Rect r, int glyphSize, int leftMargin, bool rightToLeft,

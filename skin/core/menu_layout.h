@@ -49,8 +49,6 @@ inline int MenuBarFrame(bool active) { return active ? 1 : 2; }
 // ends), or the Menubar colour without the element. Captions go on it next.
 Image ComposeMenuBar(const TDataSkinObject* element, int width, int height, bool active,
                      Colour menubar);
-// The one-pixel frame around a hot or pressed bar item.
-void FrameItemCell(Image& bar, Rect cell, Colour c);
 
 // Measuring. leftMargin: the MenuItem element's left margin, or 0 without the element.
 struct ItemSize {
@@ -58,10 +56,6 @@ struct ItemSize {
 };
 // An item measured from its text alone.
 ItemSize MeasureTextItem(int textWidth, int textHeight, bool textEmpty, int leftMargin);
-// Items of the window's own menus after their own measuring.
-int MeasureFormItemWidth(int width, int leftMargin, bool hasImageList);
-// Items of pop-up menus after their own measuring.
-int MeasurePopupItemWidth(int width, int leftMargin, bool hasImageList);
 
 // Drop-down item drawing: the frame of the 5-frame MenuItem strip.
 inline int MenuItemFrame(bool selected) { return selected ? 4 : 1; }
@@ -134,7 +128,6 @@ class MenuTracker {
   // The mouse moved to a screen point; itemUnder is the bar item there (or -1).
   HookAction OnMouseMove(int screenX, int screenY, int itemUnder);
 
-  int OpenIndex() const { return openIndex_; }
   bool Switching() const { return switching_; }
 
  private:

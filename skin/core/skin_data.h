@@ -165,7 +165,6 @@ class TSkinData {
   Image SmallIcon;
 
   TSkinManage* Manager() const { return manager_; }
-  bool Registered() const { return registered_; }
   void ForgetManager() {
     registered_ = false;
     manager_ = nullptr;

@@ -142,24 +142,6 @@ TabStripPicture ComposeTabStrip(const TDataSkinObject& tabs, const Image& tabPic
   return out;
 }
 
-std::vector<Rect> RectsAround(Rect area, Rect hole) {
-  std::vector<Rect> pieces;
-  if (area.IsEmpty()) return pieces;
-  Rect h = Intersect(area, hole);
-  if (h.IsEmpty()) {
-    pieces.push_back(area);
-    return pieces;
-  }
-  auto add = [&](Rect r) {
-    if (!r.IsEmpty()) pieces.push_back(r);
-  };
-  add({area.Left, area.Top, area.Right, h.Top});
-  add({area.Left, h.Bottom, area.Right, area.Bottom});
-  add({area.Left, h.Top, h.Left, h.Bottom});
-  add({h.Right, h.Top, area.Right, h.Bottom});
-  return pieces;
-}
-
 std::vector<Rect> LayoutTabSet(int start, int limit, int height, std::span<const int> textWidths) {
   std::vector<Rect> tabs(textWidths.size());
   int x = start;

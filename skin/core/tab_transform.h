@@ -76,10 +76,6 @@ TabStripPicture ComposeTabStrip(const TDataSkinObject& tabs, const Image& tabPic
                                 StripSize size, std::span<const TabCell> cells, bool closeBoxes,
                                 TabPosition position, Rect stripArea, Colour face, Colour pen);
 
-// `area` without `hole`, as up to four rectangles (so a strip can be copied around the
-// control's scroll arrows without painting over them).
-std::vector<Rect> RectsAround(Rect area, Rect hole);
-
 // The tabs of an old-style tab set laid out from `start`, each text width + 9 wide, a tab that
 // would pass `limit` left out (empty) and the following ones still tried.
 std::vector<Rect> LayoutTabSet(int start, int limit, int height, std::span<const int> textWidths);

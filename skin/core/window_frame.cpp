@@ -34,32 +34,6 @@ WindowFrameFacts ReadWindowFrameFacts(uint32_t style, uint32_t exStyle, std::str
   return f;
 }
 
-ShowState ShowStateFromShowCmd(unsigned showCmd) {
-  switch (showCmd) {
-    case 2:
-    case 6:
-    case 7:
-      return ShowState::Minimized;
-    case 3:
-      return ShowState::Maximized;
-    default:
-      return ShowState::Normal;
-  }
-}
-
-ShowState ShowStateAfterSize(unsigned sizeType, ShowState current) {
-  switch (sizeType) {
-    case 0:
-      return ShowState::Normal;
-    case 1:
-      return ShowState::Minimized;
-    case 2:
-      return ShowState::Maximized;
-    default:
-      return current;
-  }
-}
-
 bool IsSystemMenuCommand(unsigned id) {
   switch (id) {
     case kScSize:
@@ -185,11 +159,6 @@ int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m) {
   if (y < m.Top) return kHtCaption;
   if (m.MenuHeight > 0 && y < m.Top + m.MenuHeight) return kHtMenu;
   return kHtNowhere;
-}
-
-FramePoint ClientToFrame(int x, int y, const FrameMetrics& m, bool minimized) {
-  if (minimized) return {x, y};
-  return {x + m.Left, y + m.Top + m.MenuHeight};
 }
 
 std::array<Rect, 4> PopupFrameBands(int w, int h) {

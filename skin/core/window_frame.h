@@ -46,10 +46,6 @@ struct WindowFrameFacts {
 WindowFrameFacts ReadWindowFrameFacts(uint32_t style, uint32_t exStyle, std::string_view className,
                                       const PlatformInfo& platform);
 
-// The show state of a window placement's showCmd: 2, 6 and 7 minimized, 3 maximized.
-ShowState ShowStateFromShowCmd(unsigned showCmd);
-// WM_SIZE's wParam: 0 restored, 1 minimized, 2 maximized; any other keeps the state.
-ShowState ShowStateAfterSize(unsigned sizeType, ShowState current);
 // A system command that a system menu opened by the engine reports through WM_COMMAND; the
 // window skin posts it as WM_SYSCOMMAND.
 bool IsSystemMenuCommand(unsigned commandId);
@@ -103,14 +99,6 @@ bool IsSystemCaptionButtonHit(int hitCode);
 // and any other (the side and bottom borders) HTNOWHERE. The bottom border wins over the bands
 // of a window lower than they are. The skin's own buttons answer HTCAPTION.
 int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m);
-
-// A point in client coordinates (ScreenToClient of the cursor) in window coordinates: moved by the
-// left border and the caption and menu bars, except for a minimized window.
-struct FramePoint {
-  int X = 0, Y = 0;
-  constexpr bool operator==(const FramePoint&) const = default;
-};
-FramePoint ClientToFrame(int x, int y, const FrameMetrics& m, bool minimized);
 
 // A skinned popup menu's frame: the outer 3-pixel band of its picture (top and bottom rows, then
 // the left and right columns between them), and the inside the system draws the items in.

@@ -84,8 +84,6 @@ class TWinSkinForm {
   void PaintFrame();
   // The skinned menu bar, null when the window has none.
   TWinSkinMenu* MenuBar() const;
-  // The skin's drawing of the popups the window shows, null before attach.
-  TWinSkinMenu* Menus() const { return menus_.get(); }
 
   // Shows the window's system menu at a screen point for a request from the icon, a right click
   // on the caption or the keyboard (SystemMenuGesture decides: a second request within the

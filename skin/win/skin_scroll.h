@@ -45,7 +45,6 @@ class TWScrollbar {
   void Refresh();
 
   HWND Handle() const { return window_; }
-  Kind BarKind() const { return kind_; }
   bool Vertical() const { return vertical_; }
   bool Shown() const { return shown_; }
   // The bar in the target's window coordinates, as last placed.

@@ -10,7 +10,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 #include "winui/tests/all_controls.h"
 
 namespace winui::testing {

@@ -7,7 +7,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 #include "winui/shell_open.h"
 #include "winui/tests/all_controls.h"
 

@@ -41,8 +41,6 @@ TEST(CaptionInteractionTest, HotSpotsKeepOneHotAndRepaintEachChange) {
   h.Press(0);
   h.SetVisible(0, false);  // hidden while pressed: no longer hot
   EXPECT_EQ(h.Hot(), -1);
-  h.ForgetHot();
-  EXPECT_EQ(h.State(0), HotSpots::kNormal);
 }
 
 TEST(CaptionInteractionTest, NonClientMouseFindsTheButtonUnderIt) {
@@ -241,10 +239,6 @@ TEST(CaptionInteractionTest, SkinnedSystemMenuItems) {
     EXPECT_EQ(item.Image, c.image) << std::hex << c.command;
     EXPECT_EQ(item.Enabled, c.enabled) << std::hex << c.command << " state " << int(c.state);
   }
-  EXPECT_EQ(ShowStateAfterCommand(kScMinimize, ShowState::Normal), ShowState::Minimized);
-  EXPECT_EQ(ShowStateAfterCommand(kScMaximize | 2, ShowState::Normal), ShowState::Maximized);
-  EXPECT_EQ(ShowStateAfterCommand(kScRestore, ShowState::Maximized), ShowState::Normal);
-  EXPECT_EQ(ShowStateAfterCommand(kScMove, ShowState::Maximized), ShowState::Maximized);
 }
 
 TEST(CaptionInteractionTest, FixedSystemMenuFollowsTheBoxes) {

@@ -109,12 +109,6 @@ TEST(MenuBarPictureTest, FrameByActivationAndPlainWithoutElement) {
     ASSERT_EQ(picture.Width(), 300) << c.what;
     EXPECT_EQ(picture.Pixel(c.x, 9), c.expected) << c.what;
   }
-  Image picture = ComposeMenuBar(nullptr, 300, 19, true, kMenubar);
-  FrameItemCell(picture, {5, 0, 45, 18}, Rgb(255, 255, 255));
-  EXPECT_EQ(picture.Pixel(5, 9), Rgb(255, 255, 255));
-  EXPECT_EQ(picture.Pixel(44, 17), Rgb(255, 255, 255));
-  EXPECT_EQ(picture.Pixel(6, 9), kMenubar);
-  EXPECT_EQ(picture.Pixel(45, 9), kMenubar);
 }
 
 TEST(MenuItemPictureTest, SelectedFrameAndSeparator) {
@@ -175,10 +169,6 @@ TEST(MenuMeasureTest, Formulas) {
   EXPECT_EQ(MeasureTextItem(50, 13, false, 0).Height, 17);
   EXPECT_EQ(MeasureTextItem(50, 13, false, 6).Width, 82);
   EXPECT_EQ(MeasureTextItem(0, 13, true, 0).Height, 8);  // a separator
-  EXPECT_EQ(MeasureFormItemWidth(80, 4, true), 94);
-  EXPECT_EQ(MeasureFormItemWidth(80, 4, false), 119);
-  EXPECT_EQ(MeasurePopupItemWidth(80, 0, true), 92);
-  EXPECT_EQ(MeasurePopupItemWidth(80, 0, false), 115);
   EXPECT_EQ(MenuItemFrame(true), 4);
   EXPECT_EQ(MenuItemFrame(false), 1);
 }

@@ -192,37 +192,6 @@ TEST(TabStripTest, FramesAndCloseBoxes) {
   EXPECT_EQ(bare.Strip.Pixel(52, 5), kPen);
 }
 
-TEST(TabStripTest, CopyAroundTheScrollArrows) {
-  const Rect area{0, 0, 200, 21};
-  struct Case {
-    Rect hole;
-    int pieces, covered;
-  } cases[] = {
-      {{168, 2, 200, 20}, 3, 200 * 21 - 32 * 18},
-      {{50, 5, 60, 10}, 4, 200 * 21 - 50},
-      {{300, 0, 320, 21}, 1, 200 * 21},
-      {{-5, -5, 250, 50}, 0, 0},
-  };
-  for (const Case& c : cases) {
-    std::vector<Rect> pieces = RectsAround(area, c.hole);
-    EXPECT_EQ(int(pieces.size()), c.pieces);
-    Image canvas(200, 21, kWhite);
-    int covered = 0;
-    for (const Rect& p : pieces) {
-      covered += p.Width() * p.Height();
-      canvas.FillRect(p, kRed);
-    }
-    int red = 0;
-    for (Colour p : canvas.Pixels()) red += p == kRed;
-    EXPECT_EQ(covered, c.covered);  // everything but the hole
-    EXPECT_EQ(red, c.covered);      // and no pixel twice
-    Rect inside = Intersect(area, c.hole);
-    if (!inside.IsEmpty()) {
-      EXPECT_EQ(canvas.Pixel(inside.Left, inside.Top), kWhite);
-    }
-  }
-}
-
 TEST(TabSetTest, TabsThatDoNotFitAreLeftOut) {
   const int widths[] = {40, 100, 20, 30};
   std::vector<Rect> tabs = LayoutTabSet(5, 120, 20, widths);

@@ -91,17 +91,7 @@ TEST(WindowFrameTest, FrameFactsFromStylesAndClass) {
   EXPECT_TRUE(f.MdiChild);
 }
 
-TEST(WindowFrameTest, ShowStatesAndStyleChanges) {
-  const ShowState fromCmd[] = {ShowState::Normal,    ShowState::Normal,    ShowState::Minimized,
-                               ShowState::Maximized, ShowState::Normal,    ShowState::Normal,
-                               ShowState::Minimized, ShowState::Minimized, ShowState::Normal,
-                               ShowState::Normal};
-  for (unsigned cmd = 0; cmd < 10; ++cmd) EXPECT_EQ(ShowStateFromShowCmd(cmd), fromCmd[cmd]) << cmd;
-  EXPECT_EQ(ShowStateAfterSize(0, ShowState::Maximized), ShowState::Normal);
-  EXPECT_EQ(ShowStateAfterSize(1, ShowState::Normal), ShowState::Minimized);
-  EXPECT_EQ(ShowStateAfterSize(2, ShowState::Normal), ShowState::Maximized);
-  EXPECT_EQ(ShowStateAfterSize(3, ShowState::Maximized), ShowState::Maximized);  // SIZE_MAXSHOW
-
+TEST(WindowFrameTest, SystemCommandsAndStyleChanges) {
   for (unsigned id : {61440u, 61456u, 61472u, 61488u, 61504u, 61520u, 61536u, 61728u})
     EXPECT_TRUE(IsSystemMenuCommand(id)) << id;
   for (unsigned id : {0u, 1u, 61441u, 61696u /* SC_KEYMENU */, 61744u, 100u})
@@ -165,11 +155,7 @@ TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
   EXPECT_EQ(SkinHitTest(kHtNowhere, 12, 200, noMenu), kHtNowhere);
 }
 
-TEST(WindowFrameTest, PointsAndPopupBands) {
-  const FrameMetrics m{4, 24, 4, 4, 18};
-  EXPECT_EQ(ClientToFrame(10, -30, m, false), (FramePoint{14, 12}));
-  EXPECT_EQ(ClientToFrame(10, -30, m, true), (FramePoint{10, -30}));
-
+TEST(WindowFrameTest, PopupBands) {
   const std::array<Rect, 4> bands = PopupFrameBands(100, 50);
   EXPECT_EQ(bands[0], (Rect{0, 0, 100, 3}));
   EXPECT_EQ(bands[1], (Rect{0, 47, 100, 50}));

@@ -1,23 +1,12 @@
 #!/usr/bin/env bash
 # The star chart maker: a 965 x 354 RGB JPEG from the installed catalogue; a missing or empty
-# catalogue fails with its name and writes nothing; missing figures only cost the figures.
+# catalogue fails with its name and writes nothing; missing figures only cost the figures. Without
+# the installed catalogue the test is skipped, saying so.
 set -euo pipefail
 maker="$1" stars="$2" figures="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-
-if [ -f "$stars" ]; then
-  "$maker" "$stars" "$figures" "$work/chart.jpg" >"$work/out" 2>"$work/err" ||
-    fail "maker failed: $(cat "$work/err")"
-  info="$(file -b "$work/chart.jpg")"
-  [[ "$info" == *"965x354"* && "$info" == *"components 3"* ]] || fail "chart is $info"
-  # Stars to magnitude 5: between 1,500 and 2,500 of the catalogue's 9,000.
-  n="$(grep -o '[0-9]* stars' "$work/out" | cut -d' ' -f1)"
-  { [ "$n" -gt 1500 ] && [ "$n" -lt 2500 ]; } || fail "$n stars"
-else
-  echo "star catalogue not installed at $stars: only the failure cases run"
-fi
 
 printf '# nothing\n' >"$work/empty"
 if "$maker" "$work/empty" "$figures" "$work/none.jpg" 2>"$work/err"; then fail "empty catalogue"; fi
@@ -31,4 +20,17 @@ printf ' 11.9672 10.1395  1.35 "32Alp Leo"\n' >"$work/one"
   fail "maker failed without figures"
 grep -q "nofigures" "$work/err" || fail "the missing figures are not named"
 [ -s "$work/one.jpg" ] || fail "no picture without figures"
+
+# The chart from the installed catalogue; without it the test is skipped (ctest's code 77).
+if [ ! -f "$stars" ]; then
+  echo "SKIP: star catalogue not installed at $stars (Debian package xplanet); the failure cases passed"
+  exit 77
+fi
+"$maker" "$stars" "$figures" "$work/chart.jpg" >"$work/out" 2>"$work/err" ||
+  fail "maker failed: $(cat "$work/err")"
+info="$(file -b "$work/chart.jpg")"
+[[ "$info" == *"965x354"* && "$info" == *"components 3"* ]] || fail "chart is $info"
+# Stars to magnitude 5: between 1,500 and 2,500 of the catalogue's 9,000.
+n="$(grep -o '[0-9]* stars' "$work/out" | cut -d' ' -f1)"
+{ [ "$n" -gt 1500 ] && [ "$n" -lt 2500 ]; } || fail "$n stars"
 echo ok

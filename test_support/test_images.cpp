@@ -1,4 +1,4 @@
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 
 #include <cmath>
 #include <vector>

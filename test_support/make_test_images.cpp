@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/files.h"
-#include "imaging/tools/test_images.h"
+#include "test_support/test_images.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
