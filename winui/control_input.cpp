@@ -188,7 +188,6 @@ void TControl::WmContextMenu(TMessage& m) {
       GetWindowRect(handle_, &r);
       p = {r.left + RectWidth(r) / 2, r.top + RectHeight(r) / 2};
     }
-    popupMenu_->SetPopupComponent(this);
     popupMenu_->Popup(p.x, p.y);
     return;
   }

@@ -158,14 +158,10 @@ class TPopupMenu : public TMenu {
   ~TPopupMenu() override;
   // Shows the menu at a screen position and runs the chosen item's click.
   void Popup(int x, int y);
-  void SetPopupComponent(TComponent* c) { popupComponent_ = c; }
   TNotifyEvent OnPopup;
 
  protected:
   HMENU CreateEmpty() override { return CreatePopupMenu(); }
-
- private:
-  TComponent* popupComponent_ = nullptr;
 };
 
 // Incremented whenever any menu item changes (forms rebuild their accelerator tables).
