@@ -70,8 +70,6 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   current.SiderealTime = Frac(current.SiderealTime0h) * 24 +
                          static_cast<double>(secondsOfDay) / 3600.0 * kSiderealRate;
 
-  state.Texts.Write(ResultLabel::StatusJulianDay, current.JD);
-
   ComputeSun(state);
   ComputeMoon(inputs, state);
   ComputePlanets(inputs, state, hooks);
@@ -79,34 +77,25 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
     hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
   }
 
-  struct AltitudeStep {
-    TBodyIndex body;
-    ResultLabel label;
-  };
-  static constexpr AltitudeStep kAltitudeOrder[] = {
-      {biSun, ResultLabel::alt_sun},         {biSaturn, ResultLabel::alt_saturne},
-      {biMoon, ResultLabel::alt_moon},       {biMercury, ResultLabel::alt_mercure},
-      {biVenus, ResultLabel::alt_venus},     {biMars, ResultLabel::alt_mars},
-      {biJupiter, ResultLabel::alt_jupiter},
-  };
+  static constexpr TBodyIndex kAltitudeOrder[] = {biSun,   biSaturn, biMoon,   biMercury,
+                                                  biVenus, biMars,   biJupiter};
   const TObserverSite& observer = inputs.Observer;
-  for (const AltitudeStep& step : kAltitudeOrder) {
+  for (const TBodyIndex body : kAltitudeOrder) {
     double ra, dec;
-    if (step.body == biSun) {
+    if (body == biSun) {
       ra = state.Sun.RA;
       dec = state.Sun.Dec;
-    } else if (step.body == biMoon) {
+    } else if (body == biMoon) {
       ra = state.Moon.RA;
       dec = state.Moon.Dec;
     } else {
-      const TPlanetEphemeris& planet = state.Planets[step.body - biMercury];
+      const TPlanetEphemeris& planet = state.Planets[body - biMercury];
       ra = planet.RA;
       dec = planet.Dec;
     }
     const double altitude =
         ComputeAltitude(current.SiderealTime, ra, dec, observer.Longitude, observer.Latitude);
-    state.Texts.Write(step.label, altitude);
-    state.BodyAltitude[step.body] = altitude;
+    state.BodyAltitude[body] = altitude;
   }
 }
 

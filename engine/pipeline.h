@@ -1,6 +1,7 @@
 #pragma once
 // The one calculation behind "&Calculer": from the civil date-time, the time settings and the site
-// to every shared record and result text, in a fixed order.
+// to every shared record, in a fixed order. It writes no label: Noctilane makes the labels' numbers
+// from the records afterwards.
 
 #include "engine/hooks.h"
 #include "engine/inputs.h"

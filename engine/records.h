@@ -191,7 +191,8 @@ struct THelioPlotData {
   std::array<std::int32_t, kHelioBodyCount> OrbitY2{};
 };
 
-// Everything one calculation leaves behind. The windows read it and apply `Texts`; the ecliptic
+// Everything one calculation leaves behind. Noctilane writes `Texts` and the two plots from the
+// records after the calculation, and its windows apply them; the ecliptic
 // chart takes its points from Sun.RA/Dec and Planets[p].RA/Dec, the bubble charts their radii
 // from Planets[p].Diameter.
 struct TEngineState {

@@ -208,13 +208,6 @@ void ComputeSun(TEngineState& state) {
   const TEquatorial equatorial = EclipticToEquatorial(lambda, 0, epsilon);
   sun.RA = RightAscensionHours(equatorial.RightAscension);
   sun.Dec = equatorial.Declination;
-
-  ResultTexts& texts = state.Texts;
-  texts.Write(ResultLabel::ra_sun, sun.RA);
-  texts.Write(ResultLabel::dec_sun, sun.Dec);
-  texts.Write(ResultLabel::dist_sun, sun.Distance);
-  // The label says "App." but shows the true longitude.
-  texts.Write(ResultLabel::longisol, sun.Longitude);
 }
 
 void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
@@ -299,19 +292,6 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
 
   ComputeLunarLibration(moon.LibrationLon, moon.LibrationLat, t, moon.Longitude, moon.LatitudeSum,
                         moon.ArgLatitude, moon.Node);
-
-  ResultTexts& texts = state.Texts;
-  texts.Write(ResultLabel::lambda_lune, moon.Longitude);
-  texts.Write(ResultLabel::beta_lune, moon.Latitude);
-  texts.Write(ResultLabel::ra_lune, moon.RA);
-  texts.Write(ResultLabel::dec_lune, moon.Dec);
-  texts.Write(ResultLabel::dist_lune, moon.Distance);
-  texts.Write(ResultLabel::fracillum_lune, moon.Illumination * 100);
-  texts.Write(ResultLabel::phase_lune, moon.PhaseAngle);
-  texts.Write(ResultLabel::val_firstquart, phases.FirstQuarter);
-  texts.Write(ResultLabel::val_full, phases.FullMoon);
-  texts.Write(ResultLabel::val_lastquart, phases.LastQuarter);
-  texts.Write(ResultLabel::val_nextnew, phases.NextNewMoon);
 }
 
 void ComputeLunarLibration(double& librationLon, double& librationLat, double t, double longitude,

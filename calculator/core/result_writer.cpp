@@ -117,7 +117,49 @@ void WriteHeliocentricPlotPoints(engine::TEngineState& state) {
   }
 }
 
+void WriteSunAndMoonResults(engine::TEngineState& state) {
+  engine::ResultTexts& texts = state.Texts;
+  const engine::TSunEphemeris& sun = state.Sun;
+  texts.Write(ResultLabel::ra_sun, sun.RA);
+  texts.Write(ResultLabel::dec_sun, sun.Dec);
+  texts.Write(ResultLabel::dist_sun, sun.Distance);
+  // The label says "App." but shows the true longitude.
+  texts.Write(ResultLabel::longisol, sun.Longitude);
+
+  const engine::TMoonEphemeris& moon = state.Moon;
+  texts.Write(ResultLabel::lambda_lune, moon.Longitude);
+  texts.Write(ResultLabel::beta_lune, moon.Latitude);
+  texts.Write(ResultLabel::ra_lune, moon.RA);
+  texts.Write(ResultLabel::dec_lune, moon.Dec);
+  texts.Write(ResultLabel::dist_lune, moon.Distance);
+  texts.Write(ResultLabel::fracillum_lune, moon.Illumination * 100);
+  texts.Write(ResultLabel::phase_lune, moon.PhaseAngle);
+  const engine::TPhaseDates& phases = state.PhaseDates;
+  texts.Write(ResultLabel::val_firstquart, phases.FirstQuarter);
+  texts.Write(ResultLabel::val_full, phases.FullMoon);
+  texts.Write(ResultLabel::val_lastquart, phases.LastQuarter);
+  texts.Write(ResultLabel::val_nextnew, phases.NextNewMoon);
+}
+
+void WriteInstantAndAltitudes(engine::TEngineState& state) {
+  engine::ResultTexts& texts = state.Texts;
+  texts.Write(ResultLabel::StatusJulianDay, state.Current.JD);
+  struct AltitudeLabel {
+    engine::TBodyIndex body;
+    ResultLabel label;
+  };
+  static constexpr AltitudeLabel kAltitudeLabels[] = {
+      {engine::biSun, ResultLabel::alt_sun},         {engine::biSaturn, ResultLabel::alt_saturne},
+      {engine::biMoon, ResultLabel::alt_moon},       {engine::biMercury, ResultLabel::alt_mercure},
+      {engine::biVenus, ResultLabel::alt_venus},     {engine::biMars, ResultLabel::alt_mars},
+      {engine::biJupiter, ResultLabel::alt_jupiter},
+  };
+  for (const AltitudeLabel& a : kAltitudeLabels) texts.Write(a.label, state.BodyAltitude[a.body]);
+}
+
 void WriteCalculationResults(engine::TEngineState& state, const engine::EngineHooks& hooks) {
+  WriteInstantAndAltitudes(state);
+  WriteSunAndMoonResults(state);
   WritePlanetResults(state);
   if (hooks.Physical != nullptr) WriteMeridianResults(state);
   WriteHeliocentricPlotPoints(state);

@@ -1,6 +1,6 @@
 #pragma once
-// What the main window shows of a calculation, made from the engine's records: the numbers of the
-// planets' and central meridians' labels (ResultTexts builds their texts on request) and the
+// What the main window shows of a calculation, made from the engine's records: the numbers of
+// every result label (ResultTexts builds their texts on request) and the
 // points of the heliocentric plots in pixels. The engine computes records only.
 
 #include "engine/hooks.h"
@@ -10,6 +10,14 @@ namespace calculator {
 
 constexpr double kInnerPlotScale = 65;  // pixels per AU
 constexpr double kOuterPlotScale = 12;
+
+// The Julian day of the status bar (Current.JD) and the seven altitude labels (BodyAltitude).
+// Allocates nothing.
+void WriteInstantAndAltitudes(engine::TEngineState& state);
+
+// The Sun's and the Moon's labels and the phase dates, from Sun, Moon and PhaseDates. Allocates
+// nothing.
+void WriteSunAndMoonResults(engine::TEngineState& state);
 
 // The five planets' labels (place, distance, diameter, illumination, phase, magnitude and the
 // diameter fields) from state.Planets. Allocates nothing.

@@ -112,6 +112,70 @@ TEST(WriteCalculationResultsTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) 
   }
 }
 
+TEST(WriteSunAndMoonResultsTest, LabelsOfTheWorkedExample) {
+  // 1 January 2007 01:00, zone 2 h, deltaT 65 s; the phase dates in the same civil time (the
+  // first quarter at 14:48:56 TT is 14:47:51 UT, 16:47 in the zone).
+  engine::CalculationInputs inputs;
+  engine::TResultPrefixes prefixes;
+  inputs.DateTime.Year = 2007;
+  inputs.DateTime.Hour = 1;
+  inputs.TimeSettings = {2, 0, 65};
+  prefixes.Distance = "Distance";
+  prefixes.Illumination = "Fraction :";
+  prefixes.Phase = "Phase :";
+  TEngineState state;
+  engine::Calculate(inputs, state, engine::EngineHooks{});
+  WriteSunAndMoonResults(state);
+  auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
+  EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374356");
+  EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.64%");
+  EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");
+  EXPECT_EQ(text(ResultLabel::ra_lune), "RA  : 4h16min17s");
+  EXPECT_EQ(text(ResultLabel::val_firstquart),
+            "16:47,  27 d\xC3\xA9"
+            "cembre 2006");
+  EXPECT_EQ(text(ResultLabel::val_full), "15:57,  3 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_lastquart), "14:44,  11 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::val_nextnew), "06:00,  19 janvier 2007");
+  EXPECT_EQ(text(ResultLabel::ra_sun), "RA  : 18h44min5s");
+  EXPECT_EQ(text(ResultLabel::dist_sun), "Distance (UA) : 0.9833");
+  EXPECT_EQ(text(ResultLabel::longisol), "Longitude App. : 280.14\xC2\xB0");
+}
+
+// The status bar's Julian day and the altitudes, from the records of the worked examples.
+TEST(WriteInstantAndAltitudesTest, JulianDayAndAltitudeTexts) {
+  engine::CalculationInputs inputs;
+  engine::TResultPrefixes prefixes;
+  inputs.DateTime.Year = 2007;
+  inputs.DateTime.Hour = 1;
+  inputs.TimeSettings = {2, 0, 65};
+  TEngineState state;
+  engine::Calculate(inputs, state, engine::EngineHooks{});
+  EXPECT_FALSE(state.Texts.IsWritten(ResultLabel::StatusJulianDay));  // the engine writes none
+  WriteInstantAndAltitudes(state);
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
+            " 2454101.45908565");
+  prefixes.JulianDay = "Jour Julien:";
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
+            "Jour Julien: 2454101.45908565");
+
+  // Paris at 21:15 UT on midsummer day: the Sun is below the horizon.
+  inputs.DateTime = {};
+  inputs.DateTime.Year = 2012;
+  inputs.DateTime.Month = 6;
+  inputs.DateTime.Day = 21;
+  inputs.DateTime.Hour = 23;
+  inputs.DateTime.Minute = 15;
+  inputs.TimeSettings = {2, 0, 67};
+  inputs.Observer.Latitude = 48.8817;
+  inputs.Observer.Longitude = -2.4328;
+  prefixes.Altitude = "Hauteur :";
+  engine::Calculate(inputs, state, engine::EngineHooks{});
+  WriteInstantAndAltitudes(state);
+  const std::string text = state.Texts.Text(ResultLabel::alt_sun, prefixes, inputs.Months);
+  EXPECT_EQ(text.rfind("Hauteur : -", 0), 0u) << text;
+}
+
 // A planet at radius r and heliocentric longitude 90 (straight up), as its record holds it.
 TEngineState PlanetAt(int planet, double radius) {
   TEngineState state;

@@ -134,22 +134,6 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCalculationDistinctInstants)->Arg(0)->Arg(1);
 
-// A full calculation followed by the texts of every label, as a window applies them.
-void BM_FullCalculationWithTexts(benchmark::State& state) {
-  CalculationInputs inputs = ExampleInputs();
-  TEngineState engineState;
-  const TResultPrefixes prefixes;
-  std::size_t length = 0;
-  for (auto _ : state) {
-    Calculate(inputs, engineState, EngineHooks{});
-    for (int i = 0; i < kResultLabelCount; ++i) {
-      length += engineState.Texts.Text(static_cast<ResultLabel>(i), prefixes, inputs.Months).size();
-    }
-  }
-  benchmark::DoNotOptimize(length);
-}
-BENCHMARK(BM_FullCalculationWithTexts);
-
 void BM_ComputePlanets(benchmark::State& state) {
   const CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;

@@ -35,9 +35,8 @@ double HoursApart(double a, double b) {
   return std::fabs(d);
 }
 
-TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
+TEST(PipelineTest, InstantAndJulianDayOfTheWorkedExample) {
   CalculationInputs inputs;
-  TResultPrefixes prefixes;
   SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   inputs.TimeSettings = {2, 0, 65};
   TEngineState state;
@@ -52,11 +51,6 @@ TEST(PipelineTest, InstantJulianDayAndStatusTextOfTheWorkedExample) {
   EXPECT_EQ(instant.minute, 1);
   EXPECT_EQ(instant.second, 5);
   EXPECT_DOUBLE_EQ(state.Current.JD, core::DateTimeToJulianDate(state.Current.Instant));
-  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
-            " 2454101.45908565");
-  prefixes.JulianDay = "Jour Julien:";
-  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
-            "Jour Julien: 2454101.45908565");
 }
 
 // Each epoch's T has a field of its own, so what a reader finds there does not depend on which
@@ -213,7 +207,7 @@ class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks {
   void PlaceMarsSaturnSatellites(const CalculationInputs&, TEngineState& s, double jd) override {
     calls.push_back("MarsSaturnSatellites");
     jdSeen = jd;
-    altitudeWrittenBeforeSatellites = s.Texts.IsWritten(ResultLabel::alt_sun);
+    altitudeWrittenBeforeSatellites = !std::isnan(s.BodyAltitude[biSun]);
   }
 
   double ringTilt = 0;
@@ -226,6 +220,7 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
     SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
     inputs.JupiterPageActive = jupiterPage;
     TEngineState state;
+    state.BodyAltitude[biSun] = std::nan("");
     RecordingHooks hooks;
     Calculate(inputs, state, EngineHooks{&hooks, &hooks});
 
@@ -248,12 +243,10 @@ TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
 
 TEST(PipelineTest, AltitudesOfTheSevenBodies) {
   CalculationInputs inputs;
-  TResultPrefixes prefixes;
   SetDateTime(inputs, 21, 6, 2012, 23, 15, 0);
   inputs.TimeSettings = {2, 0, 67};
   inputs.Observer.Latitude = 48.8817;
   inputs.Observer.Longitude = -2.4328;
-  prefixes.Altitude = "Hauteur :";
   TEngineState state;
   Calculate(inputs, state, EngineHooks{});
 
@@ -278,8 +271,6 @@ TEST(PipelineTest, AltitudesOfTheSevenBodies) {
   EXPECT_NEAR(state.BodyAltitude[biSun], -9.63, 0.3);
   EXPECT_NEAR(state.BodyAltitude[biMoon], -2.09, 0.3);
   EXPECT_NEAR(state.BodyAltitude[biSaturn], 28.91, 0.6);
-  const std::string text = state.Texts.Text(ResultLabel::alt_sun, prefixes, inputs.Months);
-  EXPECT_EQ(text.rfind("Hauteur : -", 0), 0u) << text;
 }
 
 }  // namespace

@@ -110,34 +110,5 @@ TEST(ComputeMoonTest, ZoneHoursCountAsMinutesForTheLastNewMoon) {
   }
 }
 
-TEST(ComputeMoonTest, LabelsOfTheWorkedExample) {
-  // 1 January 2007 01:00, zone 2 h, deltaT 65 s; the phase dates in the same civil time (the
-  // first quarter at 14:48:56 TT is 14:47:51 UT, 16:47 in the zone).
-  CalculationInputs inputs;
-  TResultPrefixes prefixes;
-  inputs.DateTime.Year = 2007;
-  inputs.DateTime.Hour = 1;
-  inputs.TimeSettings = {2, 0, 65};
-  prefixes.Distance = "Distance";
-  prefixes.Illumination = "Fraction :";
-  prefixes.Phase = "Phase :";
-  TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
-  auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
-  EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374356");
-  EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.64%");
-  EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");
-  EXPECT_EQ(text(ResultLabel::ra_lune), "RA  : 4h16min17s");
-  EXPECT_EQ(text(ResultLabel::val_firstquart),
-            "16:47,  27 d\xC3\xA9"
-            "cembre 2006");
-  EXPECT_EQ(text(ResultLabel::val_full), "15:57,  3 janvier 2007");
-  EXPECT_EQ(text(ResultLabel::val_lastquart), "14:44,  11 janvier 2007");
-  EXPECT_EQ(text(ResultLabel::val_nextnew), "06:00,  19 janvier 2007");
-  EXPECT_EQ(text(ResultLabel::ra_sun), "RA  : 18h44min5s");
-  EXPECT_EQ(text(ResultLabel::dist_sun), "Distance (UA) : 0.9833");
-  EXPECT_EQ(text(ResultLabel::longisol), "Longitude App. : 280.14\xC2\xB0");
-}
-
 }  // namespace
 }  // namespace engine
