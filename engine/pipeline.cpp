@@ -77,10 +77,8 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
     hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
   }
 
-  static constexpr TBodyIndex kAltitudeOrder[] = {biSun,   biSaturn, biMoon,   biMercury,
-                                                  biVenus, biMars,   biJupiter};
   const TObserverSite& observer = inputs.Observer;
-  for (const TBodyIndex body : kAltitudeOrder) {
+  for (int body = 0; body < kBodyCount; ++body) {
     double ra, dec;
     if (body == biSun) {
       ra = state.Sun.RA;
@@ -93,9 +91,8 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
       ra = planet.RA;
       dec = planet.Dec;
     }
-    const double altitude =
+    state.BodyAltitude[body] =
         ComputeAltitude(current.SiderealTime, ra, dec, observer.Longitude, observer.Latitude);
-    state.BodyAltitude[body] = altitude;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/text.h"
 #include "html/html_document.h"
 
 namespace html {
@@ -54,8 +55,7 @@ int FontSizePx(const std::string& v, int current) {
 }
 
 int AlignOf(const TNode& n, int inherited) {
-  std::string a = n.Attribute("align");
-  for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string a = core::LowerAscii(n.Attribute("align"));
   if (a == "center" || a == "middle") return 1;
   if (a == "right") return 2;
   if (a == "left") return 0;
