@@ -10,7 +10,6 @@
 #include "engine/pipeline.h"
 #include "engine/planets.h"
 #include "engine/records.h"
-#include "engine/result_texts.h"
 #include "engine/rise_transit_set.h"
 #include "engine/routines.h"
 #include "engine/satellites.h"

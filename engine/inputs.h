@@ -1,9 +1,7 @@
 #pragma once
-// The inputs of a calculation: a local civil date-time, the time settings, the observing site and
-// the month names of the phase dates; the translated prefixes of the result texts. The engine reads
-// them as they stand when it runs.
+// The inputs of a calculation: a local civil date-time, the time settings and the observing site.
+// The engine reads them as they stand when it runs.
 
-#include <array>
 #include <string>
 
 namespace engine {
@@ -30,23 +28,11 @@ struct TObserverSite {
   std::string City;
 };
 
-// The translated prefixes of the result texts; empty until a language is loaded, so the texts then
-// carry none. They hold their suffixes (" :", ":", ": ") as loaded.
-struct TResultPrefixes {
-  std::string JulianDay, Altitude, Meridian, Distance, Diameter, Illumination, Phase, Magnitude;
-};
-
-// Full month names for the phase dates, UTF-8, January first. The windows set them from the user's
-// locale; French by default.
-using MonthNames = std::array<std::string, 12>;
-MonthNames FrenchMonthNames();
-
 // What one calculation reads besides the shared records.
 struct CalculationInputs {
   CivilDateTime DateTime;
   TTimeSettings TimeSettings;
   TObserverSite Observer;
-  MonthNames Months = FrenchMonthNames();
   bool JupiterPageActive = false;  // the Galilean satellites are placed only then
 };
 

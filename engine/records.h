@@ -8,7 +8,6 @@
 
 #include "core/date_time.h"
 #include "engine/lunation_cache.h"
-#include "engine/result_texts.h"
 
 namespace engine {
 
@@ -180,21 +179,9 @@ struct TSatelliteScene {
   bool OutsideLibraryYears = false;
 };
 
-// Pixel offsets from the Sun, x to the right and y downward, by THelioBody: written by Noctilane
-// from Sun and Planets (calculator/core/result_writer.h), not by the engine.
-struct THelioPlotData {
-  std::array<std::int32_t, kHelioBodyCount> BodyX{};
-  std::array<std::int32_t, kHelioBodyCount> BodyY{};
-  std::array<std::int32_t, kHelioBodyCount> OrbitX1{};
-  std::array<std::int32_t, kHelioBodyCount> OrbitX2{};
-  std::array<std::int32_t, kHelioBodyCount> OrbitY1{};
-  std::array<std::int32_t, kHelioBodyCount> OrbitY2{};
-};
-
-// Everything one calculation leaves behind. Noctilane writes `Texts` and the two plots from the
-// records after the calculation, and its windows apply them; the ecliptic
-// chart takes its points from Sun.RA/Dec and Planets[p].RA/Dec, the bubble charts their radii
-// from Planets[p].Diameter.
+// Everything one calculation leaves behind: records only (Noctilane makes its labels and plot
+// points from them; the ecliptic chart takes its points from Sun.RA/Dec and Planets[p].RA/Dec,
+// the bubble charts their radii from Planets[p].Diameter).
 struct TEngineState {
   TEphemerisInstant Current;
   TSunEphemeris Sun;
@@ -206,9 +193,6 @@ struct TEngineState {
   TJupiterGeometry JupiterGeometry;
   std::array<double, kBodyCount> BodyAltitude{};
   TSatelliteScene Satellites;
-  THelioPlotData InnerPlot;
-  THelioPlotData OuterPlot;
-  ResultTexts Texts;
 };
 
 }  // namespace engine

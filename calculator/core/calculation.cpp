@@ -14,12 +14,11 @@ engine::CalculationInputs TCalculatorInputs::EngineInputs() const {
   inputs.DateTime = CivilDateTimeOf(Fields);
   inputs.TimeSettings = TimeSettings;
   inputs.Observer = Observer;
-  inputs.Months = Months;
   inputs.JupiterPageActive = JupiterPageActive;
   return inputs;
 }
 
-void Calculate(TCalculatorInputs& inputs, engine::TEngineState& state,
+void Calculate(TCalculatorInputs& inputs, TCalculatorState& state,
                const engine::EngineHooks& hooks) {
   NormalizeDateFields(inputs.Fields);
   try {

@@ -3,12 +3,12 @@
 // settings, the site, the translated texts) and the calculations it runs: the fields are
 // normalised here, the engine computes from the civil date-time they then hold.
 
+#include "calculator/core/calculator_state.h"
 #include "calculator/core/date_time_fields.h"
 #include "calculator/core/language_texts.h"
 #include "core/city_list.h"
 #include "engine/hooks.h"
 #include "engine/inputs.h"
-#include "engine/records.h"
 #include "engine/rise_transit_set.h"
 
 namespace calculator {
@@ -18,7 +18,7 @@ struct TCalculatorInputs {
   engine::TTimeSettings TimeSettings;
   engine::TObserverSite Observer;
   TLanguageTexts LanguageTexts;
-  engine::MonthNames Months = engine::FrenchMonthNames();
+  calculator::MonthNames Months = calculator::FrenchMonthNames();
   bool JupiterPageActive = false;  // the Galilean satellites are placed only then
 
   // The engine's inputs for the date and time the fields hold as they stand.
@@ -28,7 +28,7 @@ struct TCalculatorInputs {
 // "&Calculer": normalises the fields (they may change, an impossible date moves forward), runs
 // the engine's calculation on them, then writes the labels' numbers and the plot points from its
 // records (WriteCalculationResults; also when a later step throws, before the error goes on).
-void Calculate(TCalculatorInputs& inputs, engine::TEngineState& state,
+void Calculate(TCalculatorInputs& inputs, TCalculatorState& state,
                const engine::EngineHooks& hooks);
 
 // The rise/transit/set table for the date of the fields (an impossible date moves forward as the

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "calculator/core/calculator_state.h"
+
 namespace calculator {
 namespace {
-
-using engine::THelioPlotData;
 
 struct TBodyMark {
   int Body;
@@ -99,7 +99,7 @@ void DrawOuterPlot(const THelioPlotData& plot, const TPlotOptions& options, TPlo
   DrawPlot(plot, options, kOuterMarks, 4, canvas);
 }
 
-void DrawHeliocentricPlots(const engine::TEngineState& state, const TPlotOptions& options,
+void DrawHeliocentricPlots(const TCalculatorState& state, const TPlotOptions& options,
                            TPlotCanvas& innerCanvas, TPlotCanvas& outerCanvas) {
   DrawInnerPlot(state.InnerPlot, options, innerCanvas);
   DrawOuterPlot(state.OuterPlot, options, outerCanvas);

@@ -3,6 +3,7 @@
 // (Mercury to Mars) and the outer one (all six). Drawn through `TPlotCanvas`, so the windows paint
 // with GDI and the tests record the calls.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,17 @@ namespace calculator {
 
 constexpr int kPlotWidth = 281;
 constexpr int kPlotHeight = 257;
+
+// Pixel offsets from the Sun, x to the right and y downward, by engine::THelioBody, written from
+// the records by WriteHeliocentricPlotPoints (calculator/core/result_writer.h).
+struct THelioPlotData {
+  std::array<std::int32_t, engine::kHelioBodyCount> BodyX{};
+  std::array<std::int32_t, engine::kHelioBodyCount> BodyY{};
+  std::array<std::int32_t, engine::kHelioBodyCount> OrbitX1{};
+  std::array<std::int32_t, engine::kHelioBodyCount> OrbitX2{};
+  std::array<std::int32_t, engine::kHelioBodyCount> OrbitY1{};
+  std::array<std::int32_t, engine::kHelioBodyCount> OrbitY2{};
+};
 
 using TPlotColour = std::uint32_t;  // 0xRRGGBB
 
@@ -63,12 +75,11 @@ int PlotX(int v);
 int PlotY(int v);
 
 // One plot on a black canvas of kPlotWidth x kPlotHeight.
-void DrawInnerPlot(const engine::THelioPlotData& plot, const TPlotOptions& options,
-                   TPlotCanvas& canvas);
-void DrawOuterPlot(const engine::THelioPlotData& plot, const TPlotOptions& options,
-                   TPlotCanvas& canvas);
+void DrawInnerPlot(const THelioPlotData& plot, const TPlotOptions& options, TPlotCanvas& canvas);
+void DrawOuterPlot(const THelioPlotData& plot, const TPlotOptions& options, TPlotCanvas& canvas);
 // Both, the inner plot first.
-void DrawHeliocentricPlots(const engine::TEngineState& state, const TPlotOptions& options,
+struct TCalculatorState;
+void DrawHeliocentricPlots(const TCalculatorState& state, const TPlotOptions& options,
                            TPlotCanvas& innerCanvas, TPlotCanvas& outerCanvas);
 
 }  // namespace calculator

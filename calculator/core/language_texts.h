@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "engine/inputs.h"
+#include "calculator/core/result_texts.h"
 
 namespace calculator {
 
 // Empty until a language is loaded. The loader stores the suffixes (" :", ":", ": ") with the
 // text. The result prefixes (JulianDay, Altitude, Meridian, Distance, Diameter, Illumination,
 // Phase, Magnitude) come from the engine's prefix record, so the texts pass as they are.
-struct TLanguageTexts : engine::TResultPrefixes {
+struct TLanguageTexts : calculator::TResultPrefixes {
   std::string CalculateHint, NowHint;
   std::string MercuryDiameterHint, VenusDiameterHint, MarsDiameterHint, JupiterDiameterHint,
       SaturnDiameterHint;

@@ -7,11 +7,6 @@
 
 namespace calculator {
 
-using engine::PlanetLabel;
-using engine::PlanetResultLabel;
-using engine::ResultLabel;
-using engine::THelioPlotData;
-
 namespace {
 
 constexpr int kHelioEntry[engine::kPlanetCount] = {
@@ -59,8 +54,8 @@ void WriteEarthPlotEntry(THelioPlotData& plot, double scale, double x, double y,
 
 }  // namespace
 
-void WritePlanetResults(engine::TEngineState& state) {
-  engine::ResultTexts& texts = state.Texts;
+void WritePlanetResults(TCalculatorState& state) {
+  calculator::ResultTexts& texts = state.Texts;
   for (int p = 0; p < engine::kPlanetCount; ++p) {
     const engine::TPlanetEphemeris& planet = state.Planets[p];
     auto label = [p](PlanetLabel kind) { return PlanetResultLabel(p, kind); };
@@ -77,8 +72,8 @@ void WritePlanetResults(engine::TEngineState& state) {
   }
 }
 
-void WriteMeridianResults(engine::TEngineState& state) {
-  engine::ResultTexts& texts = state.Texts;
+void WriteMeridianResults(TCalculatorState& state) {
+  calculator::ResultTexts& texts = state.Texts;
   const auto& physical = state.Physical;
   texts.Write(ResultLabel::mc1_mercure, physical[engine::piMercury].CM[1]);
   texts.Write(ResultLabel::mc1_venus, physical[engine::piVenus].CM[1]);
@@ -92,7 +87,7 @@ void WriteMeridianResults(engine::TEngineState& state) {
   texts.Write(ResultLabel::mc3_sat, physical[engine::piSaturn].CM[3]);
 }
 
-void WriteHeliocentricPlotPoints(engine::TEngineState& state) {
+void WriteHeliocentricPlotPoints(TCalculatorState& state) {
   const double r = state.Sun.Distance;
   const double x = r * engine::CosD(state.Sun.Longitude + 180);
   const double y = r * engine::SinD(state.Sun.Longitude + 180);
@@ -117,8 +112,8 @@ void WriteHeliocentricPlotPoints(engine::TEngineState& state) {
   }
 }
 
-void WriteSunAndMoonResults(engine::TEngineState& state) {
-  engine::ResultTexts& texts = state.Texts;
+void WriteSunAndMoonResults(TCalculatorState& state) {
+  calculator::ResultTexts& texts = state.Texts;
   const engine::TSunEphemeris& sun = state.Sun;
   texts.Write(ResultLabel::ra_sun, sun.RA);
   texts.Write(ResultLabel::dec_sun, sun.Dec);
@@ -141,8 +136,8 @@ void WriteSunAndMoonResults(engine::TEngineState& state) {
   texts.Write(ResultLabel::val_nextnew, phases.NextNewMoon);
 }
 
-void WriteInstantAndAltitudes(engine::TEngineState& state) {
-  engine::ResultTexts& texts = state.Texts;
+void WriteInstantAndAltitudes(TCalculatorState& state) {
+  calculator::ResultTexts& texts = state.Texts;
   texts.Write(ResultLabel::StatusJulianDay, state.Current.JD);
   struct AltitudeLabel {
     engine::TBodyIndex body;
@@ -157,7 +152,7 @@ void WriteInstantAndAltitudes(engine::TEngineState& state) {
   for (const AltitudeLabel& a : kAltitudeLabels) texts.Write(a.label, state.BodyAltitude[a.body]);
 }
 
-void WriteCalculationResults(engine::TEngineState& state, const engine::EngineHooks& hooks) {
+void WriteCalculationResults(TCalculatorState& state, const engine::EngineHooks& hooks) {
   WriteInstantAndAltitudes(state);
   WriteSunAndMoonResults(state);
   WritePlanetResults(state);

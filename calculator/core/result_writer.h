@@ -3,8 +3,8 @@
 // every result label (ResultTexts builds their texts on request) and the
 // points of the heliocentric plots in pixels. The engine computes records only.
 
+#include "calculator/core/calculator_state.h"
 #include "engine/hooks.h"
-#include "engine/records.h"
 
 namespace calculator {
 
@@ -13,26 +13,26 @@ constexpr double kOuterPlotScale = 12;
 
 // The Julian day of the status bar (Current.JD) and the seven altitude labels (BodyAltitude).
 // Allocates nothing.
-void WriteInstantAndAltitudes(engine::TEngineState& state);
+void WriteInstantAndAltitudes(TCalculatorState& state);
 
 // The Sun's and the Moon's labels and the phase dates, from Sun, Moon and PhaseDates. Allocates
 // nothing.
-void WriteSunAndMoonResults(engine::TEngineState& state);
+void WriteSunAndMoonResults(TCalculatorState& state);
 
 // The five planets' labels (place, distance, diameter, illumination, phase, magnitude and the
 // diameter fields) from state.Planets. Allocates nothing.
-void WritePlanetResults(engine::TEngineState& state);
+void WritePlanetResults(TCalculatorState& state);
 
 // The ten central-meridian labels from state.Physical. Only after a calculation that ran the
 // physical ephemerides: without them the labels stay as they were (unwritten at first).
-void WriteMeridianResults(engine::TEngineState& state);
+void WriteMeridianResults(TCalculatorState& state);
 
 // The Earth's entries of InnerPlot and OuterPlot from Sun (the Earth opposite the Sun at its
 // distance) and the planets' from Planets (true heliocentric longitude and radius); the inner
 // plot holds Mercury, Venus, the Earth and Mars.
-void WriteHeliocentricPlotPoints(engine::TEngineState& state);
+void WriteHeliocentricPlotPoints(TCalculatorState& state);
 
 // All of the above for a calculation run with `hooks`.
-void WriteCalculationResults(engine::TEngineState& state, const engine::EngineHooks& hooks);
+void WriteCalculationResults(TCalculatorState& state, const engine::EngineHooks& hooks);
 
 }  // namespace calculator

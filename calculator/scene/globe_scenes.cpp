@@ -225,7 +225,7 @@ bool FindGalileanShadow(calculator::TCalculatorInputs& inputs,
   engine::EngineRoutines routines;
   for (int i = 0; i <= maxSteps; ++i) {
     if (i > 0) calculator::ApplyAnimationStep(inputs.Fields, step);
-    engine::TEngineState state;
+    calculator::TCalculatorState state;
     calculator::Calculate(inputs, state, routines.Hooks());
     calculator::TViewOrientation orientation;
     calculator::OrientJupiterScene(state, calculator::TOrientationOptions{}, orientation);

@@ -62,7 +62,7 @@ TEST(NormalizeDateFieldsTest, TypedValuesOutsideTheirRangesAreClampedFirst) {
 TEST(CalculationTest, CalculationNormalisesTheFieldsItReads) {
   TCalculatorInputs inputs;
   SetFields(inputs.Fields, 31, 4, 2007, 21, 30, 0);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   Calculate(inputs, state, engine::EngineHooks{});
   EXPECT_EQ(inputs.Fields.Value(F::jour), 1);
   EXPECT_EQ(inputs.Fields.Value(F::mois), 5);

@@ -418,7 +418,7 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   f.SetValue(DateTimeField::mois, 4);
   f.SetValue(DateTimeField::jour, 29);
   f.SetValue(DateTimeField::HH, 22);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   int pumped = 0;
   const auto calculate = [&] { Calculate(inputs, state, engine::EngineHooks{}); };
   const auto rows =
@@ -541,7 +541,7 @@ TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
   constexpr double kSunErrorAu = 1e-4;
   constexpr int kZoneHours = 1, kDeltaT = 69;
   std::map<std::string, double> worst;
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   for (const auto& [name, days] : reference) {
     const ReferenceRow& first = *days.begin()->second;
     SCOPED_TRACE(name);
@@ -660,7 +660,7 @@ TEST(CometFileTest, ShippedSampleIsReadWhole) {
   inputs.Fields.SetValue(DateTimeField::annee, 1997);
   inputs.Fields.SetValue(DateTimeField::mois, 4);
   inputs.Fields.SetValue(DateTimeField::jour, 1);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   const auto rows = ParabolicCometEphemeris(
       inputs.Fields, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
       hb.PerihelionTime, 5);

@@ -38,7 +38,7 @@ Lines Cells(const std::string& line) {
 
 // The real "&Calculer" into a state of the test's own.
 struct RealCalculation {
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   engine::EngineRoutines routines;
   EphemerisCalculateFunction Function() {
     return [this](TCalculatorInputs& inputs) -> const engine::TEngineState& {
@@ -81,7 +81,7 @@ TEST(EphemerisGeneratorTest, HeaderNamesTheTickedColumnsInOrder) {
 }
 
 TEST(EphemerisGeneratorTest, ValuesRoundedAsEachColumnSays) {
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   state.Moon = {};
   state.Moon.RA = 23.99996;
   state.Moon.Dec = -5.5;

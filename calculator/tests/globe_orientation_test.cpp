@@ -55,7 +55,7 @@ TEST(LightPositionTest, SideFromBrightLimbHeightFromPoleAngle) {
 }
 
 engine::TEngineState SampleState() {
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   state.Moon.PhaseAngle = 60;
   state.Moon.LimbAngle = 250;
   state.Moon.LibrationLon = 5;
@@ -218,7 +218,7 @@ TEST(MoonOrientationTest, AxisPositionAngleAgainstIauAndPyEphem) {
     inputs.Fields.SetValue(DateTimeField::jour, at.Day);
     inputs.Fields.SetValue(DateTimeField::HH, at.Hour);
     inputs.Fields.SetValue(DateTimeField::MM, at.Minute);
-    engine::TEngineState state;
+    calculator::TCalculatorState state;
     Calculate(inputs, state, engine::EngineHooks{});
     const double axis = MoonAxisPositionAngle(state);
     EXPECT_NEAR(axis, at.Axis, kAxisToleranceDeg);

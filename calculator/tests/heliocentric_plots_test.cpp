@@ -58,7 +58,7 @@ struct TRecordingCanvas : TPlotCanvas {
 constexpr int kCentreX = 140, kCentreY = 128;  // PlotX(0), PlotY(0) of a 281 x 257 box
 
 TEST(HeliocentricPlotsTest, BeforeTheFirstCalculationEveryBodyCoversTheSun) {
-  const engine::TEngineState zero;
+  const calculator::TCalculatorState zero;
   TRecordingCanvas inner, outer;
   DrawHeliocentricPlots(zero, TPlotOptions{}, inner, outer);
   struct Case {
@@ -99,7 +99,7 @@ TEST(HeliocentricPlotsTest, BeforeTheFirstCalculationEveryBodyCoversTheSun) {
 }
 
 TEST(HeliocentricPlotsTest, OrbitsAndAxesOptions) {
-  engine::THelioPlotData plot;
+  calculator::THelioPlotData plot;
   plot.OrbitX1 = {-27, -46, -64, -109, 0, 0};
   plot.OrbitX2 = {27, 46, 64, 109, 0, 0};
   plot.OrbitY1 = {20, 46, 64, 100, 0, 0};
@@ -159,7 +159,7 @@ TEST(HeliocentricPlotsTest, SaturnAfterACalculationStandsAtItsHeliocentricPlace)
   inputs.Fields.SetValue(DateTimeField::annee, 2007);
   inputs.Fields.SetValue(DateTimeField::mois, 5);
   inputs.Fields.SetValue(DateTimeField::jour, 1);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   Calculate(inputs, state, engine::EngineHooks{});
   const engine::TPlanetEphemeris& saturn = state.Planets[engine::piSaturn];
   ASSERT_NEAR(saturn.Radius, 9.5, 0.5);

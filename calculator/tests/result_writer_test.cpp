@@ -14,10 +14,7 @@
 namespace calculator {
 namespace {
 
-using engine::PlanetLabel;
-using engine::PlanetResultLabel;
-using engine::ResultLabel;
-using engine::TEngineState;
+using TEngineState = TCalculatorState;
 
 TEST(WritePlanetResultsTest, ApparentDiametersRoundedInTheirLabels) {
   struct Case {
@@ -36,9 +33,9 @@ TEST(WritePlanetResultsTest, ApparentDiametersRoundedInTheirLabels) {
     state.Planets[c.planet].DiameterUnrounded = c.diameter;
     state.Planets[c.planet].Diameter = core::RoundTo(c.diameter, -2);
     WritePlanetResults(state);
-    const engine::TResultPrefixes prefixes;
+    const calculator::TResultPrefixes prefixes;
     EXPECT_EQ(state.Texts.Text(PlanetResultLabel(c.planet, PlanetLabel::Diameter), prefixes,
-                               engine::FrenchMonthNames()),
+                               calculator::FrenchMonthNames()),
               c.text);
   }
 }
@@ -51,9 +48,9 @@ TEST(WriteMeridianResultsTest, TenthsOfADegreeHalvesToEven) {
   state.Physical[engine::piJupiter].CM[1] = 100.25;
   state.Physical[engine::piJupiter].CM[2] = 200.75;
   WriteMeridianResults(state);
-  const engine::TResultPrefixes lang;
+  const calculator::TResultPrefixes lang;
   auto text = [&](ResultLabel label) {
-    return state.Texts.Text(label, lang, engine::FrenchMonthNames());
+    return state.Texts.Text(label, lang, calculator::FrenchMonthNames());
   };
   EXPECT_EQ(text(ResultLabel::mc1_mercure), " I : 123.5\xC2\xB0");
   EXPECT_EQ(text(ResultLabel::mc1_venus), " I : 11\xC2\xB0");
@@ -104,11 +101,11 @@ TEST(WriteCalculationResultsTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) 
   for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus,
                             ResultLabel::mc2_venus, ResultLabel::mc_mars, ResultLabel::mc1_jupi,
                             ResultLabel::mc2_jupi, ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
-    EXPECT_FALSE(state.Texts.IsWritten(label)) << engine::LabelName(label);
+    EXPECT_FALSE(state.Texts.IsWritten(label)) << calculator::LabelName(label);
   }
   for (int i = 0; i < static_cast<int>(ResultLabel::mc1_mercure); ++i) {
     EXPECT_TRUE(state.Texts.IsWritten(static_cast<ResultLabel>(i)))
-        << engine::LabelName(static_cast<ResultLabel>(i));
+        << calculator::LabelName(static_cast<ResultLabel>(i));
   }
 }
 
@@ -116,7 +113,7 @@ TEST(WriteSunAndMoonResultsTest, LabelsOfTheWorkedExample) {
   // 1 January 2007 01:00, zone 2 h, deltaT 65 s; the phase dates in the same civil time (the
   // first quarter at 14:48:56 TT is 14:47:51 UT, 16:47 in the zone).
   engine::CalculationInputs inputs;
-  engine::TResultPrefixes prefixes;
+  calculator::TResultPrefixes prefixes;
   inputs.DateTime.Year = 2007;
   inputs.DateTime.Hour = 1;
   inputs.TimeSettings = {2, 0, 65};
@@ -126,7 +123,9 @@ TEST(WriteSunAndMoonResultsTest, LabelsOfTheWorkedExample) {
   TEngineState state;
   engine::Calculate(inputs, state, engine::EngineHooks{});
   WriteSunAndMoonResults(state);
-  auto text = [&](ResultLabel label) { return state.Texts.Text(label, prefixes, inputs.Months); };
+  auto text = [&](ResultLabel label) {
+    return state.Texts.Text(label, prefixes, FrenchMonthNames());
+  };
   EXPECT_EQ(text(ResultLabel::dist_lune), "Distance (Km) : 374356");
   EXPECT_EQ(text(ResultLabel::fracillum_lune), "Fraction : 91.64%");
   EXPECT_EQ(text(ResultLabel::phase_lune), "Phase : 34\xC2\xB0");
@@ -145,7 +144,7 @@ TEST(WriteSunAndMoonResultsTest, LabelsOfTheWorkedExample) {
 // The status bar's Julian day and the altitudes, from the records of the worked examples.
 TEST(WriteInstantAndAltitudesTest, JulianDayAndAltitudeTexts) {
   engine::CalculationInputs inputs;
-  engine::TResultPrefixes prefixes;
+  calculator::TResultPrefixes prefixes;
   inputs.DateTime.Year = 2007;
   inputs.DateTime.Hour = 1;
   inputs.TimeSettings = {2, 0, 65};
@@ -153,10 +152,10 @@ TEST(WriteInstantAndAltitudesTest, JulianDayAndAltitudeTexts) {
   engine::Calculate(inputs, state, engine::EngineHooks{});
   EXPECT_FALSE(state.Texts.IsWritten(ResultLabel::StatusJulianDay));  // the engine writes none
   WriteInstantAndAltitudes(state);
-  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, FrenchMonthNames()),
             " 2454101.45908565");
   prefixes.JulianDay = "Jour Julien:";
-  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, inputs.Months),
+  EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, FrenchMonthNames()),
             "Jour Julien: 2454101.45908565");
 
   // Paris at 21:15 UT on midsummer day: the Sun is below the horizon.
@@ -172,7 +171,7 @@ TEST(WriteInstantAndAltitudesTest, JulianDayAndAltitudeTexts) {
   prefixes.Altitude = "Hauteur :";
   engine::Calculate(inputs, state, engine::EngineHooks{});
   WriteInstantAndAltitudes(state);
-  const std::string text = state.Texts.Text(ResultLabel::alt_sun, prefixes, inputs.Months);
+  const std::string text = state.Texts.Text(ResultLabel::alt_sun, prefixes, FrenchMonthNames());
   EXPECT_EQ(text.rfind("Hauteur : -", 0), 0u) << text;
 }
 

@@ -307,7 +307,7 @@ TEST(GalileanShadowTest, FoundWithTheEngine) {
   EXPECT_EQ(again, satellite);
   // The satellite lies less than two radii from Jupiter's centre on the sky then.
   EXPECT_TRUE(inputs.JupiterPageActive);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   engine::EngineRoutines routines;
   calculator::Calculate(inputs, state, routines.Hooks());
   std::array<TScene, calculator::kGlobeViewCount> scenes = MakeGlobeScenes();

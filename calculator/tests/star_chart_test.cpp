@@ -208,7 +208,7 @@ TEST(EclipticChartTest, PointsOfACalculation) {
   inputs.Fields.SetValue(DateTimeField::annee, 2007);
   inputs.Fields.SetValue(DateTimeField::mois, 3);
   inputs.Fields.SetValue(DateTimeField::jour, 5);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   Calculate(inputs, state, engine::EngineHooks{});
   DrawEclipticPoints(EclipticChartPoints(state), kEclipticChartWidth, kEclipticChartHeight, canvas);
   ASSERT_EQ(canvas.ellipses.size(), 6u);

@@ -147,7 +147,7 @@ int RunEphemeris(int argc, const char* const* argv) {
   }
   try {
     TCalculatorInputs inputs = DefaultInputs();
-    engine::TEngineState state;
+    calculator::TCalculatorState state;
     engine::EngineRoutines routines(engine::PortableSatxyfm);
     PrintLines(calculator::GenerateEphemeris(
         request, inputs, [&](TCalculatorInputs& in) -> const engine::TEngineState& {

@@ -35,6 +35,7 @@
 namespace {
 
 using namespace engine;
+using namespace calculator;
 
 void Print(const char* record, const char* field, double value) {
   std::printf("%s.%s=%.17g\n", record, field, value);
@@ -46,7 +47,7 @@ void PrintIndexed(const char* record, int index, const char* field, double value
 #define NL_PRINT(record, object, field) Print(record, #field, (object).field)
 #define NL_PRINT_AT(record, i, object, field) PrintIndexed(record, i, #field, (object).field)
 
-void PrintRecords(const calculator::TCalculatorInputs& inputs, const TEngineState& s) {
+void PrintRecords(const calculator::TCalculatorInputs& inputs, const TCalculatorState& s) {
   static const char* const kFieldNames[] = {"jour", "mois", "annee", "HH", "MM", "SS"};
   for (int i = 0; i < calculator::kDateTimeFieldCount; ++i) {
     std::printf("Fields.%s=%d\n", kFieldNames[i],
@@ -175,7 +176,7 @@ void PrintRecords(const calculator::TCalculatorInputs& inputs, const TEngineStat
   }
 }
 
-void PrintTexts(const calculator::TCalculatorInputs& inputs, const TEngineState& s) {
+void PrintTexts(const calculator::TCalculatorInputs& inputs, const TCalculatorState& s) {
   for (int i = 0; i < kResultLabelCount; ++i) {
     const auto label = static_cast<ResultLabel>(i);
     if (!s.Texts.IsWritten(label)) continue;
@@ -281,7 +282,7 @@ int RunComet(int argc, char** argv) {
                                                DateTimeField::annee, DateTimeField::HH,
                                                DateTimeField::MM,    DateTimeField::SS};
     for (int i = 0; i < 6; ++i) inputs.Fields.TypeText(kOrder[i], std::to_string(values[i]));
-    TEngineState state;
+    TCalculatorState state;
     EngineRoutines routines(PortableSatxyfm);
     const auto rows = calculator::ParabolicCometEphemeris(
         inputs.Fields, state, [&] { calculator::Calculate(inputs, state, routines.Hooks()); },
@@ -377,7 +378,7 @@ int main(int argc, char** argv) {
     inputs.Observer.Longitude = longitude;
     inputs.JupiterPageActive = jupiter;
 
-    TEngineState state;
+    TCalculatorState state;
     EngineRoutines routines(withSatxy ? PortableSatxyfm : nullptr);
     calculator::Calculate(inputs, state, routines.Hooks());
     if (table) {

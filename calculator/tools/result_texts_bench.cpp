@@ -15,15 +15,16 @@ void BM_FullCalculationWithTexts(benchmark::State& state) {
   inputs.TimeSettings = {2, 0, 65};
   inputs.Observer.Latitude = 48.8817;
   inputs.Observer.Longitude = -2.4328;
-  engine::TEngineState engineState;
-  const engine::TResultPrefixes prefixes;
+  calculator::TCalculatorState engineState;
+  const calculator::MonthNames months = calculator::FrenchMonthNames();
+  const calculator::TResultPrefixes prefixes;
   std::size_t length = 0;
   for (auto _ : state) {
     engine::Calculate(inputs, engineState, engine::EngineHooks{});
     calculator::WriteCalculationResults(engineState, engine::EngineHooks{});
-    for (int i = 0; i < engine::kResultLabelCount; ++i) {
-      length += engineState.Texts.Text(static_cast<engine::ResultLabel>(i), prefixes, inputs.Months)
-                    .size();
+    for (int i = 0; i < calculator::kResultLabelCount; ++i) {
+      length +=
+          engineState.Texts.Text(static_cast<calculator::ResultLabel>(i), prefixes, months).size();
     }
   }
   benchmark::DoNotOptimize(length);

@@ -107,7 +107,7 @@ bool TForm11::GenerateLines(const TEphemerisRequest& request, std::vector<std::s
   // hundred result texts every day would cost ten times the calculation. The last day is
   // "&Calculer" itself, so the main window ends with that day's results as the table has them.
   Form1->PrepareInputs();
-  engine::TEngineState dayState;
+  calculator::TCalculatorState dayState;
   int calculated = 0;
   try {
     lines = GenerateEphemeris(

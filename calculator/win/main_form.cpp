@@ -26,7 +26,7 @@ namespace calculator {
 
 using namespace winui;
 using namespace sharedwin;
-using engine::ResultLabel;
+using calculator::ResultLabel;
 
 namespace {
 
@@ -521,7 +521,7 @@ void TForm1::BuildResultLabels() {
   // value: a label sized to the text of one calculation would cut a wider value of the next.
   auto place = [this](ResultLabel label, const char* sheet, int left, int line) {
     auto* control = static_cast<TLabel*>(
-        BuildForm(*this, Row<TLabel>(std::string(engine::LabelName(label)), sheet,
+        BuildForm(*this, Row<TLabel>(std::string(calculator::LabelName(label)), sheet,
                                      {left, 8 + line * kLineHeight, 216, 16})));
     control->SetAutoSize(false);
     control->SetWidth(kResultsRight - left);
@@ -529,14 +529,15 @@ void TForm1::BuildResultLabels() {
   };
   for (const TResultPlace& p : kResultPlaces) place(p.Label, p.Sheet, p.Left, p.Line);
   for (int planet = 0; planet < engine::kPlanetCount; ++planet) {
-    for (int k = 0; k < engine::kPlanetLabelCount - 1; ++k)
-      place(engine::PlanetResultLabel(planet, static_cast<engine::PlanetLabel>(k)),
+    for (int k = 0; k < calculator::kPlanetLabelCount - 1; ++k)
+      place(calculator::PlanetResultLabel(planet, static_cast<calculator::PlanetLabel>(k)),
             kPlanetSheets[planet], 8, k);
     place(kPlanetAltitudes[planet], kPlanetSheets[planet], 8, 10);
-    const ResultLabel field = engine::PlanetResultLabel(planet, engine::PlanetLabel::DiameterField);
+    const ResultLabel field =
+        calculator::PlanetResultLabel(planet, calculator::PlanetLabel::DiameterField);
     resultControls_[static_cast<int>(field)] =
-        FindComponent(engine::LabelName(field))
-            ? static_cast<TControl*>(FindComponent(engine::LabelName(field)))
+        FindComponent(calculator::LabelName(field))
+            ? static_cast<TControl*>(FindComponent(calculator::LabelName(field)))
             : nullptr;
   }
   // The globe views' menu (copy to the clipboard, settings, animation).
@@ -771,7 +772,7 @@ void TForm1::SpeedButton4Click(TObject*) {
 }
 
 void TForm1::ApplyResultTexts() {
-  for (int i = 0; i < engine::kResultLabelCount; ++i) {
+  for (int i = 0; i < calculator::kResultLabelCount; ++i) {
     const auto label = static_cast<ResultLabel>(i);
     if (!State.Texts.IsWritten(label)) continue;
     const std::string text = State.Texts.Text(label, Inputs.LanguageTexts, Inputs.Months);

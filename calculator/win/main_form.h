@@ -55,7 +55,7 @@ class TForm1 : public winui::TForm {
   // The calculation's inputs and records, living for the whole run. `Inputs.Observer` is the
   // observing site (`Observer`), `Inputs.LanguageTexts` the translated texts (`LanguageTexts`).
   TCalculatorInputs Inputs;
-  engine::TEngineState State;
+  calculator::TCalculatorState State;
 
   // ---- controls
   winui::TPanel* dateheure;
@@ -162,7 +162,7 @@ class TForm1 : public winui::TForm {
   void RURusse1Click(winui::TObject* sender);
 
   // The label that shows a result of the calculation.
-  winui::TControl* ResultControl(engine::ResultLabel label) const {
+  winui::TControl* ResultControl(calculator::ResultLabel label) const {
     return resultControls_[static_cast<int>(label)];
   }
   // Moves the controls after texts that a language made longer, widens the status panels and the
@@ -192,7 +192,7 @@ class TForm1 : public winui::TForm {
   winui::TSpinEdit* FieldControl(DateTimeField field) const;
   void LoadSolarPicture(SolarPicture picture);
 
-  std::array<winui::TControl*, engine::kResultLabelCount> resultControls_{};
+  std::array<winui::TControl*, calculator::kResultLabelCount> resultControls_{};
   std::optional<sharedwin::TFlowLine> dateLine_, timesLine_;
   winui::TForm* fieldCover_ = nullptr;
   std::array<bool, kDateTimeFieldCount> staleFields_{};

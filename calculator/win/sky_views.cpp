@@ -43,7 +43,7 @@ TOrientationOptions OrientationOptions(const TDisplayOptions& d) {
 }  // namespace
 
 TSkyViews::TSkyViews(winui::TComponent* owner, const TPlaces& places,
-                     const engine::TEngineState& state, std::function<void()> recalculate)
+                     const calculator::TCalculatorState& state, std::function<void()> recalculate)
     : state_(state),
       places_(places),
       recalculate_(std::move(recalculate)),

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calculator/core/bubble_chart.h"
+#include "calculator/core/calculator_state.h"
 #include "calculator/core/globe_orientation.h"
 #include "calculator/core/heliocentric_plots.h"
 #include "calculator/core/language_texts.h"
@@ -41,8 +42,8 @@ class TSkyViews {
     const TLanguageTexts* Texts = nullptr;
   };
   // `recalculate` runs "&Calculer" (a zoom change recalculates).
-  TSkyViews(winui::TComponent* owner, const TPlaces& places, const engine::TEngineState& state,
-            std::function<void()> recalculate);
+  TSkyViews(winui::TComponent* owner, const TPlaces& places,
+            const calculator::TCalculatorState& state, std::function<void()> recalculate);
 
   // After a calculation: orients the six scenes, places the satellites, redraws everything.
   void Update(const TDisplayOptions& options);
@@ -76,7 +77,7 @@ class TSkyViews {
   void ShowHud(TGlobeView v, const std::optional<std::string>& picked, int x, int y);
   void PaintPlot(winui::TPaintBox* box);
 
-  const engine::TEngineState& state_;
+  const calculator::TCalculatorState& state_;
   TPlaces places_;
   std::function<void()> recalculate_;
   std::array<scene::TScene, kGlobeViewCount> scenes_;

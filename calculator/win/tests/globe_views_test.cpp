@@ -167,7 +167,7 @@ TEST_F(GlobeViewsTest, EachGlobeShowsTheMeridianTurnedToTheEarthWithNorthUp) {
     inputs.Fields.SetValue(DateTimeField::jour, at.day);
     inputs.Fields.SetValue(DateTimeField::HH, at.hour);
     inputs.Fields.SetValue(DateTimeField::MM, at.minute);
-    engine::TEngineState state;
+    calculator::TCalculatorState state;
     Calculate(inputs, state, NoctilaneEngineHooks());
     TOrientationOptions options;
     options.ShowLibration = at.libration;
@@ -217,14 +217,14 @@ scene::TVec3 MoonPointAt(const scene::TScene& s, double angle, double fraction) 
   return {-r * std::sin(a), r * std::cos(a), std::sqrt(globe.Radius * globe.Radius - r * r)};
 }
 
-engine::TEngineState CalculatedAt(int year, int month, int day, int hour, int minute) {
+calculator::TCalculatorState CalculatedAt(int year, int month, int day, int hour, int minute) {
   TCalculatorInputs inputs;
   inputs.Fields.SetValue(DateTimeField::annee, year);
   inputs.Fields.SetValue(DateTimeField::mois, month);
   inputs.Fields.SetValue(DateTimeField::jour, day);
   inputs.Fields.SetValue(DateTimeField::HH, hour);
   inputs.Fields.SetValue(DateTimeField::MM, minute);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   Calculate(inputs, state, NoctilaneEngineHooks());
   return state;
 }

@@ -63,7 +63,7 @@ TEST_F(NoctilaneWindows, EnterInADateFieldCalculates) {
   Key(Form1->SS, VK_RETURN);
   ASSERT_TRUE(PumpUntil([&] { return Panel(3) != before; }));
   calculator::TCalculatorInputs in;
-  const engine::TEngineState ref = Reference(1, 1, 2007, 1, 0, 0, in);
+  const calculator::TCalculatorState ref = Reference(1, 1, 2007, 1, 0, 0, in);
   for (ResultLabel label :
        {ResultLabel::StatusJulianDay, ResultLabel::ra_sun, ResultLabel::dec_lune,
         ResultLabel::alt_sun, ResultLabel::dist_mars, ResultLabel::val_full, ResultLabel::magn_jupi,
@@ -71,7 +71,7 @@ TEST_F(NoctilaneWindows, EnterInADateFieldCalculates) {
     const std::string expected = ref.Texts.Text(label, in.LanguageTexts, in.Months);
     ASSERT_FALSE(expected.empty());
     const std::string shown = label == ResultLabel::StatusJulianDay ? Panel(3) : ResultText(label);
-    EXPECT_EQ(shown, expected) << engine::LabelName(label);
+    EXPECT_EQ(shown, expected) << calculator::LabelName(label);
   }
   // An impossible date moves forward through the day field.
   SetDate(31, 4, 2007, 12, 0, 0);
@@ -316,7 +316,7 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
 
   calculator::TCalculatorInputs in;
   Reference(30, 3, 1997, 20, 0, 0, in);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   CometOrbit orbit;
   std::string error;
   ASSERT_TRUE(ReadCometOrbit(Form10->Comets().Comets[8], orbit, &error)) << error;

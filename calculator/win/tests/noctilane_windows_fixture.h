@@ -55,7 +55,7 @@ namespace calculator::windows_test {
 namespace fs = std::filesystem;
 using namespace winui;
 using calculator::DateTimeField;
-using engine::ResultLabel;
+using calculator::ResultLabel;
 
 inline nltest::ProgramWatch program;
 inline std::vector<nltest::ShownBox>& boxes = program.boxes;  // message boxes shown
@@ -103,8 +103,8 @@ inline void SetDate(int d, int m, int y, int h, int n, int s) {
 }
 
 // The texts an independent run of the engine gives for the same inputs.
-inline engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
-                                      calculator::TCalculatorInputs& in) {
+inline calculator::TCalculatorState Reference(int d, int m, int y, int h, int n, int s,
+                                              calculator::TCalculatorInputs& in) {
   in = calculator::TCalculatorInputs{};
   in.Fields.SetValue(DateTimeField::annee, y);
   in.Fields.SetValue(DateTimeField::mois, m);
@@ -116,7 +116,7 @@ inline engine::TEngineState Reference(int d, int m, int y, int h, int n, int s,
   in.Observer = Form1->Inputs.Observer;
   in.LanguageTexts = Form1->Inputs.LanguageTexts;
   in.Months = Form1->Inputs.Months;
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   calculator::Calculate(in, state, engine::EngineHooks{});
   return state;
 }

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   inputs.Fields.SetValue(DateTimeField::jour, day);
   inputs.Fields.SetValue(DateTimeField::HH, hour);
   inputs.Fields.SetValue(DateTimeField::MM, minute);
-  engine::TEngineState state;
+  calculator::TCalculatorState state;
   auto scenes = scene::MakeGlobeScenes();
   std::array<TViewOrientation, kGlobeViewCount> orientations{};
   // Satellites where the views would show them (the satellite library is not bound here).
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
 
   auto calculate = [&] {
     TCalculatorInputs copy = inputs;
-    engine::TEngineState s = state;
+    calculator::TCalculatorState s = state;
     Calculate(copy, s, NoctilaneEngineHooks());
     s.Satellites = state.Satellites;
     OrientAllScenes(s, TOrientationOptions{}, orientations);
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
 
   if (argc > 2) {
     TCalculatorInputs copy = inputs;
-    engine::TEngineState s = state;
+    calculator::TCalculatorState s = state;
     Calculate(copy, s, NoctilaneEngineHooks());
     const auto& ph = s.Physical;
     std::printf(

@@ -1,4 +1,4 @@
-#include "engine/result_texts.h"
+#include "calculator/core/result_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,14 @@
 #include <set>
 #include <string>
 
+#include "calculator/core/calculation.h"
 #include "core/date_time.h"
 #include "engine/records.h"
-#include "engine/rise_transit_set.h"
 
-namespace engine {
+namespace calculator {
 namespace {
+
+using namespace engine;
 
 const char* const kDeg = "\xC2\xB0";
 
@@ -95,6 +97,17 @@ TEST(ResultTextsTest, LabelNamesAreUniqueAndFoundAgain) {
   EXPECT_EQ(LabelName(PlanetResultLabel(piMars, PlanetLabel::Illumination)), "frac_illume_mars");
   EXPECT_EQ(LabelName(PlanetResultLabel(piSaturn, PlanetLabel::DiameterField)), "appsaturne");
   EXPECT_EQ(LabelName(PlanetResultLabel(piMercury, PlanetLabel::Longitude)), "Longi_mercure");
+}
+
+TEST(MonthNamesTest, FrenchByDefault) {
+  const TCalculatorInputs inputs;
+  const MonthNames& months = inputs.Months;
+  EXPECT_EQ(months[0], "janvier");
+  EXPECT_EQ(months[1], "f\xC3\xA9vrier");
+  EXPECT_EQ(months[7], "ao\xC3\xBBt");
+  EXPECT_EQ(months[11],
+            "d\xC3\xA9"
+            "cembre");
 }
 
 TEST(FormatPhaseDateTest, TimeCommaTwoBlanksAndTheMonthName) {
@@ -182,4 +195,4 @@ TEST(ResultTextsTest, NonFiniteAndHugeValuesInEveryLabel) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace calculator

@@ -1,17 +1,27 @@
 #pragma once
-// The texts a calculation shows, keyed by the main window's control names. The engine writes no
-// window: a routine records the number it shows (an allocation-free write, so the planet loop can
-// run once a minute of a searched day), and the text is built when a window, a file writer or the
+// The texts a calculation shows, keyed by the main window's control names. The result writer
+// records the number each label shows (an allocation-free write, so a search can run the
+// calculation once a minute of a day), and the text is built when a window, a file writer or the
 // command-line tool asks for it, with the prefixes, roundings and units of each label.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/inputs.h"
+namespace calculator {
 
-namespace engine {
+// The translated prefixes of the result texts; empty until a language is loaded, so the texts then
+// carry none. They hold their suffixes (" :", ":", ": ") as loaded.
+struct TResultPrefixes {
+  std::string JulianDay, Altitude, Meridian, Distance, Diameter, Illumination, Phase, Magnitude;
+};
+
+// Full month names for the phase dates, UTF-8, January first. The windows set them from the user's
+// locale; French by default.
+using MonthNames = std::array<std::string, 12>;
+MonthNames FrenchMonthNames();
 
 // Every label, in order, with its control name: the enumeration and the name table are both made
 // from this one list, so that they cannot drift apart. The planet blocks share one layout (see
@@ -97,4 +107,4 @@ class ResultTexts {
 // "hh:nn,  d mmmm yyyy" (two blanks after the comma, the month's full name).
 std::string FormatPhaseDate(double dateTime, const MonthNames& months);
 
-}  // namespace engine
+}  // namespace calculator

@@ -1,4 +1,4 @@
-#include "engine/result_texts.h"
+#include "calculator/core/result_texts.h"
 
 #include <cstdio>
 
@@ -6,7 +6,12 @@
 #include "core/number_text.h"
 #include "engine/angles.h"
 
-namespace engine {
+namespace calculator {
+
+MonthNames FrenchMonthNames() {
+  return {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+          "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+}
 
 namespace {
 
@@ -143,7 +148,7 @@ std::string ResultTexts::Text(ResultLabel label, const TResultPrefixes& prefixes
     case TextKind::DmsTurn: {
       // The records keep the unreduced longitude the later steps use; the label shows the angle.
       // A value that rounds to 360° at the shown 0.001″ reads 0°.
-      double angle = ReduceInto360(value);
+      double angle = engine::ReduceInto360(value);
       if (angle >= 360 - 0.0005 / 3600) angle = 0;
       text += core::DegToDmsStr(angle, 3);
       break;
@@ -179,4 +184,4 @@ std::string FormatPhaseDate(double dateTime, const MonthNames& months) {
   return text;
 }
 
-}  // namespace engine
+}  // namespace calculator
