@@ -179,23 +179,19 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
         r.warnings.push_back(MissingValueWarning(v, *missing));
       continue;
     }
-    for (size_t c = 0; c < columns.size(); ++c) {
-      if (store.IsNull(v, c)) continue;
-      const std::string_view value = *store.Value(v, c);
-      if (!target[c] || value.empty()) {
-        store.SetNull(v, c);
-        continue;
-      }
+    store.TrimValues(v, [&](size_t c, std::string_view value) {
+      if (!target[c] || value.empty()) return VersionStore::kDropValue;
       const size_t width = columns[c].width > 0 ? static_cast<size_t>(columns[c].width) : 0;
       // A text of no more bytes than the width has no more characters either.
       if (width && value.size() > width) {
         const size_t n = Utf8PrefixBytes(value, width);
         if (n < value.size()) {
-          store.Shorten(v, c, n);
           ++r.valuesCut;
+          return n;
         }
       }
-    }
+      return value.size();
+    });
     kept.push_back(v);
   }
   store.KeepVersions(kept);

@@ -57,11 +57,12 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
 
 void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
   heads_.reserve(versions);
-  slots_.reserve(Dense() ? versions * columns_ : values);
+  // Slots of one word each: those of a version holding a long value grow the vector.
+  words_.reserve(Dense() ? versions * columns_ : values);
   pool_.reserve(poolBytes);
   // Reading a large file fills these once, front to back.
   core::AdviseLargePages(heads_.data(), heads_.capacity() * sizeof(Head));
-  core::AdviseLargePages(slots_.data(), slots_.capacity() * sizeof(Slot));
+  core::AdviseLargePages(words_.data(), words_.capacity() * sizeof(uint32_t));
   core::AdviseLargePages(pool_.data(), pool_.capacity());
 }
 
@@ -100,12 +101,19 @@ void VersionStore::PutInBase(size_t column, size_t offset, std::string_view valu
 }
 
 void VersionStore::SetNull(uint32_t number, size_t column) {
-  if (Slot* s = SlotOf(heads_[number - 1], column)) *s = Slot{0, kNull};
+  const Head& h = heads_[number - 1];
+  const size_t index = SlotIndex(h, column);
+  if (index != kNoSlot) PutSlot(h, index, Slot{0, kNull});
 }
 
 void VersionStore::Shorten(uint32_t number, size_t column, size_t length) {
-  Slot* s = SlotOf(heads_[number - 1], column);
-  if (s && s->length != kNull && length < s->length) s->length = static_cast<uint32_t>(length);
+  const Head& h = heads_[number - 1];
+  const size_t index = SlotIndex(h, column);
+  if (index == kNoSlot) return;
+  Slot s = SlotAt(h, index);
+  if (s.length == kNull || length >= s.length) return;
+  s.length = static_cast<uint32_t>(length);
+  PutSlot(h, index, s);
 }
 
 void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
@@ -158,14 +166,15 @@ void VersionStore::Clear() {
   base_ = ByteBuffer();
   pool_.clear();
   heads_.clear();
-  slots_.clear();
+  words_.clear();
+  slotCount_ = 0;
   building_ = false;
 }
 
 void VersionStore::Begin() {
   if (building_) Abort();
   building_ = true;
-  buildingHead_ = Head{pool_.size(), 0, 0, 0};
+  buildingHead_ = Head{pool_.size(), 0, 0, 0, 0};
   // Only the columns set are read back at the commit; a dense table starts from nulls.
   if (buildSlots_.size() != columns_ || Dense()) buildSlots_.assign(columns_, Slot{0, kNull});
 }
@@ -179,18 +188,37 @@ void VersionStore::Set(size_t column, std::string_view value) {
 
 uint32_t VersionStore::Commit() {
   // A file of at most 2 GiB holds fewer values than 32 bits count; only edits could pass them.
-  if (slots_.size() + columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
+  if (words_.size() + 2 * columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
   building_ = false;
   Head h = buildingHead_;
-  h.slotBegin = static_cast<uint32_t>(slots_.size());
-  if (Dense()) {
-    slots_.insert(slots_.end(), buildSlots_.begin(), buildSlots_.end());
-  } else {
+  h.slotBegin = static_cast<uint32_t>(words_.size());
+  // The version's slots in column order: every column of a dense table, else the mask's.
+  auto eachSlot = [&](auto&& f) {
+    if (Dense()) {
+      for (const Slot& s : buildSlots_) f(s);
+      return;
+    }
     for (uint64_t m = h.maskLow; m; m &= m - 1)
-      slots_.push_back(buildSlots_[static_cast<size_t>(std::countr_zero(m))]);
+      f(buildSlots_[static_cast<size_t>(std::countr_zero(m))]);
     for (uint32_t m = h.maskHigh; m; m &= m - 1)
-      slots_.push_back(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
+      f(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
+  };
+  bool fitsShort = true;
+  size_t count = 0;
+  eachSlot([&](const Slot& s) {
+    fitsShort = fitsShort && FitsShort(s);
+    ++count;
+  });
+  h.longSlots = !fitsShort;
+  if (fitsShort) {
+    eachSlot([&](const Slot& s) { words_.push_back(ShortWord(s)); });
+  } else {
+    eachSlot([&](const Slot& s) {
+      words_.push_back(s.offset);
+      words_.push_back(s.length);
+    });
   }
+  slotCount_ += count;
   heads_.push_back(h);
   return static_cast<uint32_t>(heads_.size());
 }
