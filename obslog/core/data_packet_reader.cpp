@@ -130,6 +130,23 @@ struct Attribute {
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether two names are the same bytes, eight at a time: the C library's comparison costs a call
+// for each of the many short names of every record.
+inline bool SameName(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // What ends an attribute's name: a blank, "=", ">", a quote, "<", "&" (2), or "/" (1), which
 // ends it only before ">".
 constexpr auto kNameEnds = [] {
@@ -607,7 +624,7 @@ void Parser::ReadRow(const Tag& tag) {
   size_t hint = 0;
   const size_t columnCount = rowAttrNames_.size();
   for (const Attribute& a : attrs_) {
-    if (a.name == "RowState") {
+    if (SameName(a.name, "RowState")) {
       if (hasState) Fail(a.nameOffset, "attribut RowState en double");
       hasState = true;
       DecodeText(a, scratch_);
@@ -616,7 +633,7 @@ void Parser::ReadRow(const Tag& tag) {
     }
     // Attributes come in column order; look there first.
     size_t col = hint;
-    if (col >= columnCount || rowAttrNames_[col] != a.name) {
+    if (col >= columnCount || !SameName(rowAttrNames_[col], a.name)) {
       const auto found = byRowName_.find(a.name);
       if (found == byRowName_.end())
         Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));

@@ -55,6 +55,42 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
   return true;
 }
 
+void VersionStore::Pool::reserve(size_t bytes) {
+  if (bytes <= capacity_) return;
+  auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+  if (size_) std::memcpy(larger.get(), bytes_.get(), size_);
+  bytes_ = std::move(larger);
+  capacity_ = bytes;
+}
+
+void VersionStore::Pool::append(std::string_view value) {
+  const size_t n = value.size();
+  if (capacity_ - size_ < n) reserve(std::max(size_ + n, capacity_ * 2 + 4096));
+  char* to = bytes_.get() + size_;
+  const char* from = value.data();
+  size_ += n;
+  // Up to 16 bytes in two copies of a fixed size that may overlap, which compilers make moves.
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n && n < 4) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  } else if (n) {
+    std::memcpy(to, from, n);
+  }
+}
+
 void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
   heads_.reserve(versions);
   // Slots of one word each: those of a version holding a long value grow the vector.
@@ -164,7 +200,7 @@ void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
 
 void VersionStore::Clear() {
   base_ = ByteBuffer();
-  pool_.clear();
+  pool_.resize(0);
   heads_.clear();
   words_.clear();
   slotCount_ = 0;

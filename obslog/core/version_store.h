@@ -116,8 +116,7 @@ class VersionStore {
     if (index == kNoSlot) return std::nullopt;
     const Slot s = SlotAt(h, index);
     if (s.length == kNull) return std::nullopt;
-    if (s.offset & kInBase) return std::string_view(base_.Data() + (s.offset & ~kInBase), s.length);
-    return std::string_view(pool_.data() + h.poolBegin + s.offset, s.length);
+    return ViewOf(h, s);
   }
   bool IsNull(uint32_t number, size_t column) const {
     const Head& h = heads_[number - 1];
@@ -186,7 +185,23 @@ class VersionStore {
 
   size_t columns_ = 0;
   ByteBuffer base_;
-  std::string pool_;
+  // The values' bytes, in a buffer that grows by doubling; a short value (most are a few bytes)
+  // is appended without a call to the C library, whose copy of a few bytes is slow on some
+  // systems.
+  class Pool {
+   public:
+    const char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
+    void reserve(size_t bytes);
+    void resize(size_t bytes) { size_ = bytes; }  // only to fewer bytes
+    void append(std::string_view value);
+
+   private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0, capacity_ = 0;
+  };
+  Pool pool_;
   std::vector<Head> heads_;
   std::vector<uint32_t> words_;  // the slots of every version, in order
   size_t slotCount_ = 0;

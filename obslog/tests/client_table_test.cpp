@@ -56,6 +56,25 @@ TEST(VersionStore, KeepVersionsInAnyOrder) {
   EXPECT_THROW(store.KeepVersions({2}), core::Error);
 }
 
+// Values of every length up to past the short copies come back byte for byte, beside others.
+TEST(VersionStore, ValuesOfEveryShortLength) {
+  VersionStore store(2);
+  std::vector<std::string> values;
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string value;
+    for (size_t i = 0; i < n; ++i) value.push_back(static_cast<char>('A' + (n * 7 + i) % 50));
+    store.Begin();
+    store.Set(0, value);
+    store.Set(1, "|");
+    store.Commit();
+    values.push_back(value);
+  }
+  for (uint32_t v = 1; v <= store.Count(); ++v) {
+    EXPECT_EQ(store.Value(v, 0), values[v - 1]);
+    EXPECT_EQ(store.Value(v, 1), "|");
+  }
+}
+
 // Versions hold what was set, whatever the number of columns (up to the mask's and past it),
 // the order of the sets, nulls and cuts made afterwards, or versions given up while built; a
 // version keeps a slot for each value it has, not for each column.
