@@ -552,6 +552,7 @@ TEST(ReportDatabase, OpenBegunOnAThreadEndsAsTheOpenAtOnce) {
       std::vector<std::string> names;
       bool readOnly = false, fileMissing = false, kept = false, lockedOut = false;
       size_t records = 0;
+      bool operator==(const Opened&) const = default;
     };
     auto open = [&](bool begun) {
       Dir d;
@@ -587,13 +588,9 @@ TEST(ReportDatabase, OpenBegunOnAThreadEndsAsTheOpenAtOnce) {
       return o;
     };
     const Opened atOnce = open(false), begun = open(true);
-    EXPECT_EQ(begun.messages, atOnce.messages);
-    EXPECT_EQ(begun.names, atOnce.names);
-    EXPECT_EQ(begun.readOnly, atOnce.readOnly);
-    EXPECT_EQ(begun.fileMissing, atOnce.fileMissing);
-    EXPECT_EQ(begun.records, atOnce.records);
-    EXPECT_EQ(begun.kept, atOnce.kept);
-    EXPECT_EQ(begun.lockedOut, atOnce.lockedOut);
+    EXPECT_TRUE(begun == atOnce) << "begun:\n"
+                                 << begun.messages << begun.records << "\nat once:\n"
+                                 << atOnce.messages << atOnce.records;
     EXPECT_EQ(atOnce.lockedOut, kind != "DATABASE a file");
     EXPECT_EQ(atOnce.messages.empty(), kind == "good") << atOnce.messages;
   }
