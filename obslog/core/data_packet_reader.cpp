@@ -2,6 +2,7 @@
 #include "obslog/core/data_packet.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,10 @@
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/error.h"
 #include "core/files.h"
@@ -120,14 +125,92 @@ struct Attribute {
   std::string_view raw;  // between the quotes, entities not decoded
   size_t nameOffset;
   size_t valueOffset;
+  bool plain;  // ASCII without entities: the value reads as itself
 };
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-inline bool IsPlain(std::string_view raw) {
-  for (char c : raw)
-    if (static_cast<unsigned char>(c) >= 0x80 || c == '&') return false;
+// Whether two names are the same bytes, eight at a time: the C library's comparison costs a call
+// for each of the many short names of every record.
+inline bool SameName(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
   return true;
+}
+
+// What ends an attribute's name: a blank, "=", ">", a quote, "<", "&" (2), or "/" (1), which
+// ends it only before ">".
+constexpr auto kNameEnds = [] {
+  std::array<uint8_t, 256> t{};
+  for (unsigned char c : {' ', '\t', '\r', '\n', '=', '>', '"', '\'', '<', '&'}) t[c] = 2;
+  t['/'] = 1;
+  return t;
+}();
+
+// Where the attribute name starting at `p` ends (`size`: at the end of the text).
+inline size_t NameEnd(const char* s, size_t p, size_t size) {
+  for (;; ++p) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time up to the first that may end it: one below "0" (blanks, quotes,
+    // "&", "/", and bytes of 8 bits, read as negative), "<", "=" or ">".
+    const __m128i below = _mm_set1_epi8('0'), lt = _mm_set1_epi8('<'), eq = _mm_set1_epi8('='),
+                  gt = _mm_set1_epi8('>');
+    for (; p + 16 <= size; p += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+      const __m128i may =
+          _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(chunk, below), _mm_cmpeq_epi8(chunk, lt)),
+                       _mm_or_si128(_mm_cmpeq_epi8(chunk, eq), _mm_cmpeq_epi8(chunk, gt)));
+      if (const auto hits = static_cast<unsigned>(_mm_movemask_epi8(may))) {
+        p += static_cast<size_t>(__builtin_ctz(hits));
+        break;
+      }
+    }
+#endif
+    if (p >= size) return size;
+    const uint8_t ends = kNameEnds[static_cast<unsigned char>(s[p])];
+    if (ends == 2 || (ends == 1 && p + 1 < size && s[p + 1] == '>')) return p;
+  }
+}
+
+// The first `quote` in the `n` bytes from `p` (null: none), and whether the bytes before it are
+// all ASCII without "&" (`plain`): one pass over a value finds its end and tells whether it
+// needs decoding.
+inline const char* FindQuote(const char* p, size_t n, char quote, bool& plain) {
+  bool odd = false;
+#if defined(__SSE2__)
+  const __m128i quotes = _mm_set1_epi8(quote), amps = _mm_set1_epi8('&');
+  for (; n >= 16; p += 16, n -= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quotes)));
+    // The high bit of a byte of 8 bits, or "&".
+    const auto others = static_cast<unsigned>(_mm_movemask_epi8(chunk) |
+                                              _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, amps)));
+    if (hits) {
+      const unsigned at = static_cast<unsigned>(__builtin_ctz(hits));
+      plain = !odd && !(others & ((1u << at) - 1));
+      return p + at;
+    }
+    odd = odd || others;
+  }
+#endif
+  for (; n > 0; ++p, --n) {
+    if (*p == quote) {
+      plain = !odd;
+      return p;
+    }
+    odd = odd || static_cast<unsigned char>(*p) >= 0x80 || *p == '&';
+  }
+  plain = !odd;
+  return nullptr;
 }
 
 class Parser {
@@ -195,8 +278,14 @@ class Parser {
     if (!file_) return;
     for (;;) {
       const char* lt = core::FindByte(s_.data() + p_, s_.size() - p_, '<');
-      if (lt && core::FindByte(lt + 1, static_cast<size_t>(s_.data() + s_.size() - lt - 1), '<'))
+      const char* next =
+          lt ? core::FindByte(lt + 1, static_cast<size_t>(s_.data() + s_.size() - lt - 1), '<')
+             : nullptr;
+      if (next) {
+        // The values of the tag end before it: NextTag looks no further.
+        nextLt_ = static_cast<size_t>(next - s_.data());
         return;
+      }
       if (!More()) return;
     }
   }
@@ -306,13 +395,7 @@ Tag Parser::NextTag() {
     if (!hadSpace) Fail(p_, "blanc attendu avant un attribut");
     // A "/" belongs to the name unless it closes the tag ("web_nb/s").
     const size_t nameStart = p_;
-    while (p_ < s_.size()) {
-      const char d = s_[p_];
-      if (IsSpace(d) || d == '=' || d == '>' || d == '"' || d == '\'' || d == '<' || d == '&')
-        break;
-      if (d == '/' && p_ + 1 < s_.size() && s_[p_ + 1] == '>') break;
-      ++p_;
-    }
+    p_ = NameEnd(s_.data(), p_, s_.size());
     if (p_ == nameStart) Fail(p_, "nom d'attribut attendu");
     const std::string_view name = s_.substr(nameStart, p_ - nameStart);
     SkipSpace();
@@ -330,14 +413,15 @@ Tag Parser::NextTag() {
       const char* lt = core::FindByte(s_.data() + valueStart, s_.size() - valueStart, '<');
       nextLt_ = lt ? static_cast<size_t>(lt - s_.data()) : s_.size();
     }
-    const char* end = core::FindByte(s_.data() + p_, nextLt_ - p_, quote);
+    bool plain;
+    const char* end = FindQuote(s_.data() + p_, nextLt_ - p_, quote, plain);
     if (!end) {
       if (nextLt_ < s_.size()) Fail(nextLt_, "'<' dans une valeur d'attribut");
       Fail(valueStart, "valeur d'attribut non terminée");
     }
     const size_t valueEnd = static_cast<size_t>(end - s_.data());
-    attrs_.push_back(
-        Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart});
+    attrs_.push_back(Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart,
+                               valueStart, plain});
     p_ = valueEnd + 1;
   }
 }
@@ -540,7 +624,7 @@ void Parser::ReadRow(const Tag& tag) {
   size_t hint = 0;
   const size_t columnCount = rowAttrNames_.size();
   for (const Attribute& a : attrs_) {
-    if (a.name == "RowState") {
+    if (SameName(a.name, "RowState")) {
       if (hasState) Fail(a.nameOffset, "attribut RowState en double");
       hasState = true;
       DecodeText(a, scratch_);
@@ -549,7 +633,7 @@ void Parser::ReadRow(const Tag& tag) {
     }
     // Attributes come in column order; look there first.
     size_t col = hint;
-    if (col >= columnCount || rowAttrNames_[col] != a.name) {
+    if (col >= columnCount || !SameName(rowAttrNames_[col], a.name)) {
       const auto found = byRowName_.find(a.name);
       if (found == byRowName_.end())
         Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
@@ -564,7 +648,7 @@ void Parser::ReadRow(const Tag& tag) {
     if (binary_[col]) {
       DecodeBase64(a, scratch_);
       if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
-    } else if (IsPlain(a.raw)) {
+    } else if (a.plain) {
       // ASCII without entities reads as itself: the value stays where it is in the file.
       if (kept < 0) continue;
       if (file_)

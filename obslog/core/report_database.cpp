@@ -1,6 +1,7 @@
 #include "obslog/core/report_database.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -178,23 +179,19 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
         r.warnings.push_back(MissingValueWarning(v, *missing));
       continue;
     }
-    for (size_t c = 0; c < columns.size(); ++c) {
-      if (store.IsNull(v, c)) continue;
-      const std::string_view value = *store.Value(v, c);
-      if (!target[c] || value.empty()) {
-        store.SetNull(v, c);
-        continue;
-      }
+    store.TrimValues(v, [&](size_t c, std::string_view value) {
+      if (!target[c] || value.empty()) return VersionStore::kDropValue;
       const size_t width = columns[c].width > 0 ? static_cast<size_t>(columns[c].width) : 0;
       // A text of no more bytes than the width has no more characters either.
       if (width && value.size() > width) {
         const size_t n = Utf8PrefixBytes(value, width);
         if (n < value.size()) {
-          store.Shorten(v, c, n);
           ++r.valuesCut;
+          return n;
         }
       }
-    }
+      return value.size();
+    });
     kept.push_back(v);
   }
   store.KeepVersions(kept);
@@ -312,6 +309,10 @@ std::string ReportDatabase::DatabasePath() const {
 
 namespace {
 
+std::string MemoryShortText(uintmax_t fileSize) {
+  return "mémoire insuffisante pour " + std::to_string(fileSize) + " octets";
+}
+
 // Copies the file that was read only in part aside as "<path>.bad-<stamp>", byte for byte as it
 // was read (`readSize` bytes). Returns the copy's path, or nothing with `error` saying why no
 // whole copy was made.
@@ -356,17 +357,95 @@ std::string KeepDamagedCopy(const std::string& path, size_t readSize, std::strin
 
 }  // namespace
 
-OpenResult ReportDatabase::OpenReportDatabase() {
+// What the open finds before it touches the table: the messages of the folder, the lock and the
+// file's size, and the file read into a packet in the table's layout.
+struct ReportDatabase::FileStage {
   OpenResult r;
-  if (!OpenDatabaseFolder(r)) return r;
-  LockDatabaseFile(r);
-  if (core::FileExists(DatabasePath()))
-    ReadDatabaseFile(r);
-  else
+  std::vector<std::string> columns;  // the file's columns to keep (ColumnsToRead)
+  std::vector<ColumnDef> layout;     // the table's columns
+  bool folderFailed = false;
+  bool fileMissing = false;
+  uintmax_t fileSize = 0;
+  bool read = false;  // `packet` holds what reading the file gave
+  DataPacket packet;
+  PacketReadError readError;
+  PacketFileRead fileRead;
+  std::string error;          // why the file could not be read
+  std::exception_ptr thrown;  // anything else that stopped the stage on its thread
+};
+
+ReportDatabase::~ReportDatabase() {
+  if (reader_.joinable()) reader_.join();
+}
+
+void ReportDatabase::BeginOpen() {
+  if (started_) return;
+  auto stage = std::make_unique<FileStage>();
+  stage->columns = ColumnsToRead(cds1);
+  stage->layout = cds1.Columns();
+  FileStage* const s = stage.get();
+  try {
+    reader_ = std::thread([this, s] {
+      try {
+        RunFileStage(*s);
+      } catch (...) {
+        s->thrown = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread: the open does it all itself
+  }
+  started_ = std::move(stage);
+}
+
+OpenResult ReportDatabase::OpenReportDatabase() {
+  std::unique_ptr<FileStage> stage = std::move(started_);
+  if (stage) {
+    reader_.join();
+    if (stage->thrown) std::rethrow_exception(stage->thrown);
+  } else {
+    stage = std::make_unique<FileStage>();
+    stage->columns = ColumnsToRead(cds1);
+    stage->layout = cds1.Columns();
+    RunFileStage(*stage);
+  }
+  OpenResult& r = stage->r;
+  if (stage->folderFailed) {
+    cds1.SetReadOnly(true);
+    return std::move(r);
+  }
+  if (stage->fileMissing) {
     StartEmptyDatabase(r);
+  } else if (stage->read) {
+    try {
+      MergeDatabase(*stage);
+    } catch (const std::bad_alloc&) {
+      // Too many records for the memory there is: whatever was read in part is not the base.
+      stage->error = MemoryShortText(stage->fileSize);
+    }
+  }
+  if (!stage->error.empty()) {
+    // Never save an empty or partial table over a file that could not even be read.
+    readOnly_ = true;
+    r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + DatabasePath() +
+                                                  "\" : " + stage->error +
+                                                  "\nLa base est ouverte en lecture seule."});
+  }
   if (readOnly_) cds1.SetReadOnly(true);
   r.readOnly = readOnly_;
-  return r;
+  return std::move(r);
+}
+
+void ReportDatabase::RunFileStage(FileStage& stage) {
+  if (!OpenDatabaseFolder(stage.r)) {
+    stage.folderFailed = true;
+    return;
+  }
+  LockDatabaseFile(stage.r);
+  if (core::FileExists(DatabasePath()))
+    ReadDatabaseFile(stage);
+  else
+    stage.fileMissing = true;
 }
 
 bool ReportDatabase::OpenDatabaseFolder(OpenResult& r) {
@@ -379,7 +458,6 @@ bool ReportDatabase::OpenDatabaseFolder(OpenResult& r) {
   // create it.
   readOnly_ = true;
   r.readOnly = true;
-  cds1.SetReadOnly(true);
   const std::string reason = core::FileExists(folder)
                                  ? "\"" + folder + "\" est un fichier, pas un dossier"
                                  : "impossible de créer le dossier \"" + folder + "\" (" +
@@ -416,14 +494,15 @@ void ReportDatabase::LockDatabaseFile(OpenResult& r) {
   }
 }
 
-void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
+void ReportDatabase::ReadDatabaseFile(FileStage& stage) {
   const std::string path = DatabasePath();
   std::error_code sizeError;
   const uintmax_t fileSize = fs::file_size(PathOf(path), sizeError);
+  stage.fileSize = fileSize;
   if (!sizeError && fileSize > kMaxPacketBytes) {
     // Not even a copy aside could be trusted; the file stays exactly as it is.
     readOnly_ = true;
-    r.messages.push_back(
+    stage.r.messages.push_back(
         {MessageKind::Error, "Le fichier \"" + path + "\" est trop grand pour être lu (" +
                                  std::to_string(fileSize) + " octets, au plus " +
                                  std::to_string(kMaxPacketBytes) +
@@ -431,37 +510,29 @@ void ReportDatabase::ReadDatabaseFile(OpenResult& r) {
                                  "lecture seule et rien n'y sera enregistré."});
     return;
   }
-  std::string error;
   try {
-    if (ReadAndMergeDatabase(r, error)) return;
+    // Read in pieces and in the table's layout, so that the records' versions become the
+    // table's as they are: the values are copied once, without the file's markup.
+    stage.fileRead =
+        ReadDataPacketFile(path, stage.packet, &stage.readError, &stage.columns, &stage.layout);
+    if (stage.fileRead.fileError.empty())
+      stage.read = true;
+    else
+      stage.error = stage.fileRead.fileError;
   } catch (const std::bad_alloc&) {
-    // Too many records for the memory there is: whatever was read in part is not the base.
-    error = "mémoire insuffisante pour " + std::to_string(fileSize) + " octets";
+    stage.packet = DataPacket{};  // what was read in part is not the base
+    stage.error = MemoryShortText(fileSize);
   }
-  // Never save an empty or partial table over a file that could not even be read.
-  readOnly_ = true;
-  r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + path + "\" : " +
-                                                error + "\nLa base est ouverte en lecture seule."});
 }
 
-bool ReportDatabase::ReadAndMergeDatabase(OpenResult& r, std::string& error) {
+void ReportDatabase::MergeDatabase(FileStage& stage) {
+  OpenResult& r = stage.r;
   const std::string path = DatabasePath();
-  DataPacket packet;
-  PacketReadError readError;
-  const std::vector<std::string> columns = ColumnsToRead(cds1);
-  // Read in pieces and in the table's layout, so that the records' versions become the table's
-  // as they are: the values are copied once, without the file's markup.
-  const PacketFileRead read =
-      ReadDataPacketFile(path, packet, &readError, &columns, &cds1.Columns());
-  if (!read.fileError.empty()) {
-    error = read.fileError;
-    return false;
-  }
-  const size_t readSize = read.bytesRead;
-  const MergeResult m =
-      MergeDataPacket(cds1, std::move(packet), read.complete ? nullptr : &readError, path);
+  const size_t readSize = stage.fileRead.bytesRead;
+  const MergeResult m = MergeDataPacket(cds1, std::move(stage.packet),
+                                        stage.fileRead.complete ? nullptr : &stage.readError, path);
   r.recordsRead = m.recordsRead;
-  if (m.Lossless()) return true;
+  if (m.Lossless()) return;
   std::string text;
   for (const std::string& w : m.warnings) text += w + "\n";
   if (m.recordsRead == 0 && readSize > 0) {
@@ -473,7 +544,7 @@ bool ReportDatabase::ReadAndMergeDatabase(OpenResult& r, std::string& error) {
         "Aucun enregistrement n'a pu être lu : le fichier n'est pas modifié, la base est "
         "ouverte en lecture seule et rien n'y sera enregistré.";
     r.messages.push_back({MessageKind::Error, text});
-    return true;
+    return;
   }
   if (!readOnly_) {
     std::string keepError;
@@ -488,7 +559,6 @@ bool ReportDatabase::ReadAndMergeDatabase(OpenResult& r, std::string& error) {
     }
   }
   r.messages.push_back({m.complete ? MessageKind::Warning : MessageKind::Error, text});
-  return true;
 }
 
 void ReportDatabase::StartEmptyDatabase(OpenResult& r) {

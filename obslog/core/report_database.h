@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "obslog/core/client_table.h"
@@ -70,6 +72,7 @@ class ReportDatabase {
  public:
   // `directory` plays the current directory; empty means the process's own.
   explicit ReportDatabase(std::string directory = {});
+  ~ReportDatabase();
 
   ClientTable cds1;
 
@@ -84,6 +87,12 @@ class ReportDatabase {
   // another instance holds the lock, or DATABASE is not a folder, the database is opened
   // read-only so that nothing is ever written over it.
   OpenResult OpenReportDatabase();
+  // Starts the part of the open that needs no table (DATABASE made, the lock taken, the file
+  // read) on a thread of its own, so that it goes on while the windows are made;
+  // OpenReportDatabase then waits for it and finishes the open (the records put into `cds1`, a
+  // damaged file kept aside, the messages) exactly as it would have alone. Nothing touches
+  // `cds1` before that. Without it, OpenReportDatabase does all of it at once.
+  void BeginOpen();
 
   // Close: posts or cancels a pending row, then replaces the file atomically with the whole
   // table (every version, whatever the filter shows). A read-only database writes nothing; a
@@ -93,22 +102,28 @@ class ReportDatabase {
   bool ReadOnly() const { return readOnly_; }
 
  private:
-  // The steps of OpenReportDatabase, each adding its messages to `r`.
+  // What the open finds before it touches the table (see FileStage in the source).
+  struct FileStage;
+  // The steps of OpenReportDatabase, each adding its messages to the result.
+  // The folder, the lock and the file read into a packet: nothing here touches `cds1`.
+  void RunFileStage(FileStage& stage);
   // DATABASE made when missing; false: it cannot be, and the database is read-only.
   bool OpenDatabaseFolder(OpenResult& r);
   // The lock taken (with what a killed save left cleared away), or the database read-only.
   void LockDatabaseFile(OpenResult& r);
-  // The existing file read whole, unless too large or unreadable (then read-only).
-  void ReadDatabaseFile(OpenResult& r);
-  // The file read and its records put into the table; a file read only in part is kept aside
-  // first. False, with the reason in `error`, when the file cannot be read.
-  bool ReadAndMergeDatabase(OpenResult& r, std::string& error);
+  // The existing file read whole, unless too large (then read-only).
+  void ReadDatabaseFile(FileStage& stage);
+  // The records read put into the table; a file read only in part is kept aside first.
+  void MergeDatabase(FileStage& stage);
   // No file yet: an empty table, and the message that offers to create the file.
   void StartEmptyDatabase(OpenResult& r);
 
   std::string appDir_;
   bool readOnly_ = false;
   DatabaseLock lock_;
+  // The file stage started by BeginOpen, and the thread running it.
+  std::unique_ptr<FileStage> started_;
+  std::thread reader_;
 };
 
 }  // namespace obslog

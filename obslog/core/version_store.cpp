@@ -55,13 +55,50 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
   return true;
 }
 
+void VersionStore::Pool::reserve(size_t bytes) {
+  if (bytes <= capacity_) return;
+  auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+  if (size_) std::memcpy(larger.get(), bytes_.get(), size_);
+  bytes_ = std::move(larger);
+  capacity_ = bytes;
+}
+
+void VersionStore::Pool::append(std::string_view value) {
+  const size_t n = value.size();
+  if (capacity_ - size_ < n) reserve(std::max(size_ + n, capacity_ * 2 + 4096));
+  char* to = bytes_.get() + size_;
+  const char* from = value.data();
+  size_ += n;
+  // Up to 16 bytes in two copies of a fixed size that may overlap, which compilers make moves.
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n && n < 4) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  } else if (n) {
+    std::memcpy(to, from, n);
+  }
+}
+
 void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
   heads_.reserve(versions);
-  slots_.reserve(Dense() ? versions * columns_ : values);
+  // Slots of one word each: those of a version holding a long value grow the vector.
+  words_.reserve(Dense() ? versions * columns_ : values);
   pool_.reserve(poolBytes);
   // Reading a large file fills these once, front to back.
   core::AdviseLargePages(heads_.data(), heads_.capacity() * sizeof(Head));
-  core::AdviseLargePages(slots_.data(), slots_.capacity() * sizeof(Slot));
+  core::AdviseLargePages(words_.data(), words_.capacity() * sizeof(uint32_t));
   core::AdviseLargePages(pool_.data(), pool_.capacity());
 }
 
@@ -100,12 +137,19 @@ void VersionStore::PutInBase(size_t column, size_t offset, std::string_view valu
 }
 
 void VersionStore::SetNull(uint32_t number, size_t column) {
-  if (Slot* s = SlotOf(heads_[number - 1], column)) *s = Slot{0, kNull};
+  const Head& h = heads_[number - 1];
+  const size_t index = SlotIndex(h, column);
+  if (index != kNoSlot) PutSlot(h, index, Slot{0, kNull});
 }
 
 void VersionStore::Shorten(uint32_t number, size_t column, size_t length) {
-  Slot* s = SlotOf(heads_[number - 1], column);
-  if (s && s->length != kNull && length < s->length) s->length = static_cast<uint32_t>(length);
+  const Head& h = heads_[number - 1];
+  const size_t index = SlotIndex(h, column);
+  if (index == kNoSlot) return;
+  Slot s = SlotAt(h, index);
+  if (s.length == kNull || length >= s.length) return;
+  s.length = static_cast<uint32_t>(length);
+  PutSlot(h, index, s);
 }
 
 void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
@@ -156,16 +200,17 @@ void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
 
 void VersionStore::Clear() {
   base_ = ByteBuffer();
-  pool_.clear();
+  pool_.resize(0);
   heads_.clear();
-  slots_.clear();
+  words_.clear();
+  slotCount_ = 0;
   building_ = false;
 }
 
 void VersionStore::Begin() {
   if (building_) Abort();
   building_ = true;
-  buildingHead_ = Head{pool_.size(), 0, 0, 0};
+  buildingHead_ = Head{pool_.size(), 0, 0, 0, 0};
   // Only the columns set are read back at the commit; a dense table starts from nulls.
   if (buildSlots_.size() != columns_ || Dense()) buildSlots_.assign(columns_, Slot{0, kNull});
 }
@@ -179,18 +224,37 @@ void VersionStore::Set(size_t column, std::string_view value) {
 
 uint32_t VersionStore::Commit() {
   // A file of at most 2 GiB holds fewer values than 32 bits count; only edits could pass them.
-  if (slots_.size() + columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
+  if (words_.size() + 2 * columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
   building_ = false;
   Head h = buildingHead_;
-  h.slotBegin = static_cast<uint32_t>(slots_.size());
-  if (Dense()) {
-    slots_.insert(slots_.end(), buildSlots_.begin(), buildSlots_.end());
-  } else {
+  h.slotBegin = static_cast<uint32_t>(words_.size());
+  // The version's slots in column order: every column of a dense table, else the mask's.
+  auto eachSlot = [&](auto&& f) {
+    if (Dense()) {
+      for (const Slot& s : buildSlots_) f(s);
+      return;
+    }
     for (uint64_t m = h.maskLow; m; m &= m - 1)
-      slots_.push_back(buildSlots_[static_cast<size_t>(std::countr_zero(m))]);
+      f(buildSlots_[static_cast<size_t>(std::countr_zero(m))]);
     for (uint32_t m = h.maskHigh; m; m &= m - 1)
-      slots_.push_back(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
+      f(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
+  };
+  bool fitsShort = true;
+  size_t count = 0;
+  eachSlot([&](const Slot& s) {
+    fitsShort = fitsShort && FitsShort(s);
+    ++count;
+  });
+  h.longSlots = !fitsShort;
+  if (fitsShort) {
+    eachSlot([&](const Slot& s) { words_.push_back(ShortWord(s)); });
+  } else {
+    eachSlot([&](const Slot& s) {
+      words_.push_back(s.offset);
+      words_.push_back(s.length);
+    });
   }
+  slotCount_ += count;
   heads_.push_back(h);
   return static_cast<uint32_t>(heads_.size());
 }

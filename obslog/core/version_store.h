@@ -34,7 +34,9 @@ class ByteBuffer {
 // text (UTF-8) or, for picture columns, bytes; a column without a value is null.
 // A version keeps slots for its values only (a mask tells which columns have one), so that a row
 // of one short value costs a few dozen bytes whatever the number of columns; tables of more
-// columns than the mask holds keep a slot for every column.
+// columns than the mask holds keep a slot for every column. A slot is one word of 4 bytes (where
+// the value starts in its version and its length, both under 64 KiB) unless a value of the
+// version is longer, lies further or in the base text: then each slot of that version takes two.
 class VersionStore {
  public:
   VersionStore() = default;
@@ -44,7 +46,7 @@ class VersionStore {
   void SetColumnCount(size_t columnCount);  // only while empty
   size_t Count() const { return heads_.size(); }
   size_t PoolBytes() const { return pool_.size(); }
-  size_t ValueCount() const { return slots_.size(); }  // slots kept, nulls of edits included
+  size_t ValueCount() const { return slotCount_; }  // slots kept, nulls of edits included
   // Room for `versions` versions holding `values` values in all and `poolBytes` bytes of values
   // of their own.
   void Reserve(size_t versions, size_t poolBytes, size_t values);
@@ -74,6 +76,35 @@ class VersionStore {
   // Changes a stored value in place: null, or its first `length` bytes.
   void SetNull(uint32_t number, size_t column);
   void Shorten(uint32_t number, size_t column, size_t length);
+  // Goes through the values a version has, in column order: `keep(column, value)` returns how
+  // many of its bytes stay (its size: all; fewer: cut) or kDropValue (null). One pass over the
+  // version's slots, for work that sees every value of every row.
+  static constexpr size_t kDropValue = ~size_t{0};
+  template <class Keep>
+  void TrimValues(uint32_t number, Keep&& keep) {
+    const Head& h = heads_[number - 1];
+    size_t index = 0;
+    auto visit = [&](size_t column) {
+      Slot s = SlotAt(h, index);
+      if (s.length != kNull) {
+        const size_t n = keep(column, ViewOf(h, s));
+        if (n == kDropValue) {
+          PutSlot(h, index, Slot{0, kNull});
+        } else if (n < s.length) {
+          s.length = static_cast<uint32_t>(n);
+          PutSlot(h, index, s);
+        }
+      }
+      ++index;
+    };
+    if (Dense()) {
+      for (size_t c = 0; c < columns_; ++c) visit(c);
+      return;
+    }
+    for (uint64_t m = h.maskLow; m; m &= m - 1) visit(static_cast<size_t>(std::countr_zero(m)));
+    for (uint32_t m = h.maskHigh; m; m &= m - 1)
+      visit(64 + static_cast<size_t>(std::countr_zero(m)));
+  }
   // Keeps the versions listed (each at most once), renumbered from 1 in the order listed; the
   // others are dropped. Works in place: no second copy of the versions is made.
   void KeepVersions(const std::vector<uint32_t>& order);
@@ -81,56 +112,99 @@ class VersionStore {
   // Views stay valid until the next version is built.
   std::optional<std::string_view> Value(uint32_t number, size_t column) const {
     const Head& h = heads_[number - 1];
-    const Slot* s = SlotOf(h, column);
-    if (!s || s->length == kNull) return std::nullopt;
-    if (s->offset & kInBase)
-      return std::string_view(base_.Data() + (s->offset & ~kInBase), s->length);
-    return std::string_view(pool_.data() + h.poolBegin + s->offset, s->length);
+    const size_t index = SlotIndex(h, column);
+    if (index == kNoSlot) return std::nullopt;
+    const Slot s = SlotAt(h, index);
+    if (s.length == kNull) return std::nullopt;
+    return ViewOf(h, s);
   }
   bool IsNull(uint32_t number, size_t column) const {
-    const Slot* s = SlotOf(heads_[number - 1], column);
-    return !s || s->length == kNull;
+    const Head& h = heads_[number - 1];
+    const size_t index = SlotIndex(h, column);
+    return index == kNoSlot || SlotAt(h, index).length == kNull;
   }
 
  private:
   static constexpr uint32_t kNull = 0xFFFFFFFFu;
   static constexpr uint32_t kInBase = 0x80000000u;
   static constexpr size_t kMaskColumns = 96;
+  static constexpr size_t kNoSlot = ~size_t{0};
+  // A slot of one word: offset << 16 | length, or this for null (no offset reaches 0xFFFF).
+  static constexpr uint32_t kShortNull = 0xFFFFFFFFu;
+  static constexpr uint32_t kShortLimit = 0xFFFFu;
   struct Slot {
     uint32_t offset;  // from the version's first byte in the pool, or kInBase + base offset
     uint32_t length;
   };
   struct Head {
-    uint64_t poolBegin;
-    uint32_t slotBegin;  // the version's first slot; then one per bit of the mask, in order
-    uint32_t maskHigh;   // columns 64 to 95
-    uint64_t maskLow;    // columns 0 to 63
+    uint64_t poolBegin : 63;
+    uint64_t longSlots : 1;  // each slot in two words (offset, length) instead of one
+    uint32_t slotBegin;      // the version's first slot word; then one slot per bit of the mask
+    uint32_t maskHigh;       // columns 64 to 95
+    uint64_t maskLow;        // columns 0 to 63
   };
+  static bool FitsShort(Slot s) {
+    return s.length == kNull ||
+           (!(s.offset & kInBase) && s.offset < kShortLimit && s.length <= kShortLimit);
+  }
+  std::string_view ViewOf(const Head& h, Slot s) const {
+    if (s.offset & kInBase) return std::string_view(base_.Data() + (s.offset & ~kInBase), s.length);
+    return std::string_view(pool_.data() + h.poolBegin + s.offset, s.length);
+  }
+  static uint32_t ShortWord(Slot s) {
+    return s.length == kNull ? kShortNull : s.offset << 16 | s.length;
+  }
   bool Dense() const { return columns_ > kMaskColumns; }
-  const Slot* SlotOf(const Head& h, size_t column) const {
-    if (Dense()) return &slots_[h.slotBegin + column];
-    size_t index;
+  // Where a column's slot is among its version's slots (kNoSlot: the version has none).
+  size_t SlotIndex(const Head& h, size_t column) const {
+    if (Dense()) return column;
     if (column < 64) {
       const uint64_t bit = uint64_t{1} << column;
-      if (!(h.maskLow & bit)) return nullptr;
-      index = static_cast<size_t>(std::popcount(h.maskLow & (bit - 1)));
-    } else {
-      const uint32_t bit = uint32_t{1} << (column - 64);
-      if (!(h.maskHigh & bit)) return nullptr;
-      index = static_cast<size_t>(std::popcount(h.maskLow) + std::popcount(h.maskHigh & (bit - 1)));
+      if (!(h.maskLow & bit)) return kNoSlot;
+      return static_cast<size_t>(std::popcount(h.maskLow & (bit - 1)));
     }
-    return &slots_[h.slotBegin + index];
+    const uint32_t bit = uint32_t{1} << (column - 64);
+    if (!(h.maskHigh & bit)) return kNoSlot;
+    return static_cast<size_t>(std::popcount(h.maskLow) + std::popcount(h.maskHigh & (bit - 1)));
   }
-  Slot* SlotOf(const Head& h, size_t column) {
-    return const_cast<Slot*>(static_cast<const VersionStore*>(this)->SlotOf(h, column));
+  Slot SlotAt(const Head& h, size_t index) const {
+    if (h.longSlots)
+      return Slot{words_[h.slotBegin + 2 * index], words_[h.slotBegin + 2 * index + 1]};
+    const uint32_t w = words_[h.slotBegin + index];
+    return w == kShortNull ? Slot{0, kNull} : Slot{w >> 16, w & kShortLimit};
+  }
+  void PutSlot(const Head& h, size_t index, Slot s) {
+    if (h.longSlots) {
+      words_[h.slotBegin + 2 * index] = s.offset;
+      words_[h.slotBegin + 2 * index + 1] = s.length;
+    } else {
+      words_[h.slotBegin + index] = ShortWord(s);
+    }
   }
   void SetBuilding(size_t column, Slot slot);
 
   size_t columns_ = 0;
   ByteBuffer base_;
-  std::string pool_;
+  // The values' bytes, in a buffer that grows by doubling; a short value (most are a few bytes)
+  // is appended without a call to the C library, whose copy of a few bytes is slow on some
+  // systems.
+  class Pool {
+   public:
+    const char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
+    void reserve(size_t bytes);
+    void resize(size_t bytes) { size_ = bytes; }  // only to fewer bytes
+    void append(std::string_view value);
+
+   private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0, capacity_ = 0;
+  };
+  Pool pool_;
   std::vector<Head> heads_;
-  std::vector<Slot> slots_;
+  std::vector<uint32_t> words_;  // the slots of every version, in order
+  size_t slotCount_ = 0;
   // The version being built: its slots by column and the columns set.
   std::vector<Slot> buildSlots_;
   Head buildingHead_{};

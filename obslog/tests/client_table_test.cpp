@@ -56,6 +56,25 @@ TEST(VersionStore, KeepVersionsInAnyOrder) {
   EXPECT_THROW(store.KeepVersions({2}), core::Error);
 }
 
+// Values of every length up to past the short copies come back byte for byte, beside others.
+TEST(VersionStore, ValuesOfEveryShortLength) {
+  VersionStore store(2);
+  std::vector<std::string> values;
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string value;
+    for (size_t i = 0; i < n; ++i) value.push_back(static_cast<char>('A' + (n * 7 + i) % 50));
+    store.Begin();
+    store.Set(0, value);
+    store.Set(1, "|");
+    store.Commit();
+    values.push_back(value);
+  }
+  for (uint32_t v = 1; v <= store.Count(); ++v) {
+    EXPECT_EQ(store.Value(v, 0), values[v - 1]);
+    EXPECT_EQ(store.Value(v, 1), "|");
+  }
+}
+
 // Versions hold what was set, whatever the number of columns (up to the mask's and past it),
 // the order of the sets, nulls and cuts made afterwards, or versions given up while built; a
 // version keeps a slot for each value it has, not for each column.
@@ -66,9 +85,13 @@ TEST(VersionStore, ValuesOfSparseAndWideTables) {
     store.SetBase(ByteBuffer("0123456789"));
     std::vector<std::map<size_t, std::string>> expected;
     size_t values = 0;
-    for (size_t v = 0; v < 40; ++v) {
+    // From version 40 on, values of the store's own buffer alone (slots of one word), some of
+    // them 64 KiB long or more, or after as many bytes (slots of two words).
+    std::vector<uint32_t> ownOnly;
+    for (size_t v = 0; v < 70; ++v) {
       store.Begin();
       std::map<size_t, std::string> row;
+      if (v >= 40 && v % 6 == 3) store.Set(0, std::string(66000, 'f'));  // set again below
       // Columns from the last down, every (v % 7 + 1)th, one of them set twice.
       for (size_t c = columns; c-- > 0;)
         if (c % (v % 7 + 1) == 0) {
@@ -78,7 +101,12 @@ TEST(VersionStore, ValuesOfSparseAndWideTables) {
         }
       store.Set(0, "again");
       row[0] = "again";
-      if (columns > 1) {
+      if (v >= 40 && v % 6 == 0) {
+        const std::string longValue(65536 + v, static_cast<char>('a' + v % 26));
+        store.Set(v % columns, longValue);
+        row[v % columns] = longValue;
+      }
+      if (columns > 1 && v < 40) {
         store.SetFromBase(columns - 1, v % 10, 1);
         row[columns - 1] = std::string(1, static_cast<char>('0' + v % 10));
       }
@@ -86,7 +114,8 @@ TEST(VersionStore, ValuesOfSparseAndWideTables) {
         store.Abort();
         continue;
       }
-      store.Commit();
+      const uint32_t number = store.Commit();
+      if (v >= 40) ownOnly.push_back(number);
       values += row.size();
       expected.push_back(std::move(row));
     }
@@ -96,6 +125,17 @@ TEST(VersionStore, ValuesOfSparseAndWideTables) {
     expected[4][0] = "ag";
     store.SetNull(6, columns - 1);  // a column it has, or not
     expected[5].erase(columns - 1);
+    // The same on versions of each kind of slot: short values, one long value, values far in.
+    for (const uint32_t v : {ownOnly[1], ownOnly[2], ownOnly[3]}) {
+      std::map<size_t, std::string>& row = expected[v - 1];
+      store.Shorten(v, 0, 2);
+      row[0].resize(2);
+      const size_t last = row.rbegin()->first;
+      store.Shorten(v, last, 70000);  // longer than the value: nothing changes
+      store.SetNull(v, last);
+      row.erase(last);
+      store.SetNull(v, last);  // null already
+    }
     ASSERT_EQ(store.Count(), expected.size());
     for (uint32_t v = 1; v <= store.Count(); ++v)
       for (size_t c = 0; c < columns; ++c) {

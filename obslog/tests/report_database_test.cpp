@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -518,6 +519,89 @@ TEST(ReportDatabase, SecondInstanceIsReadOnly) {
   EXPECT_FALSE(third.OpenReportDatabase().readOnly);
   third.cds1.First();
   EXPECT_EQ(third.cds1.FieldByName("lieu").AsString(), "Ailleurs");
+}
+
+// The open started on its own thread while the windows are made (BeginOpen) ends exactly as the
+// open done at once: the same messages (paths and the copy's time aside), records, read-only
+// state, copy aside and lock, whatever the file.
+TEST(ReportDatabase, OpenBegunOnAThreadEndsAsTheOpenAtOnce) {
+  const std::string good = MakeSampleDatabase(6);
+  std::string damaged = good;
+  damaged.insert(damaged.find("nom=\"", damaged.find("<ROW ") + 1) + 5, "&zz;");
+  const std::pair<const char*, std::string> cases[] = {
+      {"good", good},
+      {"damaged record", damaged},
+      {"cut in the rows", good.substr(0, good.find("<ROW ") + 300)},
+      {"nothing read", "garbage"},
+      {"missing", ""},
+      {"DATABASE a file", ""},
+      {"held by another instance", good},
+  };
+  auto normalized = [](std::string text, const std::string& root) {
+    for (size_t at; (at = text.find(root)) != std::string::npos;)
+      text.replace(at, root.size(), "~");
+    for (size_t at = text.find(".bad-"); at != std::string::npos; at = text.find(".bad-", at + 1))
+      text.replace(at + 5, 15, "stamp");
+    return text;
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const std::string kind = name;
+    struct Opened {
+      std::string messages;
+      std::vector<std::string> names;
+      bool readOnly = false, fileMissing = false, kept = false, lockedOut = false;
+      size_t records = 0;
+      bool operator==(const Opened&) const = default;
+    };
+    auto open = [&](bool begun) {
+      Dir d;
+      if (kind == "DATABASE a file") {
+        std::string error;
+        EXPECT_TRUE(core::ReplaceFileAtomically(d.root + "/DATABASE", "notes", &error)) << error;
+      } else if (kind != "missing") {
+        d.Put(bytes);
+      }
+      std::optional<ReportDatabase> other;
+      if (kind == "held by another instance") {
+        other.emplace(d.root);
+        other->OpenReportDatabase();
+      }
+      ReportDatabase db(d.root);
+      if (begun) db.BeginOpen();
+      const OpenResult r = db.OpenReportDatabase();
+      Opened o;
+      for (const DatabaseMessage& m : r.messages)
+        o.messages += std::to_string(static_cast<int>(m.kind)) + normalized(m.text, d.root) + "\n";
+      o.names = Column(db.cds1, "nom");
+      o.readOnly = r.readOnly;
+      o.fileMissing = r.fileMissing;
+      o.records = r.recordsRead;
+      o.kept = !r.keptCopy.empty();
+      if (o.kept) {
+        EXPECT_EQ(test::ReadBytes(r.keptCopy), bytes);
+      }
+      EXPECT_EQ(db.cds1.ReadOnly(), r.readOnly);
+      // The lock is held as long as the database is open: another instance is refused.
+      if (kind != "DATABASE a file")
+        o.lockedOut = ReportDatabase(d.root).OpenReportDatabase().readOnly;
+      return o;
+    };
+    const Opened atOnce = open(false), begun = open(true);
+    EXPECT_TRUE(begun == atOnce) << "begun:\n"
+                                 << begun.messages << begun.records << "\nat once:\n"
+                                 << atOnce.messages << atOnce.records;
+    EXPECT_EQ(atOnce.lockedOut, kind != "DATABASE a file");
+    EXPECT_EQ(atOnce.messages.empty(), kind == "good") << atOnce.messages;
+  }
+  // Begun and never finished (the window's creation failed): the thread ends with the database
+  // and the lock goes with it.
+  Dir d;
+  d.Put(good);
+  { ReportDatabase(d.root).BeginOpen(); }
+  ReportDatabase again(d.root);
+  EXPECT_FALSE(again.OpenReportDatabase().readOnly);
+  EXPECT_EQ(again.cds1.RecordCount(), 6);
 }
 
 // The open gives the table the versions read from the file (pointing into the file's bytes)

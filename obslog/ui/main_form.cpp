@@ -54,6 +54,8 @@ using main_form::LocaleText;
 
 TForm1::TForm1(TComponent* owner)
     : TForm(owner), cds1(Database.cds1), SkinData1(&skin::win::ProgramSkinManager().Manage()) {
+  // The database file is read while the windows are made; FormCreate takes the records.
+  Database.BeginOpen();
   // The component is read with the window: the skin is on until the settings decide.
   skin::win::LoadMainSkinData(SkinData1, skin::win::SkinHostProgram::Pellary);
   SetName("Form1");
