@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "winui/paint_batch.h"
 
 namespace winui {
 
@@ -389,6 +390,7 @@ void TPageControl::ShowPage(TTabSheet* page) {
     if (!batched) page->BringToFront();
   }
   if (old && old != page) old->SetVisible(false);
+  if (page && page != old && page->HandleAllocated()) TPaintBatch::Shown(page->WindowHandle());
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
