@@ -179,10 +179,13 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   return m.Result;
 }
 
+bool TControl::ProcedureIsOurs() const {
+  return handle_ &&
+         GetWindowLongPtrW(handle_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ClassWndProc);
+}
+
 bool TControl::PrintsLikePaint() const {
-  if (!handle_ ||
-      GetWindowLongPtrW(handle_, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ClassWndProc))
-    return false;
+  if (!ProcedureIsOurs()) return false;
   if (OwnPaint()) return true;
   static const WNDPROC printing[] = {SystemProc(L"EDIT"), SystemProc(L"BUTTON"),
                                      SystemProc(L"STATIC"), SystemProc(L"COMBOBOX")};

@@ -206,6 +206,8 @@ class TControl : public TComponent {
   // Own painting; the canvas is bound to the paint's device context.
   virtual void Paint();
   virtual bool OwnPaint() const;
+  // The window's messages come to the layer's procedure first (none was put in front of it).
+  bool ProcedureIsOurs() const;
   // Own-painted controls click on a left-button release inside them (after a press there).
   virtual bool ClickOnMouseUp() const { return OwnPaint(); }
   virtual void EraseBackground(HDC dc);

@@ -390,7 +390,8 @@ void TPageControl::ShowPage(TTabSheet* page) {
     if (!batched) page->BringToFront();
   }
   if (old && old != page) old->SetVisible(false);
-  if (page && page != old && page->HandleAllocated()) TPaintBatch::Shown(page->WindowHandle());
+  // The tabs and the sheet, painted together at the end of a batch.
+  if (page != old && handle_) TPaintBatch::PaintWhole(handle_);
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {

@@ -157,11 +157,11 @@ class TSurface {
   HDC dc_;
 };
 
-// The windows of a sheet shown, in the order they are painted (each before those inside it),
-// and those on it left to the system's pass (with what is inside them). Empty when the sheet is
+// The windows of a window painted whole, in the order they are painted (each before those inside
+// it), and those in it left to the system's pass (with what is inside them). Empty when it is
 // left to the system whole: two of its windows overlap (the order of the layer's children is
-// not the order on the screen), or the sheet itself paints in its own way.
-struct TSheetPlan {
+// not the order on the screen), or the window itself paints in its own way.
+struct TWholePlan {
   std::vector<HWND> painted;
   std::vector<HWND> left;
 };
@@ -170,7 +170,7 @@ class TPlanner {
  public:
   explicit TPlanner(HWND focus) : focus_(focus) {}
 
-  bool Add(TControl* control, TSheetPlan& plan) {
+  bool Add(TControl* control, TWholePlan& plan) {
     const HWND window = control->WindowHandle();
     if (!IsWindowVisible(window)) return true;  // not painted, nor validated
     if (window == focus_ || !control->PrintsLikePaint()) {
@@ -244,25 +244,25 @@ TPaintBatch::~TPaintBatch() {
   if (outer_) {
     // A batch inside another paints with the outer one.
     outer_->changed_.insert(outer_->changed_.end(), changed_.begin(), changed_.end());
-    outer_->shown_.insert(outer_->shown_.end(), shown_.begin(), shown_.end());
+    outer_->whole_.insert(outer_->whole_.end(), whole_.begin(), whole_.end());
     return;
   }
   const HWND focus = GetFocus();
   TPlanner planner(focus);
-  std::vector<HWND> sheets;  // painted whole
-  std::vector<TSheetPlan> plans;
-  for (HWND sheet : shown_) {
-    TControl* control = FindControl(sheet);
-    if (!control || !IsWindowVisible(sheet) || !control->PrintsLikePaint() ||
-        std::find(sheets.begin(), sheets.end(), sheet) != sheets.end())
+  std::vector<HWND> wholes;  // painted whole
+  std::vector<TWholePlan> plans;
+  for (HWND whole : whole_) {
+    TControl* control = FindControl(whole);
+    if (!control || !IsWindowVisible(whole) || !control->PrintsLikePaint() ||
+        std::find(wholes.begin(), wholes.end(), whole) != wholes.end())
       continue;
-    // A window around it that paints over its children would paint over the sheet afterwards.
+    // A window around it that paints over its children would paint over it afterwards.
     bool clipped = true;
-    for (HWND p = sheet; IsChildWindow(p) && (p = GetParent(p));)
+    for (HWND p = whole; IsChildWindow(p) && (p = GetParent(p));)
       clipped = clipped && (GetWindowLongW(p, GWL_STYLE) & WS_CLIPCHILDREN);
-    TSheetPlan plan;
+    TWholePlan plan;
     if (clipped && planner.Add(control, plan) && !plan.painted.empty()) {
-      sheets.push_back(sheet);
+      wholes.push_back(whole);
       plans.push_back(std::move(plan));
     }
   }
@@ -280,14 +280,14 @@ TPaintBatch::~TPaintBatch() {
     forms.push_back(std::make_unique<TForm>(top));
     return forms.back()->surface.Ok() ? forms.back().get() : nullptr;
   };
-  for (size_t i = 0; i < sheets.size(); ++i) {
-    TForm* form = formOf(sheets[i]);
+  for (size_t i = 0; i < wholes.size(); ++i) {
+    TForm* form = formOf(wholes[i]);
     if (!form) continue;
     for (HWND window : plans[i].painted) {
       form->surface.PaintFrame(window);
       form->surface.PrintClient(window);
     }
-    RedrawWindow(sheets[i], nullptr, nullptr,
+    RedrawWindow(wholes[i], nullptr, nullptr,
                  RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_ALLCHILDREN);
     for (HWND window : plans[i].left)
       RedrawWindow(window, nullptr, nullptr,
@@ -296,8 +296,8 @@ TPaintBatch::~TPaintBatch() {
   for (HWND window : changed_) {
     const HWND target = TextWindow(window);
     if (target == focus || !IsWindow(target) || !IsWindowVisible(target)) continue;
-    if (std::any_of(sheets.begin(), sheets.end(), [&](HWND sheet) { return Holds(sheet, target); }))
-      continue;  // painted with its sheet
+    if (std::any_of(wholes.begin(), wholes.end(), [&](HWND whole) { return Holds(whole, target); }))
+      continue;  // painted with the window around it
     TForm* form = StandsAlone(window) ? formOf(target) : nullptr;
     if (!form || !form->surface.PrintClient(target)) {
       PrintAlone(target);
@@ -326,8 +326,8 @@ void TPaintBatch::TextChanged(HWND window) {
   if (std::find(changed.begin(), changed.end(), window) == changed.end()) changed.push_back(window);
 }
 
-void TPaintBatch::Shown(HWND window) {
-  if (openBatch && window) openBatch->shown_.push_back(window);
+void TPaintBatch::PaintWhole(HWND window) {
+  if (openBatch && window) openBatch->whole_.push_back(window);
 }
 
 }  // namespace winui

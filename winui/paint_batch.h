@@ -6,15 +6,15 @@
 // it for every control on it.
 //
 // While a TPaintBatch is open, the class layer notes the windows whose text it changed and the
-// sheets it showed. When the batch closes, each window of a window that holds them (the form) is
-// painted through one device context of that window: the window's client area drawn as its own
+// page controls that brought up another sheet. When the batch closes, each of them is painted
+// through one device context of the form that holds it: a window's client area drawn as its own
 // painting draws it (WM_ERASEBKGND and WM_PRINTCLIENT, into an off-screen copy of what the screen
 // shows there, so that it draws from its own origin) and copied onto the screen where it shows;
-// then all of them are validated in one request. A sheet shown is painted whole the same way, its
-// controls' frames through WM_NCPAINT, when every window on it paints alike on WM_PRINTCLIENT
-// (TControl::PrintsLikePaint) and no two of them overlap; a window on it that does not is left to
-// the system's pass. The window holding the focus, which shows the caret, is left to the system's
-// pass too.
+// then what was painted is validated in one request. A page control is painted whole (its tabs,
+// the sheet and every control on it, their frames through WM_NCPAINT) when every window in it
+// paints alike on WM_PRINTCLIENT (TControl::PrintsLikePaint) and no two of them overlap; a window
+// in it that does not is left to the system's pass. The window holding the focus, which shows the
+// caret, is left to the system's pass too.
 #include <windows.h>
 
 #include <vector>
@@ -28,15 +28,15 @@ class TPaintBatch {
   TPaintBatch(const TPaintBatch&) = delete;
   TPaintBatch& operator=(const TPaintBatch&) = delete;
 
-  // The class layer calls these when it changed a window's text and when it showed a sheet
-  // (ignored without an open batch).
+  // The class layer calls these when it changed a window's text and when a window is to be
+  // painted whole, with everything in it (ignored without an open batch).
   static void TextChanged(HWND window);
-  static void Shown(HWND window);
+  static void PaintWhole(HWND window);
 
  private:
   TPaintBatch* outer_;
   std::vector<HWND> changed_;
-  std::vector<HWND> shown_;
+  std::vector<HWND> whole_;
 };
 
 }  // namespace winui

@@ -30,25 +30,24 @@ class TSheetsForm : public TForm {
   explicit TSheetsForm(TComponent* owner) : TForm(owner) {
     SetCaption("Sheets");
     SetBounds(40, 40, 640, 360);
-    BuildForm(*this,
-              {
-                  Row<TPageControl>("PageControl1", "", {8, 8, 420, 300}),
-                  Row<TTabSheet>("TabSheet1", "PageControl1", {0, 0, 0, 0}, "Visuel"),
-                  Row<TTabSheet>("TabSheet2", "PageControl1", {0, 0, 0, 0}, "Caméra"),
-                  Row<TEdit>("Edit1", "TabSheet1", {8, 8, 120, 22}, "premier"),
-                  Row<TLabel>("Label1", "TabSheet2", {8, 8, 80, 16}, "Instrument"),
-                  Row<TEdit>("Edit2", "TabSheet2", {90, 6, 120, 22}, "C8"),
-                  Row<TComboBox>("Combo1", "TabSheet2", {220, 6, 120, 22}, "Barlow 2x"),
-                  Row<TComboBox>("Combo2", "TabSheet2", {220, 34, 120, 22}),
-                  Row<TCheckBox>("CheckBox1", "TabSheet2", {8, 36, 120, 20}, "Filtre"),
-                  Row<TGroupBox>("GroupBox1", "TabSheet2", {8, 64, 200, 80}, "Oculaire"),
-                  Row<TEdit>("Edit3", "GroupBox1", {8, 20, 100, 22}, "Nagler 13"),
-                  Row<TMemo>("Memo1", "TabSheet2", {220, 64, 160, 60}),
-                  Row<TPanel>("Panel1", "TabSheet2", {8, 150, 120, 40}, "Seeing"),
-                  Row<TSpinEdit>("SpinEdit1", "TabSheet2", {140, 150, 60, 22}, "3"),
-                  Row<TEdit>("Edit4", "", {436, 8, 120, 22}, "dessous"),
-                  Row<TEdit>("Edit5", "", {450, 16, 120, 22}, "dessus"),
-              });
+    BuildForm(*this, {
+                         Row<TPageControl>("PageControl1", "", {8, 8, 420, 300}),
+                         Row<TTabSheet>("TabSheet1", "PageControl1", {0, 0, 0, 0}, "Visuel"),
+                         Row<TTabSheet>("TabSheet2", "PageControl1", {0, 0, 0, 0}, "Caméra"),
+                         Row<TEdit>("Edit1", "TabSheet1", {8, 8, 120, 22}, "premier"),
+                         Row<TLabel>("Label1", "TabSheet2", {8, 8, 80, 16}, "Instrument"),
+                         Row<TEdit>("Edit2", "TabSheet2", {90, 6, 120, 22}, "C8"),
+                         Row<TComboBox>("Combo1", "TabSheet2", {220, 6, 120, 22}, "Barlow 2x"),
+                         Row<TComboBox>("Combo2", "TabSheet2", {220, 34, 120, 22}),
+                         Row<TCheckBox>("CheckBox1", "TabSheet2", {8, 36, 120, 20}, "Filtre"),
+                         Row<TGroupBox>("GroupBox1", "TabSheet2", {8, 64, 200, 80}, "Oculaire"),
+                         Row<TEdit>("Edit3", "GroupBox1", {8, 20, 100, 22}, "Nagler 13"),
+                         Row<TMemo>("Memo1", "TabSheet2", {220, 64, 160, 60}),
+                         Row<TPanel>("Panel1", "TabSheet2", {8, 150, 120, 40}, "Seeing"),
+                         Row<TSpinEdit>("SpinEdit1", "TabSheet2", {140, 150, 60, 22}, "3"),
+                         Row<TEdit>("Edit4", "", {436, 8, 120, 22}, "dessous"),
+                         Row<TEdit>("Edit5", "", {450, 16, 120, 22}, "dessus"),
+                     });
     auto* combo = Find<TComboBox>("Combo2");
     combo->SetStyle(csDropDownList);
     for (const char* item : {"CCD", "APN", "Webcam"}) combo->GetItems()->Add(item);
@@ -95,11 +94,14 @@ class PaintBatchTest : public nltest::FormTest<TSheetsForm> {
       if (Pending(H(form, name))) batchLeft.insert(name);
     if (Pending(ComboEdit(form, "Combo1"))) batchLeft.insert("Combo1's edit");
     change(other);
+    // The tabs as the system draws them whole: drawing only the two tabs that changed, it
+    // leaves a pixel of the old tab's corner.
+    RedrawWindow(H(other, "PageControl1"), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     for (TSheetsForm* f : {form, other}) UpdateWindow(f->Handle());
   }
-  static constexpr const char* kNames[] = {"TabSheet2", "Label1", "Edit2",     "Combo1",
-                                           "Combo2",    "CheckBox1", "GroupBox1", "Edit3",
-                                           "Memo1",     "Panel1", "SpinEdit1", "Edit4", "Edit5"};
+  static constexpr const char* kNames[] = {
+      "PageControl1", "TabSheet2", "Label1", "Edit2",  "Combo1",    "Combo2", "CheckBox1",
+      "GroupBox1",    "Edit3",     "Memo1",  "Panel1", "SpinEdit1", "Edit4",  "Edit5"};
   // What the batch left to the system's pass, by name.
   std::string Left() const {
     std::string text;
@@ -182,10 +184,10 @@ class PaintBatchTest : public nltest::FormTest<TSheetsForm> {
   }
 };
 
-// A sheet brought up in a batch is on the screen when the batch closes, as the system's pass
-// draws it (frames, the combo boxes' edits and buttons, the memo's scroll bar, the group box
-// around its field); only the spin field, whose arrows the batch does not paint, waits for the
-// system's pass.
+// A sheet brought up in a batch is on the screen when the batch closes, with the tabs, as the
+// system's pass draws them (frames, the combo boxes' edits and buttons, the memo's scroll bar, the
+// group box around its field); only the spin field, whose arrows the batch does not paint, waits
+// for the system's pass.
 TEST_F(PaintBatchTest, ASheetShownInABatchIsPaintedWhenItCloses) {
   const std::vector<uint32_t> before = Pixels(form);
   InBatchAndWithout([](TSheetsForm* f) {
@@ -212,7 +214,8 @@ LRESULT CALLBACK PaintsBlue(HWND window, UINT msg, WPARAM w, LPARAM l, UINT_PTR,
 }
 
 TEST_F(PaintBatchTest, AWindowWithAProcedureInFrontIsLeftToTheSystem) {
-  for (TSheetsForm* f : {form, other}) ASSERT_TRUE(SetSubclass(H(f, "GroupBox1"), PaintsBlue, 1, 0));
+  for (TSheetsForm* f : {form, other})
+    ASSERT_TRUE(SetSubclass(H(f, "GroupBox1"), PaintsBlue, 1, 0));
   InBatchAndWithout([](TSheetsForm* f) {
     f->C<TPageControl>("PageControl1")->SetActivePage(f->C<TTabSheet>("TabSheet2"));
   });
@@ -230,6 +233,7 @@ TEST_F(PaintBatchTest, AWindowWithAProcedureInFrontIsLeftToTheSystem) {
 TEST_F(PaintBatchTest, TextsChangedInABatchLookAsTheSystemDrawsThem) {
   for (TSheetsForm* f : {form, other}) {
     f->C<TPageControl>("PageControl1")->SetActivePage(f->C<TTabSheet>("TabSheet2"));
+    RedrawWindow(H(f, "PageControl1"), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     UpdateWindow(f->Handle());
   }
   const std::vector<uint32_t> before = Pixels(form);
