@@ -110,29 +110,9 @@ class PaintBatchTest : public nltest::FormTest<TSheetsForm> {
   }
   // A form's client area as the screen shows it, children included.
   static std::vector<uint32_t> Pixels(TForm* f) {
-    const HWND window = f->Handle();
     RECT r;
-    GetClientRect(window, &r);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = r.right;
-    info.bmiHeader.biHeight = -r.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(bits);
-    std::vector<uint32_t> pixels(p, p + static_cast<size_t>(r.right) * r.bottom);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
-    return pixels;
+    GetClientRect(f->Handle(), &r);
+    return nltest::ScreenPixels(f->Handle(), r);
   }
   static bool Pending(HWND window) { return GetUpdateRect(window, nullptr, FALSE) != 0; }
   static HWND H(TSheetsForm* f, const char* name) { return f->C<TControl>(name)->Handle(); }

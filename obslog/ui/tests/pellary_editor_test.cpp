@@ -96,34 +96,12 @@ TEST_F(PellaryWindows, DeviceSheetFollowsTheDeviceBoxAndTheReport) {
   }
 }
 
-// The editor page as the screen shows it, pixel by pixel (read through the form's context, the
-// page's controls included).
+// The editor page as the screen shows it, pixel by pixel, its controls included.
 std::vector<uint32_t> EditorPagePixels() {
-  const HWND form = Form1->Handle();
   RECT r;
   GetWindowRect(Form1->TabSheet2->Handle(), &r);
-  MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&r), 2);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC screen = GetDCEx(form, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  const auto* p = static_cast<const uint32_t*>(bits);
-  std::vector<uint32_t> pixels(p, p + static_cast<size_t>(width) * height);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(form, screen);
-  return pixels;
+  MapWindowPoints(HWND_DESKTOP, Form1->Handle(), reinterpret_cast<POINT*>(&r), 2);
+  return nltest::ScreenPixels(Form1->Handle(), r);
 }
 
 // A navigator step paints the editor page itself as the click ends (winui/paint_batch.h): what
