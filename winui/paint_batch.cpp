@@ -267,25 +267,25 @@ TPaintBatch::~TPaintBatch() {
     }
   }
   // The windows painted through their form's context, and the region each form validates.
-  struct TForm {
+  struct TFormPainting {
     TSurface surface;
     HRGN painted = nullptr;
-    explicit TForm(HWND top) : surface(top) {}
+    explicit TFormPainting(HWND top) : surface(top) {}
   };
-  std::vector<std::unique_ptr<TForm>> forms;
-  auto formOf = [&](HWND window) -> TForm* {
+  std::vector<std::unique_ptr<TFormPainting>> forms;
+  auto formOf = [&](HWND window) -> TFormPainting* {
     const HWND top = TopWindow(window);
     for (auto& f : forms)
       if (f->surface.Top() == top) return f->surface.Ok() ? f.get() : nullptr;
-    forms.push_back(std::make_unique<TForm>(top));
+    forms.push_back(std::make_unique<TFormPainting>(top));
     return forms.back()->surface.Ok() ? forms.back().get() : nullptr;
   };
   for (size_t i = 0; i < wholes.size(); ++i) {
-    TForm* form = formOf(wholes[i]);
+    TFormPainting* form = formOf(wholes[i]);
     if (!form) continue;
     for (HWND window : plans[i].painted) {
       form->surface.PaintFrame(window);
-      form->surface.PrintClient(window);
+      if (!form->surface.PrintClient(window)) plans[i].left.push_back(window);
     }
     RedrawWindow(wholes[i], nullptr, nullptr,
                  RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_ALLCHILDREN);
@@ -298,7 +298,7 @@ TPaintBatch::~TPaintBatch() {
     if (target == focus || !IsWindow(target) || !IsWindowVisible(target)) continue;
     if (std::any_of(wholes.begin(), wholes.end(), [&](HWND whole) { return Holds(whole, target); }))
       continue;  // painted with the window around it
-    TForm* form = StandsAlone(window) ? formOf(target) : nullptr;
+    TFormPainting* form = StandsAlone(window) ? formOf(target) : nullptr;
     if (!form || !form->surface.PrintClient(target)) {
       PrintAlone(target);
       continue;
