@@ -3,8 +3,10 @@
 // (bounded, never a fixed sleep) and pictures of windows for the eye.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "test_support/source_path.h"
 
@@ -25,6 +27,10 @@ void Pump();
 // Handles messages until `done` holds, waiting for new ones in between; false when it did not
 // hold within `timeoutMs`.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
+
+// A rectangle of a window's client area as the screen shows it, the windows inside it included:
+// its pixels row by row, top row first.
+std::vector<uint32_t> ScreenPixels(HWND window, const RECT& area);
 
 // With NL_SHOT_DIR set, writes a device-dependent bitmap as a 24-bit BMP file `fileName` in that
 // folder, for the eye; nothing is checked. Without it, does nothing.

@@ -111,6 +111,10 @@ void TCustomComboBox::SetMaxLength(int n) {
     SendMessageW(handle_, CB_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
 }
 
+HWND TCustomComboBox::PrintableEdit() const {
+  return edit_ && GetSubclass(edit_, EditProc, 0) && SubclassCount(edit_) == 1 ? edit_ : nullptr;
+}
+
 // The edit part of the combo box gives its keys and focus to the combo box's events.
 LRESULT CALLBACK TCustomComboBox::EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR,
                                            DWORD_PTR data) {

@@ -23,6 +23,13 @@ class TCustomComboBox : public TWinControl {
   // Selects an item (-1: none); runs no event.
   void SetItemIndex(int index);
   TComboBoxStyle GetStyle() const { return style_; }
+  // A simple combo box shows its list as a child window, which a batch does not paint.
+  bool PrintsLikePaint() const override {
+    return style_ != csSimple && TWinControl::PrintsLikePaint();
+  }
+  // The edit part of an editable box, when it paints as the system's edit field (no procedure
+  // but ours, which only reads its keys, in front of it); null otherwise.
+  HWND PrintableEdit() const;
   void SetStyle(TComboBoxStyle s);
   bool GetSorted() const { return items_->GetSorted(); }
   void SetSorted(bool v) { items_->SetSorted(v); }

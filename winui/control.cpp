@@ -44,6 +44,13 @@ WNDPROC DefProcOf(HWND h) {
   return it == procs.end() ? DefWindowProcW : it->second;
 }
 
+// The procedure of a system window class (null for none).
+WNDPROC SystemProc(const wchar_t* name) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  return GetClassInfoExW(nullptr, name, &wc) ? wc.lpfnWndProc : nullptr;
+}
+
 WNDPROC RegisterFor(const TCreateParams& p) {
   auto& procs = ClassProcs();
   auto it = procs.find(p.WinClassName);
@@ -170,6 +177,19 @@ LRESULT CALLBACK ClassWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     delete c;
   }
   return m.Result;
+}
+
+bool TControl::ProcedureIsOurs() const {
+  return handle_ &&
+         GetWindowLongPtrW(handle_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ClassWndProc);
+}
+
+bool TControl::PrintsLikePaint() const {
+  if (!ProcedureIsOurs()) return false;
+  if (OwnPaint()) return true;
+  static const WNDPROC printing[] = {SystemProc(L"EDIT"), SystemProc(L"BUTTON"),
+                                     SystemProc(L"STATIC"), SystemProc(L"COMBOBOX")};
+  return std::find(std::begin(printing), std::end(printing), defProc_) != std::end(printing);
 }
 
 // ---------------------------------------------------------------- TComponent

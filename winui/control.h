@@ -161,6 +161,10 @@ class TControl : public TComponent {
   void Repaint();
   void Refresh() { Repaint(); }
   void BringToFront();
+  // Whether a paint batch (winui/paint_batch.h) may draw the window itself: WM_PRINTCLIENT draws
+  // what WM_PAINT draws (the layer's own painting, or the system's edit, button, label or combo
+  // box) and no procedure was put in front of the window's (a skin paints in its own way).
+  virtual bool PrintsLikePaint() const;
   virtual void Click();
   virtual void DblClick();
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -202,6 +206,8 @@ class TControl : public TComponent {
   // Own painting; the canvas is bound to the paint's device context.
   virtual void Paint();
   virtual bool OwnPaint() const;
+  // The window's messages come to the layer's procedure first (none was put in front of it).
+  bool ProcedureIsOurs() const;
   // Own-painted controls click on a left-button release inside them (after a press there).
   virtual bool ClickOnMouseUp() const { return OwnPaint(); }
   virtual void EraseBackground(HDC dc);

@@ -21,6 +21,8 @@ class TGLView : public TWinControl {
  public:
   explicit TGLView(TComponent* owner);
   ~TGLView() override;
+  // The picture comes from OpenGL, not from WM_PRINTCLIENT.
+  bool PrintsLikePaint() const override { return false; }
   // The buffers of the pixel format; a change recreates the window (a window keeps the first
   // pixel format it gets).
   bool GetDoubleBuffer() const { return doubleBuffer_; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "winui/paint_batch.h"
 
 namespace winui {
 
@@ -389,6 +390,8 @@ void TPageControl::ShowPage(TTabSheet* page) {
     if (!batched) page->BringToFront();
   }
   if (old && old != page) old->SetVisible(false);
+  // The tabs and the sheet, painted together at the end of a batch.
+  if (page != old && handle_) TPaintBatch::PaintWhole(handle_);
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {

@@ -36,6 +36,9 @@ class TCustomTabControl : public TWinControl {
   TCustomImageList* GetImages() const { return imagesLink_.Sender(); }
   void SetImages(TCustomImageList* images);
 
+  // The tabs draw on WM_PRINTCLIENT as on WM_PAINT.
+  bool PrintsLikePaint() const override { return ProcedureIsOurs(); }
+
   TNotifyEvent OnChange;
   std::function<void(TObject* sender, bool& allowChange)> OnChanging;
 

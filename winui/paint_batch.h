@@ -1,11 +1,20 @@
 #pragma once
-// Painting a burst of text changes at once. Under Wine each control that the system's painting
-// pass paints costs five requests to the Wine server (finding it, hiding and showing the caret,
-// its update region, its visible region); a page of editors following a record pays that for
-// every editor whose text changed. While a TPaintBatch is open, the windows whose text the class
-// layer changes are noted; when it closes, each one still shown and waiting to be painted is
-// painted at once (WM_PRINTCLIENT into its own DC) and validated: two requests. The window
-// holding the focus, which shows the caret, is left to the system's pass.
+// Painting a burst of changes at once. Under Wine each window that the system's painting pass
+// paints costs about six requests to the Wine server (finding it, hiding and showing the caret,
+// its update region, the visible regions of its frame and of its client area); a page of editors
+// following a record pays that for every editor whose text changed, and a sheet brought up pays
+// it for every control on it.
+//
+// While a TPaintBatch is open, the class layer notes the windows whose text it changed and the
+// page controls that brought up another sheet. When the batch closes, each of them is painted
+// through one device context of the form that holds it: a window's client area drawn as its own
+// painting draws it (WM_ERASEBKGND and WM_PRINTCLIENT, into an off-screen copy of what the screen
+// shows there, so that it draws from its own origin) and copied onto the screen where it shows;
+// then what was painted is validated in one request. A page control is painted whole (its tabs,
+// the sheet and every control on it, their frames through WM_NCPAINT) when every window in it
+// paints alike on WM_PRINTCLIENT (TControl::PrintsLikePaint) and no two of them overlap; a window
+// in it that does not is left to the system's pass. The window holding the focus, which shows the
+// caret, is left to the system's pass too.
 #include <windows.h>
 
 #include <vector>
@@ -19,12 +28,15 @@ class TPaintBatch {
   TPaintBatch(const TPaintBatch&) = delete;
   TPaintBatch& operator=(const TPaintBatch&) = delete;
 
-  // The class layer calls this when it changed a window's text (ignored without an open batch).
+  // The class layer calls these when it changed a window's text and when a window is to be
+  // painted whole, with everything in it (ignored without an open batch).
   static void TextChanged(HWND window);
+  static void PaintWhole(HWND window);
 
  private:
   TPaintBatch* outer_;
   std::vector<HWND> changed_;
+  std::vector<HWND> whole_;
 };
 
 }  // namespace winui

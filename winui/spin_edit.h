@@ -27,6 +27,8 @@ class TSpinEdit : public TCustomEdit {
   void UpClick();
   void DownClick();
   HWND ButtonHandle() const { return upDown_; }
+  // The arrows are a system window inside the field, which a batch does not paint.
+  bool PrintsLikePaint() const override { return false; }
 
  protected:
   void CreateParams(TCreateParams& p) override;

@@ -1,5 +1,6 @@
 #include "winui/subclass.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -143,6 +144,14 @@ bool GetSubclass(HWND window, SubclassProc proc, UINT_PTR id, DWORD_PTR* data) {
   const Entry* e = chain ? FindEntry(chain, proc, id) : nullptr;
   if (e && data) *data = e->data;
   return e != nullptr;
+}
+
+int SubclassCount(HWND window) {
+  Chain* chain = FindChain(window);
+  if (!chain) return 0;
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != ChainProc) return -1;
+  return static_cast<int>(std::count_if(chain->entries.begin(), chain->entries.end(),
+                                        [](const Entry& e) { return !e.removed; }));
 }
 
 }  // namespace winui

@@ -24,5 +24,8 @@ bool RemoveSubclass(HWND window, SubclassProc proc, UINT_PTR id);
 LRESULT DefSubclass(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 // Whether `proc` is on the window (and its data).
 bool GetSubclass(HWND window, SubclassProc proc, UINT_PTR id, DWORD_PTR* data = nullptr);
+// How many procedures of the chain are on the window (0 for none); -1 when a procedure put in
+// front of the window another way stands in front of the chain.
+int SubclassCount(HWND window);
 
 }  // namespace winui

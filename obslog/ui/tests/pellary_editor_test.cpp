@@ -96,6 +96,54 @@ TEST_F(PellaryWindows, DeviceSheetFollowsTheDeviceBoxAndTheReport) {
   }
 }
 
+// The editor page as the screen shows it, pixel by pixel, its controls included.
+std::vector<uint32_t> EditorPagePixels() {
+  RECT r;
+  GetWindowRect(Form1->TabSheet2->Handle(), &r);
+  MapWindowPoints(HWND_DESKTOP, Form1->Handle(), reinterpret_cast<POINT*>(&r), 2);
+  return nltest::ScreenPixels(Form1->Handle(), r);
+}
+
+// A navigator step paints the editor page itself as the click ends (winui/paint_batch.h): what
+// the page shows is what the system's pass shows after the same move made on the table, report
+// by report across the device sheets (the tabs drawn whole: drawing only the tabs that changed,
+// the system leaves a pixel of the old one's corner). Nothing of the page waits to be painted
+// but the field holding the focus, which keeps it and its caret.
+TEST_F(PellaryWindows, NavigatorStepsShowWhatTheSystemPaints) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  Navigate(nbFirst);
+  auto* focused = Form1->Find<TDBEdit>("DBEdit8");
+  ASSERT_TRUE(IsWindowVisible(focused->Handle()));
+  SetFocus(focused->Handle());
+  HideCaret(focused->Handle());  // not blinking in the pictures compared
+  UpdateWindow(Form1->Handle());
+  int switches = 0;
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(step);
+    const int sheet = Form1->PageControl2->GetActivePageIndex();
+    Form1->DBNavigator1->BtnClick(nbNext);
+    EXPECT_FALSE(GetUpdateRect(Form1->PageControl2->Handle(), nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(Form1->PageControl2->ActivePage()->Handle(), nullptr, FALSE));
+    EXPECT_EQ(GetFocus(), focused->Handle());
+    Application->ProcessMessages();
+    UpdateWindow(Form1->Handle());
+    const std::vector<uint32_t> stepped = EditorPagePixels();
+    const std::string report = Value("nom");
+    switches += sheet != Form1->PageControl2->GetActivePageIndex();
+    Navigate(nbPrior);
+    UpdateWindow(Form1->Handle());
+    table().Next();
+    Form1->SelectDeviceSheet();
+    ASSERT_EQ(Value("nom"), report);
+    RedrawWindow(Form1->PageControl2->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    UpdateWindow(Form1->Handle());
+    EXPECT_TRUE(EditorPagePixels() == stepped);
+  }
+  EXPECT_GE(switches, 2);
+  EXPECT_EQ(GetFocus(), focused->Handle());
+  ShowCaret(focused->Handle());
+}
+
 TEST_F(PellaryWindows, AnEditOnADeviceSheetShownAfterMovesStoresItAndNothingStale) {
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
   Navigate(nbFirst);
