@@ -24,10 +24,19 @@ fi
 echo "== starting $exe on display $DISPLAY"
 if [ "$program" = pellary ] && command -v taskset >/dev/null; then
   # Every window operation under Wine is a round trip to the Wine server. On a virtual machine,
-  # waking the server on another processor costs several times the operation itself, so
-  # Pellary and the server it starts (one already running for the prefix keeps its own) share
-  # one processor: the last this shell may use.
-  cpus="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status 2>/dev/null || true)"
-  [ -n "$cpus" ] && exec taskset -c "${cpus##*[,-]}" wine "$exe"
+  # waking the server on a processor far from the program costs several times the operation
+  # itself, so Pellary and the server it starts (one already running for the prefix keeps its
+  # own) stay on the last two processors this shell may use: two, so that the report file is
+  # read on its own thread while the windows are made.
+  allowed=()
+  for range in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status 2>/dev/null |
+    tr ',' ' '); do
+    for cpu in $(seq "${range%-*}" "${range#*-}"); do allowed+=("$cpu"); done
+  done
+  case "${#allowed[@]}" in
+    0) ;;
+    1) exec taskset -c "${allowed[0]}" wine "$exe" ;;
+    *) exec taskset -c "${allowed[-2]},${allowed[-1]}" wine "$exe" ;;
+  esac
 fi
 exec wine "$exe"
