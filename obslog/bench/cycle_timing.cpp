@@ -215,28 +215,36 @@ int main(int argc, char** argv) {
       // Taking turns at going first, so that none always finds the others' pages cached.
       for (int turn = 0; turn < measures; ++turn) {
         const int which = (turn + r) % measures;
+        bool ok = false;
         if (which == 0) {
           const Measure m = RunChild([&] { return CopyWithFsync(live, copy); });
-          if (!m.ok) failed = true;
+          ok = m.ok;
           copyMs.push_back(m.ms);
         } else if (which == 1) {
           const Measure m = RunChild([&] { return RunTool({tool, "cycle", dir.string()}); });
-          if (!m.ok) failed = true;
+          ok = m.ok;
           cycleMs.push_back(m.ms);
           peakMb.push_back(m.peakMb);
         } else if (which == 2) {
           const WindowsMeasure m = RunWindows(windows, "--copy", windowsCopy);
-          if (!m.ok) failed = true;
+          ok = m.ok;
           winCopyMs.push_back(m.ms);
         } else {
           const WindowsMeasure m = RunWindows(windows, "--cycle", dir.string());
-          if (!m.ok) failed = true;
+          ok = m.ok;
           winCycleMs.push_back(m.ms);
           winPeakMb.push_back(m.peakMb);
           winStartMb.push_back(m.startMb);
         }
+        static const char* const kNames[] = {"the copy", "pellary-db cycle", "the Windows copy",
+                                             "the Windows cycle"};
+        if (!ok) {
+          std::fprintf(stderr, "%zu reports, run %d: %s failed\n", count, r + 1, kNames[which]);
+          failed = true;
+        }
         if (which % 2 == 1 && !SameFiles(live, original)) {
-          std::fprintf(stderr, "%zu reports: the cycle changed the file\n", count);
+          std::fprintf(stderr, "%zu reports, run %d: %s changed the file\n", count, r + 1,
+                       kNames[which]);
           failed = true;
         }
       }
