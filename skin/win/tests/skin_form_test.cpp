@@ -324,6 +324,21 @@ std::string FirstDifference(const Image& a, const Image& b) {
   return "";
 }
 
+// The difference between two windows' frames on the screen once it has settled. The screen may
+// show a window that has just grown with its old corner for a moment after the drawing calls
+// return (its shape reaches the X server apart from its pixels), so a difference counts only if
+// it stays over a few short waits; no message is handled meanwhile, so nothing a window does
+// can change it.
+std::string SettledDifference(const Image& first, HWND a, HWND b) {
+  std::string difference = FirstDifference(first, FramePixels(b));
+  for (int wait = 0; wait < 3 && !difference.empty(); ++wait) {
+    GdiFlush();
+    Sleep(100);
+    difference = FirstDifference(FramePixels(a), FramePixels(b));
+  }
+  return difference;
+}
+
 // The frame a window skin keeps between repaints must look exactly like one composed afresh for
 // the same size, activation, text and icon: a window is resized, activated and retitled in turn
 // under one skin, and after each step its repainted frame is compared with that of a second
@@ -471,7 +486,7 @@ TEST(WinSkinFormTest, ChangedFrameLooksLikeOneComposedAfreshAfterNewTextSizeAndH
       RedrawWindow(fresh.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
       EXPECT_EQ(form.HotButton(), afresh.HotButton()) << which;
       EXPECT_EQ(form.MenuBar()->HotIndex(), afresh.MenuBar()->HotIndex()) << which;
-      EXPECT_EQ(FirstDifference(a, FramePixels(fresh.h)), "")
+      EXPECT_EQ(SettledDifference(a, kept.h, fresh.h), "")
           << which << ", " << size.cx << " x " << size.cy << ", over " << int(step.Mouse)
           << ", text \"" << core::WideToUtf8(step.Text) << "\"";
       afresh.Detach();
