@@ -1,6 +1,6 @@
 #pragma once
 // What a user does to real windows, as messages, for the tests that run under Wine: clicks, the
-// pointer coming over a control, typing and key presses.
+// pointer coming over a control, typing, key presses and dragging a window.
 #include <windows.h>
 
 #include <string>
@@ -43,6 +43,13 @@ inline void PressKey(HWND h, WORD key) {
   PostMessageW(h, WM_KEYDOWN, key, 1);
   PostMessageW(h, WM_KEYUP, key, 0xC0000001);
   Pump();
+}
+
+// What the system asks while the user drags a window (its left edge held) to `to`: the rectangle
+// it is about to take, as the window answers it.
+inline RECT Drag(HWND h, RECT to) {
+  SendMessageW(h, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&to));
+  return to;
 }
 
 }  // namespace nltest

@@ -6,6 +6,7 @@
 
 #include "winui/combo_box.h"
 #include "winui/control.h"
+#include "winui/graphics.h"
 
 namespace winui {
 namespace {
@@ -79,13 +80,7 @@ class TOffscreen {
   HDC Get(int width, int height) {
     if (!dc_) return nullptr;
     if (width > width_ || height > height_) {
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof info.bmiHeader;
-      info.bmiHeader.biWidth = std::max(width, width_);
-      info.bmiHeader.biHeight = -std::max(height, height_);
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;
-      info.bmiHeader.biCompression = BI_RGB;
+      const BITMAPINFO info = TopDownBitmapInfo(std::max(width, width_), std::max(height, height_));
       void* bits = nullptr;
       const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
       if (!bitmap) return nullptr;

@@ -195,9 +195,7 @@ TEST_F(NoctilaneWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int width = Form1->GetWidth(), height = Form1->GetHeight();
   auto drag = [&](int left, int top) {
-    RECT r{left, top, left + width, top + height};
-    SendMessageW(Form1->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
-    return r;
+    return nltest::Drag(Form1->Handle(), RECT{left, top, left + width, top + height});
   };
   RECT r = drag(work.left + 7, work.top + 30);
   EXPECT_EQ(r.left, work.left);
@@ -210,8 +208,8 @@ TEST_F(NoctilaneWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
   EXPECT_EQ(r.left, work.left + 30);
   EXPECT_EQ(r.top, work.top + 30);
   // Nearly as large as the work area, near all four edges: it sticks to the left and top.
-  r = RECT{work.left + 3, work.top + 2, work.right - 2, work.bottom + 4};
-  SendMessageW(Form1->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+  r = nltest::Drag(Form1->Handle(),
+                   RECT{work.left + 3, work.top + 2, work.right - 2, work.bottom + 4});
   EXPECT_EQ(r.left, work.left);
   EXPECT_EQ(r.top, work.top);
 }

@@ -36,11 +36,8 @@ TEST_F(PellaryWindows, DraggedNearAScreenEdgeTheWindowSticksToIt) {
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int width = Form1->GetWidth(), height = Form1->GetHeight();
-  // What the system asks while the user drags the window: the rectangle it is about to take.
   auto drag = [&](int left, int top) {
-    RECT r{left, top, left + width, top + height};
-    SendMessageW(Form1->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
-    return r;
+    return nltest::Drag(Form1->Handle(), RECT{left, top, left + width, top + height});
   };
   RECT r = drag(work.left + 6, work.top + 40);
   EXPECT_EQ(r.left, work.left);
