@@ -158,6 +158,7 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   Discard();
   failed_ = false;
   failedErrno_ = 0;
+  written_ = handedOver_ = 0;
   // A name of its own, so two programs saving at once never share a temporary file.
   static std::atomic<unsigned> counter{0};
   std::random_device rd;
@@ -181,8 +182,20 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
     // The first failure's reason (a full disk, say), before anything else can change errno.
     failed_ = true;
     failedErrno_ = errno;
+    return false;
   }
-  return !failed_;
+  written_ += bytes.size();
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+  // Writing to the disk goes on while the rest is made, instead of all of it at the flush.
+  // Only a start: whether it is all there is still Commit's flush to tell.
+  constexpr uint64_t kHandOver = uint64_t{8} << 20;
+  if (written_ - handedOver_ >= kHandOver && std::fflush(file_) == 0) {
+    sync_file_range(fileno(file_), static_cast<off64_t>(handedOver_),
+                    static_cast<off64_t>(written_ - handedOver_), SYNC_FILE_RANGE_WRITE);
+    handedOver_ = written_;
+  }
+#endif
+  return true;
 }
 
 bool AtomicFileWriter::Commit(std::string* error) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ class AtomicFileWriter {
   ~AtomicFileWriter();
 
   bool Open(const std::string& path, std::string* error = nullptr);
-  // False once a write failed; Commit then reports why.
+  // False once a write failed; Commit then reports why. Where the system allows it, the disk
+  // starts taking what was written every few megabytes, so that Commit waits for the last
+  // ones only.
   bool Write(std::string_view bytes);
   bool Commit(std::string* error = nullptr);
 
@@ -49,6 +52,7 @@ class AtomicFileWriter {
   void Discard();
   std::string path_, temp_;
   std::FILE* file_ = nullptr;
+  uint64_t written_ = 0, handedOver_ = 0;  // bytes written, and those the disk was given
   int failedErrno_ = 0;
   bool failed_ = false;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +18,7 @@
 
 #include "core/error.h"
 #include "core/files.h"
+#include "core/large_memory.h"
 #include "core/text.h"
 
 namespace obslog {
@@ -32,7 +34,8 @@ struct ParseFailure {
 
 // A file read a piece at a time into one buffer that is reused: the bytes from a point the
 // reader still needs are moved to the front and more are read after them, so that reading a
-// large file touches a megabyte of fresh memory instead of the file's size.
+// large file touches a megabyte of fresh memory instead of the file's size. As after a store's
+// values, VersionStore::kReadPast bytes after the buffer's end may be read.
 class ChunkedFile {
  public:
   static constexpr size_t kPiece = size_t{1} << 20;
@@ -60,25 +63,25 @@ class ChunkedFile {
   size_t SizeAtOpen() const { return sizeAtOpen_; }
   // Of a file of more than eight pieces, eight slices spread over it (a piece in all), for an
   // estimate of what it holds; the position is left where it was.
-  std::string Slices() {
+  // The view lasts until DropSlices.
+  std::string_view Slices() {
     constexpr size_t kSlices = 8;
-    std::string out;
-    if (sizeAtOpen_ <= 8 * kPiece) return out;
+    if (sizeAtOpen_ <= 8 * kPiece) return {};
     const long at = std::ftell(f_);
-    out.resize(kPiece);
+    slices_ = core::MakeLargeBytes(kPiece);
     size_t got = 0;
     for (size_t k = 1; k <= kSlices && at >= 0; ++k) {
       const size_t from = sizeAtOpen_ / (kSlices + 1) * k;
       if (std::fseek(f_, static_cast<long>(from), SEEK_SET) != 0) break;
-      got += std::fread(out.data() + got, 1, kPiece / kSlices, f_);
+      got += std::fread(slices_.get() + got, 1, kPiece / kSlices, f_);
     }
-    out.resize(got);
     if (at < 0 || std::fseek(f_, at, SEEK_SET) != 0) {
       readError_ = "Cannot read file " + path_;
       atEnd_ = true;
     }
-    return out;
+    return {slices_.get(), got};
   }
+  void DropSlices() { slices_.reset(); }
   std::string_view View() const { return {buffer_.get(), size_}; }
   bool AtEnd() const { return atEnd_; }
   size_t BytesRead() const { return read_; }
@@ -91,7 +94,8 @@ class ChunkedFile {
     if (atEnd_) return false;
     if (capacity_ - size_ < kPiece / 2) {
       const size_t capacity = std::max(kPiece, capacity_ * 2);
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      // Bytes after the end that may be read, as after a store's values (see VersionStore).
+      core::LargeBytes larger = core::MakeLargeBytes(capacity + VersionStore::kReadPast);
       std::copy_n(buffer_.get(), size_, larger.get());
       buffer_ = std::move(larger);
       capacity_ = capacity;
@@ -107,7 +111,7 @@ class ChunkedFile {
  private:
   std::FILE* f_ = nullptr;
   std::string path_, readError_;
-  std::unique_ptr<char[]> buffer_;
+  core::LargeBytes buffer_, slices_;
   size_t size_ = 0, capacity_ = 0, read_ = 0, sizeAtOpen_ = 0;
   bool atEnd_ = false;
 };
@@ -213,6 +217,14 @@ inline const char* FindQuote(const char* p, size_t n, char quote, bool& plain) {
   return nullptr;
 }
 
+// The first ";" at most `most` bytes after `from` (npos: none there).
+inline size_t FindSemicolon(std::string_view raw, size_t from, size_t most) {
+  const size_t last = std::min(raw.size(), from + most + 1);
+  for (size_t k = from; k < last; ++k)
+    if (raw[k] == ';') return k;
+  return std::string_view::npos;
+}
+
 class Parser {
  public:
   Parser(std::string_view s, DataPacket& packet, const std::vector<std::string>* onlyColumns,
@@ -311,6 +323,8 @@ class Parser {
     return s_.substr(start, p_ - start);
   }
 
+  template <class Sink>
+  Tag ReadTag(Sink& sink);
   Tag NextTag();
   Tag ExpectTag(TagKind kind, std::string_view name);
   const Attribute* FindAttribute(std::string_view name) const {
@@ -320,13 +334,17 @@ class Parser {
   }
 
   char32_t DecodeReference(std::string_view raw, size_t& i, size_t rawOffset);
+  // The value's text in UTF-8: the attribute's own bytes when it is plain, else decoded into a
+  // buffer that the next call reuses.
+  std::string_view Decode(const Attribute& a);
   void DecodeText(const Attribute& a, std::string& out);
   void DecodeBase64(const Attribute& a, std::string& out);
   uint64_t ParseUnsigned(std::string_view text, size_t offset, uint64_t max, const char* what);
 
   void ReadField(const Tag& tag);
   void ReadParams(const Tag& tag);
-  void ReadRow(const Tag& tag);
+  struct RowSink;
+  void TakeRowValue(RowSink& row, const Attribute& a);
   void ReadRows();
   size_t NextRecordStart(size_t from);
   void CheckChangeLog();
@@ -347,18 +365,26 @@ class Parser {
   std::vector<int> keptAs_;
   std::vector<uint8_t> binary_;
   std::vector<uint32_t> seen_;
+  std::vector<uint8_t> predictable_;  // the name reads whole where it is expected (see ReadTag)
   std::unordered_set<std::string> names_, rowNames_;
   std::unordered_map<std::string_view, size_t> byRowName_;  // filled once the columns are read
   uint32_t fileRows_ = 0;                        // ROW elements passed, damaged ones included
   std::vector<uint32_t> damagedRows_;            // their numbers among those, in order
   size_t recordStart_ = std::string_view::npos;  // first "<" of the record being read
   size_t nextLt_ = 0;                            // the first "<" at or after it (s_.size(): none)
-  std::string scratch_, scratch2_;
+  std::string scratch_;
+  std::unique_ptr<char[]> decoded_;
+  size_t decodedRoom_ = 0;
   size_t paramsOffset_ = 0;  // in the file
   size_t reserveRows_ = 0, reserveBytes_ = 0, reserveValues_ = 0;
 };
 
-Tag Parser::NextTag() {
+// Reads the next tag. `sink` sees the tag once its name is read (`Begin(tag)`), then each of its
+// attributes in turn (`Take(attribute)`), and may name the attribute it expects next
+// (`Expected()`, empty: none) so that a name found where it was expected is not scanned for its
+// end: only names that scanning would read whole are expected (see Predictable).
+template <class Sink>
+Tag Parser::ReadTag(Sink& sink) {
   HoldNextTag();
   SkipSpace();
   if (p_ >= s_.size()) Fail(p_, "fin du fichier inattendue");
@@ -366,7 +392,6 @@ Tag Parser::NextTag() {
   if (recordStart_ == std::string_view::npos) recordStart_ = p_;
   Tag tag{TagKind::Start, {}, p_};
   ++p_;
-  attrs_.clear();
   if (p_ < s_.size() && s_[p_] == '/') {
     ++p_;
     tag.kind = TagKind::End;
@@ -379,6 +404,7 @@ Tag Parser::NextTag() {
   if (p_ < s_.size() && (s_[p_] == '?' || s_[p_] == '!'))
     Fail(tag.offset, "balise non prise en charge");
   tag.name = ReadElementName();
+  sink.Begin(tag);
   for (;;) {
     const bool hadSpace = SkipSpace();
     if (p_ >= s_.size()) Fail(p_, "balise non terminée");
@@ -395,7 +421,12 @@ Tag Parser::NextTag() {
     if (!hadSpace) Fail(p_, "blanc attendu avant un attribut");
     // A "/" belongs to the name unless it closes the tag ("web_nb/s").
     const size_t nameStart = p_;
-    p_ = NameEnd(s_.data(), p_, s_.size());
+    const std::string_view expected = sink.Expected();
+    if (!expected.empty() && s_.size() - p_ > expected.size() && s_[p_ + expected.size()] == '=' &&
+        SameName(s_.substr(p_, expected.size()), expected))
+      p_ += expected.size();
+    else
+      p_ = NameEnd(s_.data(), p_, s_.size());
     if (p_ == nameStart) Fail(p_, "nom d'attribut attendu");
     const std::string_view name = s_.substr(nameStart, p_ - nameStart);
     SkipSpace();
@@ -420,10 +451,24 @@ Tag Parser::NextTag() {
       Fail(valueStart, "valeur d'attribut non terminée");
     }
     const size_t valueEnd = static_cast<size_t>(end - s_.data());
-    attrs_.push_back(Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart,
-                               valueStart, plain});
+    sink.Take(Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart,
+                        plain});
     p_ = valueEnd + 1;
   }
+}
+
+// The attributes of a tag, kept for a look once it is read whole.
+struct AttributeList {
+  std::vector<Attribute>& list;
+  void Begin(const Tag&) { list.clear(); }
+  std::string_view Expected() const { return {}; }
+  void Take(const Attribute& a) { list.push_back(a); }
+};
+
+Tag Parser::NextTag() {
+  attrs_.clear();
+  AttributeList sink{attrs_};
+  return ReadTag(sink);
 }
 
 Tag Parser::ExpectTag(TagKind kind, std::string_view name) {
@@ -444,8 +489,8 @@ char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffs
     size_t from = i + (hex ? 3 : 2);
     const size_t zerosFrom = from;
     while (from < raw.size() && raw[from] == '0') ++from;
-    const size_t semi = raw.find(';', from);
-    if (semi == std::string_view::npos || semi - from > 16) Fail(at, "entité non terminée");
+    const size_t semi = FindSemicolon(raw, from, 16);
+    if (semi == std::string_view::npos) Fail(at, "entité non terminée");
     const std::string_view digits = raw.substr(from, semi - from);
     i = semi + 1;
     if (digits.empty() && from == zerosFrom) Fail(at, "référence de caractère invalide");
@@ -466,40 +511,113 @@ char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffs
       Fail(at, "référence de caractère invalide");
     return static_cast<char32_t>(v);
   }
-  const size_t semi = raw.find(';', i);
-  if (semi == std::string_view::npos || semi - i > 16) Fail(at, "entité non terminée");
+  const size_t semi = FindSemicolon(raw, i, 16);
+  if (semi == std::string_view::npos) Fail(at, "entité non terminée");
   const std::string_view ent = raw.substr(i + 1, semi - i - 1);
   i = semi + 1;
-  if (ent == "lt") return '<';
-  if (ent == "gt") return '>';
-  if (ent == "amp") return '&';
-  if (ent == "apos") return '\'';
-  if (ent == "quot") return '"';
+  // Compared a few bytes at once: the C library's comparison costs a call per entity.
+  const char* e = ent.data();
+  switch (ent.size()) {
+    case 2:
+      if (e[1] == 't' && e[0] == 'l') return '<';
+      if (e[1] == 't' && e[0] == 'g') return '>';
+      break;
+    case 3:
+      if (e[0] == 'a' && e[1] == 'm' && e[2] == 'p') return '&';
+      break;
+    case 4:
+      if (std::memcmp(e, "apos", 4) == 0) return '\'';
+      if (std::memcmp(e, "quot", 4) == 0) return '"';
+      break;
+    default:
+      break;
+  }
   Fail(at, "entité inconnue &" + std::string(ent) + ";");
 }
 
-void Parser::DecodeText(const Attribute& a, std::string& out) {
-  out.clear();
-  const std::string_view raw = a.raw;
-  size_t i = 0;
-  while (i < raw.size()) {
-    size_t j = i;
-    while (j < raw.size() && static_cast<unsigned char>(raw[j]) < 0x80 && raw[j] != '&') ++j;
-    out.append(raw.data() + i, j - i);
-    i = j;
-    if (i >= raw.size()) break;
-    if (raw[i] == '&') {
-      core::AppendUtf8(out, DecodeReference(raw, i, a.valueOffset));
-    } else {
-      core::AppendUtf8(out, core::Cp1252ToCodePoint(static_cast<unsigned char>(raw[i])));
-      ++i;
-    }
+// UTF-8 of a code point at `to` (a code point the reader accepted: no surrogate, at most
+// U+10FFFF); returns its end.
+inline char* PutUtf8(char* to, char32_t cp) {
+  if (cp < 0x80) {
+    *to++ = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    *to++ = static_cast<char>(0xC0 | (cp >> 6));
+    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    *to++ = static_cast<char>(0xE0 | (cp >> 12));
+    *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    *to++ = static_cast<char>(0xF0 | (cp >> 18));
+    *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return to;
 }
 
+std::string_view Parser::Decode(const Attribute& a) {
+  const std::string_view raw = a.raw;
+  if (a.plain) return raw;
+  // A byte gives at most three of UTF-8 (a Windows-1252 sign above U+07FF, such as the euro),
+  // a reference fewer than it takes; sixteen more for the copies of sixteen bytes.
+  const size_t room = raw.size() * 3 + 16;
+  if (decodedRoom_ < room) {
+    decodedRoom_ = std::max(room, decodedRoom_ * 2);
+    decoded_ = std::make_unique_for_overwrite<char[]>(decodedRoom_);
+  }
+  char* const begin = decoded_.get();
+  char* to = begin;
+  const char* p = raw.data();
+  const char* const end = p + raw.size();
+  while (p < end) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, copied whole, up to the first of 8 bits or "&". The text read
+    // is followed by bytes that may be read (see ChunkedFile and VersionStore), so that the
+    // last few bytes of a value are looked at as one chunk too.
+    const __m128i amps = _mm_set1_epi8('&');
+    for (;;) {
+      const size_t left = static_cast<size_t>(end - p);
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), chunk);
+      auto hits = static_cast<unsigned>(_mm_movemask_epi8(chunk) |
+                                        _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, amps)));
+      if (left < 16) hits &= (1u << left) - 1;
+      if (hits) {
+        const unsigned at = static_cast<unsigned>(__builtin_ctz(hits));
+        p += at;
+        to += at;
+        break;
+      }
+      if (left <= 16) return {begin, static_cast<size_t>(to + left - begin)};
+      p += 16;
+      to += 16;
+    }
+#endif
+    while (p < end && static_cast<unsigned char>(*p) < 0x80 && *p != '&') *to++ = *p++;
+    if (p >= end) break;
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '&') {
+      size_t i = static_cast<size_t>(p - raw.data());
+      to = PutUtf8(to, DecodeReference(raw, i, a.valueOffset));
+      p = raw.data() + i;
+    } else if (c >= 0xA0) {
+      // Windows-1252 is Latin-1 from 0xA0 on.
+      *to++ = static_cast<char>(0xC0 | (c >> 6));
+      *to++ = static_cast<char>(0x80 | (c & 0x3F));
+      ++p;
+    } else {
+      to = PutUtf8(to, core::Cp1252ToCodePoint(c));
+      ++p;
+    }
+  }
+  return {begin, static_cast<size_t>(to - begin)};
+}
+
+void Parser::DecodeText(const Attribute& a, std::string& out) { out.assign(Decode(a)); }
+
 void Parser::DecodeBase64(const Attribute& a, std::string& out) {
-  DecodeText(a, scratch2_);
-  const std::string_view t = scratch2_;
+  const std::string_view t = Decode(a);
   out.clear();
   if (t.size() % 4 != 0) Fail(a.valueOffset, "valeur Base64 de longueur incorrecte");
   for (size_t i = 0; i < t.size(); i += 4) {
@@ -615,66 +733,88 @@ void Parser::ReadParams(const Tag& tag) {
   }
 }
 
-void Parser::ReadRow(const Tag& tag) {
-  VersionStore& store = packet_.versions;
-  const uint32_t rowNumber = fileRows_ + 1;
-  store.Begin();
-  uint8_t state = 0;
+// A row's values, taken as its tag is read. Faults are found in the order of a tag read whole
+// and then looked at: the tag's form first, then its attributes in turn. A value found wrong
+// is kept aside (later ones are only read) until the tag's form is known to be sound.
+struct Parser::RowSink {
+  RowSink(Parser& p, uint32_t number) : parser(p), rowNumber(number) {}
+  Parser& parser;
+  uint32_t rowNumber;
+  bool isRow = false;
   bool hasState = false;
-  size_t hint = 0;
-  const size_t columnCount = rowAttrNames_.size();
-  for (const Attribute& a : attrs_) {
-    if (SameName(a.name, "RowState")) {
-      if (hasState) Fail(a.nameOffset, "attribut RowState en double");
-      hasState = true;
-      DecodeText(a, scratch_);
-      state = static_cast<uint8_t>(ParseUnsigned(scratch_, a.valueOffset, 15, "RowState"));
-      continue;
-    }
-    // Attributes come in column order; look there first.
-    size_t col = hint;
-    if (col >= columnCount || !SameName(rowAttrNames_[col], a.name)) {
-      const auto found = byRowName_.find(a.name);
-      if (found == byRowName_.end())
-        Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
-      col = found->second;
-    }
-    if (seen_[col] == rowNumber) Fail(a.nameOffset, "attribut en double : " + std::string(a.name));
-    seen_[col] = rowNumber;
-    hint = col + 1;
-    // A value that is not kept is still checked, so that what counts as damaged does not
-    // depend on the columns asked for.
-    const int kept = keptAs_[col];
-    if (binary_[col]) {
-      DecodeBase64(a, scratch_);
-      if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
-    } else if (a.plain) {
-      // ASCII without entities reads as itself: the value stays where it is in the file.
-      if (kept < 0) continue;
-      if (file_)
-        store.Set(static_cast<size_t>(kept), a.raw);
-      else
-        store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
-    } else {
-      DecodeText(a, scratch_);
-      if (kept < 0) continue;
-      if (file_) {
-        store.Set(static_cast<size_t>(kept), scratch_);
-        continue;
-      }
-      // The attribute's own bytes (name, quotes, raw value) are read and done with: a decoded
-      // value that fits there is stored there. Never a "<", so that looking for the next
-      // record after damage still finds only the file's own tags.
-      const size_t room = a.valueOffset + a.raw.size() + 1 - a.nameOffset;
-      if (scratch_.size() <= room && scratch_.find('<') == std::string::npos)
-        store.PutInBase(static_cast<size_t>(kept), a.nameOffset, scratch_);
-      else
-        store.Set(static_cast<size_t>(kept), scratch_);
+  uint8_t state = 0;
+  size_t hint = 0;  // the column whose attribute is expected next
+  std::optional<ParseFailure> failure;
+
+  void Begin(const Tag& tag) {
+    isRow = tag.name == "ROW";
+    if (isRow) parser.packet_.versions.Begin();
+  }
+  std::string_view Expected() const {
+    if (!isRow) return {};
+    if (!hasState && hint == 0) return "RowState";
+    if (hint < parser.predictable_.size() && parser.predictable_[hint])
+      return parser.rowAttrNames_[hint];
+    return {};
+  }
+  void Take(const Attribute& a) {
+    if (!isRow || failure) return;
+    try {
+      parser.TakeRowValue(*this, a);
+    } catch (ParseFailure& f) {
+      failure = std::move(f);
     }
   }
-  if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "ROW");
-  store.Commit();
-  packet_.states.push_back(state);
+};
+
+void Parser::TakeRowValue(RowSink& row, const Attribute& a) {
+  VersionStore& store = packet_.versions;
+  if (SameName(a.name, "RowState")) {
+    if (row.hasState) Fail(a.nameOffset, "attribut RowState en double");
+    row.hasState = true;
+    row.state = static_cast<uint8_t>(ParseUnsigned(Decode(a), a.valueOffset, 15, "RowState"));
+    return;
+  }
+  // Attributes come in column order; look there first.
+  size_t col = row.hint;
+  if (col >= rowAttrNames_.size() || !SameName(rowAttrNames_[col], a.name)) {
+    const auto found = byRowName_.find(a.name);
+    if (found == byRowName_.end()) Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
+    col = found->second;
+  }
+  if (seen_[col] == row.rowNumber)
+    Fail(a.nameOffset, "attribut en double : " + std::string(a.name));
+  seen_[col] = row.rowNumber;
+  row.hint = col + 1;
+  // A value that is not kept is still checked, so that what counts as damaged does not depend
+  // on the columns asked for.
+  const int kept = keptAs_[col];
+  if (binary_[col]) {
+    DecodeBase64(a, scratch_);
+    if (kept >= 0) store.Set(static_cast<size_t>(kept), scratch_);
+  } else if (a.plain) {
+    // ASCII without entities reads as itself: the value stays where it is in the file.
+    if (kept < 0) return;
+    if (file_)
+      store.Set(static_cast<size_t>(kept), a.raw);
+    else
+      store.SetFromBase(static_cast<size_t>(kept), a.valueOffset, a.raw.size());
+  } else {
+    const std::string_view text = Decode(a);
+    if (kept < 0) return;
+    if (file_) {
+      store.Set(static_cast<size_t>(kept), text);
+      return;
+    }
+    // The attribute's own bytes (name, quotes, raw value) are read and done with: a decoded
+    // value that fits there is stored there. Never a "<", so that looking for the next record
+    // after damage still finds only the file's own tags.
+    const size_t room = a.valueOffset + a.raw.size() + 1 - a.nameOffset;
+    if (text.size() <= room && text.find('<') == std::string_view::npos)
+      store.PutInBase(static_cast<size_t>(kept), a.nameOffset, text);
+    else
+      store.Set(static_cast<size_t>(kept), text);
+  }
 }
 
 void Parser::ReadRows() {
@@ -683,10 +823,14 @@ void Parser::ReadRows() {
     row_ = fileRows_ + 1;
     recordStart_ = std::string_view::npos;
     try {
-      const Tag tag = NextTag();
+      RowSink row(*this, fileRows_ + 1);
+      const Tag tag = ReadTag(row);
       if (tag.kind == TagKind::End && tag.name == "ROWDATA") break;
       if (tag.name != "ROW" || tag.kind == TagKind::End) Fail(tag.offset, "<ROW> attendu");
-      ReadRow(tag);
+      if (row.failure) throw std::move(*row.failure);
+      if (tag.kind == TagKind::Start) ExpectTag(TagKind::End, "ROW");
+      packet_.versions.Commit();
+      packet_.states.push_back(row.state);
       ++fileRows_;
     } catch (ParseFailure& f) {
       if (packet_.versions.Building()) packet_.versions.Abort();
@@ -813,16 +957,24 @@ void Parser::Run() {
   if (file_) {
     // Slices from all over a large file stand for its rows (the first ones may be unlike the
     // rest), or else the rows in the buffer.
-    const std::string slices = file_->Slices();
-    const std::string_view sample = slices.empty() ? s_.substr(p_) : std::string_view(slices);
+    const std::string_view slices = file_->Slices();
+    const std::string_view sample = slices.empty() ? s_.substr(p_) : slices;
     const size_t size = file_->SizeAtOpen();
     const size_t rest = size > origin_ + p_ ? size - origin_ - p_ : 0;
     if (!sample.empty())
       ReserveFor(sample,
                  std::max(1.0, static_cast<double>(rest) / static_cast<double>(sample.size())));
+    file_->DropSlices();
   }
   packet_.versions.SetColumnCount(packet_.columns.size());
   for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
+  // A name is expected only where scanning for its end would read it whole: none of the bytes
+  // that end a name, and not "RowState", which is no column's.
+  for (const std::string& name : rowAttrNames_)
+    predictable_.push_back(!name.empty() && name != "RowState" &&
+                           std::none_of(name.begin(), name.end(), [](char c) {
+                             return kNameEnds[static_cast<unsigned char>(c)] == 2;
+                           }));
   try {
     size_t kept = 0;
     for (int k : keptAs_) kept += k >= 0;

@@ -13,8 +13,7 @@
 namespace obslog {
 
 ByteBuffer::ByteBuffer(std::string_view bytes)
-    : bytes_(std::make_unique_for_overwrite<char[]>(bytes.size() ? bytes.size() : 1)),
-      size_(bytes.size()) {
+    : bytes_(core::MakeLargeBytes(bytes.size() + VersionStore::kReadPast)), size_(bytes.size()) {
   std::copy(bytes.begin(), bytes.end(), bytes_.get());
 }
 
@@ -38,15 +37,14 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
                                  sizeError);
   size_t capacity = sizeError ? 0 : static_cast<size_t>(fileSize);
   size_t size = 0;
-  std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(capacity + 1);
-  core::AdviseLargePages(bytes.get(), capacity + 1);
+  core::LargeBytes bytes = core::MakeLargeBytes(capacity + 1 + VersionStore::kReadPast);
   for (;;) {
     size += std::fread(bytes.get() + size, 1, capacity + 1 - size, f);
     if (std::ferror(f)) return fail("Cannot read file " + path);
     if (size <= capacity) break;
     // Grown: a buffer twice as large, and on.
     capacity = capacity * 2 + 65536;
-    std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity + 1);
+    core::LargeBytes larger = core::MakeLargeBytes(capacity + 1 + VersionStore::kReadPast);
     std::copy_n(bytes.get(), size, larger.get());
     bytes = std::move(larger);
   }
@@ -57,7 +55,7 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
 
 void VersionStore::Pool::reserve(size_t bytes) {
   if (bytes <= capacity_) return;
-  auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+  core::LargeBytes larger = core::MakeLargeBytes(bytes + kReadPast);
   if (size_) std::memcpy(larger.get(), bytes_.get(), size_);
   bytes_ = std::move(larger);
   capacity_ = bytes;
@@ -96,10 +94,6 @@ void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
   // Slots of one word each: those of a version holding a long value grow the vector.
   words_.reserve(Dense() ? versions * columns_ : values);
   pool_.reserve(poolBytes);
-  // Reading a large file fills these once, front to back.
-  core::AdviseLargePages(heads_.data(), heads_.capacity() * sizeof(Head));
-  core::AdviseLargePages(words_.data(), words_.capacity() * sizeof(uint32_t));
-  core::AdviseLargePages(pool_.data(), pool_.capacity());
 }
 
 void VersionStore::SetColumnCount(size_t columnCount) {

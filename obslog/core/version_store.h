@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/large_memory.h"
+
 namespace obslog {
 
-// Bytes held whole in one buffer of exactly their size, which a file is read straight into: no
-// zero-filling first, no second copy.
+// Bytes held whole in one buffer of their size (and kReadPast bytes more that may be read), which
+// a file is read straight into: no zero-filling first, no second copy.
 class ByteBuffer {
  public:
   ByteBuffer() = default;
@@ -25,7 +27,7 @@ class ByteBuffer {
   std::string_view View() const { return {bytes_.get(), size_}; }
 
  private:
-  std::unique_ptr<char[]> bytes_;
+  core::LargeBytes bytes_;
   size_t size_ = 0;
 };
 
@@ -41,6 +43,11 @@ class VersionStore {
  public:
   VersionStore() = default;
   explicit VersionStore(size_t columnCount) : columns_(columnCount) {}
+
+  // Every value, in the store's own bytes or in its base, is followed by at least this many
+  // bytes that may be read (meaning nothing), so that values can be scanned sixteen bytes at a
+  // time however short.
+  static constexpr size_t kReadPast = 16;
 
   size_t ColumnCount() const { return columns_; }
   void SetColumnCount(size_t columnCount);  // only while empty
@@ -83,27 +90,27 @@ class VersionStore {
   template <class Keep>
   void TrimValues(uint32_t number, Keep&& keep) {
     const Head& h = heads_[number - 1];
-    size_t index = 0;
-    auto visit = [&](size_t column) {
+    EachSlot(h, [&](size_t column, size_t index) {
       Slot s = SlotAt(h, index);
-      if (s.length != kNull) {
-        const size_t n = keep(column, ViewOf(h, s));
-        if (n == kDropValue) {
-          PutSlot(h, index, Slot{0, kNull});
-        } else if (n < s.length) {
-          s.length = static_cast<uint32_t>(n);
-          PutSlot(h, index, s);
-        }
+      if (s.length == kNull) return;
+      const size_t n = keep(column, ViewOf(h, s));
+      if (n == kDropValue) {
+        PutSlot(h, index, Slot{0, kNull});
+      } else if (n < s.length) {
+        s.length = static_cast<uint32_t>(n);
+        PutSlot(h, index, s);
       }
-      ++index;
-    };
-    if (Dense()) {
-      for (size_t c = 0; c < columns_; ++c) visit(c);
-      return;
-    }
-    for (uint64_t m = h.maskLow; m; m &= m - 1) visit(static_cast<size_t>(std::countr_zero(m)));
-    for (uint32_t m = h.maskHigh; m; m &= m - 1)
-      visit(64 + static_cast<size_t>(std::countr_zero(m)));
+    });
+  }
+  // The values a version has, in column order, nulls passed over: `f(column, value)`. One pass
+  // over its slots, for work that reads every value of every row.
+  template <class F>
+  void ForEachValue(uint32_t number, F&& f) const {
+    const Head& h = heads_[number - 1];
+    EachSlot(h, [&](size_t column, size_t index) {
+      const Slot s = SlotAt(h, index);
+      if (s.length != kNull) f(column, ViewOf(h, s));
+    });
   }
   // Keeps the versions listed (each at most once), renumbered from 1 in the order listed; the
   // others are dropped. Works in place: no second copy of the versions is made.
@@ -182,6 +189,19 @@ class VersionStore {
     }
   }
   void SetBuilding(size_t column, Slot slot);
+  // `f(column, index)` for each slot of a version, in column order.
+  template <class F>
+  void EachSlot(const Head& h, F&& f) const {
+    size_t index = 0;
+    if (Dense()) {
+      for (size_t c = 0; c < columns_; ++c) f(c, index++);
+      return;
+    }
+    for (uint64_t m = h.maskLow; m; m &= m - 1)
+      f(static_cast<size_t>(std::countr_zero(m)), index++);
+    for (uint32_t m = h.maskHigh; m; m &= m - 1)
+      f(64 + static_cast<size_t>(std::countr_zero(m)), index++);
+  }
 
   size_t columns_ = 0;
   ByteBuffer base_;
@@ -198,12 +218,12 @@ class VersionStore {
     void append(std::string_view value);
 
    private:
-    std::unique_ptr<char[]> bytes_;
+    core::LargeBytes bytes_;
     size_t size_ = 0, capacity_ = 0;
   };
   Pool pool_;
-  std::vector<Head> heads_;
-  std::vector<uint32_t> words_;  // the slots of every version, in order
+  std::vector<Head, core::LargeAllocator<Head>> heads_;
+  std::vector<uint32_t, core::LargeAllocator<uint32_t>> words_;  // every version's slots, in order
   size_t slotCount_ = 0;
   // The version being built: its slots by column and the columns set.
   std::vector<Slot> buildSlots_;

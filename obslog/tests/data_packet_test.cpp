@@ -114,6 +114,47 @@ TEST(DataPacket, EscapesAndEightBitTextRoundTrip) {
   EXPECT_EQ(Value(p, 1, "commentaires"), all);
 }
 
+// Values are escaped and decoded sixteen bytes at a time: a character that is not itself, at any
+// place of a short or a long value, comes back whole, and a row holds it as the value alone is
+// escaped.
+TEST(DataPacket, SpecialCharactersAtEveryPlaceRoundTrip) {
+  const char* const specials[] = {"<",
+                                  "&",
+                                  "\"",
+                                  "\r\n",
+                                  "\x01",
+                                  "\xC3\xA9" /* é */,
+                                  "\xE2\x82\xAC" /* € */,
+                                  "\xD0\x9A" /* К */,
+                                  "\xF0\x9D\x84\x9E" /* 𝄞 */};
+  std::vector<std::string> values;
+  for (const char* special : specials)
+    for (size_t length = 0; length <= 34; ++length)
+      for (size_t at = 0; at <= length; ++at)
+        values.push_back(std::string(at, 'a') + special + std::string(length - at, 'b'));
+  ClientTable t = ClientTable::MakeReportTable();
+  for (const std::string& value : values) {
+    t.Append();
+    t.FieldByName("nom").SetAsString("x");
+    t.FieldByName("commentaires").SetAsString(value);
+    t.Post();
+  }
+  const std::string file = Save(t);
+  size_t from = 0;
+  for (const std::string& value : values) {
+    std::string escaped = " commentaires=\"";
+    AppendEscapedText(value, escaped);
+    escaped += '"';
+    const size_t at = file.find(escaped, from);
+    ASSERT_NE(at, std::string::npos) << core::Cp1252ToUtf8(escaped);
+    from = at + escaped.size();
+  }
+  const DataPacket p = Read(file);
+  ASSERT_EQ(p.versions.Count(), values.size());
+  for (uint32_t v = 1; v <= values.size(); ++v)
+    ASSERT_EQ(Value(p, v, "commentaires"), values[v - 1]) << v;
+}
+
 TEST(DataPacketReader, AcceptedForms) {
   const std::string h = Header();
   struct Case {

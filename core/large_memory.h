@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+
+namespace core {
+
+// Memory for buffers of megabytes that are filled front to back (a file being read, the values of
+// a table, a file being written). On Linux a buffer of at least a megabyte lies in whole 2 MiB
+// pages that the system is asked to back with large pages: filling it then takes one page fault
+// per 2 MiB instead of one per 4 KiB, and on virtual machines each fault costs microseconds, more
+// than the copy it serves. Elsewhere, and for smaller buffers, it is ordinary memory. The bytes
+// are not set. Throws std::bad_alloc.
+void* AllocateLarge(size_t bytes);
+void FreeLarge(void* p) noexcept;
+
+// For containers that grow to megabytes.
+template <class T>
+struct LargeAllocator {
+  using value_type = T;
+  LargeAllocator() = default;
+  template <class U>
+  LargeAllocator(const LargeAllocator<U>&) noexcept {}
+  T* allocate(size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+  }
+  void deallocate(T* p, size_t) noexcept { FreeLarge(p); }
+  template <class U>
+  bool operator==(const LargeAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+struct LargeDeleter {
+  void operator()(char* p) const noexcept { FreeLarge(p); }
+};
+// Bytes not set, in large-buffer memory.
+using LargeBytes = std::unique_ptr<char[], LargeDeleter>;
+inline LargeBytes MakeLargeBytes(size_t bytes) {
+  return LargeBytes(static_cast<char*>(AllocateLarge(bytes)));
+}
+
+}  // namespace core
