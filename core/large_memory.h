@@ -33,6 +33,25 @@ struct LargeAllocator {
   }
 };
 
+// Makes the pages of large buffers ready on a thread of its own, ahead of the code that fills
+// them front to back: on virtual machines the first touch of a fresh page is a fault that costs
+// microseconds, which the filling thread then does not wait for. Only the pages asked for are
+// made ready, and no byte of them changes, so the buffer may be written meanwhile (and even freed:
+// asks about memory no longer there do nothing). Where the system cannot make pages ready
+// without writing them (Windows, Linux before 5.14), asks do nothing.
+class PageReadier {
+ public:
+  PageReadier();
+  PageReadier(const PageReadier&) = delete;
+  PageReadier& operator=(const PageReadier&) = delete;
+  ~PageReadier();  // drops the asks not yet done and waits for the one under way
+  void Ask(const void* data, size_t bytes);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;  // with the thread, from the first ask on
+};
+
 struct LargeDeleter {
   void operator()(char* p) const noexcept { FreeLarge(p); }
 };

@@ -129,24 +129,31 @@ struct Attribute {
   std::string_view raw;  // between the quotes, entities not decoded
   size_t nameOffset;
   size_t valueOffset;
-  bool plain;  // ASCII without entities: the value reads as itself
+  bool plain;     // ASCII without entities: the value reads as itself
+  bool expected;  // the name is the one the tag's reader expected (see ReadTag)
 };
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Whether two names are the same bytes, eight at a time: the C library's comparison costs a call
-// for each of the many short names of every record.
+// Whether two names are the same bytes, eight at a time (the last eight, or four, overlapping
+// what came before): the C library's comparison costs a call for each of the many short names
+// of every record.
 inline bool SameName(std::string_view a, std::string_view b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (x != y) return false;
+  auto same = [&](size_t at, auto word) {
+    decltype(word) x, y;
+    std::memcpy(&x, a.data() + at, sizeof x);
+    std::memcpy(&y, b.data() + at, sizeof y);
+    return x == y;
+  };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (!same(i, uint64_t{})) return false;
+    return same(n - 8, uint64_t{});
   }
-  for (; i < n; ++i)
+  if (n >= 4) return same(0, uint32_t{}) && same(n - 4, uint32_t{});
+  for (size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return false;
   return true;
 }
@@ -377,6 +384,8 @@ class Parser {
   size_t decodedRoom_ = 0;
   size_t paramsOffset_ = 0;  // in the file
   size_t reserveRows_ = 0, reserveBytes_ = 0, reserveValues_ = 0;
+  // For a large file read in pieces: the store's memory made ready on another thread.
+  std::unique_ptr<core::PageReadier> readier_;
 };
 
 // Reads the next tag. `sink` sees the tag once its name is read (`Begin(tag)`), then each of its
@@ -422,8 +431,10 @@ Tag Parser::ReadTag(Sink& sink) {
     // A "/" belongs to the name unless it closes the tag ("web_nb/s").
     const size_t nameStart = p_;
     const std::string_view expected = sink.Expected();
-    if (!expected.empty() && s_.size() - p_ > expected.size() && s_[p_ + expected.size()] == '=' &&
-        SameName(s_.substr(p_, expected.size()), expected))
+    const bool asExpected = !expected.empty() && s_.size() - p_ > expected.size() &&
+                            s_[p_ + expected.size()] == '=' &&
+                            SameName(s_.substr(p_, expected.size()), expected);
+    if (asExpected)
       p_ += expected.size();
     else
       p_ = NameEnd(s_.data(), p_, s_.size());
@@ -452,7 +463,7 @@ Tag Parser::ReadTag(Sink& sink) {
     }
     const size_t valueEnd = static_cast<size_t>(end - s_.data());
     sink.Take(Attribute{name, s_.substr(valueStart, valueEnd - valueStart), nameStart, valueStart,
-                        plain});
+                        plain, asExpected});
     p_ = valueEnd + 1;
   }
 }
@@ -769,7 +780,9 @@ struct Parser::RowSink {
 
 void Parser::TakeRowValue(RowSink& row, const Attribute& a) {
   VersionStore& store = packet_.versions;
-  if (SameName(a.name, "RowState")) {
+  // A name found where it was expected is known: "RowState" first, else the next column's.
+  const bool state = a.expected ? !row.hasState && row.hint == 0 : SameName(a.name, "RowState");
+  if (state) {
     if (row.hasState) Fail(a.nameOffset, "attribut RowState en double");
     row.hasState = true;
     row.state = static_cast<uint8_t>(ParseUnsigned(Decode(a), a.valueOffset, 15, "RowState"));
@@ -777,7 +790,7 @@ void Parser::TakeRowValue(RowSink& row, const Attribute& a) {
   }
   // Attributes come in column order; look there first.
   size_t col = row.hint;
-  if (col >= rowAttrNames_.size() || !SameName(rowAttrNames_[col], a.name)) {
+  if (!a.expected && (col >= rowAttrNames_.size() || !SameName(rowAttrNames_[col], a.name))) {
     const auto found = byRowName_.find(a.name);
     if (found == byRowName_.end()) Fail(a.nameOffset, "attribut inconnu : " + std::string(a.name));
     col = found->second;
@@ -832,6 +845,7 @@ void Parser::ReadRows() {
       packet_.versions.Commit();
       packet_.states.push_back(row.state);
       ++fileRows_;
+      if (readier_) packet_.versions.ReadyAhead(*readier_);
     } catch (ParseFailure& f) {
       if (packet_.versions.Building()) packet_.versions.Abort();
       // Go on at the next record, if there is one; what lies between is lost to this reading.
@@ -981,6 +995,9 @@ void Parser::Run() {
     packet_.versions.Reserve(reserveRows_, reserveBytes_,
                              std::min(reserveValues_, reserveRows_ * kept));
     packet_.states.reserve(reserveRows_);
+    // Below a few megabytes a thread costs more than the faults it saves.
+    if (file_ && file_->SizeAtOpen() >= (size_t{32} << 20))
+      readier_ = std::make_unique<core::PageReadier>();
   } catch (const std::bad_alloc&) {
     // Only a guess from the file's bytes; the rows still fit one by one if they are real.
   }

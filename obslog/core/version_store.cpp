@@ -96,6 +96,23 @@ void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
   pool_.reserve(poolBytes);
 }
 
+void VersionStore::ReadyAhead(core::PageReadier& readier) {
+  auto ahead = [&](const void* data, size_t used, size_t capacity, ReadyMark& mark) {
+    if (data != mark.data) mark = ReadyMark{data, used};
+    // At most an eighth of the buffer ahead, so that room reserved on a guess and never used is
+    // not made ready; asked again once half of it is used.
+    const size_t distance = std::min(size_t{16} << 20, capacity / 8);
+    if (mark.to >= used + distance / 2 || mark.to >= capacity) return;
+    const size_t to = std::min(capacity, used + distance);
+    readier.Ask(static_cast<const char*>(data) + mark.to, to - mark.to);
+    mark.to = to;
+  };
+  ahead(pool_.data(), pool_.size(), pool_.capacity(), poolReady_);
+  ahead(words_.data(), words_.size() * sizeof(uint32_t), words_.capacity() * sizeof(uint32_t),
+        wordsReady_);
+  ahead(heads_.data(), heads_.size() * sizeof(Head), heads_.capacity() * sizeof(Head), headsReady_);
+}
+
 void VersionStore::SetColumnCount(size_t columnCount) {
   if (!heads_.empty()) throw core::Error("Colonnes d'une table non vide");
   columns_ = columnCount;
@@ -233,16 +250,17 @@ uint32_t VersionStore::Commit() {
     for (uint32_t m = h.maskHigh; m; m &= m - 1)
       f(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
   };
+  // One word per slot, taken back for two if a slot does not fit one (rare: a long value).
   bool fitsShort = true;
   size_t count = 0;
   eachSlot([&](const Slot& s) {
     fitsShort = fitsShort && FitsShort(s);
+    words_.push_back(ShortWord(s));
     ++count;
   });
   h.longSlots = !fitsShort;
-  if (fitsShort) {
-    eachSlot([&](const Slot& s) { words_.push_back(ShortWord(s)); });
-  } else {
+  if (!fitsShort) {
+    words_.resize(h.slotBegin);
     eachSlot([&](const Slot& s) {
       words_.push_back(s.offset);
       words_.push_back(s.length);

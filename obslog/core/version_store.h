@@ -58,6 +58,9 @@ class VersionStore {
   // of their own.
   void Reserve(size_t versions, size_t poolBytes, size_t values);
   void Clear();
+  // While versions are stored one after the other (a file being read), asks `readier` to make
+  // ready the memory the next ones will fill, some megabytes ahead of what the store holds.
+  void ReadyAhead(core::PageReadier& readier);
 
   // Building one version: Begin, any number of Set (any order; a later Set of the same column
   // wins), then Commit (returns the new number) or Abort.
@@ -222,6 +225,12 @@ class VersionStore {
     size_t size_ = 0, capacity_ = 0;
   };
   Pool pool_;
+  // How far ReadyAhead asked, in each buffer (a buffer that moved starts again).
+  struct ReadyMark {
+    const void* data = nullptr;
+    size_t to = 0;
+  };
+  ReadyMark poolReady_, wordsReady_, headsReady_;
   std::vector<Head, core::LargeAllocator<Head>> heads_;
   std::vector<uint32_t, core::LargeAllocator<uint32_t>> words_;  // every version's slots, in order
   size_t slotCount_ = 0;
