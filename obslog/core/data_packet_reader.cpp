@@ -19,6 +19,7 @@
 #include "core/error.h"
 #include "core/files.h"
 #include "core/large_memory.h"
+#include "core/simd_copy.h"
 #include "core/text.h"
 
 namespace obslog {
@@ -231,6 +232,14 @@ inline size_t FindSemicolon(std::string_view raw, size_t from, size_t most) {
     if (raw[k] == ';') return k;
   return std::string_view::npos;
 }
+
+#if defined(__SSE2__)
+// The bytes of a chunk of 8 bits or "&": what decoding does not copy as it is.
+inline unsigned EightBitOrAmpersand(__m128i chunk) {
+  return static_cast<unsigned>(_mm_movemask_epi8(chunk) |
+                               _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('&'))));
+}
+#endif
 
 class Parser {
  public:
@@ -583,27 +592,10 @@ std::string_view Parser::Decode(const Attribute& a) {
   const char* const end = p + raw.size();
   while (p < end) {
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, copied whole, up to the first of 8 bits or "&". The text read
-    // is followed by bytes that may be read (see ChunkedFile and VersionStore), so that the
-    // last few bytes of a value are looked at as one chunk too.
-    const __m128i amps = _mm_set1_epi8('&');
-    for (;;) {
-      const size_t left = static_cast<size_t>(end - p);
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), chunk);
-      auto hits = static_cast<unsigned>(_mm_movemask_epi8(chunk) |
-                                        _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, amps)));
-      if (left < 16) hits &= (1u << left) - 1;
-      if (hits) {
-        const unsigned at = static_cast<unsigned>(__builtin_ctz(hits));
-        p += at;
-        to += at;
-        break;
-      }
-      if (left <= 16) return {begin, static_cast<size_t>(to + left - begin)};
-      p += 16;
-      to += 16;
-    }
+    // Sixteen bytes at a time up to the first of 8 bits or "&". The text read is followed by
+    // bytes that may be read (see ChunkedFile and VersionStore), so that the last few bytes of
+    // a value are looked at as one chunk too.
+    if (core::CopyUnmarked<true>(p, end, to, EightBitOrAmpersand)) break;
 #endif
     while (p < end && static_cast<unsigned char>(*p) < 0x80 && *p != '&') *to++ = *p++;
     if (p >= end) break;

@@ -10,6 +10,7 @@
 #endif
 
 #include "core/large_memory.h"
+#include "core/simd_copy.h"
 #include "core/text.h"
 
 namespace obslog {
@@ -149,24 +150,8 @@ char* EscapeInto(std::string_view s, char* to) {
   const char* const end = p + s.size();
   while (p < end) {
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, copied whole, up to the first that is not itself.
-    for (;;) {
-      const size_t left = static_cast<size_t>(end - p);
-      if (!ReadPast && left < 16) break;
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), chunk);
-      unsigned hits = SpecialBytes(chunk);
-      if (left < 16) hits &= (1u << left) - 1;
-      if (hits) {
-        const unsigned at = static_cast<unsigned>(__builtin_ctz(hits));
-        p += at;
-        to += at;
-        break;
-      }
-      if (left <= 16) return to + left;
-      p += 16;
-      to += 16;
-    }
+    // Sixteen bytes at a time up to the first that is not itself.
+    if (core::CopyUnmarked<ReadPast>(p, end, to, SpecialBytes)) break;
 #endif
     while (p < end) {
       const unsigned char c = static_cast<unsigned char>(*p);
