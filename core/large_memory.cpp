@@ -1,5 +1,7 @@
 #include "core/large_memory.h"
 
+#include "core/files.h"
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -22,8 +24,7 @@ void* AllocateLarge(size_t bytes) {
     const size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
     void* p = std::aligned_alloc(kLargePage, rounded);
     if (!p) throw std::bad_alloc();
-    // Advice only: a system that refuses it backs the buffer page by page.
-    madvise(p, rounded, MADV_HUGEPAGE);
+    AdviseLargePages(p, rounded);
     return p;
   }
 #endif
@@ -39,6 +40,7 @@ struct PageReadier::State {
   std::condition_variable wake;
   std::deque<std::pair<uintptr_t, size_t>> asks;
   bool stop = false;
+  bool refused = false;  // the system does not know the advice: asks are no longer taken
   std::thread thread;
 
   void Run() {
@@ -58,8 +60,12 @@ struct PageReadier::State {
       // Makes the pages present and writable without writing them. A system that does not know
       // the advice says so once: nothing more is asked of it.
       if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) != 0 &&
-          errno == EINVAL)
+          errno == EINVAL) {
+        std::lock_guard<std::mutex> lock(mutex);
+        refused = true;
+        asks.clear();
         return;
+      }
     }
 #endif
   }
@@ -87,6 +93,7 @@ void PageReadier::Ask(const void* data, size_t bytes) {
   }
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->refused) return;
     state_->asks.emplace_back(reinterpret_cast<uintptr_t>(data), bytes);
   }
   state_->wake.notify_one();

@@ -22,6 +22,26 @@ bool IsValidUtf8(std::string_view text);
 char32_t NextCodePoint(std::string_view text, size_t& pos);
 // A surrogate or a value past U+10FFFF is not a character: it is written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
+// The same at `to`, which has room for four bytes; returns the end of what was written.
+inline char* WriteUtf8(char* to, char32_t cp) {
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+  if (cp < 0x80) {
+    *to++ = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    *to++ = static_cast<char>(0xC0 | (cp >> 6));
+    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    *to++ = static_cast<char>(0xE0 | (cp >> 12));
+    *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    *to++ = static_cast<char>(0xF0 | (cp >> 18));
+    *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return to;
+}
 // Number of characters (code points), for widths "in characters".
 size_t CharCount(std::string_view utf8);
 // The first `count` characters.

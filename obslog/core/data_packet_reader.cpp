@@ -400,7 +400,7 @@ class Parser {
 // Reads the next tag. `sink` sees the tag once its name is read (`Begin(tag)`), then each of its
 // attributes in turn (`Take(attribute)`), and may name the attribute it expects next
 // (`Expected()`, empty: none) so that a name found where it was expected is not scanned for its
-// end: only names that scanning would read whole are expected (see Predictable).
+// end: only names that scanning would read whole are expected (see `predictable_`).
 template <class Sink>
 Tag Parser::ReadTag(Sink& sink) {
   HoldNextTag();
@@ -486,7 +486,6 @@ struct AttributeList {
 };
 
 Tag Parser::NextTag() {
-  attrs_.clear();
   AttributeList sink{attrs_};
   return ReadTag(sink);
 }
@@ -555,27 +554,6 @@ char32_t Parser::DecodeReference(std::string_view raw, size_t& i, size_t rawOffs
   Fail(at, "entité inconnue &" + std::string(ent) + ";");
 }
 
-// UTF-8 of a code point at `to` (a code point the reader accepted: no surrogate, at most
-// U+10FFFF); returns its end.
-inline char* PutUtf8(char* to, char32_t cp) {
-  if (cp < 0x80) {
-    *to++ = static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    *to++ = static_cast<char>(0xC0 | (cp >> 6));
-    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    *to++ = static_cast<char>(0xE0 | (cp >> 12));
-    *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    *to++ = static_cast<char>(0xF0 | (cp >> 18));
-    *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    *to++ = static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return to;
-}
-
 std::string_view Parser::Decode(const Attribute& a) {
   const std::string_view raw = a.raw;
   if (a.plain) return raw;
@@ -602,15 +580,11 @@ std::string_view Parser::Decode(const Attribute& a) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (c == '&') {
       size_t i = static_cast<size_t>(p - raw.data());
-      to = PutUtf8(to, DecodeReference(raw, i, a.valueOffset));
+      to = core::WriteUtf8(to, DecodeReference(raw, i, a.valueOffset));
       p = raw.data() + i;
-    } else if (c >= 0xA0) {
-      // Windows-1252 is Latin-1 from 0xA0 on.
-      *to++ = static_cast<char>(0xC0 | (c >> 6));
-      *to++ = static_cast<char>(0x80 | (c & 0x3F));
-      ++p;
     } else {
-      to = PutUtf8(to, core::Cp1252ToCodePoint(c));
+      // Windows-1252 is Latin-1 from 0xA0 on: most 8-bit letters need no table.
+      to = core::WriteUtf8(to, c >= 0xA0 ? char32_t{c} : core::Cp1252ToCodePoint(c));
       ++p;
     }
   }

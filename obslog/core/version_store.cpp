@@ -241,14 +241,7 @@ uint32_t VersionStore::Commit() {
   h.slotBegin = static_cast<uint32_t>(words_.size());
   // The version's slots in column order: every column of a dense table, else the mask's.
   auto eachSlot = [&](auto&& f) {
-    if (Dense()) {
-      for (const Slot& s : buildSlots_) f(s);
-      return;
-    }
-    for (uint64_t m = h.maskLow; m; m &= m - 1)
-      f(buildSlots_[static_cast<size_t>(std::countr_zero(m))]);
-    for (uint32_t m = h.maskHigh; m; m &= m - 1)
-      f(buildSlots_[64 + static_cast<size_t>(std::countr_zero(m))]);
+    EachSlot(h, [&](size_t column, size_t) { f(buildSlots_[column]); });
   };
   // One word per slot, taken back for two if a slot does not fit one (rare: a long value).
   bool fitsShort = true;
