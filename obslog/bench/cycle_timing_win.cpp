@@ -1,9 +1,10 @@
 // The Windows side of obslog_cycle_timing: one measure in this process, for the native tool to
 // run under Wine and set beside its own.
 //
-//   obslog_cycle_timing_win --copy FILE   FILE read whole (ReadFile), written to a temporary
-//                                         file beside it (WriteFile), flushed (FlushFileBuffers)
-//                                         and moved over FILE (MoveFileEx, write-through)
+//   obslog_cycle_timing_win --copy FILE   FILE read 1 MiB at a time (ReadFile), each piece
+//                                         written to a temporary file beside it (WriteFile),
+//                                         flushed (FlushFileBuffers) and moved over FILE
+//                                         (MoveFileEx, write-through)
 //   obslog_cycle_timing_win --cycle DIR   DIR\DATABASE\pellary.xml opened, merged and saved as
 //                                         Pellary does between its start and its close
 //
@@ -32,36 +33,33 @@ PROCESS_MEMORY_COUNTERS Memory() {
   return m;
 }
 
-// What an atomic replacement of the file costs without any parsing.
+// What an atomic replacement of the file costs without any parsing: copied 1 MiB at a time
+// through one buffer, as the native tool's copy does (a buffer of the file's size would make the
+// copy pay a fault for every fresh page of it, which the cycle, reading in pieces, does not).
 bool CopyInProcess(const std::wstring& file) {
+  constexpr DWORD kPiece = 1u << 20;
   const HANDLE in = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (in == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size{};
-  GetFileSizeEx(in, &size);
-  const size_t bytes = static_cast<size_t>(size.QuadPart);
-  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(bytes + 1);
-  DWORD got = 0;
-  size_t done = 0;
-  while (done < bytes &&
-         ReadFile(in, buffer.get() + done,
-                  static_cast<DWORD>(std::min<size_t>(bytes - done, 1u << 30)), &got, nullptr) &&
-         got > 0)
-    done += got;
-  CloseHandle(in);
-  if (done != bytes) return false;
   const std::wstring temp = file + L".copy.tmp";
   const HANDLE out =
       CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return false;
-  DWORD put = 0;
+  if (out == INVALID_HANDLE_VALUE) {
+    CloseHandle(in);
+    return false;
+  }
+  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kPiece);
   bool ok = true;
-  for (size_t at = 0; ok && at < bytes; at += put)
-    ok = WriteFile(out, buffer.get() + at,
-                   static_cast<DWORD>(std::min<size_t>(bytes - at, 1u << 30)), &put, nullptr) &&
-         put > 0;
+  for (DWORD got = 0; ok;) {
+    ok = ReadFile(in, buffer.get(), kPiece, &got, nullptr);
+    if (!ok || got == 0) break;
+    DWORD put = 0;
+    for (DWORD at = 0; ok && at < got; at += put)
+      ok = WriteFile(out, buffer.get() + at, got - at, &put, nullptr) && put > 0;
+  }
   ok = ok && FlushFileBuffers(out);
   CloseHandle(out);
+  CloseHandle(in);
   return ok && MoveFileExW(temp.c_str(), file.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
