@@ -20,7 +20,7 @@ void* AllocateLarge(size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr size_t kLargePage = size_t{2} << 20;
   // Below a megabyte, whole large pages would hold more unused memory than they save faults.
-  if (bytes >= kLargePage / 2 && bytes <= SIZE_MAX - kLargePage) {
+  if (!kLargeBuffersExact && bytes >= kLargePage / 2 && bytes <= SIZE_MAX - kLargePage) {
     const size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
     void* p = std::aligned_alloc(kLargePage, rounded);
     if (!p) throw std::bad_alloc();

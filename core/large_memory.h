@@ -6,12 +6,26 @@
 
 namespace core {
 
+// Under AddressSanitizer a large buffer is exactly the size asked for: rounded up to whole large
+// pages, a read past its end would land in memory of its own and go unseen.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kLargeBuffersExact = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kLargeBuffersExact = true;
+#else
+inline constexpr bool kLargeBuffersExact = false;
+#endif
+#else
+inline constexpr bool kLargeBuffersExact = false;
+#endif
+
 // Memory for buffers of megabytes that are filled front to back (a file being read, the values of
 // a table, a file being written). On Linux a buffer of at least a megabyte lies in whole 2 MiB
 // pages that the system is asked to back with large pages: filling it then takes one page fault
 // per 2 MiB instead of one per 4 KiB, and on virtual machines each fault costs microseconds, more
-// than the copy it serves. Elsewhere, and for smaller buffers, it is ordinary memory. The bytes
-// are not set. Throws std::bad_alloc.
+// than the copy it serves. Elsewhere, for smaller buffers and under AddressSanitizer, it is
+// ordinary memory. The bytes are not set. Throws std::bad_alloc.
 void* AllocateLarge(size_t bytes);
 void FreeLarge(void* p) noexcept;
 

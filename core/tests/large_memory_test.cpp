@@ -6,6 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 namespace core {
 namespace {
 
@@ -18,7 +26,31 @@ TEST(LargeMemory, ContainerGrowsAcrossTheLargeSize) {
   EXPECT_EQ(values.back(), 2'999'999u * 7u);
 #ifdef __linux__
   // Where large pages are asked for, a buffer of megabytes starts on one.
-  EXPECT_EQ(reinterpret_cast<uintptr_t>(values.data()) % (uintptr_t{2} << 20), 0u);
+  if (!kLargeBuffersExact) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(values.data()) % (uintptr_t{2} << 20), 0u);
+  }
+#endif
+}
+
+// Under AddressSanitizer a buffer ends where it was asked to, whatever its size, so that a read
+// past the bytes a reader may read (the version store's 16 after each value) is caught.
+TEST(LargeMemory, BufferEndsWhereAskedUnderAddressSanitizer) {
+  if (!kLargeBuffersExact) GTEST_SKIP() << "not built with AddressSanitizer";
+#ifdef ASAN_POISON_MEMORY_REGION
+  for (size_t bytes : {size_t{1}, size_t{4095}, size_t{1} << 20, (size_t{1} << 20) + 1,
+                       (size_t{2} << 20) + 17, (size_t{5} << 20) - 3}) {
+    LargeBytes buffer = MakeLargeBytes(bytes);
+    EXPECT_FALSE(__asan_address_is_poisoned(buffer.get() + bytes - 1)) << bytes;
+    EXPECT_TRUE(__asan_address_is_poisoned(buffer.get() + bytes)) << bytes;
+  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        LargeBytes buffer = MakeLargeBytes((size_t{1} << 20) + 16);
+        volatile char past = buffer[(size_t{1} << 20) + 16];
+        (void)past;
+      },
+      "heap-buffer-overflow");
 #endif
 }
 
