@@ -2,6 +2,8 @@
 
 #include "core/files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -35,43 +37,85 @@ void* AllocateLarge(size_t bytes) {
 // aligned_alloc's memory is freed as malloc's is.
 void FreeLarge(void* p) noexcept { std::free(p); }
 
+struct ReadyGrant::State {
+  std::mutex mutex;
+  bool revoked = false;
+};
+
+ReadyGrant& ReadyGrant::operator=(ReadyGrant&& other) noexcept {
+  if (this != &other) {
+    Revoke();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+void ReadyGrant::Revoke() noexcept {
+  if (!state_) return;
+  {
+    // Waits for the piece a readier may be making ready in the buffer.
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->revoked = true;
+  }
+  state_.reset();
+}
+
 struct PageReadier::State {
+  struct Job {
+    std::shared_ptr<ReadyGrant::State> grant;
+    uintptr_t begin, end;
+  };
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<std::pair<uintptr_t, size_t>> asks;
-  bool stop = false;
-  bool refused = false;  // the system does not know the advice: asks are no longer taken
+  std::deque<Job> asks;
+  std::atomic<bool> stop{false};
+  Way way = Way::kSystem;
   std::thread thread;
 
   void Run() {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // A piece at a time under the buffer's grant, so that its owner revoking it waits for one
+    // piece at most (a few hundred microseconds where each page faults).
+    constexpr uintptr_t kPiece = uintptr_t{256} << 10;
     for (;;) {
-      std::pair<uintptr_t, size_t> ask;
+      Job job;
       {
         std::unique_lock<std::mutex> lock(mutex);
-        wake.wait(lock, [&] { return stop || !asks.empty(); });
+        wake.wait(lock, [&] { return stop.load() || !asks.empty(); });
         if (stop) return;
-        ask = asks.front();
+        job = std::move(asks.front());
         asks.pop_front();
       }
-      constexpr uintptr_t kPage = 4096;
-      const uintptr_t begin = ask.first & ~(kPage - 1);
-      const uintptr_t end = (ask.first + ask.second + kPage - 1) & ~(kPage - 1);
-      // Makes the pages present and writable without writing them. A system that does not know
-      // the advice says so once: nothing more is asked of it.
-      if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) != 0 &&
-          errno == EINVAL) {
-        std::lock_guard<std::mutex> lock(mutex);
-        refused = true;
-        asks.clear();
-        return;
+      for (uintptr_t at = job.begin; at < job.end && !stop.load(std::memory_order_relaxed);
+           at += std::min(kPiece, job.end - at)) {
+        std::lock_guard<std::mutex> hold(job.grant->mutex);
+        if (job.grant->revoked) break;
+        MakeReady(at, at + std::min(kPiece, job.end - at));
       }
     }
+  }
+
+  void MakeReady(uintptr_t begin, uintptr_t end) {
+    constexpr uintptr_t kPage = 4096;
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    if (way == Way::kSystem) {
+      const uintptr_t from = begin & ~(kPage - 1);
+      const uintptr_t to = (end + kPage - 1) & ~(kPage - 1);
+      // Present and writable without a byte written. A system that does not know the advice
+      // says so once; its pages are then written.
+      if (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0 ||
+          errno != EINVAL)
+        return;
+      way = Way::kAtomicWrite;
+    }
 #endif
+    // One byte of each page, within the bytes asked for: an atomic OR of zero writes the page
+    // without changing it, even while the filling thread writes the same bytes.
+    for (uintptr_t at = begin; at < end; at = (at | (kPage - 1)) + 1)
+      std::atomic_ref<char>(*reinterpret_cast<char*>(at)).fetch_or(0, std::memory_order_relaxed);
   }
 };
 
-PageReadier::PageReadier() = default;
+PageReadier::PageReadier(Way way) : way_(way) {}
 
 PageReadier::~PageReadier() {
   if (!state_) return;
@@ -84,23 +128,20 @@ PageReadier::~PageReadier() {
   state_->thread.join();
 }
 
-void PageReadier::Ask(const void* data, size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+void PageReadier::Ask(ReadyGrant& grant, const void* data, size_t bytes) {
   if (!data || !bytes) return;
   if (!state_) {
     state_ = std::make_unique<State>();
+    state_->way = way_;
     state_->thread = std::thread([s = state_.get()] { s->Run(); });
   }
+  if (!grant.state_) grant.state_ = std::make_shared<ReadyGrant::State>();
+  const uintptr_t begin = reinterpret_cast<uintptr_t>(data);
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->refused) return;
-    state_->asks.emplace_back(reinterpret_cast<uintptr_t>(data), bytes);
+    state_->asks.push_back(State::Job{grant.state_, begin, begin + bytes});
   }
   state_->wake.notify_one();
-#else
-  (void)data;
-  (void)bytes;
-#endif
 }
 
 }  // namespace core

@@ -47,23 +47,46 @@ struct LargeAllocator {
   }
 };
 
+// Leave for page readiers to touch a buffer's pages. The owner of the buffer revokes it before
+// it moves or frees the buffer: a readier touches the buffer only while holding the grant's lock,
+// so once Revoke has returned no page of it is touched again. Assigning over a grant or dropping
+// it revokes it; a grant revoked is ready for the next buffer.
+class ReadyGrant {
+ public:
+  ReadyGrant() = default;
+  ReadyGrant(ReadyGrant&&) noexcept = default;
+  ReadyGrant& operator=(ReadyGrant&& other) noexcept;
+  ReadyGrant(const ReadyGrant&) = delete;
+  ReadyGrant& operator=(const ReadyGrant&) = delete;
+  ~ReadyGrant() { Revoke(); }
+  void Revoke() noexcept;
+
+ private:
+  friend class PageReadier;
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
 // Makes the pages of large buffers ready on a thread of its own, ahead of the code that fills
 // them front to back: on virtual machines the first touch of a fresh page is a fault that costs
 // microseconds, which the filling thread then does not wait for. Only the pages asked for are
-// made ready, and no byte of them changes, so the buffer may be written meanwhile (and even freed:
-// asks about memory no longer there do nothing). Where the system cannot make pages ready
-// without writing them (Windows, Linux before 5.14), asks do nothing.
+// made ready, and no byte of them changes, so the buffer may be written meanwhile. Linux is
+// asked to make them present (MADV_POPULATE_WRITE); elsewhere, or where the system does not
+// know that, each page takes an atomic OR of zero, a write that changes nothing.
 class PageReadier {
  public:
-  PageReadier();
+  enum class Way { kSystem, kAtomicWrite };
+  explicit PageReadier(Way way = Way::kSystem);
   PageReadier(const PageReadier&) = delete;
   PageReadier& operator=(const PageReadier&) = delete;
-  ~PageReadier();  // drops the asks not yet done and waits for the one under way
-  void Ask(const void* data, size_t bytes);
+  ~PageReadier();  // drops the asks not yet done and waits for the piece under way
+  // Asks for `bytes` at `data`, within the buffer `grant` stands for.
+  void Ask(ReadyGrant& grant, const void* data, size_t bytes);
 
  private:
   struct State;
   std::unique_ptr<State> state_;  // with the thread, from the first ask on
+  Way way_;
 };
 
 struct LargeDeleter {

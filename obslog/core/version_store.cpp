@@ -63,7 +63,6 @@ void VersionStore::Pool::reserve(size_t bytes) {
 
 void VersionStore::Pool::append(std::string_view value) {
   const size_t n = value.size();
-  if (capacity_ - size_ < n) reserve(std::max(size_ + n, capacity_ * 2 + 4096));
   char* to = bytes_.get() + size_;
   const char* from = value.data();
   size_ += n;
@@ -90,6 +89,7 @@ void VersionStore::Pool::append(std::string_view value) {
 }
 
 void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
+  StopReadying();
   heads_.reserve(versions);
   // Slots of one word each: those of a version holding a long value grow the vector.
   words_.reserve(Dense() ? versions * columns_ : values);
@@ -98,13 +98,13 @@ void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
 
 void VersionStore::ReadyAhead(core::PageReadier& readier) {
   auto ahead = [&](const void* data, size_t used, size_t capacity, ReadyMark& mark) {
-    if (data != mark.data) mark = ReadyMark{data, used};
+    if (data != mark.data) mark = ReadyMark{data, used, {}};
     // At most an eighth of the buffer ahead, so that room reserved on a guess and never used is
     // not made ready; asked again once half of it is used.
     const size_t distance = std::min(size_t{16} << 20, capacity / 8);
     if (mark.to >= used + distance / 2 || mark.to >= capacity) return;
     const size_t to = std::min(capacity, used + distance);
-    readier.Ask(static_cast<const char*>(data) + mark.to, to - mark.to);
+    readier.Ask(mark.grant, static_cast<const char*>(data) + mark.to, to - mark.to);
     mark.to = to;
   };
   ahead(pool_.data(), pool_.size(), pool_.capacity(), poolReady_);
@@ -229,6 +229,10 @@ void VersionStore::Begin() {
 void VersionStore::Set(size_t column, std::string_view value) {
   const size_t offset = pool_.size() - buildingHead_.poolBegin;
   if (offset + value.size() >= kInBase) throw core::Error("Enregistrement trop grand");
+  if (!pool_.Fits(value.size())) {
+    StopReadying();
+    pool_.reserve(std::max(pool_.size() + value.size(), pool_.capacity() * 2 + 4096));
+  }
   pool_.append(value);
   SetBuilding(column, Slot{static_cast<uint32_t>(offset), static_cast<uint32_t>(value.size())});
 }
@@ -238,6 +242,12 @@ uint32_t VersionStore::Commit() {
   if (words_.size() + 2 * columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
   building_ = false;
   Head h = buildingHead_;
+  // The slots may take two words each; a buffer about to move is first taken from the readier.
+  const size_t slots =
+      Dense() ? columns_
+              : static_cast<size_t>(std::popcount(h.maskLow) + std::popcount(h.maskHigh));
+  if (words_.capacity() - words_.size() < 2 * slots || heads_.size() == heads_.capacity())
+    StopReadying();
   h.slotBegin = static_cast<uint32_t>(words_.size());
   // The version's slots in column order: every column of a dense table, else the mask's.
   auto eachSlot = [&](auto&& f) {

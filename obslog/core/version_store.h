@@ -43,6 +43,9 @@ class VersionStore {
  public:
   VersionStore() = default;
   explicit VersionStore(size_t columnCount) : columns_(columnCount) {}
+  VersionStore(VersionStore&&) noexcept = default;
+  VersionStore& operator=(VersionStore&&) noexcept = default;  // the grants go first (see below)
+  ~VersionStore() { StopReadying(); }
 
   // Every value, in the store's own bytes or in its base, is followed by at least this many
   // bytes that may be read (meaning nothing), so that values can be scanned sixteen bytes at a
@@ -59,7 +62,9 @@ class VersionStore {
   void Reserve(size_t versions, size_t poolBytes, size_t values);
   void Clear();
   // While versions are stored one after the other (a file being read), asks `readier` to make
-  // ready the memory the next ones will fill, some megabytes ahead of what the store holds.
+  // ready the memory the next ones will fill, some megabytes ahead of what the store holds. The
+  // readier works on a buffer only under its grant, which the store revokes before it moves or
+  // frees the buffer.
   void ReadyAhead(core::PageReadier& readier);
 
   // Building one version: Begin, any number of Set (any order; a later Set of the same column
@@ -218,19 +223,28 @@ class VersionStore {
     size_t capacity() const { return capacity_; }
     void reserve(size_t bytes);
     void resize(size_t bytes) { size_ = bytes; }  // only to fewer bytes
-    void append(std::string_view value);
+    bool Fits(size_t bytes) const { return capacity_ - size_ >= bytes; }
+    void append(std::string_view value);  // only where it fits
 
    private:
     core::LargeBytes bytes_;
     size_t size_ = 0, capacity_ = 0;
   };
-  Pool pool_;
-  // How far ReadyAhead asked, in each buffer (a buffer that moved starts again).
+  // How far ReadyAhead asked in each buffer, and the readier's leave to touch it. Declared before
+  // the buffers, so that a store assigned over revokes them before its buffers go.
   struct ReadyMark {
     const void* data = nullptr;
     size_t to = 0;
+    core::ReadyGrant grant;
   };
   ReadyMark poolReady_, wordsReady_, headsReady_;
+  // Before a buffer moves or is freed: no readier touches any of them from then on.
+  void StopReadying() {
+    poolReady_ = ReadyMark{};
+    wordsReady_ = ReadyMark{};
+    headsReady_ = ReadyMark{};
+  }
+  Pool pool_;
   std::vector<Head, core::LargeAllocator<Head>> heads_;
   std::vector<uint32_t, core::LargeAllocator<uint32_t>> words_;  // every version's slots, in order
   size_t slotCount_ = 0;

@@ -75,6 +75,59 @@ TEST(VersionStore, ValuesOfEveryShortLength) {
   }
 }
 
+// A readier asked for the store's next megabytes as versions come never touches a buffer the
+// store has moved (its buffers grow as versions come, from a small reservation or none) or freed
+// (a store dropped with asks pending): a touch would be a use after free, which the address
+// sanitizer reports natively and which is an access fault under Windows.
+TEST(VersionStore, ReadierNeverTouchesABufferMovedOrFreed) {
+  core::PageReadier readier(core::PageReadier::Way::kAtomicWrite);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    VersionStore store(3);
+    constexpr uint32_t kVersions = 150000;
+    // Reserved small, so that every buffer outgrows it; or room for the versions and their
+    // slots, so that only the values' buffer moves (with large values).
+    if (round == 1) store.Reserve(1000, 100000, 3000);
+    if (round == 3) store.Reserve(kVersions, 4096, 3 * kVersions);
+    for (uint32_t v = 0; v < kVersions; ++v) {
+      store.Begin();
+      store.Set(0, std::to_string(v));
+      if (v % 3 == 0) store.Set(2, std::string(100 + v % 400, static_cast<char>('a' + v % 26)));
+      if (round == 3 && v % 3 == 1) store.Set(1, std::string(2000, 'x'));
+      store.Commit();
+      // Asked after every version, as a file is read, or now and then, so that a buffer moves
+      // some versions before the store next asks.
+      if (round < 2 || v % 64 == 0) store.ReadyAhead(readier);
+    }
+    ASSERT_EQ(store.Count(), kVersions);
+    for (uint32_t v = 0; v < kVersions; v += 997) {
+      EXPECT_EQ(store.Value(v + 1, 0), std::to_string(v));
+      if (v % 3 == 0) {
+        EXPECT_EQ(store.Value(v + 1, 2),
+                  std::string(100 + v % 400, static_cast<char>('a' + v % 26)));
+      }
+    }
+    if (round == 2) {
+      VersionStore other(1);
+      store = std::move(other);  // the buffers freed by the assignment
+    }
+  }
+  // The values' buffer moving at once after an ask, while the readier works in it.
+  const std::string large(size_t{40} << 20, 'L');
+  for (int round = 0; round < 16; ++round) {
+    VersionStore store(2);
+    store.Reserve(1, size_t{32} << 20, 2);
+    store.Begin();
+    store.Set(0, "first");
+    store.Commit();
+    store.ReadyAhead(readier);
+    store.Begin();
+    store.Set(1, large);
+    store.Commit();
+    EXPECT_EQ(store.Value(2, 1)->size(), large.size());
+  }
+}
+
 // Versions hold what was set, whatever the number of columns (up to the mask's and past it),
 // the order of the sets, nulls and cuts made afterwards, or versions given up while built; a
 // version keeps a slot for each value it has, not for each column.
