@@ -155,7 +155,8 @@ def moon_high_latitude():
 # The zones of the local-day table: hours, minutes, a site near the zone's meridian (latitude,
 # longitude east positive) and local dates. The first is the Sydney case.
 LOCAL_ZONES = [(10, 0, -33.87, 151.21)] + [
-    (h, 0, [35.0, -20.0, 48.0, 5.0, -40.0, 52.0][(h + 10) % 6], h * 15.0 + [3, -5, 0, 6][h % 4])
+    (h, 0, [35.0, -20.0, 48.0, 5.0, -40.0, 52.0][(h + 10) % 6],
+     (h * 15.0 + [3, -5, 0, 6][h % 4] + 180) % 360 - 180)
     for h in range(-10, 14) if h != 10
 ] + [(5, 30, 28.61, 77.21)]
 LOCAL_DATES = [(2031, 9, 5), (2027, 1, 18), (2028, 6, 21), (2030, 12, 3)]
