@@ -180,19 +180,20 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
 
 namespace {
 
-// The seven bodies at each whole hour of a day and two hours either side, interpolated between by
-// a cubic through the four nearest hours (the Moon's motion over an hour is smooth to far below an
-// arcsecond).
+// The seven bodies every two hours through a day and one step either side, interpolated between
+// by a cubic through the four nearest (over six hours the Moon's motion departs from a cubic by
+// far less than an arcsecond).
 class SkyTrack {
  public:
-  static constexpr int kHoursBefore = 2;
-  static constexpr int kNodes = 24 + 2 * kHoursBefore + 1;
+  static constexpr int kStepHours = 2;
+  static constexpr int kStepsBefore = 1;
+  static constexpr int kNodes = 24 / kStepHours + 2 * kStepsBefore + 1;
 
   SkyTrack(const CalculationInputs& inputs, TDateTime start) : start_(start) {
     TEngineState scratch;
     for (int k = 0; k < kNodes; ++k) {
       // The engine's instant is dynamical time: universal time plus deltaT.
-      const TDateTime universal = start + (k - kHoursBefore) / 24.0;
+      const TDateTime universal = start + (k - kStepsBefore) * kStepHours / 24.0;
       scratch.Current.Instant = universal + inputs.TimeSettings.DeltaT / 86400.0;
       scratch.Current.JD = core::DateTimeToJulianDate(scratch.Current.Instant);
       ComputeSun(scratch);
@@ -234,7 +235,7 @@ class SkyTrack {
  private:
   using Series = std::array<double, kNodes>;
   static double Interpolate(const Series& y, double days) {
-    const double x = days * 24 + kHoursBefore;
+    const double x = days * 24 / kStepHours + kStepsBefore;
     const int i = std::clamp(static_cast<int>(std::floor(x)) - 1, 0, kNodes - 4);
     double sum = 0;
     for (int a = 0; a < 4; ++a) {

@@ -3,7 +3,7 @@
 // time, or the local date), for the main window's rise/transit/set grid.
 //
 // The grid's events are the crossings of each body's own altitude and hour angle, its position
-// computed hour by hour through the day and found wherever they fall in it. The classic method
+// computed every two hours through the day and found wherever they fall in it. The classic method
 // (each body's right ascension and declination sampled at 0 h UT of the day before, the day and
 // the day after, interpolated, each event found from the 0 h declination with one correction step)
 // is kept as ComputeRiseTransitSet: it misses an event whose correction leaves the day, gives the
@@ -89,7 +89,7 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
 // One body's events in the day of universal time from `start` (a date-time, any time of day) to
 // start + 1, in hours from start: where the body's altitude crosses its standard altitude, rising
 // or setting (the Moon's with the parallax of that instant), and where its hour angle passes 0
-// (the upper transit). The positions are the engine's at each whole hour (deltaT in seconds),
+// (the upper transit). The positions are the engine's every two hours (deltaT in seconds),
 // interpolated between; every crossing in the day is found, a grazing one included, and the first
 // of each kind is returned (a planet's transit, rise or set comes twice in a day once a year). An
 // event that does not happen in the day, or any on a pole, is not set.
