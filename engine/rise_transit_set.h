@@ -1,9 +1,14 @@
 #pragma once
 // Times of rising, transit and setting of the seven bodies on the entered date (a day of universal
-// time), for the main window's rise/transit/set grid. Each body's right ascension and declination
-// are sampled at 0 h UT of the day before, the day and the day after, interpolated, and each event
-// is found from the observer's position and the body's standard altitude with one correction step
-// (the Moon's with as many as bring the step under two seconds).
+// time, or the local date), for the main window's rise/transit/set grid.
+//
+// The grid's events are the crossings of each body's own altitude and hour angle, its position
+// computed every two hours through the day and found wherever they fall in it. The classic method
+// (each body's right ascension and declination sampled at 0 h UT of the day before, the day and
+// the day after, interpolated, each event found from the 0 h declination with one correction step)
+// is kept as ComputeRiseTransitSet: it misses an event whose correction leaves the day, gives the
+// Moon rises on days it never comes up beyond 60 degrees of latitude, and shows one of a planet's
+// two transits of a day.
 //
 // The samples are computed on scratch records of the table's own: the caller's records (and the
 // result texts) are left as they are, so no recalculation is needed afterwards to restore them.
@@ -54,13 +59,7 @@ struct TBodySamples {
   std::array<double, 3> Dec{};
   double Theta0 = 0;
   double StandardAltitude = 0;
-  // Correction steps of each event: one for the Sun and the planets; the Moon moves some 13
-  // degrees a day, so one step leaves minutes and its steps go on until one is under a few
-  // seconds.
-  int MaxCorrectionSteps = 1;
 };
-constexpr int kMoonMaxCorrectionSteps = 10;
-constexpr double kLastCorrectionDays = 2.0 / 86400;  // a step under this ends the corrections
 
 // Samples the Sun, the Moon and the planets at 0 h UT of the day before `date`, of `date` and of
 // the day after (date: a date-time value whose time of day is ignored), on scratch records.
@@ -87,24 +86,36 @@ std::string FormatHoursMinutes(double hours);
 TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitude,
                                       double longitude, int deltaT);
 
+// One body's events in the day of universal time from `start` (a date-time, any time of day) to
+// start + 1, in hours from start: where the body's altitude crosses its standard altitude, rising
+// or setting (the Moon's with the parallax of that instant), and where its hour angle passes 0
+// (the upper transit). The positions are the engine's every two hours (deltaT in seconds),
+// interpolated between; every crossing in the day is found, a grazing one included, and the first
+// of each kind is returned (a planet's transit, rise or set comes twice in a day once a year). An
+// event that does not happen in the day, or any on a pole, is not set.
+TRiseTransitSet ComputeDayEvents(const CalculationInputs& inputs, TDateTime start, int bodyCode);
+
 // One row of the grid: columns 1 to 3 are rise, transit and set.
 struct TRiseTransitSetRow {
-  TRiseTransitSet Events;            // universal time
+  TRiseTransitSet Events;            // hours from the table's Start
   std::array<double, 3> Shown{};     // the shown hours (local time when asked), 0 <= value < 24
   std::array<bool, 3> HasEvent{};    // rise, transit, set
   std::array<std::string, 3> Cells;  // "HHhMMm" or the twelve hyphens
 };
 
 struct TRiseTransitSetTable {
-  TDateTime Date = 0;      // the day of the table (0 h UT)
-  bool LocalTime = false;  // the times are shifted by the zone hours and minutes
+  TDateTime Date = 0;      // the entered date (0 h)
+  bool LocalTime = false;  // the times are of the local date, in local time
+  TDateTime Start = 0;     // 0 h of the table's day in universal time: Date, or Date - zone
   std::array<TRiseTransitSetRow, kBodyCount> Rows;  // by TBodyIndex: grid row = index + 1
   TRiseTransitSet RiseTransitSet;                   // the last body computed (the Sun)
 };
 
 // The table for the date of the inputs' civil date-time (a valid one: an impossible date throws
-// core::Error), the site and deltaT of the inputs; in local time (universal time plus the zone
-// hours and minutes, wrapped into 0..24 h) when localTime. Leaves every shared record alone.
+// core::Error), the site and deltaT of the inputs. In universal time, the events of that day of
+// universal time; in local time (localTime), the events of that local date, from its 0 h to its
+// 24 h (universal time plus the zone hours and minutes), which take from two days of universal
+// time. Leaves every shared record alone.
 TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs, bool localTime);
 
 }  // namespace engine

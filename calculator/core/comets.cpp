@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "satxy/vsop87.h"
 
 namespace calculator {
 namespace {
@@ -330,6 +331,41 @@ ConicPoint PointOnConic(double q, double e, double t) {
   return point;
 }
 
+namespace {
+
+// The Sun of the date (its true longitude on the mean ecliptic and equinox of the date, and its
+// distance), rectangular, turned back to the J2000 equator: the comet is in J2000, so the Sun is
+// brought back by the transposed precession matrix (the matrix itself takes J2000 to the date:
+// applying it would double the precession instead of removing it).
+std::array<double, 3> SunOfDateToJ2000(const CometDaySun& sun, double eps, double lon) {
+  const double x0 = sun.Distance * std::cos(lon);
+  const double y0 = sun.Distance * std::sin(lon) * std::cos(eps);
+  const double z0 = sun.Distance * std::sin(lon) * std::sin(eps);
+  const PrecessionAngles pa = PrecessionAnglesAt(sun.JulianDay);
+  const double ze = pa.Zeta * kDeg, zz = pa.Z * kDeg, th = pa.Theta * kDeg;
+  const double p00 = std::cos(th) * std::cos(zz) * std::cos(ze) - std::sin(zz) * std::sin(ze);
+  const double p01 = -std::sin(zz) * std::cos(ze) - std::cos(th) * std::cos(zz) * std::sin(ze);
+  const double p02 = -std::sin(th) * std::cos(zz);
+  const double p10 = std::cos(th) * std::sin(zz) * std::cos(ze) + std::cos(zz) * std::sin(ze);
+  const double p11 = std::cos(zz) * std::cos(ze) - std::cos(th) * std::sin(zz) * std::sin(ze);
+  const double p12 = -std::sin(th) * std::sin(zz);
+  const double p20 = std::sin(th) * std::cos(ze);
+  const double p21 = -std::sin(th) * std::sin(ze);
+  const double p22 = std::cos(th);
+  return {p00 * x0 + p10 * y0 + p20 * z0, p01 * x0 + p11 * y0 + p21 * z0,
+          p02 * x0 + p12 * y0 + p22 * z0};
+}
+
+}  // namespace
+
+std::array<double, 3> EarthToSunJ2000(double julianDay) {
+  const satxy::Vec3 earth = satxy::HeliocentricEclipticJ2000(satxy::Planet::Earth, julianDay);
+  // From the J2000 ecliptic to the J2000 equator, and from the Sun's view to the Earth's.
+  const double eps = kJ2000Obliquity * kDeg;
+  return {-earth.x, -(earth.y * std::cos(eps) - earth.z * std::sin(eps)),
+          -(earth.y * std::sin(eps) + earth.z * std::cos(eps))};
+}
+
 CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t) {
   // Orbit constants (Gauss vectors in equatorial coordinates). The elements refer to the J2000
   // ecliptic, so the orbit turns into the J2000 equator by the J2000 obliquity.
@@ -345,27 +381,11 @@ CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, d
   const double bigA = std::atan2(f, p), bigB = std::atan2(g, q), bigC = std::atan2(h, r);
   const double a = std::hypot(f, p), b = std::hypot(g, q), c = std::hypot(h, r);
 
-  // The Sun, rectangular, for the equator and equinox of the date. The comet is in J2000, so the
-  // Sun is brought back to J2000 by the transposed precession matrix (the matrix itself takes
-  // J2000 to the date: applying it would double the precession instead of removing it).
+  // The Sun seen from the Earth, J2000 equator: the full theory's when the table gives it.
   const double eps = MeanObliquityAt(sun.JulianDay) * kDeg, lon = sun.Longitude * kDeg;
-  const double x0 = sun.Distance * std::cos(lon);
-  const double y0 = sun.Distance * std::sin(lon) * std::cos(eps);
-  const double z0 = sun.Distance * std::sin(lon) * std::sin(eps);
-  const PrecessionAngles pa = PrecessionAnglesAt(sun.JulianDay);
-  const double ze = pa.Zeta * kDeg, zz = pa.Z * kDeg, th = pa.Theta * kDeg;
-  const double p00 = std::cos(th) * std::cos(zz) * std::cos(ze) - std::sin(zz) * std::sin(ze);
-  const double p01 = -std::sin(zz) * std::cos(ze) - std::cos(th) * std::cos(zz) * std::sin(ze);
-  const double p02 = -std::sin(th) * std::cos(zz);
-  const double p10 = std::cos(th) * std::sin(zz) * std::cos(ze) + std::cos(zz) * std::sin(ze);
-  const double p11 = std::cos(zz) * std::cos(ze) - std::cos(th) * std::sin(zz) * std::sin(ze);
-  const double p12 = -std::sin(th) * std::sin(zz);
-  const double p20 = std::sin(th) * std::cos(ze);
-  const double p21 = -std::sin(th) * std::sin(ze);
-  const double p22 = std::cos(th);
-  const double sunX = p00 * x0 + p10 * y0 + p20 * z0;
-  const double sunY = p01 * x0 + p11 * y0 + p21 * z0;
-  const double sunZ = p02 * x0 + p12 * y0 + p22 * z0;
+  const std::array<double, 3> sunJ2000 =
+      sun.EarthToSun ? *sun.EarthToSun : SunOfDateToJ2000(sun, eps, lon);
+  const double sunX = sunJ2000[0], sunY = sunJ2000[1], sunZ = sunJ2000[2];
 
   struct Heliocentric {
     double x, y, z, radius, v;
@@ -449,7 +469,10 @@ std::vector<CometRowTexts> ParabolicCometEphemeris(DateTimeFields& fields,
   std::vector<CometRowTexts> rows;
   for (int k = 0; k < days; ++k) {
     calculate();
-    const CometDaySun sun{state.Sun.Longitude, state.Sun.Distance, state.Current.JD};
+    // The Earth from the full theory: the engine's Sun, good to 1e-4 AU, put comets that come
+    // within a few tenths of an AU up to 2' off.
+    const CometDaySun sun{state.Sun.Longitude, state.Sun.Distance, state.Current.JD,
+                          EarthToSunJ2000(state.Current.JD)};
     if (pump) pump();
     const int day = fields.Value(F::jour), month = fields.Value(F::mois),
               year = fields.Value(F::annee);

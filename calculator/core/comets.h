@@ -133,12 +133,25 @@ constexpr double kJ2000Obliquity = 23.4392911;
 double MeanObliquityAt(double julianDay);
 
 // What one day of the table takes from the calculation of that day: the Sun's true longitude
-// (mean equinox of the date) and distance, and the instant.
+// (mean equinox of the date) and distance, and the instant; the table also sets the Sun as seen
+// from the Earth by a full theory of the Earth (EarthToSun), which is then taken instead of the
+// longitude and distance.
 struct CometDaySun {
+  CometDaySun() = default;
+  CometDaySun(double longitude, double distance, double julianDay,
+              std::optional<std::array<double, 3>> earthToSun = std::nullopt)
+      : Longitude(longitude), Distance(distance), JulianDay(julianDay), EarthToSun(earthToSun) {}
   double Longitude = 0;  // degrees
   double Distance = 0;   // AU
   double JulianDay = 0;
+  std::optional<std::array<double, 3>> EarthToSun;  // AU, J2000 equator
 };
+
+// The vector from the Earth to the Sun at a Julian day of dynamical time, referred to the J2000
+// equator, in AU, from the VSOP87 Earth of the satellite library (good to a few 1e-6 AU). The
+// engine's low-precision Sun is 5e-5 to 1.1e-4 AU off: seen from a comet 0.1 to 0.3 AU away, up to
+// 2'.
+std::array<double, 3> EarthToSunJ2000(double julianDay);
 
 struct CometPosition {
   double RA = 0;           // hours, 0 <= RA < 24

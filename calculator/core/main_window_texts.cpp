@@ -27,10 +27,16 @@ std::string ObservatoryAngleText(double degrees) {
   return text;
 }
 
-std::string TimeZoneText(int hours) {
+std::string TimeZoneText(int hours, int minutes) {
   // The sign once: a zone west of Greenwich reads "UT-3h", not "UT+-3h".
-  return std::string(hours < 0 ? " UT-" : " UT+") + std::to_string(hours < 0 ? -hours : hours) +
-         "h";
+  const int total = hours * 60 + minutes;
+  const int size = total < 0 ? -total : total;
+  std::string text = std::string(total < 0 ? " UT-" : " UT+") + std::to_string(size / 60) + "h";
+  if (size % 60 != 0) {
+    const int rest = size % 60;
+    text += (rest < 10 ? "0" : "") + std::to_string(rest);
+  }
+  return text;
 }
 
 }  // namespace calculator

@@ -16,7 +16,8 @@ std::string StatusClockText(const std::string& prefix, int hour, int minute, int
 // alone, it also shows for values between -1 and 0 (-0°30'0"), so that 30' east and 30' west do
 // not read alike.
 std::string ObservatoryAngleText(double degrees);
-// " UT" + the signed hours + "h" (" UT+1h", " UT-5h", " UT+0h").
-std::string TimeZoneText(int hours);
+// " UT" + the signed zone + "h", with its minutes when it has some: " UT+1h", " UT-5h", " UT+0h",
+// " UT+5h30". The zone is hours + minutes / 60 (-4 h and 30 min is 3 h 30 west: " UT-3h30").
+std::string TimeZoneText(int hours, int minutes);
 
 }  // namespace calculator

@@ -513,7 +513,7 @@ constexpr double kNearAu = 0.1;
 // EllipticalBody, ParabolicBody and HyperbolicBody.
 TEST(CometPositionTest, EachOrbitAgreesWithPyEphemWithinAnArcminute) {
   const auto rows = ReadCometReference();
-  ASSERT_EQ(rows.size(), 16u * 81);
+  ASSERT_EQ(rows.size(), 16u * 81 + 31 + 36);  // with the two close approaches, daily
   std::map<std::string, double> worst;
   for (const ReferenceRow& row : rows) {
     const CometPosition p = CometPositionAt(row.orbit, {row.sunLon, row.sunDist, row.jd}, row.t);
@@ -529,8 +529,9 @@ TEST(CometPositionTest, EachOrbitAgreesWithPyEphemWithinAnArcminute) {
 
 // The table as the window computes it, through the whole calculation: the rows at the typed time
 // in zone UT+1 with deltaT 69 s, so that each row's instant is the reference's (the perihelion
-// time of day in dynamical time). The Earth now comes from the engine's low-precision Sun, good to
-// about 1e-4 AU: that error seen from Delta AU is allowed besides.
+// time of day in dynamical time). The Earth comes from the full theory: the two close approaches
+// (C/2022 E3 at 0.28 AU, 45P at 0.1 AU) hold the same arcminute; the engine's low-precision Sun put
+// them 1.5' and 1.9' off.
 TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
   const auto rows = ReadCometReference();
   ASSERT_FALSE(rows.empty());
@@ -538,7 +539,6 @@ TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
   for (const ReferenceRow& row : rows)
     reference[row.name][std::llround(std::floor(row.jd + 0.5))] = &row;
 
-  constexpr double kSunErrorAu = 1e-4;
   constexpr int kZoneHours = 1, kDeltaT = 69;
   std::map<std::string, double> worst;
   calculator::TCalculatorState state;
@@ -585,8 +585,8 @@ TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
         const CometRowTexts& row = table[k];
         const double arcmin =
             SeparationArcmin(TableHours(row[1]), TableDegrees(row[2]), ref.ra, ref.dec);
-        EXPECT_LT(arcmin, kOrbitToleranceArcmin + kSunErrorAu / ref.delta / kDeg * 60)
-            << row[0] << " " << row[1] << " " << row[2];
+        EXPECT_LT(arcmin, kOrbitToleranceArcmin)
+            << row[0] << " " << row[1] << " " << row[2] << " at " << ref.delta << " AU";
         worst[name] = std::max(worst[name], arcmin);
       }
     }

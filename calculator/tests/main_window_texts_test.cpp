@@ -34,11 +34,19 @@ TEST(MainWindowTexts, ObservatoryAngles) {
 }
 
 TEST(MainWindowTexts, TimeZone) {
-  EXPECT_EQ(TimeZoneText(1), " UT+1h");
-  EXPECT_EQ(TimeZoneText(-5), " UT-5h");
-  EXPECT_EQ(TimeZoneText(-3), " UT-3h");
-  EXPECT_EQ(TimeZoneText(0), " UT+0h");
-  EXPECT_EQ(TimeZoneText(-12), " UT-12h");
+  struct Case {
+    int hours, minutes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 0, " UT+1h"},     {-5, 0, " UT-5h"},    {-3, 0, " UT-3h"},    {0, 0, " UT+0h"},
+      {-12, 0, " UT-12h"},  {5, 30, " UT+5h30"},  // the minutes were left out: " UT+5h"
+      {-4, 30, " UT-3h30"},                       // the zone is hours + minutes / 60
+      {0, 30, " UT+0h30"},  {-1, 30, " UT-0h30"}, {12, 5, " UT+12h05"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TimeZoneText(c.hours, c.minutes), c.text) << c.hours << " " << c.minutes;
+  }
 }
 
 TEST(SettingsHelp, PagesInBothLanguages) {

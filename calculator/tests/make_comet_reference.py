@@ -6,7 +6,9 @@ Run once by hand when the comets change; the tests read only the committed CSV f
 Each sample comet of data/DATABASE/cometes.txt, and three orbits of our own (a short-period comet
 with e about 0.66, a long-period one with e about 0.995 and a hyperbola), is taken on its own conic
 (PyEphem's EllipticalBody, ParabolicBody or HyperbolicBody, the angles referred to the J2000
-ecliptic) and placed every 5 days from 200 days before its perihelion to 200 days after it.
+ecliptic) and placed every 5 days from 200 days before its perihelion to 200 days after it. Two
+comets that came close to the Earth are placed every day of their approach besides (CLOSE), under
+their own names with " (approach)" added.
 Times are dynamical time (TT) as Julian days, as the perihelion time of the elements: PyEphem takes
 universal time, so it is given UT = TT - deltaT (its own deltaT).
 Each row gives PyEphem's Sun for the equinox of the date (astrometric longitude on the mean ecliptic
@@ -31,6 +33,13 @@ OWN = [
     ("46P/Wirtanen", "20181212.9360", 1.05535, 0.65866, 356.3411, 82.1599, 11.7478),
     ("C/2025 A6 (Lemmon)", "20251108.5300", 0.52950, 0.99570, 132.9700, 108.1000, 143.6600),
     ("2I/Borisov", "20191208.5500", 2.00656, 3.35650, 209.1240, 308.1490, 44.0530),
+]
+
+# Close approaches: name, perihelion, q, e, peri, node, incl, first and last day from perihelion.
+CLOSE = [
+    ("C/2022 E3 (ZTF)", "20230112.7800", 1.11230, 1.00030, 145.8200, 302.5500, 109.1700, 8, 38),
+    ("45P/Honda-Mrkos-Pajdusakova", "20161231.2790", 0.53010, 0.82403, 326.2737, 88.9757, 4.2500,
+     25, 60),
 ]
 
 
@@ -79,12 +88,13 @@ def main():
             fields = line.rstrip("\r\n").split("|")
             comets.append((fields[0], fields[2].strip(), float(fields[3]), float(fields[4]),
                            float(fields[5]), float(fields[6]), float(fields[7])))
-    comets += OWN
+    spans = [c + (-SPAN_DAYS, SPAN_DAYS, STEP_DAYS) for c in comets + OWN]
+    spans += [(c[0] + " (approach)",) + c[1:7] + (c[7], c[8], 1) for c in CLOSE]
     rows = []
-    for name, perihelion, q, e, peri, node, incl in comets:
+    for name, perihelion, q, e, peri, node, incl, first, last, step in spans:
         t_jd = perihelion_jd(perihelion)
         body = body_for(q, e, peri, node, incl, t_jd)
-        for t in range(-SPAN_DAYS, SPAN_DAYS + 1, STEP_DAYS):
+        for t in range(first, last + 1, step):
             jd = t_jd + t
             d = tt_to_ut_date(jd)
             body.compute(d)

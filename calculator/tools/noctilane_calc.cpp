@@ -208,14 +208,28 @@ void PrintTable(const TRiseTransitSetTable& table) {
   }
 }
 
-int Usage() {
-  std::fprintf(stderr,
+// Every mode of the tool, on the given stream (the help on standard output, a refusal on the error
+// stream).
+int Usage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: noctilane-calc DAY MONTH YEAR HOUR MINUTE SECOND ZONE_HOURS ZONE_MINUTES "
                "DELTAT LATITUDE LONGITUDE [--jupiter] [--no-satxy] [--table [--local]]\n"
                "       noctilane-calc --hours HOURS\n"
+               "       noctilane-calc --comet FILE NAME DAY MONTH YEAR HOUR MINUTE SECOND DAYS\n"
+               "       noctilane-calc --transits PLANET SYSTEM LONGITUDE DAY MONTH YEAR\n"
+               "       noctilane-calc --ephemeris BODY DAY MONTH YEAR HOUR MINUTE SECOND DAYS "
+               "[COLUMNS]\n"
                "  integers except LATITUDE (north positive) and LONGITUDE (west positive), "
                "decimal degrees;\n  ZONE_HOURS within -24 .. 24, LATITUDE within -90 .. 90, "
-               "LONGITUDE within -180 .. 180\n");
+               "LONGITUDE within -180 .. 180\n"
+               "  --table: the rise/transit/set grid of the date (--local: of the local date, in "
+               "local time)\n"
+               "  --comet: the comet window's table of the comet NAME in FILE, DAYS rows, each at "
+               "the time as universal time\n"
+               "  --transits: the meridian-transit window's lines (Jupiter or Saturn, SYSTEM 1 to "
+               "3, whole degrees)\n"
+               "  --ephemeris: the ephemeris generator's file (BODY Sun, Moon, Mercury .. Saturn; "
+               "DAYS 1 to 600;\n    COLUMNS e.g. RA,DIST,H)\n");
   return 2;
 }
 
@@ -337,7 +351,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--local") {
       localTime = true;
     } else if (arg == "-h" || arg == "--help") {
-      Usage();
+      Usage(stdout);
       return 0;
     } else if (count < 11) {
       positional[count++] = argv[i];

@@ -818,7 +818,7 @@ void TForm1::PageControl1Change(TObject*) {
   Label21->SetCaption(ObservatoryAngleText(Inputs.Observer.Latitude));
   Label22->SetCaption(ObservatoryAngleText(Inputs.Observer.Longitude));
   Label23->SetCaption(core::FloatToStr(Form2->AltitudeValue()));
-  Label24->SetCaption(TimeZoneText(Form2->tu->GetValue()));
+  Label24->SetCaption(TimeZoneText(Form2->tu->GetValue(), Form2->tu_min->GetValue()));
 }
 
 void TForm1::PageControl2Change(TObject*) {

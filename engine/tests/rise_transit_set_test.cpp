@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/date_time.h"
 #include "engine/angles.h"
@@ -17,6 +19,8 @@
 
 namespace engine {
 namespace {
+
+constexpr double kMinuteOfTime = 1;  // tolerances of event times, in minutes
 
 void SetDate(CalculationInputs& inputs, int day, int month, int year) {
   inputs.DateTime.Year = year;
@@ -127,8 +131,9 @@ TEST(RiseTransitSetTest, ATransitMovedPastMidnightShowsNoTime) {
   EXPECT_TRUE(r.HasSet);
 }
 
-// A body that stays above or below its standard altitude all day, or a site on a pole, shows the
-// hyphens in all three columns, whatever the body computed before it showed.
+// A body that stays above or below its standard altitude all day shows the hyphens for its rise
+// and set, whatever the body computed before it showed; it still passes the meridian (the Sun at
+// about 11 h UT at 15 degrees east). A site on a pole has no meridian: hyphens in every column.
 TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
   struct Case {
     int day, month;
@@ -144,11 +149,14 @@ TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
     for (bool local : {false, true}) {
       const TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, local);
       const TRiseTransitSetRow& sun = table.Rows[biSun];
-      for (int column = 0; column < 3; ++column) {
+      for (int column : {0, 2}) {
         EXPECT_FALSE(sun.HasEvent[column]);
         EXPECT_EQ(sun.Cells[column], kNoEventText);
       }
-      if (c.latitude == 90.0) {
+      if (c.latitude != 90.0) {
+        ASSERT_TRUE(sun.HasEvent[1]);
+        EXPECT_NEAR(sun.Shown[1], (local ? 12.0 : 11.0), 0.2);
+      } else {
         for (const TRiseTransitSetRow& row : table.Rows) {
           for (const std::string& cell : row.Cells) EXPECT_EQ(cell, kNoEventText);
         }
@@ -157,9 +165,17 @@ TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
   }
 }
 
-// Local time: universal time plus the zone's hours and minutes, wrapped into 0..24 h (a set at
-// 22.5 h UT in a zone of +2 h shows 00h30m).
-TEST(RiseTransitSetTest, LocalTimeAddsTheWholeZoneAndWraps) {
+// The body code of a grid row's body (TBodyIndex).
+int RiseSetCode(int body) { return body == biSun ? 7 : body == biMoon ? 6 : body - biMercury + 1; }
+
+// The instant (a date-time of universal time) of a row's event.
+double EventInstant(const TRiseTransitSetTable& table, int body, int column) {
+  return table.Start + table.Rows[body].Shown[column] / 24;
+}
+
+// Local time: the events of the local date, from its 0 h to its 24 h, each the event the table of
+// its own day of universal time finds, shown in local time; no event of another date.
+TEST(RiseTransitSetTest, LocalTimeShowsTheEventsOfTheLocalDate) {
   CalculationInputs inputs;
   SetDate(inputs, 5, 8, 2015);
   inputs.Observer.Latitude = 28.6139;
@@ -169,23 +185,61 @@ TEST(RiseTransitSetTest, LocalTimeAddsTheWholeZoneAndWraps) {
   };
   for (const Zone z : {Zone{5, 30}, Zone{2, 0}, Zone{-4, 30}, Zone{-10, 0}, Zone{13, 0}}) {
     inputs.TimeSettings = {z.hours, z.minutes, 68};
-    const TRiseTransitSetTable ut = ComputeRiseTransitSetTable(inputs, false);
+    const double zone = z.hours + z.minutes / 60.0;
     const TRiseTransitSetTable local = ComputeRiseTransitSetTable(inputs, true);
+    EXPECT_DOUBLE_EQ(local.Start, core::EncodeDate(2015, 8, 5) - zone / 24);
+    // The tables of the days of universal time the local date touches.
+    std::vector<TRiseTransitSetTable> utDays;
+    for (double day = std::floor(local.Start); day < local.Start + 1; day += 1) {
+      CalculationInputs utInputs = inputs;
+      int year, month, dayOfMonth;
+      core::DecodeDate(day, year, month, dayOfMonth);
+      SetDate(utInputs, dayOfMonth, month, year);
+      utDays.push_back(ComputeRiseTransitSetTable(utInputs, false));
+    }
     for (int body = 0; body < kBodyCount; ++body) {
       for (int column = 0; column < 3; ++column) {
         SCOPED_TRACE(std::to_string(z.hours) + ":" + std::to_string(z.minutes) + " body " +
                      std::to_string(body) + " column " + std::to_string(column));
-        ASSERT_EQ(local.Rows[body].HasEvent[column], ut.Rows[body].HasEvent[column]);
-        if (!ut.Rows[body].HasEvent[column]) continue;
-        const double expected =
-            std::fmod(ut.Rows[body].Shown[column] + z.hours + z.minutes / 60.0 + 48, 24);
-        EXPECT_NEAR(local.Rows[body].Shown[column], expected, 1e-9);
-        EXPECT_GE(local.Rows[body].Shown[column], 0.0);
-        EXPECT_LT(local.Rows[body].Shown[column], 24.0);
-        EXPECT_EQ(local.Rows[body].Cells[column], FormatHoursMinutes(expected));
+        // The first event of the kind the days of universal time have in the local day.
+        double expected = 1e9;
+        for (const TRiseTransitSetTable& ut : utDays) {
+          if (!ut.Rows[body].HasEvent[column]) continue;
+          const double instant = EventInstant(ut, body, column);
+          if (instant >= local.Start && instant < local.Start + 1) {
+            expected = std::min(expected, instant);
+          }
+        }
+        ASSERT_EQ(local.Rows[body].HasEvent[column], expected < 1e9);
+        if (expected >= 1e9) continue;
+        const double shown = local.Rows[body].Shown[column];
+        EXPECT_NEAR(EventInstant(local, body, column), expected, 1.0 / 86400);
+        EXPECT_GE(shown, 0.0);
+        EXPECT_LT(shown, 24.0);
+        EXPECT_EQ(local.Rows[body].Cells[column], FormatHoursMinutes(shown));
       }
     }
   }
+}
+
+// The events of a reference field: times separated by ';', none when empty.
+std::vector<double> ReferenceTimes(const std::string& field) {
+  std::vector<double> times;
+  size_t begin = 0;
+  while (begin < field.size()) {
+    size_t end = field.find(';', begin);
+    if (end == std::string::npos) end = field.size();
+    times.push_back(std::stod(field.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return times;
+}
+
+// Minutes from `hours` to the nearest of `times`.
+double MinutesToNearest(double hours, const std::vector<double>& times) {
+  double best = 1e9;
+  for (double t : times) best = std::min(best, std::fabs(hours - t) * 60);
+  return best;
 }
 
 // The pipeline's view of the sky at an instant of universal time (whole seconds).
@@ -251,8 +305,8 @@ struct Site {
 
 // A year of tables, every day: each transit shown is where the pipeline's hour angle of the body
 // passes 0, each rise or set where its altitude passes the standard altitude (on the day, or the
-// day after or before for a time the method wraps into the day); the local table is the universal
-// one shifted by the whole zone; every text is a time of the day or the hyphens.
+// day after or before for a time the method wraps into the day); each event of the local table is
+// the event of its own day of universal time; every text is a time of the day or the hyphens.
 TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
   const Site sites[] = {{"Tokyo", 35.6895, -139.6917, 9, 0},
                         {"Delhi", 28.6139, -77.2090, 5, 30},
@@ -268,15 +322,26 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
     double worst[kBodyCount] = {};
     int transits = 0;
     const double first = core::EncodeDate(2012, 1, 1);
-    for (int dayIndex = 0; dayIndex < 366; ++dayIndex) {
+    auto inputsOf = [&](double date) {
       int year, month, day;
-      core::DecodeDate(first + dayIndex, year, month, day);
+      core::DecodeDate(date, year, month, day);
       CalculationInputs inputs;
       SetDate(inputs, day, month, year);
       inputs.TimeSettings = {site.zoneHours, site.zoneMinutes, deltaT};
       inputs.Observer = observer;
-      const TRiseTransitSetTable ut = ComputeRiseTransitSetTable(inputs, false);
-      const TRiseTransitSetTable local = ComputeRiseTransitSetTable(inputs, true);
+      return inputs;
+    };
+    // The universal-time tables from the day before the first to the day after the last.
+    std::vector<TRiseTransitSetTable> utTables;
+    for (int dayIndex = -1; dayIndex <= 366; ++dayIndex) {
+      utTables.push_back(ComputeRiseTransitSetTable(inputsOf(first + dayIndex), false));
+    }
+    for (int dayIndex = 0; dayIndex < 366; ++dayIndex) {
+      int year, month, day;
+      core::DecodeDate(first + dayIndex, year, month, day);
+      const TRiseTransitSetTable& ut = utTables[dayIndex + 1];
+      const TRiseTransitSetTable local =
+          ComputeRiseTransitSetTable(inputsOf(first + dayIndex), true);
       for (int body = 0; body < kBodyCount; ++body) {
         const TRiseTransitSetRow& row = ut.Rows[body];
         for (int column = 0; column < 3; ++column) {
@@ -287,14 +352,23 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
             const std::string& cell = r->Cells[column];
             EXPECT_TRUE(cell == kNoEventText || IsTimeOfDayText(cell)) << cell;
           }
-          ASSERT_EQ(local.Rows[body].HasEvent[column], row.HasEvent[column]);
+          if (local.Rows[body].HasEvent[column]) {
+            // The event of its own day of universal time, or that day's second of the kind (a
+            // planet's comes twice in a day once a year): the first one half an hour before it.
+            const double instant = EventInstant(local, body, column);
+            const TRiseTransitSetTable& own =
+                utTables[static_cast<size_t>(std::floor(instant) - first + 1)];
+            if (std::fabs(EventInstant(own, body, column) - instant) > 1.0 / 86400) {
+              const TRiseTransitSet near = ComputeDayEvents(inputsOf(first + dayIndex),
+                                                            instant - 0.5 / 24, RiseSetCode(body));
+              const double nearHours[3] = {near.RiseTime, near.TransitTime, near.SetTime};
+              EXPECT_NEAR(nearHours[column], 0.5, 1.0 / 3600);
+            }
+          }
           if (!row.HasEvent[column]) continue;
           const double hours = row.Shown[column];
           ASSERT_GE(hours, 0.0);
           ASSERT_LT(hours, 24.0);
-          const double shifted =
-              std::fmod(hours + site.zoneHours + site.zoneMinutes / 60.0 + 48, 24);
-          EXPECT_NEAR(local.Rows[body].Shown[column], shifted, 1e-9);
 
           const double time = ut.Date + hours / 24;
           if (column == 1) {
@@ -375,6 +449,124 @@ TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
     std::printf("\n");
   }
   std::printf("Moon rise/transit/set: worst %.2f min over %d events\n", worst, compared);
+}
+
+// The Moon's events on 61 days of universal time at sites up to 70 degrees north and south against
+// PyEphem (its positions scanned for the upper limb at -34', no refraction; written once by
+// make_rise_set_reference.py into reference_moon_high_latitude.csv): every event PyEphem finds in
+// the day is shown within a minute of one it finds (on a day with two of a kind, the first), and
+// none is shown that it does not find. Where the upper limb moves by less than an arcminute a
+// minute (a pass that only grazes the horizon), the time the Moon's own position error of 1' moves
+// the crossing is allowed instead. The correction from the 0 h declination showed rises on days the
+// Moon never came up and hyphens for real events beyond 60 degrees.
+TEST(RiseTransitSetTest, MoonEventsAtHighLatitudesAgreeWithPyEphem) {
+  const auto rows =
+      nltest::ReadCsv(nltest::SourcePath("engine/tests/reference_moon_high_latitude.csv"));
+  ASSERT_EQ(rows.size(), 610u);
+  constexpr double kTolerance = 1 * kMinuteOfTime;
+  constexpr double kMoonPositionError = 1;  // arcminutes
+  double worst = 0, worstAny = 0;
+  int compared = 0, absent = 0, grazing = 0;
+  for (auto row : rows) {
+    ASSERT_GE(row.size(), 5u);
+    row.resize(8);  // an empty last field may be missing
+    CalculationInputs inputs;
+    inputs.DateTime = {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), 0, 0, 0};
+    inputs.TimeSettings = {0, 0, 69};
+    inputs.Observer.Latitude = std::stod(row[3]);
+    inputs.Observer.Longitude = -std::stod(row[4]);  // west positive
+    const TRiseTransitSetRow moon = ComputeRiseTransitSetTable(inputs, false).Rows[biMoon];
+    const char* names[3] = {"rise", "transit", "set"};
+    for (int k = 0; k < 3; ++k) {
+      const std::vector<double> expected = ReferenceTimes(row[5 + k]);
+      const bool has = moon.HasEvent[k];
+      const std::string place = row[0] + "-" + row[1] + "-" + row[2] + " at " + row[3] + ", " +
+                                row[4] + " " + names[k] + ": ours " + moon.Cells[k] + ", PyEphem " +
+                                row[5 + k];
+      if (expected.empty()) {
+        EXPECT_FALSE(has) << place;
+        ++absent;
+        continue;
+      }
+      EXPECT_TRUE(has) << place;
+      if (!has) continue;
+      // A pass that only grazes the horizon moves the limb slowly: there the time the limb takes to
+      // move by the Moon's own error (1') is allowed, if longer than a minute.
+      double allowed = kTolerance;
+      if (k != 1) {
+        const double at = ComputeRiseTransitSetTable(inputs, false).Start + moon.Shown[k] / 24;
+        const double step = 1.0 / 1440;
+        const double rate =
+            std::fabs(ComputeSkyAt(at + step, inputs.Observer, 69).altitude[biMoon] -
+                      ComputeSkyAt(at - step, inputs.Observer, 69).altitude[biMoon]) *
+            60 / 2;  // arcminutes per minute
+        allowed = std::max(kTolerance, kMoonPositionError / rate);
+        if (allowed > kTolerance) ++grazing;
+      }
+      const double minutes = MinutesToNearest(moon.Shown[k], expected);
+      EXPECT_LE(minutes, allowed) << place;
+      EXPECT_NEAR(moon.Shown[k], expected.front(), allowed / 60) << place << " (the first)";
+      if (allowed == kTolerance) worst = std::max(worst, minutes);
+      worstAny = std::max(worstAny, minutes);
+      ++compared;
+    }
+  }
+  std::printf(
+      "Moon up to 70 degrees: worst %.2f min over %d events (%.2f min with the %d grazing ones), "
+      "%d days without one\n",
+      worst, compared, worstAny, grazing, absent);
+}
+
+// Every body's events of a local date in zones from -10 h to +13 h (and +5 h 30) against PyEphem
+// (reference_local_day_events.csv, hours from 0 h local; events within half an hour of either end
+// of the day listed too): every event PyEphem finds in the date, away from its ends by more than
+// the tolerance, is shown; each event shown is one PyEphem finds. The universal-time day's events
+// shifted by the zone and wrapped showed the next day's transit and set.
+TEST(RiseTransitSetTest, LocalDateEventsAgreeWithPyEphem) {
+  const auto rows =
+      nltest::ReadCsv(nltest::SourcePath("engine/tests/reference_local_day_events.csv"));
+  ASSERT_EQ(rows.size(), 25u * 4 * kBodyCount);
+  // By TBodyIndex: Saturn's place is the least accurate of the engine's.
+  const double tolerance[kBodyCount] = {1 * kMinuteOfTime, 1 * kMinuteOfTime, 1 * kMinuteOfTime,
+                                        1 * kMinuteOfTime, 1 * kMinuteOfTime, 1 * kMinuteOfTime,
+                                        2 * kMinuteOfTime};
+  const std::map<std::string, int> bodies = {
+      {"sun", biSun},   {"moon", biMoon},       {"mercury", biMercury}, {"venus", biVenus},
+      {"mars", biMars}, {"jupiter", biJupiter}, {"saturn", biSaturn}};
+  double worst[kBodyCount] = {};
+  int compared = 0;
+  for (auto row : rows) {
+    ASSERT_GE(row.size(), 8u);
+    row.resize(11);
+    CalculationInputs inputs;
+    inputs.DateTime = {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), 12, 0, 0};
+    inputs.TimeSettings = {std::stoi(row[3]), std::stoi(row[4]), 69};
+    inputs.Observer.Latitude = std::stod(row[5]);
+    inputs.Observer.Longitude = -std::stod(row[6]);
+    const int body = bodies.at(row[7]);
+    const TRiseTransitSetRow shown = ComputeRiseTransitSetTable(inputs, true).Rows[body];
+    const double tol = tolerance[body];
+    for (int k = 0; k < 3; ++k) {
+      const std::vector<double> expected = ReferenceTimes(row[8 + k]);
+      const std::string place = row[0] + "-" + row[1] + "-" + row[2] + " zone " + row[3] + ":" +
+                                row[4] + " " + row[7] + " column " + std::to_string(k) + ": ours " +
+                                shown.Cells[k] + ", PyEphem " + row[8 + k];
+      bool inside = false;
+      for (double t : expected) inside = inside || (t >= tol / 60 && t < 24 - tol / 60);
+      if (inside) {
+        EXPECT_TRUE(shown.HasEvent[k]) << place;
+      }
+      if (!shown.HasEvent[k]) continue;
+      const double minutes = MinutesToNearest(shown.Shown[k], expected);
+      EXPECT_LE(minutes, tol) << place;
+      worst[body] = std::max(worst[body], minutes);
+      ++compared;
+    }
+  }
+  std::printf(
+      "Local dates: %d events, worst minutes: Sun %.2f Moon %.2f Mercury %.2f Venus %.2f Mars "
+      "%.2f Jupiter %.2f Saturn %.2f\n",
+      compared, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], worst[6]);
 }
 
 }  // namespace

@@ -169,15 +169,21 @@ TEST_F(NoctilaneWindows, SatelliteOptionsGoOffOutsideTheLibraryYears) {
   EXPECT_FALSE(Form2->CheckBox7->GetChecked());
 }
 
-// The zone of the observatory page with its sign once, west of Greenwich too.
+// The zone of the observatory page with its sign once, west of Greenwich too, and its minutes.
 TEST_F(NoctilaneWindows, ObservatoryZoneReadsWithOneSign) {
-  for (const auto& [zone, text] : {std::pair{-3, " UT-3h"}, std::pair{5, " UT+5h"},
-                                   std::pair{0, " UT+0h"}, std::pair{1, " UT+1h"}}) {
-    Form2->tu->SetValue(zone);
+  struct Zone {
+    int hours, minutes;
+    const char* text;
+  };
+  for (const Zone& z : {Zone{-3, 0, " UT-3h"}, Zone{5, 0, " UT+5h"}, Zone{0, 0, " UT+0h"},
+                        Zone{1, 0, " UT+1h"}, Zone{5, 30, " UT+5h30"}, Zone{-4, 30, " UT-3h30"}}) {
+    Form2->tu->SetValue(z.hours);
+    Form2->tu_min->SetValue(z.minutes);
     ClickTab(Form1->PageControl1, Form1->TabSheet11);
-    EXPECT_EQ(Text(Form1->Label24), text);
+    EXPECT_EQ(Text(Form1->Label24), z.text);
     ClickTab(Form1->PageControl1, Form1->TabSheet1);
   }
+  Form2->tu_min->SetValue(0);
 }
 
 TEST_F(NoctilaneWindows, F1WithoutHelpFileShowsTheMessage) {
