@@ -227,6 +227,50 @@ TEST_F(NoctilaneWindows, F1WithTheHelpFileHandsItToTheShell) {
   EXPECT_EQ(opened, std::vector<std::string>{"HELPFILES\\help_noctilane.chm"});
 }
 
+// F1 in the settings window and in the comet window opens the help at that window's page, through
+// the system's viewer with the file's full path; without the file, the message that it is missing.
+TEST_F(NoctilaneWindows, F1InAToolWindowOpensTheHelpAtItsPage) {
+  const fs::path help = programFolder / "HELPFILES" / "help_noctilane.chm";
+  std::ofstream(help) << "help";
+  std::vector<std::string> opened;
+  SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
+  boxes.clear();
+  struct Case {
+    TForm* form;
+    TControl* field;
+    const char* page;
+  };
+  const Case cases[] = {{Form2, Form2->alt, "configuration.html"},
+                        {Form10, Form10->com_q, "cometes.html"},
+                        {Form10, Form10->ListBox1, "cometes.html"}};
+  for (const Case& c : cases) {
+    c.form->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == c.form->Handle(); }));
+    opened.clear();
+    Key(c.field, VK_F1);
+    ASSERT_EQ(opened.size(), 1u) << c.page;
+    const std::string end = "\\HELPFILES\\help_noctilane.chm::/pages/" + std::string(c.page);
+    EXPECT_EQ(opened[0].rfind("hh.exe ", 0), 0u) << opened[0];
+    EXPECT_EQ(opened[0].substr(8, 2), ":\\")
+        << opened[0];  // a full path: the viewer has its own folder
+    ASSERT_GE(opened[0].size(), end.size());
+    EXPECT_EQ(opened[0].substr(opened[0].size() - end.size()), end) << opened[0];
+    c.form->Hide();
+    Pump();
+  }
+  fs::remove(help);
+  Form10->Show();
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form10->Handle(); }));
+  opened.clear();
+  Key(Form10->com_q, VK_F1);
+  Form10->Hide();
+  SetShellOpenForTests(nullptr);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
+  boxes.clear();
+}
+
 #ifdef NL_HELP_FILE
 // The help file the build compiled, in the program folder: F1 hands its path to the shell.
 TEST_F(NoctilaneWindows, F1HandsTheBuiltHelpFileToTheShell) {
