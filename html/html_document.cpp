@@ -24,7 +24,7 @@ size_t Utf8Length(std::string_view s, size_t i) {
   return n;
 }
 
-// Valid UTF-8 of a page whose bytes may be Latin-1.
+// Valid UTF-8 of a page whose bytes may be Windows-1252 (the help pages are written so).
 std::string ToUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
@@ -34,7 +34,7 @@ std::string ToUtf8(std::string_view s) {
       out.append(s.substr(i, n));
       i += n;
     } else {
-      core::AppendUtf8(out, static_cast<unsigned char>(s[i]));
+      core::AppendUtf8(out, core::Cp1252ToCodePoint(static_cast<unsigned char>(s[i])));
       ++i;
     }
   }

@@ -30,7 +30,7 @@ struct TNode {
 // Elements deeper than this are attached at this depth (deep nesting costs no stack).
 constexpr int kMaxDepth = 200;
 
-// Parses a page (UTF-8; bytes that are not UTF-8 are read as Latin-1). Never fails: whatever
+// Parses a page (UTF-8; bytes that are not UTF-8 are read as Windows-1252). Never fails: whatever
 // cannot be read as markup is shown as text. The root is a "#document" element.
 std::unique_ptr<TNode> Parse(std::string_view html);
 

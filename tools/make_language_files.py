@@ -202,6 +202,10 @@ TEXTS = [
         ("g34", "Date impossible : {date}.", "Invalid date: {date}.", "Ungültiges Datum: {date}.",
          "Fecha no válida: {date}.", "Data non valida: {date}.", "Неможлива дата: {date}.",
          "Несуществующая дата: {date}."),
+        ("g35", "Cacher le module d'enregistrement", "Hide the recording panel",
+         "Aufnahmebereich ausblenden", "Ocultar el módulo de grabación",
+         "Nascondi il modulo di registrazione", "Сховати панель запису",
+         "Скрыть панель записи"),
     ]),
     ("config", [
         ("c1", "--> Observatoire", "--> Observatory", "--> Standort", "--> Observatorio",
@@ -416,7 +420,7 @@ TEXTS = [
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "LANG")
-    WriteFiles("Noctilane", TEXTS, 134, "language_{}.ini", out)
+    WriteFiles("Noctilane", TEXTS, 135, "language_{}.ini", out)
 
 
 if __name__ == "__main__":

@@ -18,5 +18,10 @@ void StartProgram(const std::string& file);
 // link check has passed reaches the shell unchanged (no environment variables expanded). A failure
 // is not reported.
 void OpenAddress(const std::string& address);
+// Opens a page of a compiled help file in the system's help viewer: `file` relative to the current
+// folder, `page` the page's path inside it ("pages/x.html"). The shell starts "hh.exe" with the
+// file's full path, "::/" and the page (what a test records: that command line). A failure is not
+// reported.
+void OpenHelpPage(const std::string& file, const std::string& page);
 
 }  // namespace winui

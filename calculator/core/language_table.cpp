@@ -147,13 +147,17 @@ core::TKeyTable<TLanguageTexts> BuildKeys() {
       {"main", "g25", "Afficher les horaires en", {C("TForm1", "Label18")}},
       {"main", "g26", "Heure TU", {C("TForm1", "RadioButton1")}},
       {"main", "g27", "Heure locale", {C("TForm1", "RadioButton2")}},
-      {"main", "g28", "Afficher le module d'enregistrement", {C("TForm3", "Button2")}},
+      {"main",
+       "g28",
+       "Afficher le module d'enregistrement",
+       {Text(&LT::ShowRecordingCaption), C("TForm3", "Button2")}},
       {"main", "g29", "Enregistrement video", {C("TForm3", "GroupBox1")}},
       {"main", "g30", "Nom de la Comète", {C("TForm10", "Label1", {}, ":")}},
       {"main", "g31", "Eléments orbitaux de la comète", {C("TForm10", "GroupBox1")}},
       {"main", "g32", "Ephémeride", {C("TForm10", "GroupBox2")}},
       {"main", "g33", "Etendue de Calcul", {C("TForm10", "Label12", {}, ":")}},
       {"main", "g34", kInvalidDateMessageDefault, {Text(&LT::InvalidDateMessage)}},
+      {"main", "g35", "Cacher le module d'enregistrement", {Text(&LT::HideRecordingCaption)}},
       // ---- config
       {"config", "c1", "--> Observatoire", {C("TForm2", "TabSheet1"), C("TForm1", "Label6")}},
       {"config", "c2", "--> Planètes", {C("TForm2", "TabSheet3")}},
@@ -426,6 +430,11 @@ std::string SiteRangeMessage(const TLanguageTexts& texts, TSiteField field, int 
                {"{value}", std::to_string(value)},
                {"{min}", std::to_string(min)},
                {"{max}", std::to_string(max)}});
+}
+
+std::string RecordingToggleCaption(const TLanguageTexts& texts, bool panelShown) {
+  return panelShown ? OrDefault(texts.HideRecordingCaption, "main", "g35")
+                    : OrDefault(texts.ShowRecordingCaption, "main", "g28");
 }
 
 std::string InvalidDateMessage(const TLanguageTexts& texts, int day, int month, int year) {

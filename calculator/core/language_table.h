@@ -1,5 +1,5 @@
 #pragma once
-// Noctilane's language files "LANG\language_xx.ini": 134 keys in six sections, each with its
+// Noctilane's language files "LANG\language_xx.ini": 135 keys in six sections, each with its
 // French default and the places its text goes to (captions, hints and titles of the windows, and
 // the translated prefixes of LanguageTexts). The windows apply the texts through a TTextSink, by
 // window class and control name.
@@ -35,7 +35,7 @@ using core::TTextSink;
 using core::TTextTarget;
 using TKeyUse = core::TKeyUse<TLanguageTexts>;
 using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
-constexpr int kLanguageKeyCount = 134;
+constexpr int kLanguageKeyCount = 135;
 // In the loader's order: sections buttons, menu, main, config, result, hint.
 const core::TKeyTable<TLanguageTexts>& LanguageKeys();
 
@@ -59,5 +59,10 @@ std::string SiteRangeMessage(const TLanguageTexts& texts, TSiteField field, int 
                              int max);
 // "Date impossible : 31/4/2027."
 std::string InvalidDateMessage(const TLanguageTexts& texts, int day, int month, int year);
+
+// The animation window's recording toggle in the loaded language, for the panel's state: the
+// text that shows the panel while it is hidden (g28), the one that hides it while it is shown
+// (g35); before any load, or where a file leaves it empty, the French default.
+std::string RecordingToggleCaption(const TLanguageTexts& texts, bool panelShown);
 
 }  // namespace calculator

@@ -1,5 +1,5 @@
 #pragma once
-// The 43 translated texts the language loader fills for the main window: the result prefixes the
+// The 45 translated texts the language loader fills for the main window: the result prefixes the
 // engine's texts take, the hints, captions, column headers and body names the windows show, and
 // the words and message patterns of the errors a user's input can cause.
 
@@ -21,6 +21,8 @@ struct TLanguageTexts : calculator::TResultPrefixes {
   std::string Date, Time;
   std::string RiseHeader, TransitHeader, SetHeader;
   std::string ReduceHint, EnlargeHint;
+  // The animation window's recording toggle: the text that shows the panel, the one that hides it.
+  std::string ShowRecordingCaption, HideRecordingCaption;
   std::string EarthName, SunName, MoonName, MercuryName, VenusName, MarsName, JupiterName,
       SaturnName;
   // The site fields' names and the error patterns. A pattern holds its values as "{name}"

@@ -186,7 +186,7 @@ TEST(ObserverSiteTest, RangeErrorNamesTheFirstFieldOutOfRange) {
 }
 
 TEST(LanguageTextsTest, TextsAllEmptyBeforeALanguageIsLoaded) {
-  static_assert(sizeof(TLanguageTexts) == 43 * sizeof(std::string), "43 texts");
+  static_assert(sizeof(TLanguageTexts) == 45 * sizeof(std::string), "45 texts");
   const TLanguageTexts texts;
   EXPECT_TRUE(texts.JulianDay.empty());
   EXPECT_TRUE(texts.Altitude.empty());

@@ -94,6 +94,8 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
       {"SetHeader", "Coucher"},
       {"ReduceHint", "Réduire la fenêtre graphique..."},
       {"EnlargeHint", "Agrandir la fenêtre graphique..."},
+      {"ShowRecordingCaption", "Afficher le module d'enregistrement"},
+      {"HideRecordingCaption", "Cacher le module d'enregistrement"},
       {"EarthName", "Terre"},
       {"SunName", "Soleil"},
       {"MoonName", "Lune"},
@@ -139,6 +141,8 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
       {"SetHeader", t.SetHeader},
       {"ReduceHint", t.ReduceHint},
       {"EnlargeHint", t.EnlargeHint},
+      {"ShowRecordingCaption", t.ShowRecordingCaption},
+      {"HideRecordingCaption", t.HideRecordingCaption},
       {"EarthName", t.EarthName},
       {"SunName", t.SunName},
       {"MoonName", t.MoonName},
@@ -154,7 +158,7 @@ TEST(LanguageTable, FrenchDefaultsWithoutAFile) {
       {"SiteRangeMessage", t.SiteRangeMessage},
       {"InvalidDateMessage", t.InvalidDateMessage},
   };
-  ASSERT_EQ(actual.size(), 43u);
+  ASSERT_EQ(actual.size(), 45u);
   EXPECT_EQ(actual, expected);
 
   EXPECT_EQ(sink.Last("TForm1", "Francais1"), "FR French");
@@ -297,6 +301,35 @@ TEST(LanguageTable, InputErrorMessagesInTheLoadedLanguage) {
   empty.LongitudeName = "Länge";
   EXPECT_EQ(SiteRangeMessage(empty, TSiteField::LongitudeMinutes, 99, 0, 60),
             "Länge (minutes) : la valeur 99 est hors des limites (0 à 60).");
+}
+
+// The recording toggle of the animation window says what a click does, in the loaded language,
+// in both states; before any load in French.
+TEST(LanguageTable, RecordingToggleInTheLoadedLanguage) {
+  const TLanguageTexts none;
+  EXPECT_EQ(RecordingToggleCaption(none, false), "Afficher le module d'enregistrement");
+  EXPECT_EQ(RecordingToggleCaption(none, true), "Cacher le module d'enregistrement");
+  const std::string data = nltest::SourcePath("data").string();
+  struct Case {
+    const char* file;
+    const char* show;
+    const char* hide;
+  };
+  const Case cases[] = {
+      {"language_fr.ini", "Afficher le module d'enregistrement",
+       "Cacher le module d'enregistrement"},
+      {"language_uk.ini", "Show the recording panel", "Hide the recording panel"},
+      {"language_ru.ini", "Показать панель записи", "Скрыть панель записи"},
+      {"language_ua.ini", "Показати панель запису", "Сховати панель запису"},
+  };
+  for (const Case& c : cases) {
+    TLanguageTexts t;
+    RecordingSink sink;
+    ApplyLanguageFile(core::LanguageFile::Open(data + "/LANG/" + c.file), t, sink);
+    EXPECT_EQ(sink.Last("TForm3", "Button2"), c.show) << c.file;
+    EXPECT_EQ(RecordingToggleCaption(t, false), c.show) << c.file;
+    EXPECT_EQ(RecordingToggleCaption(t, true), c.hide) << c.file;
+  }
 }
 
 // The language files that come with the program hold every key of the table, each once.

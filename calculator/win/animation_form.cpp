@@ -1,6 +1,7 @@
 #include "calculator/win/animation_form.h"
 
 #include "calculator/core/animation_step.h"
+#include "calculator/core/language_table.h"
 #include "calculator/win/forms.h"
 #include "calculator/win/main_form.h"
 #include "calculator/win/tool_form_support.h"
@@ -16,7 +17,6 @@ using namespace tool_forms;
 namespace {
 constexpr int kAnimationShort = 146, kAnimationTall = 255;
 const char* const kShowRecording = "Afficher le module d'enregistrement....";
-const char* const kHideRecording = "Cacher le module d'enregistrement....";
 }  // namespace
 
 TForm3::TForm3(TComponent* owner) : TForm(owner) {
@@ -213,7 +213,12 @@ void TForm3::Button2Click(TObject*) {
   const int panel = kAnimationTall - kAnimationShort;
   recordingShown_ = !recordingShown_;
   SetHeight(GetHeight() + (recordingShown_ ? panel : -panel));
-  Button2->SetCaption(recordingShown_ ? kHideRecording : kShowRecording);
+  ShowRecordingToggle();
+}
+
+void TForm3::ShowRecordingToggle() {
+  if (Form1)
+    Button2->SetCaption(RecordingToggleCaption(Form1->Inputs.LanguageTexts, recordingShown_));
 }
 
 void TForm3::ComboBox1Change(TObject*) {

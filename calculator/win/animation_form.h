@@ -38,6 +38,9 @@ class TForm3 : public winui::TForm {
   void SpeedButton2Click(winui::TObject* sender = nullptr);  // one step
   void SpeedButton5Click(winui::TObject* sender = nullptr);  // "Quitter"
   void Button2Click(winui::TObject* sender = nullptr);       // the recording group
+  // The recording toggle says, in the loaded language, what a click does to the panel (also
+  // after a language is loaded, which sets the showing text whatever the panel's state).
+  void ShowRecordingToggle();
   void ComboBox1Change(winui::TObject* sender = nullptr);
   void SpeedButton3Click(winui::TObject* sender = nullptr);  // "Enregistrer" ticked or cleared
   bool Running() const { return running_; }

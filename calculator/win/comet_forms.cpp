@@ -108,6 +108,7 @@ TForm10::TForm10(TComponent* owner) : TForm(owner) {
                           [this](TObject* s) { Mettrejourlescomtes1Click(s); });
   ListBox1->SetPopupMenu(PopupMenu1);
   ListBox1->OnEnter = [this](TObject* s) { ListBox1Click(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
   FormCreate();
 }
@@ -133,7 +134,11 @@ void TForm10::FormCreate(TObject*) {
   if (!comets_.Comets.empty()) ListBox1->SetItemIndex(0);
 }
 
+void TForm10::FormShow(TObject*) { firstCometOnActivate_ = true; }
+
 void TForm10::FormActivate(TObject*) {
+  if (!firstCometOnActivate_) return;
+  firstCometOnActivate_ = false;
   if (comets_.Comets.empty()) return;
   ListBox1->SetItemIndex(0);
   ShowComet(0);

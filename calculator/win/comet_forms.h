@@ -51,6 +51,7 @@ class TForm10 : public winui::TForm {
 
   // Loads the list (also the reload after a download).
   void FormCreate(winui::TObject* sender = nullptr);
+  void FormShow(winui::TObject* sender = nullptr);
   void FormActivate(winui::TObject* sender = nullptr);
   void ListBox1Click(winui::TObject* sender = nullptr);
   void Button3Click(winui::TObject* sender = nullptr);  // the search, on each change of Edit1
@@ -72,8 +73,11 @@ class TForm10 : public winui::TForm {
   PerihelionDate heldPerihelion_;
   std::string heldMagK_;
   bool computing_ = false;
+  // Each showing starts at the list's first comet; activations after that (a message box or the
+  // print dialog closing) keep the chosen comet and what the user typed.
+  bool firstCometOnActivate_ = false;
   // The element boxes of the comet whose rows the table holds: the report carries these, whatever
-  // comet the boxes show since (the list goes back to its first comet on each activation).
+  // comet the boxes show since.
   std::optional<CometReportBoxes> tableComet_;
 };
 

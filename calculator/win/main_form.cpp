@@ -862,6 +862,26 @@ void TForm1::Positiondesplantessurleplandelcliptique1Click(TObject*) { Form6->Sh
 void TForm1::Apropos1Click(TObject*) { Form4->ShowModal(); }
 void TForm1::Quitter1Click(TObject*) { Close(); }
 
+void OpenHelpAt(const std::string& page) {
+  if (!core::FileExists(kHelpFile)) {
+    ShowMessage(kHelpMissing);
+    return;
+  }
+  winui::OpenHelpPage("HELPFILES\\help_noctilane.chm", page);
+}
+
+void BindHelpKey(TForm& form, const std::string& page) {
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [page, own = form.OnKeyDown](TObject* sender, WORD& key, TShiftState shift) {
+    if (key == VK_F1 && (shift & (ssShift | ssAlt | ssCtrl)) == 0) {
+      key = 0;
+      OpenHelpAt(page);
+      return;
+    }
+    if (own) own(sender, key, shift);
+  };
+}
+
 void TForm1::Aide1Click(TObject*) {
   if (!core::FileExists(kHelpFile)) {
     ShowMessage(kHelpMissing);

@@ -200,4 +200,10 @@ class TForm1 : public winui::TForm {
   std::string shownMapMessage_;  // the last map failure shown
 };
 
+// The help file at one of its pages ("pages/x.html"); without the file, the message that it is
+// missing.
+void OpenHelpAt(const std::string& page);
+// F1 anywhere in `form` opens the help at its page.
+void BindHelpKey(winui::TForm& form, const std::string& page);
+
 }  // namespace calculator

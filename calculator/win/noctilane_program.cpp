@@ -53,6 +53,15 @@ void CreateNoctilaneForms() {
   Application->CreateForm(&Form13);
   Application->CreateForm(&Form11);
   Application->CreateForm(&Form14);
+  // F1 in a window the help describes opens the help at that window's page.
+  const std::pair<winui::TForm*, const char*> helpPages[] = {
+      {Form2, "pages/configuration.html"},  {Form3, "pages/animation.html"},
+      {Form4, "pages/a_propos.html"},       {Form6, "pages/ecliptique.html"},
+      {Form8, "pages/passage_gtr.html"},    {Form9, "pages/passage_meridien.html"},
+      {Form10, "pages/cometes.html"},       {Form12, "pages/maj_cometes.html"},
+      {Form5, "pages/maj_asteroides.html"}, {Form13, "pages/ajouter_ville.html"},
+      {Form11, "pages/generateur.html"},    {Form14, "pages/visionneuse.html"}};
+  for (const auto& [form, page] : helpPages) BindHelpKey(*form, page);
   allCreated = true;
 }
 

@@ -239,13 +239,22 @@ void TSkyViews::ToggleWidth(TGlobeView v) {
   if (widen) view->BringToFront();
   button->SetLeft(widen ? kWideLeft : kViewLeft - kWidthButtonWidth - kWidthButtonGap);
   button->SetCaption(widen ? ">" : "<");
-  const TLanguageTexts* texts = places_.Texts;
-  if (texts != nullptr) {
-    button->SetHint(widen ? texts->ReduceHint : texts->EnlargeHint);
-  } else {
-    button->SetHint(widen ? "Réduire la fenêtre graphique..." : kEnlargeHint);
-  }
+  ShowWidthHints();
   view->Invalidate();
+}
+
+void TSkyViews::ShowWidthHints() {
+  const TLanguageTexts* texts = places_.Texts;
+  for (int i = 0; i < kGlobeViewCount; ++i) {
+    winui::TBitBtn* button = widthButtons_[i];
+    if (button == nullptr || views_[i] == nullptr) continue;
+    const bool wide = views_[i]->GetWidth() != kViewWidth;
+    if (texts != nullptr) {
+      button->SetHint(wide ? texts->ReduceHint : texts->EnlargeHint);
+    } else {
+      button->SetHint(wide ? "Réduire la fenêtre graphique..." : kEnlargeHint);
+    }
+  }
 }
 
 void TSkyViews::MouseMove(TGlobeView v, int x, int y) {

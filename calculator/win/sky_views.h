@@ -61,6 +61,9 @@ class TSkyViews {
   winui::TBitBtn* WidthButton(TGlobeView v) { return widthButtons_[v]; }
   // A width button's click: 313 wide at left 232 <-> 537 wide at left 8.
   void ToggleWidth(TGlobeView v);
+  // Each width button's hint in the loaded language says what a click does to its view (also
+  // after a language is loaded, which sets the widening hint whatever the view's width).
+  void ShowWidthHints();
   scene::TScene& Scene(TGlobeView v) { return scenes_[v]; }
   const scene::TMaterialLibrary& Library() const { return library_; }
   // Draws one view off screen at the viewer's size, narrow or wide (the clipboard copy, the

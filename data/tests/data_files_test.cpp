@@ -351,7 +351,7 @@ std::string LanguagePath(const std::string& code) {
   return DataDir() + "/LANG/language_" + code + ".ini";
 }
 
-// The 134 keys of the loader, in its order.
+// The 135 keys of the loader, in its order.
 std::vector<std::pair<std::string, std::vector<std::string>>> ExpectedKeys() {
   auto numbered = [](const char* prefix, int last, std::set<int> missing = {}) {
     std::vector<std::string> keys;
@@ -362,7 +362,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ExpectedKeys() {
   return {
       {"buttons", numbered("b", 16)},
       {"menu", numbered("m", 26)},
-      {"main", numbered("g", 34, {5, 6, 10})},
+      {"main", numbered("g", 35, {5, 6, 10})},
       {"config", numbered("c", 31)},
       {"result",
        {"dist", "frac", "phase", "diam", "meridien", "H", "magn", "r1", "r2", "r3", "r4"}},
@@ -380,7 +380,7 @@ TEST(LanguageFiles, FrenchFileHoldsTheBuiltInKeysAndTexts) {
     EXPECT_EQ(fr.ReadSectionKeys(section), keys) << section;
     count += keys.size();
   }
-  EXPECT_EQ(count, 134u);
+  EXPECT_EQ(count, 135u);
   EXPECT_EQ(fr.ReadSections(), sections);
   // A few texts that only come out right through the Windows-1252 reading.
   EXPECT_EQ(fr.ReadString("buttons", "b6", ""), "Vénus");

@@ -59,7 +59,8 @@ TEST(HtmlParse, TreesOfWellAndBadlyFormedMarkup) {
       {"<a href=\"x?a=1&amp;b=2\">l</a>", "a[href=x?a=1&b=2](\"l\")"},
       {"x<b", "\"x<b\""},  // a tag cut off by the end stays text
       {"<i x=\"never closed>t", "\"<i x=\"never closed>t\""},
-      {"caf\xE9", "\"caf\xC3\xA9\""},  // Latin-1 bytes read as such
+      {"caf\xE9", "\"caf\xC3\xA9\""},                    // Windows-1252 bytes read as such
+      {"n\x9Cud \x80", "\"n\xC5\x93ud \xE2\x82\xAC\""},  // its letters beyond Latin-1 too
   };
   for (const auto& c : kCases) EXPECT_EQ(DumpBody(c.Html), c.Tree) << c.Html;
 }

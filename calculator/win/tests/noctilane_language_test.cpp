@@ -1,5 +1,7 @@
 // Noctilane's languages: the texts each language file gives every window, whole and in place,
 // beside the field they name.
+#include "calculator/win/animation_form.h"
+#include "calculator/win/sky_views.h"
 #include "calculator/win/tests/noctilane_windows_fixture.h"
 
 namespace calculator::windows_test {
@@ -26,6 +28,54 @@ TEST_F(NoctilaneWindows, EnglishFollowsTheFileWhereTheFileCarriesTheText) {
   EXPECT_EQ(caption(Form2, "TabSheet4"), "Lune");
   Choose(Form1->Francais1);
   EXPECT_EQ(caption(Form10, "Label1"), "Nom de la Comète:");
+}
+
+// The texts that change with a click say, in the language chosen, what the next click does: the
+// animation window's recording toggle in both states, and the width button of a globe view; a
+// language chosen while the panel is open or the view wide speaks of closing or narrowing it.
+TEST_F(NoctilaneWindows, ToggledTextsFollowTheLanguageInBothStates) {
+  auto file = [](const char* name, const char* key) {
+    return core::IniFile(std::string("LANG/language_") + name + ".ini")
+        .ReadString("main", key, "?");
+  };
+  auto hint = [](const char* name, const char* key) {
+    return core::IniFile(std::string("LANG/language_") + name + ".ini")
+        .ReadString("hint", key, "?");
+  };
+  TBitBtn* width = Form1->SkyViews->WidthButton(gvJupiter);
+  ASSERT_NE(width, nullptr);
+  struct Language {
+    TMenuItem* item;
+    const char* name;
+  };
+  for (const Language& language :
+       {Language{Form1->RURusse1, "ru"}, Language{Form1->Francais1, "fr"}}) {
+    SCOPED_TRACE(language.name);
+    Choose(language.item);
+    const std::string show = file(language.name, "g28"), hide = file(language.name, "g35");
+    EXPECT_NE(show, hide);
+    EXPECT_EQ(Form3->Button2->GetCaption(), show);
+    Form3->Button2Click();
+    EXPECT_EQ(Form3->Button2->GetCaption(), hide);
+    Form3->Button2Click();
+    EXPECT_EQ(Form3->Button2->GetCaption(), show);
+    EXPECT_EQ(width->GetHint(), hint(language.name, "h19"));
+    width->Click();
+    EXPECT_EQ(width->GetHint(), hint(language.name, "h20"));
+    width->Click();
+    EXPECT_EQ(width->GetHint(), hint(language.name, "h19"));
+  }
+  // Chosen while the panel is open and the view wide.
+  Form3->Button2Click();
+  width->Click();
+  Choose(Form1->RURusse1);
+  EXPECT_EQ(Form3->Button2->GetCaption(), file("ru", "g35"));
+  EXPECT_EQ(width->GetHint(), hint("ru", "h20"));
+  Form3->Button2Click();
+  width->Click();
+  EXPECT_EQ(Form3->Button2->GetCaption(), file("ru", "g28"));
+  EXPECT_EQ(width->GetHint(), hint("ru", "h19"));
+  Choose(Form1->Francais1);
 }
 
 TEST_F(NoctilaneWindows, LanguageSwitchRelabelsMenusAndStatusPrefix) {

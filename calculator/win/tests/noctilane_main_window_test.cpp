@@ -233,6 +233,50 @@ TEST_F(NoctilaneWindows, F1WithTheHelpFileHandsItToTheShell) {
   EXPECT_EQ(opened, std::vector<std::string>{"HELPFILES\\help_noctilane.chm"});
 }
 
+// F1 in the settings window and in the comet window opens the help at that window's page, through
+// the system's viewer with the file's full path; without the file, the message that it is missing.
+TEST_F(NoctilaneWindows, F1InAToolWindowOpensTheHelpAtItsPage) {
+  const fs::path help = programFolder / "HELPFILES" / "help_noctilane.chm";
+  std::ofstream(help) << "help";
+  std::vector<std::string> opened;
+  SetShellOpenForTests([&](const std::string& target) { opened.push_back(target); });
+  boxes.clear();
+  struct Case {
+    TForm* form;
+    TControl* field;
+    const char* page;
+  };
+  const Case cases[] = {{Form2, Form2->alt, "configuration.html"},
+                        {Form10, Form10->com_q, "cometes.html"},
+                        {Form10, Form10->ListBox1, "cometes.html"}};
+  for (const Case& c : cases) {
+    c.form->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == c.form->Handle(); }));
+    opened.clear();
+    Key(c.field, VK_F1);
+    ASSERT_EQ(opened.size(), 1u) << c.page;
+    const std::string end = "\\HELPFILES\\help_noctilane.chm::/pages/" + std::string(c.page);
+    EXPECT_EQ(opened[0].rfind("hh.exe ", 0), 0u) << opened[0];
+    EXPECT_EQ(opened[0].substr(8, 2), ":\\")
+        << opened[0];  // a full path: the viewer has its own folder
+    ASSERT_GE(opened[0].size(), end.size());
+    EXPECT_EQ(opened[0].substr(opened[0].size() - end.size()), end) << opened[0];
+    c.form->Hide();
+    Pump();
+  }
+  fs::remove(help);
+  Form10->Show();
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form10->Handle(); }));
+  opened.clear();
+  Key(Form10->com_q, VK_F1);
+  Form10->Hide();
+  SetShellOpenForTests(nullptr);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "--> L'aide HELPFILES\\help_noctilane.chm est introuvable.");
+  boxes.clear();
+}
+
 #ifdef NL_HELP_FILE
 // The help file the build compiled, in the program folder: F1 hands its path to the shell.
 TEST_F(NoctilaneWindows, F1HandsTheBuiltHelpFileToTheShell) {
@@ -373,9 +417,12 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
       EXPECT_EQ(print.pages[p][band], text) << "page " << p << " band " << band;
     }
   }
-  // Back from the print dialog the window is activated again and shows the list's first comet;
-  // a second report still carries the comet of the table's rows and its elements.
-  Form10->FormActivate();
+  // Shown again, the window starts at the list's first comet; a second report still carries the
+  // comet of the table's rows and its elements.
+  Form10->Hide();
+  Pump();
+  Form10->Show();
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form10->Handle(); }));
   EXPECT_EQ(Text(Form10->com_nom), "1P/Halley");
   Form10->Button2Click();
   EXPECT_EQ(ReadFile(programFolder / "RESULT" / "res_cometes.txt"), report);
@@ -399,6 +446,92 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
   Form10->Button1Click();
   EXPECT_NE(Form10->ress->Cells(3, 1), before);
   Form10->Hide();
+}
+
+// Dialogs on the screen answered as the user does: each one that appears is cancelled (a message
+// box's only button does the same), from a timer inside the dialog's own loop; their texts are
+// kept.
+std::vector<std::string> cancelledDialogs;
+void CALLBACK CancelDialogs(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM) {
+        wchar_t name[16] = {};
+        GetClassNameW(h, name, 16);
+        if (IsWindowVisible(h) && std::wstring(name) == L"#32770") {
+          wchar_t text[512] = {};
+          GetDlgItemTextW(h, 0xFFFF, text, 512);  // a message box's message
+          cancelledDialogs.push_back(core::WideToUtf8(text));
+          PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        return TRUE;
+      },
+      0);
+}
+
+// A comet chosen in the list and a mistyped q: the conversion message in a real box, then the
+// print dialog; as each closes the window becomes active again and still shows the chosen comet
+// with what was typed, ready to be mended.
+TEST_F(NoctilaneWindows, CometWindowKeepsWhatWasTypedAcrossItsDialogs) {
+  Form10->Show();
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form10->Handle(); }));
+  ASSERT_EQ(Text(Form10->com_nom), "1P/Halley");
+  const int chosen = 5;
+  ASSERT_EQ(Form10->ListBox1->Items()->Get(chosen), "67P/Churyumov-Gerasimenko");
+  RECT item{};
+  SendMessageW(Form10->ListBox1->Handle(), LB_GETITEMRECT, chosen, reinterpret_cast<LPARAM>(&item));
+  nltest::ClickAt(Form10->ListBox1->Handle(), item.left + 4, (item.top + item.bottom) / 2);
+  Pump();
+  ASSERT_EQ(Text(Form10->com_nom), "67P/Churyumov-Gerasimenko");
+  const std::string incl = Text(Form10->com_incl);
+  Form10->com_q->SetFocus();
+  SendMessageW(Form10->com_q->Handle(), EM_SETSEL, 0, -1);
+  nltest::Type(Form10->com_q->Handle(), L"0.8abc");
+  Form10->com_node->SetText("51.5");
+  ASSERT_EQ(Text(Form10->com_q), "0.8abc");
+
+  const auto recordErrors = Application->OnException;
+  Application->OnException = nullptr;
+  program.StopBoxes();
+  cancelledDialogs.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, CancelDialogs);
+  nltest::Click(Form10->Button1);  // "Calculer "
+  const bool boxAnswered = PumpUntil(
+      [] { return !cancelledDialogs.empty() && GetForegroundWindow() == Form10->Handle(); });
+  const std::vector<std::string> afterCalculate = cancelledDialogs;
+  const std::string nameAfterBox = Text(Form10->com_nom), qAfterBox = Text(Form10->com_q),
+                    nodeAfterBox = Text(Form10->com_node);
+  const int indexAfterBox = Form10->ListBox1->GetItemIndex();
+
+  // "Imprimer": the report, then the print dialog, cancelled.
+  const auto print = Form10->PrintLines;
+  Form10->PrintLines = [](const std::vector<std::string>&, const TFont&) {
+    Form10->PrintDialog1->Execute();
+  };
+  cancelledDialogs.clear();
+  nltest::Click(Form10->Button2);
+  const bool printAnswered = PumpUntil(
+      [] { return !cancelledDialogs.empty() && GetForegroundWindow() == Form10->Handle(); });
+  KillTimer(nullptr, timer);
+  Form10->PrintLines = print;
+  program.WatchBoxes();
+  Application->OnException = recordErrors;
+
+  ASSERT_TRUE(boxAnswered);
+  ASSERT_EQ(afterCalculate.size(), 1u);
+  EXPECT_NE(afterCalculate[0].find("0.8abc"), std::string::npos) << afterCalculate[0];
+  EXPECT_EQ(nameAfterBox, "67P/Churyumov-Gerasimenko");
+  EXPECT_EQ(indexAfterBox, chosen);
+  EXPECT_EQ(qAfterBox, "0.8abc");
+  EXPECT_EQ(nodeAfterBox, "51.5");
+  EXPECT_TRUE(printAnswered);
+  EXPECT_EQ(Text(Form10->com_nom), "67P/Churyumov-Gerasimenko");
+  EXPECT_EQ(Form10->ListBox1->GetItemIndex(), chosen);
+  EXPECT_EQ(Text(Form10->com_q), "0.8abc");
+  EXPECT_EQ(Text(Form10->com_node), "51.5");
+  EXPECT_EQ(Text(Form10->com_incl), incl);
+  Form10->Hide();
+  Pump();
 }
 
 // "Lancer Pellary": the link file with the date, the site with its hemispheres and the positions

@@ -559,7 +559,7 @@ TEST_F(ToolWindows, RecordingPanelAndViewChoice) {
   EXPECT_EQ(shortClient, 146 - (frame.bottom - frame.top));
   Form3->Button2Click();
   EXPECT_EQ(clientHeight(), shortClient + 255 - 146);
-  EXPECT_EQ(Form3->Button2->GetCaption(), "Cacher le module d'enregistrement....");
+  EXPECT_EQ(Form3->Button2->GetCaption(), "Cacher le module d'enregistrement");
   // No view chosen: the box cannot be ticked.
   boxes.clear();
   Form3->ComboBox1->SetText("...");
@@ -574,7 +574,7 @@ TEST_F(ToolWindows, RecordingPanelAndViewChoice) {
   SaveShot(Form3, "animation.bmp");
   Form3->Button2Click();
   EXPECT_EQ(clientHeight(), shortClient);
-  EXPECT_EQ(Form3->Button2->GetCaption(), "Afficher le module d'enregistrement....");
+  EXPECT_EQ(Form3->Button2->GetCaption(), "Afficher le module d'enregistrement");
 }
 
 // The little-endian 32-bit value at `at`.
