@@ -315,18 +315,24 @@ TEST(WinSkinMenuTest, ClickOpensAndArrowsSwitchBetweenBarItemsUntilAnItemIsChose
   ASSERT_TRUE(s.Attach());
   TWinSkinMenu& bar = s.Bar();
   std::vector<int> opened;
-  // A drop-down opened with the mouse shows nothing selected (Enter would run nothing); one
-  // reached with the arrow keys has its first item selected.
-  std::vector<bool> firstSelected;
-  auto at = [&](int index, HMENU menu) {
-    return [&, index, menu] {
+  auto at = [&](int index) {
+    return [&, index] {
       if (bar.TrackedIndex() != index || !OpenPopup()) return false;
       opened.push_back(index);
-      firstSelected.push_back(Highlighted(menu, 0));
       return true;
     };
   };
+  // A drop-down reached with the arrow keys has its first item selected.
   auto selected = [&](HMENU menu) { return [menu] { return Highlighted(menu, 0); }; };
+  // One opened with the mouse shows nothing selected (Enter would run nothing), also after the
+  // menu loop has had a few rounds of messages.
+  int rounds = 0;
+  bool mouseSelected = true;
+  auto settled = [&] {
+    if (++rounds < 8) return false;
+    mouseSelected = Highlighted(s.w.file, 0);
+    return true;
+  };
   auto key = [](UINT k) {
     return [k] {
       PostKey(k);
@@ -334,15 +340,14 @@ TEST(WinSkinMenuTest, ClickOpensAndArrowsSwitchBetweenBarItemsUntilAnItemIsChose
     };
   };
   // File; Left wraps to Help past the disabled View; Right wraps to File, then Edit; Enter.
-  MenuScript script({at(0, s.w.file), key(VK_LEFT), selected(s.w.help), at(3, s.w.help),
-                     key(VK_RIGHT), selected(s.w.file), at(0, s.w.file), key(VK_RIGHT),
-                     selected(s.w.edit), at(1, s.w.edit), key(VK_RETURN)});
+  MenuScript script({at(0), settled, key(VK_LEFT), at(3), selected(s.w.help), key(VK_RIGHT), at(0),
+                     selected(s.w.file), key(VK_RIGHT), at(1), selected(s.w.edit), key(VK_RETURN)});
   PostMessageW(s.w.h, WM_NCLBUTTONDOWN, HTMENU, ScreenPointOf(s.w.h, bar.Buttons()[0].Cell));
   ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
       << "stopped at step " << script.At();
   EXPECT_FALSE(script.TimedOut());
   EXPECT_EQ(opened, (std::vector<int>{0, 3, 0, 1}));
-  EXPECT_EQ(firstSelected, (std::vector<bool>{false, true, true, true}));
+  EXPECT_FALSE(mouseSelected);
   ASSERT_TRUE(PumpUntil([&] { return !MenuWindow::commands.empty(); }));
   Pump();
   EXPECT_EQ(MenuWindow::commands, std::vector<UINT>{kCopy}) << "the chosen item, once";
