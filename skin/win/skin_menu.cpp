@@ -881,8 +881,10 @@ void TWinSkinMenu::DrawItemText(HDC dc, const ItemLook& l) const {
   SetTextColor(dc, l.Text);
   const UINT align = o.RightToLeft ? DT_RIGHT : DT_LEFT;
   RECT r{content.Caption.Left, content.Caption.Top, content.Caption.Right, content.Caption.Bottom};
+  // Not clipped at the measured width: a last letter that reaches past its advance (the "e"
+  // of the menu font) keeps its edge.
   DrawTextW(dc, l.Caption.c_str(), int(l.Caption.size()), &r,
-            DT_SINGLELINE | DT_EXPANDTABS | align);
+            DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP | align);
   if (!l.Shortcut.empty()) {
     RECT s{content.Shortcut.Left, content.Shortcut.Top, content.Shortcut.Right,
            content.Shortcut.Bottom};
