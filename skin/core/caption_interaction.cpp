@@ -173,8 +173,11 @@ KeyMenuEffect KeyMenuCommand(uint32_t command, uint32_t key, bool hasMenuBar, bo
 SystemMenuItem SkinnedSystemMenuItem(uint32_t command, bool enabledBySystem, ShowState state,
                                      uint8_t styleFlags) {
   SystemMenuItem item;
+  item.Enabled = enabledBySystem;
   switch (command) {
     case kScSize:
+      item.Enabled = state == ShowState::Normal && (styleFlags & kStyleSizingFrame);
+      break;
     case kScMove:
       item.Enabled = state != ShowState::Maximized;
       break;
@@ -196,8 +199,6 @@ SystemMenuItem SkinnedSystemMenuItem(uint32_t command, bool enabledBySystem, Sho
     default:
       break;
   }
-  // An item the system greys stays disabled whatever the window's state says.
-  item.Enabled = item.Enabled && enabledBySystem;
   return item;
 }
 

@@ -131,6 +131,11 @@ struct SystemMenuItem {
   int Image = -1;  // the glyph: 0 restore, 1 maximize, 2 minimize, 3 close; -1 none
   bool Enabled = true;
 };
+// The window commands (Restore, Move, Size, Minimize, Maximize) are offered as the window is
+// now: its state and its style's boxes and sizing frame (kStyleSizingFrame), whatever the system
+// menu last said of them (the system sets their states only when it shows its own menu, and
+// leaves them as they were, say while minimized). Close and any other item keep the system
+// menu's state.
 SystemMenuItem SkinnedSystemMenuItem(uint32_t command, bool enabledBySystem, ShowState state,
                                      uint8_t styleFlags);
 

@@ -173,30 +173,37 @@ OpenDecision DecideOpen(const MenuBarItem& item, bool hasSubMenu) {
   return {true, hasSubMenu};
 }
 
-MenuTracker::MenuTracker(std::vector<MenuBarItem> items, int openIndex, int cursorX, int cursorY)
-    : items_(std::move(items)), openIndex_(openIndex), lastX_(cursorX), lastY_(cursorY) {}
+MenuTracker::MenuTracker(std::vector<MenuBarItem> items, int openIndex, int cursorX, int cursorY,
+                         bool selectFirst)
+    : items_(std::move(items)),
+      openIndex_(openIndex),
+      selectFirst_(selectFirst),
+      lastX_(cursorX),
+      lastY_(cursorY) {}
 
 HookAction MenuTracker::Begin() {
   HookAction action;
   if (!firstSeen_) {
     firstSeen_ = true;
-    action.PostDown = true;
+    action.PostDown = selectFirst_;
   }
   return action;
 }
 
-int MenuTracker::Step(int from, int delta) const {
-  const int n = int(items_.size());
+int NextBarItem(std::span<const MenuBarItem> items, int from, int delta) {
+  const int n = int(items.size());
   if (n == 0) return -1;
   int i = from;
   for (int tries = 0; tries < n; ++tries) {
     i = ((i + delta) % n + n) % n;
-    const MenuBarItem& item = items_[size_t(i)];
+    const MenuBarItem& item = items[size_t(i)];
     // Switching to an item that opens nothing would close the menu for good.
     if (item.Visible && item.Enabled && item.HasCaption) return i;
   }
   return -1;
 }
+
+int MenuTracker::Step(int from, int delta) const { return NextBarItem(items_, from, delta); }
 
 HookAction MenuTracker::Switch(HookAction action, int target) {
   if (target >= 0 && target != openIndex_) {
@@ -219,9 +226,11 @@ HookAction MenuTracker::OnKeyDown(MenuKey key, MenuSelection selection, bool sel
     case MenuKey::Left:
       // Within a submenu the system moves back a level itself.
       if (selection == MenuSelection::Deeper) return action;
+      action.ByKey = true;
       return Switch(action, Step(openIndex_, -1));
     case MenuKey::Right:
       if (selectedHasSubItems) return action;  // the system opens the submenu
+      action.ByKey = true;
       return Switch(action, Step(openIndex_, +1));
     case MenuKey::Other:
       return action;
@@ -254,6 +263,47 @@ HookAction MenuTracker::OnMouseMove(int screenX, int screenY, int itemUnder) {
   const MenuBarItem& item = items_[size_t(itemUnder)];
   if (!item.Visible || !item.Enabled || !item.HasCaption) return action;
   return Switch(action, itemUnder);
+}
+
+BarKeyAnswer BarModeKey(std::span<const MenuBarItem> items, int hot, BarKey key,
+                        bool hotHasDropDown, int accelerator, bool rightToLeft) {
+  BarKeyAnswer a;
+  a.Hot = hot;
+  if (rightToLeft && (key == BarKey::Left || key == BarKey::Right))
+    key = key == BarKey::Left ? BarKey::Right : BarKey::Left;
+  switch (key) {
+    case BarKey::Left:
+    case BarKey::Right: {
+      const int next = NextBarItem(items, hot, key == BarKey::Left ? -1 : +1);
+      if (next >= 0) a.Hot = next;
+      return a;
+    }
+    case BarKey::Enter:
+      a.Leave = true;
+      a.Open = hot;
+      return a;
+    case BarKey::Down:
+    case BarKey::Up:
+      // A command item runs only when asked with Enter.
+      if (hotHasDropDown) {
+        a.Leave = true;
+        a.Open = hot;
+      }
+      return a;
+    case BarKey::Letter:
+      if (accelerator >= 0) {
+        a.Leave = true;
+        a.Open = accelerator;
+      }
+      return a;
+    case BarKey::Escape:
+    case BarKey::Alt:
+      a.Leave = true;
+      return a;
+    case BarKey::Other:
+      return a;
+  }
+  return a;
 }
 
 }  // namespace skin

@@ -108,13 +108,17 @@ enum class MenuKey { Left, Right, Enter, Escape, Other };
 struct HookAction {
   bool PostDown = false;  // select the first item of the new drop-down
   bool EndTracking = false;
-  int SwitchTo = -1;  // the bar item to open instead (-1: none)
+  int SwitchTo = -1;   // the bar item to open instead (-1: none)
+  bool ByKey = false;  // the switch was asked from the keyboard
 };
 
 class MenuTracker {
  public:
   // openIndex: the bar item whose drop-down is open; the cursor where it was at the opening.
-  MenuTracker(std::vector<MenuBarItem> items, int openIndex, int cursorX, int cursorY);
+  // selectFirst: the drop-down was opened from the keyboard, so its first item is selected; one
+  // opened with the mouse shows nothing selected, as the system's bar does.
+  MenuTracker(std::vector<MenuBarItem> items, int openIndex, int cursorX, int cursorY,
+              bool selectFirst = true);
 
   // Keyboard in the menu loop. rightToLeft swaps left and right.
   HookAction OnKeyDown(MenuKey key, MenuSelection selection, bool selectedHasSubItems,
@@ -137,9 +141,29 @@ class MenuTracker {
 
   std::vector<MenuBarItem> items_;
   int openIndex_ = -1;
+  bool selectFirst_ = true;
   bool firstSeen_ = false;
   bool switching_ = false;
   int lastX_ = 0, lastY_ = 0;
 };
+
+// The next item along the bar from `from` by `delta` (wrapping) that can open: visible, enabled
+// and with a caption; -1 when there is none.
+int NextBarItem(std::span<const MenuBarItem> items, int from, int delta);
+
+// Menu mode on the bar, entered by a tap on Alt: an item is highlighted and nothing runs until
+// a key asks for it. Left and Right move along the bar, Enter opens the highlighted item (a
+// command item runs), Down and Up open a drop-down, a letter opens the item it is the
+// accelerator of, Escape and Alt leave; any other key is used up.
+enum class BarKey { Left, Right, Down, Up, Enter, Escape, Alt, Letter, Other };
+struct BarKeyAnswer {
+  bool Leave = false;  // menu mode ends
+  int Hot = -1;        // the item highlighted now (when not leaving)
+  int Open = -1;       // the item to open (or run) once menu mode has ended
+};
+// hot: the highlighted item; hotHasDropDown: whether it opens a drop-down; accelerator: the
+// item whose accelerator the letter is (-1 none).
+BarKeyAnswer BarModeKey(std::span<const MenuBarItem> items, int hot, BarKey key,
+                        bool hotHasDropDown, int accelerator, bool rightToLeft);
 
 }  // namespace skin

@@ -240,6 +240,8 @@ SkinLoadStatus TSkinData::SetSkinFile(const std::string& fileName) {
       candidate.Skin->HasDescription ? std::string() : std::string("the skin has no description");
   if (const std::string frame = SkinFrameProblem(*candidate.Skin); !frame.empty())
     problem += (problem.empty() ? "" : "; ") + frame;
+  if (const std::string text = SkinTextProblem(candidate.Skin->Colours); !text.empty())
+    problem += (problem.empty() ? "" : "; ") + text;
   if (!problem.empty()) return fail(SkinLoadStatus::Refused, "was not used: " + problem);
   SkinBytes = std::move(bytes);
   skin_ = std::move(candidate.Skin);

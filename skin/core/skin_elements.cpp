@@ -1,6 +1,8 @@
 #include "skin/core/skin_elements.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "core/text.h"
 #include "skin/core/bmp.h"
@@ -617,6 +619,42 @@ SkinLoadResult LoadSkin(std::span<const uint8_t> container, const SkinEnvironmen
   }
   result.Skin = std::move(skin);
   return result;
+}
+
+double ContrastRatio(uint32_t a, uint32_t b) {
+  auto luminance = [](uint32_t c) {
+    auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(RedOf(c)) + 0.7152 * channel(GreenOf(c)) + 0.0722 * channel(BlueOf(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string SkinTextProblem(const TSkinColours& colours) {
+  if (IsSysColour(colours.ButtonFace)) return {};
+  auto rgb = [](uint32_t c) {
+    return std::to_string(RedOf(c)) + " " + std::to_string(GreenOf(c)) + " " +
+           std::to_string(BlueOf(c));
+  };
+  std::string out;
+  const struct {
+    const char* name;
+    uint32_t colour;
+  } texts[] = {{"ButtonText", colours.ButtonText}, {"WindowText", colours.WindowText}};
+  for (const auto& t : texts) {
+    if (IsSysColour(t.colour)) continue;
+    const double ratio = ContrastRatio(t.colour, colours.ButtonFace);
+    if (ratio >= kMinTextContrast) continue;
+    char figure[16];
+    std::snprintf(figure, sizeof figure, "%.2f", ratio);
+    out += (out.empty() ? "" : "; ") + std::string("its text colour ") + t.name + " (" +
+           rgb(t.colour) + ") cannot be read on its ButtonFace (" + rgb(colours.ButtonFace) +
+           "): contrast " + figure + ":1, below 2:1";
+  }
+  return out;
 }
 
 }  // namespace skin

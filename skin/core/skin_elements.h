@@ -93,6 +93,16 @@ struct TSkinColours {
   uint32_t TitleTextNoActive = SysColour(19);
 };
 
+// The contrast ratio of two colours, 1 to 21: (L1 + 0.05) / (L2 + 0.05) of their relative
+// luminances, the lighter over the darker (the measure of text legibility on screens).
+double ContrastRatio(uint32_t a, uint32_t b);
+// Below this ratio text cannot be read on its background.
+inline constexpr double kMinTextContrast = 2.0;
+// The skin's own text colours (ButtonText, WindowText) that cannot be read on its own
+// ButtonFace, which the skinned forms and controls are painted in, in words for a message;
+// empty when they can. A colour left to the system is the system's and is not checked.
+std::string SkinTextProblem(const TSkinColours& colours);
+
 // What the loader needs from the platform.
 struct SkinEnvironment {
   int HScrollButtonSize = 17;  // SM_CXHSCROLL

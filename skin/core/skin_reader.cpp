@@ -65,10 +65,17 @@ SkinReadResult DecompressSkin(std::span<const uint8_t> container, std::vector<ui
                  "unpacked size " + std::to_string(size) + " is below the 16-byte header");
   // One symbol of at least 10 bits yields at most 60 bytes.
   const int64_t reachable = int64_t(stream.size()) * 48 + lzh::F;
-  if (size > reachable || size > kMaxUnpackedSize)
+  // The message names the limit that refused the size: a stream that could unpack that far
+  // is refused only by the cap.
+  if (size > reachable)
     return Error(SkinReadStatus::TooLarge, "unpacked size " + std::to_string(size) +
                                                " is out of proportion to " +
                                                std::to_string(stream.size()) + " compressed bytes");
+  if (size > kMaxUnpackedSize)
+    return Error(SkinReadStatus::TooLarge,
+                 "unpacked size " + std::to_string(size) + " is above the limit of " +
+                     std::to_string(kMaxUnpackedSize) + " bytes (" +
+                     std::to_string(kMaxUnpackedSize >> 20) + " MiB) for a skin");
   TLZH decoder;
   const LzhStatus status = decoder.Decode(size, unpacked, stream);
   if (status != LzhStatus::Ok) {

@@ -89,6 +89,10 @@ constexpr int kHtMinButton = 8;
 constexpr int kHtMaxButton = 9;
 constexpr int kHtClose = 20;
 constexpr int kHtHelp = 21;
+// The sizing edges and corners, HTLEFT to HTBOTTOMRIGHT.
+constexpr int kHtFirstSizingEdge = 10;
+constexpr int kHtLastSizingEdge = 17;
+constexpr int kHtBorder = 18;
 
 // System commands.
 constexpr uint32_t kScSize = 0xF000;

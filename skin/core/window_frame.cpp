@@ -18,6 +18,7 @@ WindowFrameFacts ReadWindowFrameFacts(uint32_t style, uint32_t exStyle, std::str
   if (style & kWsSysMenu) f.StyleFlags |= kStyleSysMenu;
   if (style & kWsMinimizeBox) f.StyleFlags |= kStyleMinimizeBox;
   if (style & kWsMaximizeBox) f.StyleFlags |= kStyleMaximizeBox;
+  if (style & kWsThickFrame) f.StyleFlags |= kStyleSizingFrame;
   if ((exStyle & kWsExAppWindow) && platform.Windows2000) f.StyleFlags |= kStyleCaptionRemoved;
   f.Kind = FrameKind::Fixed;
   if ((style & kWsCaption) != kWsCaption)
@@ -146,13 +147,16 @@ bool IsSystemCaptionButtonHit(int hitCode) {
   }
 }
 
-int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m) {
+int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m, bool maximized) {
   // The system places its own caption buttons beside the skin's: they are not drawn, so there
   // they answer as the caption around them (a press there must neither close nor maximize).
   const bool systemButton = IsSystemCaptionButtonHit(systemAnswer);
-  if (!systemButton && systemAnswer != kHtNowhere && systemAnswer != kHtCaption)
+  const bool sizingEdge =
+      maximized && ((systemAnswer >= kHtFirstSizingEdge && systemAnswer <= kHtLastSizingEdge) ||
+                    systemAnswer == kHtBorder);
+  if (!systemButton && !sizingEdge && systemAnswer != kHtNowhere && systemAnswer != kHtCaption)
     return systemAnswer;
-  if (y <= 3) return systemButton ? kHtCaption : systemAnswer;
+  if (y <= 3 && !sizingEdge) return systemButton ? kHtCaption : systemAnswer;
   // The bottom border comes first: a window lower than its caption and menu bar shows its
   // bottom border over them, and a click there must not open a menu.
   if (y >= height - m.Bottom) return kHtNowhere;

@@ -31,6 +31,7 @@ enum class MdiKind : uint8_t { None = 0, Frame = 1, Child = 2 };
 // StyleFlags bits.
 constexpr uint8_t kStyleMaximizeBox = 1;
 constexpr uint8_t kStyleMinimizeBox = 2;
+constexpr uint8_t kStyleSizingFrame = 4;
 constexpr uint8_t kStyleSysMenu = 8;
 constexpr uint8_t kStyleCaptionRemoved = 16;
 
@@ -97,8 +98,9 @@ bool IsSystemCaptionButtonHit(int hitCode);
 // band (below the top 3 pixels, above the menu bar) gives HTCAPTION, one in the menu band
 // HTMENU, one in the top 3 pixels keeps the system's answer (a system button there HTCAPTION),
 // and any other (the side and bottom borders) HTNOWHERE. The bottom border wins over the bands
-// of a window lower than they are. The skin's own buttons answer HTCAPTION.
-int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m);
+// of a window lower than they are. The skin's own buttons answer HTCAPTION. A maximized window
+// cannot be sized: its sizing edges answer as the band they lie in (caption, menu or nothing).
+int SkinHitTest(int systemAnswer, int y, int height, const FrameMetrics& m, bool maximized = false);
 
 // A skinned popup menu's frame: the outer 3-pixel band of its picture (top and bottom rows, then
 // the left and right columns between them), and the inside the system draws the items in.

@@ -321,7 +321,9 @@ void TFormControls::GiveFaceColour(HWND window, winui::TObject& control,
                                    const std::string& property) {
   const std::optional<int64_t> own = winui::GetOrdProp(&control, property);
   if (!own || !settings_.Skin) return;
-  ownColours_.try_emplace({window, property}, *own);
+  const bool fromParent =
+      property == "Color" && winui::GetEnumProp(&control, "ParentColor").value_or("") == "True";
+  ownColours_.try_emplace({window, property}, OwnColour{*own, fromParent});
   winui::SetOrdProp(&control, property,
                     int64_t(ResolveSkinColour(settings_.Skin->Colours.ButtonFace)));
 }
@@ -332,9 +334,11 @@ void TFormControls::ReleaseControls() {
   objects.swap(controls_);
   objects.clear();
   childRules_.clear();
-  for (const auto& [key, colour] : ownColours_)
-    if (winui::TObject* control = IsWindow(key.first) ? ControlObjectOf(key.first) : nullptr)
-      winui::SetOrdProp(control, key.second, colour);
+  for (const auto& [key, own] : ownColours_)
+    if (winui::TObject* control = IsWindow(key.first) ? ControlObjectOf(key.first) : nullptr) {
+      winui::SetOrdProp(control, key.second, own.Colour);
+      if (own.FromParent) winui::SetPropValue(control, "ParentColor", "True");
+    }
   ownColours_.clear();
 }
 
@@ -343,9 +347,10 @@ void TFormControls::SkinChanged(std::shared_ptr<const SkinElements> skin) {
   settings_.Skin = skin;
   for (auto& [window, object] : controls_)
     if (object->Status() != ControlMessagePath::kDestroyed) object->SetSkin(skin);
-  for (const auto& [key, colour] : ownColours_)
-    if (winui::TObject* control = IsWindow(key.first) ? ControlObjectOf(key.first) : nullptr)
-      GiveFaceColour(key.first, *control, key.second);
+  for (const auto& entry : ownColours_)
+    if (winui::TObject* control =
+            IsWindow(entry.first.first) ? ControlObjectOf(entry.first.first) : nullptr)
+      GiveFaceColour(entry.first.first, *control, entry.first.second);
 }
 
 TSkinControl* TFormControls::ControlOf(HWND window) const {

@@ -70,8 +70,13 @@ class TFormControls {
   // The rule a window's children follow (radio or check group items, embedded scroll bars).
   std::map<HWND, ChildRule> childRules_;
   // Colour properties that took the skin's face colour (a grid's FixedColor, a tab sheet's
-  // Color, which the labels on it follow), with their own colours to give back.
-  std::map<std::pair<HWND, std::string>, int64_t> ownColours_;
+  // Color, which the labels on it follow), with their own colours to give back; a Color that
+  // followed the parent's gets that tie back.
+  struct OwnColour {
+    int64_t Colour = 0;
+    bool FromParent = false;
+  };
+  std::map<std::pair<HWND, std::string>, OwnColour> ownColours_;
   void GiveFaceColour(HWND window, winui::TObject& control, const std::string& property);
 };
 

@@ -91,6 +91,9 @@ bool TSkinControl::AttachWindow(HWND window, bool recolor) {
       if (hadParentBackground_) ModeFlag = kModeParentBackgroundOff;
     }
     if (auto c = winui::GetOrdProp(control_, "Color")) {
+      // A control that follows its parent has the parent's colour, which may already be the
+      // skin's face: what it gets back is the tie to its parent.
+      savedParentColor_ = winui::GetEnumProp(control_, "ParentColor").value_or("") == "True";
       savedColor_ = *c;
       savedColorValid_ = winui::SetOrdProp(control_, "Color", int64_t(Face()));
     }
@@ -116,8 +119,11 @@ void TSkinControl::RestoreControl() {
   winui::TObject* control = ControlObjectOf(handle_);
   if (!control) return;
   if (hadParentBackground_) winui::SetPropValue(control, "ParentBackground", "True");
-  if (savedColorValid_) winui::SetOrdProp(control, "Color", savedColor_);
-  hadParentBackground_ = savedColorValid_ = false;
+  if (savedColorValid_) {
+    winui::SetOrdProp(control, "Color", savedColor_);
+    if (savedParentColor_) winui::SetPropValue(control, "ParentColor", "True");
+  }
+  hadParentBackground_ = savedColorValid_ = savedParentColor_ = false;
 }
 
 void TSkinControl::SetSkin(std::shared_ptr<const SkinElements> skin) {

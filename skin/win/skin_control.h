@@ -163,6 +163,8 @@ class TSkinControl : public ControlMessagePath {
   bool hadParentBackground_ = false;
   int64_t savedColor_ = 0;
   bool savedColorValid_ = false;
+  // The control took its parent's colour: setting its own cut that tie, restoring ties it again.
+  bool savedParentColor_ = false;
   bool tracking_ = false;
   bool focused_ = false;
   int mouseState_ = 0;

@@ -225,6 +225,13 @@ ShowState TWinSkinForm::CurrentShowState() const {
   return ShowState::Normal;
 }
 
+uint8_t TWinSkinForm::CurrentStyleFlags() const {
+  const auto style = uint32_t(GetWindowLongW(window_, GWL_STYLE));
+  const uint8_t live = kStyleMaximizeBox | kStyleMinimizeBox | kStyleSizingFrame;
+  return uint8_t((frame_.StyleFlags & ~live) |
+                 (ReadWindowFrameFacts(style, 0, "", platform_).StyleFlags & live));
+}
+
 RouteFacts TWinSkinForm::Facts() const {
   RouteFacts f;
   f.State = state_;
@@ -275,6 +282,13 @@ LRESULT TWinSkinForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& des
     }
     if (!AnswerStep(step, m) && !FrameStep(step, m)) WindowStep(step, m);
   }
+  // A window lower than its frame keeps an empty client while its height changes, and the
+  // system sends no WM_SIZE then: the region follows the window's size all the same.
+  if (msg == WM_WINDOWPOSCHANGED && lParam &&
+      !(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) && attached_ &&
+      skinFrame_ && state_ != SkinFormState::Attached && !IsIconic(window_) &&
+      !(frame_.MdiChild && IsZoomed(window_)))
+    UpdateRegion();
   // The system paints its caption when the text changes: paint ours over it.
   if ((msg == WM_SETTEXT || msg == WM_SETICON) && attached_ && state_ != SkinFormState::Attached) {
     if (msg == WM_SETICON) MarkStale(kStaleCaption);
@@ -487,7 +501,8 @@ POINT TWinSkinForm::ScreenToWindow(POINT screen) const {
 LRESULT TWinSkinForm::NcHitTest(WPARAM wParam, LPARAM lParam) {
   const LRESULT system = winui::DefSubclass(window_, WM_NCHITTEST, wParam, lParam);
   const POINT w = ScreenToWindow({short(LOWORD(lParam)), short(HIWORD(lParam))});
-  return SkinHitTest(int(system), w.y, WindowRectAtOrigin(window_).Height(), metrics_);
+  return SkinHitTest(int(system), w.y, WindowRectAtOrigin(window_).Height(), metrics_,
+                     IsZoomed(window_) != FALSE);
 }
 
 bool TWinSkinForm::NcMouse(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -123,6 +123,8 @@ class TWinSkinForm {
   LRESULT LetGoOfWindow(RoutedMessage& m);
   RouteFacts Facts() const;
   ShowState CurrentShowState() const;
+  // The style's boxes and sizing frame as the window has them now (what the system menu offers).
+  uint8_t CurrentStyleFlags() const;
   void ReadFrame();
   // The system menu style off (on = true, unless minimized) or given back.
   void SetSysMenuStyle(bool on);

@@ -61,12 +61,13 @@ void TWinSkinForm::ShowSystemMenu(int x, int y, MenuRequest source) {
   // The items as the window's state allows them: Move and Size not while maximized, Restore
   // only when not normal, the boxes by the window's style.
   const ShowState state = CurrentShowState();
+  const uint8_t styleFlags = CurrentStyleFlags();
   for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
     const UINT command = GetMenuItemID(menu, i);
     if (command == UINT(-1) || command == 0) continue;
     const UINT itemState = GetMenuState(menu, UINT(i), MF_BYPOSITION);
     const bool enabled = !(itemState & (MF_GRAYED | MF_DISABLED));
-    const SystemMenuItem item = SkinnedSystemMenuItem(command, enabled, state, frame_.StyleFlags);
+    const SystemMenuItem item = SkinnedSystemMenuItem(command, enabled, state, styleFlags);
     EnableMenuItem(menu, UINT(i), MF_BYPOSITION | (item.Enabled ? MF_ENABLED : MF_GRAYED));
   }
   const UINT chosen =
@@ -135,6 +136,7 @@ void TWinSkinForm::BuildSystemMenu() {
   // The window's own system menu, item by item, with its texts at their full length.
   const HMENU menu = GetSystemMenu(window_, FALSE);
   const ShowState state = CurrentShowState();
+  const uint8_t styleFlags = CurrentStyleFlags();
   for (int i = 0, n = menu ? GetMenuItemCount(menu) : 0; i < n; ++i) {
     MENUITEMINFOW mi{};
     mi.cbSize = sizeof mi;
@@ -145,7 +147,7 @@ void TWinSkinForm::BuildSystemMenu() {
         popup->AddItem(nullptr, "", text.empty() ? std::string("-") : core::WideToUtf8(text));
     item->SetTag(int(mi.wID));
     const SystemMenuItem s =
-        SkinnedSystemMenuItem(mi.wID, !(mi.fState & MFS_GRAYED), state, frame_.StyleFlags);
+        SkinnedSystemMenuItem(mi.wID, !(mi.fState & MFS_GRAYED), state, styleFlags);
     item->SetImageIndex(s.Image);
     item->SetEnabled(s.Enabled);
     item->SetChecked((mi.fState & MFS_CHECKED) != 0);

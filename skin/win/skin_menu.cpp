@@ -23,8 +23,13 @@ namespace {
 thread_local TWinSkinMenu* gTracking = nullptr;
 thread_local HHOOK gHook = nullptr;
 
+// The menu mode's hook: the thread's queue, for the bar of one window at a time.
+thread_local TWinSkinMenu* gMenuMode = nullptr;
+
 // Asks the bar to take a menu the program has just put on the window.
 const UINT kWmAdoptMenu = RegisterWindowMessageW(L"NlSkinMenuAdopt");
+// Asks the bar to open an item chosen in menu mode (wParam), once the key's message is done.
+const UINT kWmOpenFromKeyboard = RegisterWindowMessageW(L"NlSkinMenuOpenKey");
 
 COLORREF ResolveColour(uint32_t colour) {
   return IsSysColour(colour) ? GetSysColor(int(colour & 0xFF)) : COLORREF(colour & 0xFFFFFF);
@@ -168,6 +173,21 @@ void FillCheckedGlyphBox(Image& image, const Rect& box) {
       if (image.Contains(x, y)) image.SetPixel(x, y, ((x + y) & 1) ? light : face);
 }
 
+// The size of the system's submenu arrow, which it draws beside an owner-drawn item that has
+// a submenu.
+SIZE SubmenuArrowSize() {
+  static const SIZE size = [] {
+    SIZE s{GetSystemMetrics(SM_CXMENUCHECK), GetSystemMetrics(SM_CYMENUCHECK)};
+    if (HBITMAP arrow = LoadBitmapW(nullptr, MAKEINTRESOURCEW(32739))) {  // OBM_MNARROW
+      BITMAP b{};
+      if (GetObjectW(arrow, sizeof b, &b)) s = {b.bmWidth, b.bmHeight};
+      DeleteObject(arrow);
+    }
+    return s;
+  }();
+  return size;
+}
+
 }  // namespace
 
 std::wstring MenuItemText(HMENU menu, UINT position) {
@@ -202,6 +222,7 @@ TWinSkinMenu::TWinSkinMenu(HWND window, std::shared_ptr<const SkinElements> skin
 
 TWinSkinMenu::~TWinSkinMenu() {
   if (gTracking == this) gTracking = nullptr;
+  LeaveMenuMode();
   RestoreOwnerDraw();
   GiveBack();
   if (barFont_) DeleteObject(barFont_);
@@ -376,11 +397,12 @@ void TWinSkinMenu::SetHot(int index) {
 }
 
 void TWinSkinMenu::LeaveHotIfOutside(int x, int y) {
-  if (hot_ < 0 || tracked_ >= 0 || pressed_) return;
+  if (hot_ < 0 || tracked_ >= 0 || pressed_ || barMode_) return;
   if (ButtonAt(x, y) != hot_) SetHot(-1);
 }
 
-bool TWinSkinMenu::Open(int index) {
+bool TWinSkinMenu::Open(int index, bool fromKeyboard) {
+  LeaveMenuMode();
   bool opened = false;
   while (index >= 0 && size_t(index) < buttons_.size()) {
     const TMenuBtn b = buttons_[size_t(index)];
@@ -399,7 +421,7 @@ bool TWinSkinMenu::Open(int index) {
     selectedFlags_ = 0;
     POINT cursor{};
     GetCursorPos(&cursor);
-    tracker_.emplace(items_, index, cursor.x, cursor.y);
+    tracker_.emplace(items_, index, cursor.x, cursor.y, fromKeyboard);
     if (Repaint) Repaint();
     const POINT origin = WindowOrigin();
     // An item left out of a narrow bar (opened from the keyboard) drops from the bar's far end.
@@ -426,6 +448,7 @@ bool TWinSkinMenu::Open(int index) {
     trackedMenu_ = nullptr;
     tracker_.reset();
     index = pending_;
+    fromKeyboard = pendingFromKeyboard_;
     pending_ = -1;
     hot_ = -1;
     if (Repaint) Repaint();
@@ -441,6 +464,113 @@ LRESULT CALLBACK TWinSkinMenu::FilterProc(int code, WPARAM wParam, LPARAM lParam
   menu->Filter(m);
   // A switch to another bar item ends this menu: the key that asked for it is used up.
   return menu->pending_ >= 0 && (m.message == WM_KEYDOWN) ? 1 : 0;
+}
+
+void TWinSkinMenu::EnterMenuMode(int index) {
+  LeaveMenuMode();
+  if (index < 0 || gMenuMode) return;
+  modeHook_ = SetWindowsHookExW(WH_GETMESSAGE, MenuModeProc, nullptr, GetCurrentThreadId());
+  if (!modeHook_) return;
+  gMenuMode = this;
+  barMode_ = true;
+  leaveOnKeyUp_ = 0;
+  SetHot(index);
+}
+
+void TWinSkinMenu::LeaveMenuMode() {
+  if (!barMode_) return;
+  barMode_ = false;
+  leaveOnKeyUp_ = 0;
+  if (modeHook_) UnhookWindowsHookEx(modeHook_);
+  modeHook_ = nullptr;
+  if (gMenuMode == this) gMenuMode = nullptr;
+  SetHot(-1);
+}
+
+LRESULT CALLBACK TWinSkinMenu::MenuModeProc(int code, WPARAM wParam, LPARAM lParam) {
+  TWinSkinMenu* menu = gMenuMode;
+  const LRESULT next = CallNextHookEx(menu ? menu->modeHook_ : nullptr, code, wParam, lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && lParam && menu) {
+    MSG& m = *reinterpret_cast<MSG*>(lParam);
+    if (menu->MenuModeMessage(m)) m.message = WM_NULL;
+  }
+  return next;
+}
+
+bool TWinSkinMenu::MenuModeMessage(const MSG& m) {
+  if (GetActiveWindow() != window_) {
+    LeaveMenuMode();
+    return false;
+  }
+  switch (m.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const UINT vk = UINT(m.wParam);
+      BarKey key = BarKey::Other;
+      int accelerator = -1;
+      switch (vk) {
+        case VK_LEFT:
+          key = BarKey::Left;
+          break;
+        case VK_RIGHT:
+          key = BarKey::Right;
+          break;
+        case VK_DOWN:
+          key = BarKey::Down;
+          break;
+        case VK_UP:
+          key = BarKey::Up;
+          break;
+        case VK_RETURN:
+          key = BarKey::Enter;
+          break;
+        case VK_ESCAPE:
+          key = BarKey::Escape;
+          break;
+        case VK_MENU:
+        case VK_F10:
+          // Leaving on the key's release, which would otherwise enter menu mode again.
+          leaveOnKeyUp_ = vk;
+          return true;
+        default:
+          if (const UINT ch = MapVirtualKeyW(vk, MAPVK_VK_TO_CHAR) & 0xFFFF; ch != 0) {
+            key = BarKey::Letter;
+            accelerator = FindAccelerator(wchar_t(ch));
+          }
+          break;
+      }
+      const bool dropDown =
+          hot_ >= 0 && size_t(hot_) < buttons_.size() && buttons_[size_t(hot_)].SubMenu;
+      const BarKeyAnswer a = BarModeKey(items_, hot_, key, dropDown, accelerator, rightToLeft_);
+      if (a.Leave)
+        LeaveMenuMode();
+      else
+        SetHot(a.Hot);
+      // Opened once this key's message is done: the drop-down runs its own menu loop.
+      if (a.Open >= 0) PostMessageW(window_, kWmOpenFromKeyboard, WPARAM(a.Open), 0);
+      return true;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (leaveOnKeyUp_ != 0 && UINT(m.wParam) == leaveOnKeyUp_) LeaveMenuMode();
+      return true;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR:
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      // A click ends menu mode and does what it does (on the bar: opens the item).
+      LeaveMenuMode();
+      return false;
+    default:
+      return false;
+  }
 }
 
 void TWinSkinMenu::Filter(const MSG& m) {
@@ -492,10 +622,11 @@ void TWinSkinMenu::Filter(const MSG& m) {
 void TWinSkinMenu::Apply(const HookAction& action, HWND menuWindow) {
   if (action.SwitchTo >= 0) {
     pending_ = action.SwitchTo;
+    pendingFromKeyboard_ = action.ByKey;
     EndMenu();
     return;
   }
-  // The first item of a drop-down opened from the bar is selected, as the system's bar does.
+  // The first item of a drop-down opened from the keyboard is selected, as the system's bar does.
   if (action.PostDown) PostMessageW(menuWindow ? menuWindow : window_, WM_KEYDOWN, VK_DOWN, 0);
 }
 
@@ -750,8 +881,10 @@ void TWinSkinMenu::DrawItemText(HDC dc, const ItemLook& l) const {
   SetTextColor(dc, l.Text);
   const UINT align = o.RightToLeft ? DT_RIGHT : DT_LEFT;
   RECT r{content.Caption.Left, content.Caption.Top, content.Caption.Right, content.Caption.Bottom};
+  // Not clipped at the measured width: a last letter that reaches past its advance (the "e"
+  // of the menu font) keeps its edge.
   DrawTextW(dc, l.Caption.c_str(), int(l.Caption.size()), &r,
-            DT_SINGLELINE | DT_EXPANDTABS | align);
+            DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP | align);
   if (!l.Shortcut.empty()) {
     RECT s{content.Shortcut.Left, content.Shortcut.Top, content.Shortcut.Right,
            content.Shortcut.Bottom};
@@ -771,6 +904,12 @@ void TWinSkinMenu::Draw(const DRAWITEMSTRUCT& dis) const {
   DrawItemImage(bitmap.Dc(), look);
   DrawItemText(bitmap.Dc(), look);
   BitBlt(dis.hDC, dis.rcItem.left, dis.rcItem.top, w, h, bitmap.Dc(), 0, 0, SRCCOPY);
+  // The system draws a submenu's arrow after the item, its two-colour picture in the device
+  // context's text and background colours: those of the item's text and of the item under the
+  // arrow, so that the arrow stands on the item and not on a box of the last colours used.
+  const SIZE arrow = SubmenuArrowSize();
+  SetTextColor(dis.hDC, look.Text);
+  SetBkColor(dis.hDC, picture.Pixel(std::clamp(w - 1 - int(arrow.cx) / 2, 0, w - 1), h / 2));
 }
 
 // Each message belongs to at most one group; what none answers goes on to the window skin.
@@ -793,7 +932,7 @@ bool TWinSkinMenu::BarMouseMessage(UINT msg, LPARAM lParam) {
       const POINT p = windowPoint();
       const int over = ButtonAt(p.x, p.y);
       if (over < 0) {
-        SetHot(-1);
+        if (!barMode_) SetHot(-1);
         return false;
       }
       SetHot(over);
@@ -802,7 +941,7 @@ bool TWinSkinMenu::BarMouseMessage(UINT msg, LPARAM lParam) {
       return true;
     }
     case WM_NCMOUSELEAVE:
-      if (tracked_ < 0) SetHot(-1);
+      if (tracked_ < 0 && !barMode_) SetHot(-1);
       return false;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK: {
@@ -819,22 +958,31 @@ bool TWinSkinMenu::BarMouseMessage(UINT msg, LPARAM lParam) {
   }
 }
 
-// Alt, F10 and the accelerators open the bar's items (SC_KEYMENU); without a bar the frame has
-// them.
+// Alt and F10 enter menu mode on the bar, an accelerator opens its item (SC_KEYMENU); without a
+// bar the frame has them.
 bool TWinSkinMenu::KeyMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (given_ && msg == kWmOpenFromKeyboard && kWmOpenFromKeyboard != 0) {
+    if (tracked_ < 0) Open(int(wParam), true);
+    return true;
+  }
+  if (given_ && barMode_ &&
+      (msg == WM_DESTROY || (msg == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)))
+    LeaveMenuMode();
   if (msg != WM_SYSCOMMAND || !given_) return false;
   if (tracked_ >= 0 || (wParam & 0xFFF0) != SC_KEYMENU) return false;
   const uint32_t key = uint32_t(lParam);
-  int index = -1;
-  if (key == 0) {
-    for (size_t i = 0; i < items_.size() && index < 0; ++i)
-      if (items_[i].Enabled && items_[i].HasCaption) index = int(i);
-  } else {
-    index = FindAccelerator(wchar_t(key));
-  }
+  // Alt alone highlights the first item and runs nothing, though it be a command item.
+  const int index = key == 0 ? NextBarItem(items_, -1, +1) : FindAccelerator(wchar_t(key));
   switch (KeyMenuCommand(uint32_t(wParam), key, true, index >= 0, GetCapture() != nullptr)) {
     case KeyMenuEffect::OpenMenuItem:
-      Open(index);
+      if (key == 0) {
+        if (barMode_)
+          LeaveMenuMode();
+        else
+          EnterMenuMode(index);
+      } else {
+        Open(index, true);
+      }
       return true;
     case KeyMenuEffect::AnswerOnly:
       return true;

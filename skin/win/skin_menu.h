@@ -84,7 +84,12 @@ class TWinSkinMenu {
 
   // Opens an item's drop-down and tracks until the menu closes, moving on to the neighbouring
   // items as the user asks. False when the item opens nothing (disabled, or no drop-down).
-  bool Open(int index);
+  // fromKeyboard: the drop-down shows its first item selected; opened with the mouse it shows
+  // none, as the system's bar does.
+  bool Open(int index, bool fromKeyboard = false);
+  // Menu mode (a tap on Alt): the bar's first item is highlighted and the keyboard moves along
+  // the bar; Enter opens or runs the highlighted item, Escape, Alt or a click leave.
+  bool InMenuMode() const { return barMode_; }
   // The bar item whose drop-down is open, -1 when none.
   int TrackedIndex() const { return tracked_; }
   int HotIndex() const { return hot_; }
@@ -103,6 +108,11 @@ class TWinSkinMenu {
   bool BuildFrom(HMENU menu);
   struct OwnerDrawn;
   static LRESULT CALLBACK FilterProc(int code, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK MenuModeProc(int code, WPARAM wParam, LPARAM lParam);
+  void EnterMenuMode(int index);
+  void LeaveMenuMode();
+  // A message taken from the thread's queue while in menu mode; true when it is used up.
+  bool MenuModeMessage(const MSG& m);
   void Filter(const MSG& m);
   void Apply(const HookAction& action, HWND menuWindow);
   POINT WindowOrigin() const;
@@ -146,11 +156,15 @@ class TWinSkinMenu {
   HFONT barFont_ = nullptr;
   int hot_ = -1;
   bool pressed_ = false;
+  bool barMode_ = false;
+  UINT leaveOnKeyUp_ = 0;  // the key (Alt, F10) whose release ends menu mode
+  HHOOK modeHook_ = nullptr;
 
   // Tracking.
   int tracked_ = -1;
   HMENU trackedMenu_ = nullptr;
   int pending_ = -1;  // the bar item to open when the current drop-down has closed
+  bool pendingFromKeyboard_ = false;
   std::optional<MenuTracker> tracker_;
   HMENU selectedMenu_ = nullptr;  // the menu of the item last selected, null when none
   UINT selectedFlags_ = 0;

@@ -208,7 +208,8 @@ TEST(CaptionInteractionTest, KeyboardMenuCommand) {
 }
 
 TEST(CaptionInteractionTest, SkinnedSystemMenuItems) {
-  const uint8_t both = kStyleMaximizeBox | kStyleMinimizeBox | kStyleSysMenu;
+  const uint8_t both = kStyleMaximizeBox | kStyleMinimizeBox | kStyleSysMenu | kStyleSizingFrame;
+  const uint8_t fixed = kStyleMaximizeBox | kStyleMinimizeBox | kStyleSysMenu;
   struct Case {
     uint32_t command;
     bool systemEnabled;
@@ -230,7 +231,16 @@ TEST(CaptionInteractionTest, SkinnedSystemMenuItems) {
       {kScMinimize, true, ShowState::Normal, kStyleMaximizeBox, 2, false},
       {kScClose, true, ShowState::Normal, both, 3, true},
       {kScClose, false, ShowState::Normal, both, 3, false},
-      {kScSize, false, ShowState::Normal, both, -1, false},  // a fixed frame greys Size
+      {kScSize, true, ShowState::Normal, fixed, -1, false},  // a fixed frame greys Size
+      {kScSize, true, ShowState::Normal, both, -1, true},
+      {kScSize, true, ShowState::Minimized, both, -1, false},
+      {kScMove, true, ShowState::Minimized, both, -1, true},
+      {kScRestore, true, ShowState::Minimized, both, 0, true},
+      // States the system set while the window was minimized do not outlive it.
+      {kScSize, false, ShowState::Normal, both, -1, true},
+      {kScMinimize, false, ShowState::Normal, both, 2, true},
+      {kScMaximize, false, ShowState::Normal, both, 1, true},
+      {kScRestore, true, ShowState::Normal, both, 0, false},
       {0x1234, true, ShowState::Normal, both, -1, true},
       {0x1234, false, ShowState::Normal, both, -1, false},
   };

@@ -243,6 +243,49 @@ TEST(MenuTrackerTest, FirstMessageSelectsTheFirstItemOnce) {
   EXPECT_FALSE(o.OnKeyDown(MenuKey::Other, MenuSelection::None, false, false).PostDown);
 }
 
+TEST(MenuTrackerTest, DropDownOpenedWithTheMouseSelectsNothing) {
+  MenuTracker t(FourItems(), 0, 10, 10, false);
+  EXPECT_FALSE(t.OnOtherMessage().PostDown);
+  EXPECT_FALSE(t.OnKeyDown(MenuKey::Other, MenuSelection::None, false, false).PostDown);
+}
+
+TEST(MenuBarModeTest, KeysMoveAlongTheBarAndOnlyEnterRunsACommandItem) {
+  struct Case {
+    const char* what;
+    int hot;
+    BarKey key;
+    bool hasDropDown;
+    int accelerator;
+    bool rtl;
+    bool leave;
+    int newHot, open;
+  } cases[] = {
+      {"right to the next", 0, BarKey::Right, false, -1, false, false, 1, -1},
+      {"right skips the disabled one", 1, BarKey::Right, true, -1, false, false, 3, -1},
+      {"left wraps", 0, BarKey::Left, false, -1, false, false, 3, -1},
+      {"right to left swaps", 0, BarKey::Left, false, -1, true, false, 1, -1},
+      {"enter runs a command item", 0, BarKey::Enter, false, -1, false, true, 0, 0},
+      {"enter opens a drop-down", 1, BarKey::Enter, true, -1, false, true, 1, 1},
+      {"down opens a drop-down", 1, BarKey::Down, true, -1, false, true, 1, 1},
+      {"down on a command item runs nothing", 0, BarKey::Down, false, -1, false, false, 0, -1},
+      {"up on a command item runs nothing", 0, BarKey::Up, false, -1, false, false, 0, -1},
+      {"a letter opens its item", 0, BarKey::Letter, false, 3, false, true, 0, 3},
+      {"a letter of no item stays", 0, BarKey::Letter, false, -1, false, false, 0, -1},
+      {"escape leaves", 1, BarKey::Escape, true, -1, false, true, 1, -1},
+      {"alt leaves", 1, BarKey::Alt, true, -1, false, true, 1, -1},
+      {"another key is used up", 1, BarKey::Other, true, -1, false, false, 1, -1},
+  };
+  for (const Case& c : cases) {
+    const BarKeyAnswer a =
+        BarModeKey(FourItems(), c.hot, c.key, c.hasDropDown, c.accelerator, c.rtl);
+    EXPECT_EQ(a.Leave, c.leave) << c.what;
+    EXPECT_EQ(a.Hot, c.newHot) << c.what;
+    EXPECT_EQ(a.Open, c.open) << c.what;
+  }
+  EXPECT_EQ(NextBarItem(FourItems(), -1, +1), 0) << "the item Alt highlights";
+  EXPECT_EQ(NextBarItem({}, -1, +1), -1);
+}
+
 TEST(MenuTrackerTest, ArrowKeysSwitchDropDowns) {
   using S = MenuSelection;
   struct Case {
@@ -269,6 +312,9 @@ TEST(MenuTrackerTest, ArrowKeysSwitchDropDowns) {
     MenuTracker t(FourItems(), c.open, 0, 0);
     HookAction a = t.OnKeyDown(c.key, c.selection, c.hasSub, c.rtl);
     EXPECT_EQ(a.SwitchTo, c.target) << c.what;
+    if (c.target >= 0) {
+      EXPECT_TRUE(a.ByKey) << c.what;
+    }
     EXPECT_EQ(t.Switching(), c.target >= 0) << c.what;
   }
 }
@@ -293,7 +339,9 @@ TEST(MenuTrackerTest, MouseSwitchesOnlyWhenItMoves) {
   EXPECT_EQ(t.OnMouseMove(101, 5, 0).SwitchTo, -1);  // over the open item
   EXPECT_EQ(t.OnMouseMove(130, 5, 2).SwitchTo, -1);  // a disabled item opens nothing
   EXPECT_EQ(t.OnMouseMove(140, 5, -1).SwitchTo, -1);
-  EXPECT_EQ(t.OnMouseMove(150, 5, 3).SwitchTo, 3);
+  const HookAction moved = t.OnMouseMove(150, 5, 3);
+  EXPECT_EQ(moved.SwitchTo, 3);
+  EXPECT_FALSE(moved.ByKey) << "a drop-down opened by the mouse selects nothing";
   EXPECT_TRUE(t.Switching());
 }
 

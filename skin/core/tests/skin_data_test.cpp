@@ -433,6 +433,12 @@ TEST_F(SkinFileTest, SkinThatCannotFrameAWindowIsRefusedNamingWhatIsMissingAndCh
       {"no description",
        PackSkin(BuildUnpackedSkin({{"top.bmp", WriteBmp24(Image(20, 20, Rgb(1, 2, 3)))}})),
        {"no description", "left border", "close button"}},
+      {"black text on a black face",
+       testing::FramedSkin("x", 20, "[Colours]\r\nButtonFace=0 0 0\r\nButtonText=0 0 0\r\n"),
+       {"ButtonText (0 0 0) cannot be read on its ButtonFace (0 0 0)", "contrast 1.00:1"}},
+      {"labels dark grey on black",
+       testing::FramedSkin("x", 20, "[Colours]\r\nButtonFace=0 0 0\r\nWindowText=40 40 40\r\n"),
+       {"WindowText (40 40 40)"}},
   };
   for (const Case& c : cases) {
     Fixture f;

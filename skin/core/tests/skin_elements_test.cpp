@@ -404,3 +404,35 @@ TEST(SkinElementsTest, ContainerWithoutDescriptionStillLoads) {
 
 }  // namespace
 }  // namespace skin
+
+namespace skin {
+namespace {
+
+TEST(SkinTextContrastTest, TextThatCannotBeReadOnTheFaceIsNamed) {
+  EXPECT_NEAR(ContrastRatio(Rgb(0, 0, 0), Rgb(255, 255, 255)), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Rgb(255, 255, 255), Rgb(0, 0, 0)), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Rgb(90, 90, 90), Rgb(90, 90, 90)), 1.0, 1e-9);
+  struct Case {
+    const char* what;
+    uint32_t face, buttonText, windowText;
+    bool readable;
+  } cases[] = {
+      {"our own skin", Rgb(230, 233, 241), Rgb(18, 22, 38), Rgb(0, 0, 0), true},
+      {"black on black", Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(0, 0, 0), false},
+      {"labels only", Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(30, 30, 30), false},
+      {"light on dark", Rgb(30, 30, 40), Rgb(220, 220, 220), Rgb(200, 200, 200), true},
+      {"the face left to the system", SysColour(15), Rgb(0, 0, 0), Rgb(0, 0, 0), true},
+      {"the texts left to the system", Rgb(0, 0, 0), SysColour(18), SysColour(8), true},
+  };
+  for (const Case& c : cases) {
+    TSkinColours colours;
+    colours.ButtonFace = c.face;
+    colours.ButtonText = c.buttonText;
+    colours.WindowText = c.windowText;
+    EXPECT_EQ(SkinTextProblem(colours).empty(), c.readable)
+        << c.what << ": " << SkinTextProblem(colours);
+  }
+}
+
+}  // namespace
+}  // namespace skin

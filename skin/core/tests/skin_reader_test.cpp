@@ -129,6 +129,20 @@ TEST(SkinReader, DamagedContainersGiveAStatus) {
     EXPECT_FALSE(r.Message.empty()) << c.what;
     EXPECT_EQ(reader.Count(), 0) << c.what;
   }
+  // Each refusal of a size names the limit that refused it: a stream this long could unpack
+  // to these sizes, so only the cap refuses them.
+  const std::vector<uint8_t> bigStream(7'489'810, 0);
+  for (const int32_t size : {237'000'000, 100'000'000, int32_t(kMaxUnpackedSize) + 1}) {
+    const SkinReadResult r = TSkinReader().ReadSkin(withSize(size, bigStream));
+    EXPECT_EQ(r.Status, SkinReadStatus::TooLarge) << size;
+    EXPECT_NE(r.Message.find("above the limit of 67108864 bytes (64 MiB)"), std::string::npos)
+        << r.Message;
+    EXPECT_EQ(r.Message.find("out of proportion"), std::string::npos) << r.Message;
+  }
+  const SkinReadResult tiny = TSkinReader().ReadSkin(withSize(0x100000, LzhEncode(good)));
+  EXPECT_EQ(tiny.Status, SkinReadStatus::TooLarge);
+  EXPECT_NE(tiny.Message.find("out of proportion to"), std::string::npos) << tiny.Message;
+
   TSkinReader reader;
   const SkinReadResult older = reader.ReadSkin(PackSkin(RawUnpacked("", {}, "", 19999)));
   EXPECT_EQ(older.Version, 19999);

@@ -57,24 +57,24 @@ TEST(WindowFrameTest, FrameFactsFromStylesAndClass) {
     const char* cls;
     bool windows2000;
     FrameKind kind;
-    uint8_t flags;
+    uint8_t flags;  // 4: a sizing frame
     bool dialog;
   } cases[] = {
-      {"main window", 0x00CF0000, 0, "TForm1", false, FrameKind::Sizable, 11, false},
+      {"main window", 0x00CF0000, 0, "TForm1", false, FrameKind::Sizable, 15, false},
       {"modal dialog", 0x90C80080, 0, "TForm2", false, FrameKind::Dialog, 8, false},
       {"fixed popup", 0x80C80000, 0, "TForm3", false, FrameKind::Fixed, 8, false},
       {"no caption", 0x80000000, 0, "TForm4", false, FrameKind::NoCaption, 0, false},
-      {"border only", 0x00800000 | kWsThickFrame, 0, "TForm5", false, FrameKind::NoCaption, 0,
+      {"border only", 0x00800000 | kWsThickFrame, 0, "TForm5", false, FrameKind::NoCaption, 4,
        false},
       {"dialog frame by extended style", 0x00CC0000, kWsExDlgModalFrame, "TForm6", false,
-       FrameKind::Dialog, 8, false},
-      {"system dialog", 0x00CF0000, 0, "#32770", false, FrameKind::Dialog, 11, true},
+       FrameKind::Dialog, 12, false},
+      {"system dialog", 0x00CF0000, 0, "#32770", false, FrameKind::Dialog, 15, true},
       {"message box", 0x00C80000, 0, "TMessageForm", false, FrameKind::Dialog, 8, true},
       {"captionless system dialog", 0x80000000, 0, "#32770", false, FrameKind::Dialog, 0, true},
       {"application window on 2000", 0x00CF0000, kWsExAppWindow, "TForm1", true, FrameKind::Sizable,
-       27, false},
+       31, false},
       {"application window later", 0x00CF0000, kWsExAppWindow, "TForm1", false, FrameKind::Sizable,
-       11, false},
+       15, false},
   };
   for (const Case& c : cases) {
     PlatformInfo p;
@@ -153,6 +153,22 @@ TEST(WindowFrameTest, MetricsClientRectangleAndHitTest) {
     EXPECT_EQ(SkinHitTest(c.system, c.y, c.height, m), c.expected) << c.y << " of " << c.height;
   const FrameMetrics noMenu{4, 10, 4, 3, 0};
   EXPECT_EQ(SkinHitTest(kHtNowhere, 12, 200, noMenu), kHtNowhere);
+
+  // A maximized window's sizing edges answer as the band they lie in; a normal one's size.
+  struct Edge {
+    int system, y;
+    bool maximized;
+    int expected;
+  } edges[] = {
+      {12 /* HTTOP */, 0, true, kHtCaption},           {13 /* HTTOPLEFT */, 2, true, kHtCaption},
+      {10 /* HTLEFT */, 6, true, kHtCaption},          {11 /* HTRIGHT */, 15, true, kHtMenu},
+      {10 /* HTLEFT */, 60, true, kHtNowhere},         {15 /* HTBOTTOM */, 198, true, kHtNowhere},
+      {17 /* HTBOTTOMRIGHT */, 199, true, kHtNowhere}, {12 /* HTTOP */, 0, false, 12},
+      {17 /* HTBOTTOMRIGHT */, 199, false, 17},        {1 /* HTCLIENT */, 60, true, 1},
+  };
+  for (const Edge& e : edges)
+    EXPECT_EQ(SkinHitTest(e.system, e.y, 200, m, e.maximized), e.expected)
+        << e.system << " at " << e.y << (e.maximized ? " maximized" : "");
 }
 
 TEST(WindowFrameTest, PopupBands) {

@@ -369,6 +369,8 @@ class TGridForm : public TForm {
                          Row<TPageControl>("Pages", "", {8, 190, 300, 70}),
                          Row<TTabSheet>("Sheet1", "Pages", {}, "First"),
                          Row<TLabel>("OnSheet", "Sheet1", {8, 8, 80, 16}, "Label"),
+                         Row<TGroupBox>("Group1", "", {320, 8, 80, 60}, "Site"),
+                         Row<TGroupBox>("GroupOnSheet", "Sheet1", {120, 4, 80, 36}, "Site"),
                      });
   }
 };
@@ -386,6 +388,11 @@ TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
     auto* onSheet = form->Find<TLabel>("OnSheet");
     const TColor ownColour = form->GetColor(), ownFixed = grid->GetFixedColor();
     const TColor ownSheet = sheet->GetColor();
+    // Group boxes follow their parent's colour (the form's, the page's).
+    auto* group = form->Find<TGroupBox>("Group1");
+    auto* groupOnSheet = form->Find<TGroupBox>("GroupOnSheet");
+    ASSERT_TRUE(group->GetParentColor());
+    ASSERT_TRUE(groupOnSheet->GetParentColor());
     ASSERT_NE(Colour(ColorToRGB(ownColour)), kFace);
     form->Show();
     SetForegroundWindow(form->Handle());
@@ -411,6 +418,15 @@ TEST(FormColourTest, FormAndGridFixedCellsTakeTheSkinsFaceAndGetTheirOwnBack) {
     EXPECT_EQ(grid->GetFixedColor(), ownFixed);
     EXPECT_EQ(sheet->GetColor(), ownSheet);
     EXPECT_NE(OnScreen(form->Handle(), {380, 240}), kFace);
+    // The group boxes follow their parents again, with their parents' own colours.
+    EXPECT_TRUE(group->GetParentColor());
+    EXPECT_TRUE(groupOnSheet->GetParentColor());
+    EXPECT_EQ(group->GetColor(), ownColour);
+    EXPECT_EQ(groupOnSheet->GetColor(), ownSheet);
+    const POINT insideGroup{40, 40};
+    EXPECT_EQ(OnScreen(group->Handle(), insideGroup), Colour(ColorToRGB(ownColour)));
+    form->SetColor(clWhite);
+    EXPECT_EQ(group->GetColor(), clWhite) << "a later change of the form's colour reaches it";
     delete form;
     Pump();
   }

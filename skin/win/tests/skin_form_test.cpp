@@ -825,6 +825,55 @@ TEST(WinSkinFormTest, LowWindowWithAMenuBarShowsItsBottomBorder) {
   ReleaseDC(nullptr, screen);
 }
 
+// Our own skin's side borders have magenta corners at the bottom as at the top: at every height,
+// from one lower than the borders' ends together to a tall one, no pixel the window's region
+// shows is magenta.
+TEST(WinSkinFormTest, RegionLeavesOutEveryMagentaPixelAtEveryHeight) {
+  win::TWinSkinManager manager;
+  TSkinData data(&manager.Manage());
+  data.BeginReading();
+  data.SkinBytes = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
+  ASSERT_TRUE(data.LoadSkin());
+  std::string shown;
+  for (const bool menuBar : {false, true}) {
+    TestWindow w;
+    if (menuBar) {
+      HMENU bar = CreateMenu();
+      AppendMenuW(bar, MF_STRING, 100, L"&Quit");
+      SetMenu(w.h, bar);
+    }
+    TWinSkinForm form(w.h, data.Skin());
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    const int width = 160;
+    for (int height = 12; height <= 72; ++height) {
+      SetWindowPos(w.h, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+      Pump();
+      RedrawWindow(w.h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      if (w.Outer().cy != height) continue;  // the system keeps a window no lower than this
+      win::DibBitmap copy(width, height);
+      HDC dc = GetWindowDC(w.h);
+      BitBlt(copy.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+      ReleaseDC(w.h, dc);
+      const Image frame = copy.ToImage();
+      HRGN region = CreateRectRgn(0, 0, 0, 0);
+      const bool hasRegion = GetWindowRgn(w.h, region) != ERROR;
+      int magenta = 0, firstX = -1, firstY = -1;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          if (frame.Pixel(x, y) == kMagenta && (!hasRegion || PtInRegion(region, x, y))) {
+            if (magenta++ == 0) firstX = x, firstY = y;
+          }
+      DeleteObject(region);
+      if (magenta > 0)
+        shown += std::string(menuBar ? " with a menu bar " : " ") + std::to_string(height) +
+                 " px: " + std::to_string(magenta) + " (first at " + std::to_string(firstX) + "," +
+                 std::to_string(firstY) + ")";
+    }
+  }
+  EXPECT_EQ(shown, "") << "magenta pixels shown";
+}
+
 // Switched off while the window is active (the style item), the system's caption comes back drawn
 // active, as the system draws it once told again: the skin kept the system's note of the
 // activation up to date while it drew the frame.

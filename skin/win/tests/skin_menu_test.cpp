@@ -315,12 +315,23 @@ TEST(WinSkinMenuTest, ClickOpensAndArrowsSwitchBetweenBarItemsUntilAnItemIsChose
   ASSERT_TRUE(s.Attach());
   TWinSkinMenu& bar = s.Bar();
   std::vector<int> opened;
-  auto at = [&](int index, HMENU menu) {
-    return [&, index, menu] {
-      if (bar.TrackedIndex() != index || !OpenPopup() || !Highlighted(menu, 0)) return false;
+  auto at = [&](int index) {
+    return [&, index] {
+      if (bar.TrackedIndex() != index || !OpenPopup()) return false;
       opened.push_back(index);
       return true;
     };
+  };
+  // A drop-down reached with the arrow keys has its first item selected.
+  auto selected = [&](HMENU menu) { return [menu] { return Highlighted(menu, 0); }; };
+  // One opened with the mouse shows nothing selected (Enter would run nothing), also after the
+  // menu loop has had a few rounds of messages.
+  int rounds = 0;
+  bool mouseSelected = true;
+  auto settled = [&] {
+    if (++rounds < 8) return false;
+    mouseSelected = Highlighted(s.w.file, 0);
+    return true;
   };
   auto key = [](UINT k) {
     return [k] {
@@ -329,16 +340,95 @@ TEST(WinSkinMenuTest, ClickOpensAndArrowsSwitchBetweenBarItemsUntilAnItemIsChose
     };
   };
   // File; Left wraps to Help past the disabled View; Right wraps to File, then Edit; Enter.
-  MenuScript script({at(0, s.w.file), key(VK_LEFT), at(3, s.w.help), key(VK_RIGHT), at(0, s.w.file),
-                     key(VK_RIGHT), at(1, s.w.edit), key(VK_RETURN)});
+  MenuScript script({at(0), settled, key(VK_LEFT), at(3), selected(s.w.help), key(VK_RIGHT), at(0),
+                     selected(s.w.file), key(VK_RIGHT), at(1), selected(s.w.edit), key(VK_RETURN)});
   PostMessageW(s.w.h, WM_NCLBUTTONDOWN, HTMENU, ScreenPointOf(s.w.h, bar.Buttons()[0].Cell));
   ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
       << "stopped at step " << script.At();
   EXPECT_FALSE(script.TimedOut());
   EXPECT_EQ(opened, (std::vector<int>{0, 3, 0, 1}));
+  EXPECT_FALSE(mouseSelected);
   ASSERT_TRUE(PumpUntil([&] { return !MenuWindow::commands.empty(); }));
   Pump();
   EXPECT_EQ(MenuWindow::commands, std::vector<UINT>{kCopy}) << "the chosen item, once";
+}
+
+// Keys as the focused window receives them, taken from the queue as the program's loop does.
+void PostKeyTo(HWND h, UINT key, bool down = true) {
+  PostMessageW(h,
+               down ? (key == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN)
+                    : (key == VK_MENU ? WM_SYSKEYUP : WM_KEYUP),
+               key, 0);
+}
+
+TEST(WinSkinMenuTest, AltAloneHighlightsTheFirstItemAndRunsNothingUntilEnter) {
+  constexpr UINT kQuit = 501;
+  SkinnedMenuWindow s;
+  // A bar whose first item is a command of its own, as the text viewer's "Quitter".
+  InsertMenuW(s.w.bar, 0, MF_BYPOSITION | MF_STRING, kQuit, L"&Quit");
+  ASSERT_TRUE(s.Attach());
+  TWinSkinMenu& bar = s.Bar();
+  ASSERT_EQ(bar.Buttons().size(), 5u);
+  const Rect quit = bar.Buttons()[0].Cell, file = bar.Buttons()[1].Cell;
+  auto altTap = [&] {
+    SendMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    Pump();
+  };
+
+  altTap();
+  EXPECT_TRUE(MenuWindow::commands.empty()) << "Alt runs no command";
+  EXPECT_TRUE(IsWindowVisible(s.w.h));
+  EXPECT_EQ(OpenPopup(), nullptr);
+  EXPECT_TRUE(bar.InMenuMode());
+  EXPECT_EQ(bar.HotIndex(), 0);
+  EXPECT_EQ(WindowPixel(s.w.h, quit.Left, quit.Top + 1), kHot) << "the first item highlighted";
+  // Keys move along the bar and reach no control; Down on a command item runs nothing.
+  PostKeyTo(s.w.h, VK_RIGHT);
+  ASSERT_TRUE(PumpUntil([&] { return bar.HotIndex() == 1; }));
+  EXPECT_EQ(WindowPixel(s.w.h, file.Left, file.Top + 1), kHot);
+  EXPECT_NE(WindowPixel(s.w.h, quit.Left, quit.Top + 1), kHot);
+  PostKeyTo(s.w.h, VK_LEFT);
+  PostKeyTo(s.w.h, VK_DOWN);
+  PostKeyTo(s.w.h, 'Z');
+  Pump();
+  EXPECT_EQ(bar.HotIndex(), 0);
+  EXPECT_TRUE(bar.InMenuMode());
+  // Escape leaves, as does a second Alt (whose release does not enter again).
+  PostKeyTo(s.w.h, VK_ESCAPE);
+  ASSERT_TRUE(PumpUntil([&] { return !bar.InMenuMode(); }));
+  EXPECT_EQ(bar.HotIndex(), -1);
+  altTap();
+  PostKeyTo(s.w.h, VK_MENU);
+  PostKeyTo(s.w.h, VK_MENU, false);
+  ASSERT_TRUE(PumpUntil([&] { return !bar.InMenuMode(); }));
+  // A click elsewhere leaves too.
+  altTap();
+  PostMessageW(s.w.h, WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20));
+  ASSERT_TRUE(PumpUntil([&] { return !bar.InMenuMode(); }));
+  EXPECT_TRUE(MenuWindow::commands.empty());
+
+  // Enter runs the highlighted command item, once.
+  altTap();
+  PostKeyTo(s.w.h, VK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return !MenuWindow::commands.empty(); }));
+  Pump();
+  EXPECT_EQ(MenuWindow::commands, std::vector<UINT>{kQuit});
+  EXPECT_FALSE(bar.InMenuMode());
+
+  // Right then Down opens File's drop-down with its first item selected.
+  MenuWindow::commands.clear();
+  MenuScript script({[&] { return bar.TrackedIndex() == 1 && OpenPopup() != nullptr; },
+                     [&] { return Highlighted(s.w.file, 0); },
+                     [] {
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  altTap();
+  PostKeyTo(s.w.h, VK_RIGHT);
+  PostKeyTo(s.w.h, VK_DOWN);
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
+      << "stopped at step " << script.At();
+  EXPECT_TRUE(MenuWindow::commands.empty());
 }
 
 TEST(WinSkinMenuTest, MouseMovedOverAnotherBarItemOpensItsDropDown) {
@@ -391,7 +481,9 @@ TEST(WinSkinMenuTest, RightToLeftBarRunsFromTheRightAndLeftArrowGoesToTheNextIte
   };
   MenuScript script({at(0, s.w.file), key(VK_LEFT), at(1, s.w.edit), key(VK_RIGHT), at(0, s.w.file),
                      key(VK_ESCAPE)});
+  // Alt highlights the first item, Down opens it.
   PostMessageW(s.w.h, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  PostMessageW(s.w.h, WM_KEYDOWN, VK_DOWN, 0);
   ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
       << "stopped at step " << script.At();
   EXPECT_EQ(opened, (std::vector<int>{0, 1, 0}));
@@ -480,6 +572,7 @@ TEST(WinSkinMenuTest, DetachGivesTheMenuBackAsItWas) {
                          return true;
                        }});
     PostMessageW(w.h, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    PostMessageW(w.h, WM_KEYDOWN, VK_DOWN, 0);
     ASSERT_TRUE(PumpUntil([&] { return script.Done() && bar.TrackedIndex() < 0 && !OpenPopup(); }))
         << "stopped at step " << script.At();
     Pump();
@@ -944,6 +1037,83 @@ TEST(WinSkinMenuTest, SkinnedSystemPopupCopiesTheSystemMenuWithGlyphsAndStates) 
 
 // The oldest platforms get the fixed popup, whose items act themselves; the Windows 95 family
 // and MDI children the system's own menu.
+// The enabled state of each window command in the skinned system menu, as "R M S N X".
+std::string CommandStates(TWinSkinForm& form, HWND h) {
+  form.TrackSystemMenu = [](HMENU, int, int) { return UINT(0); };
+  // Two requests within the double-click time are one gesture (the second shows nothing): each
+  // request here comes a minute after the last.
+  static uint32_t tick = 0;
+  tick += 60000;
+  form.Clock = [] { return tick; };
+  SendMessageW(h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  form.TrackSystemMenu = nullptr;
+  std::string out;
+  const winui::TPopupMenu* popup = form.SystemPopup();
+  if (!popup) return "none";
+  for (const UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
+    char state = '?';
+    for (int i = 0; i < popup->Items()->Count(); ++i)
+      if (popup->Items()->Items(i)->GetTag() == int(command))
+        state = popup->Items()->Items(i)->GetEnabled() ? '+' : '-';
+    out += state;
+  }
+  return out;
+}
+
+TEST(WinSkinMenuTest, SystemMenuOffersWhatTheWindowCanDoNow) {
+  const struct {
+    const char* what;
+    LONG removed;  // from WS_OVERLAPPEDWINDOW
+    const char* normal;
+    const char* restored;
+  } cases[] = {
+      // Restore, Move, Size, Minimize, Maximize.
+      {"sizable", 0, "-++++", "-++++"},
+      {"fixed frame", WS_THICKFRAME, "-+-++", "-+-++"},
+      {"fixed, no maximize box", WS_THICKFRAME | WS_MAXIMIZEBOX, "-+-+-", "-+-+-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuWindow w;
+    SetWindowLongW(w.h, GWL_STYLE, GetWindowLongW(w.h, GWL_STYLE) & ~c.removed);
+    SetWindowPos(w.h, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    TWinSkinForm form(w.h, MenuSkin());
+    ASSERT_TRUE(form.Attach());
+    Pump();
+    EXPECT_EQ(CommandStates(form, w.h), c.normal);
+    // Minimized, the system greys Minimize and Size in its menu and leaves them so.
+    ShowWindow(w.h, SW_MINIMIZE);
+    ASSERT_TRUE(PumpUntil([&] { return IsIconic(w.h) != FALSE; }));
+    const HMENU system = GetSystemMenu(w.h, FALSE);
+    EnableMenuItem(system, SC_MINIMIZE, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(system, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(system, SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
+    PostMessageW(w.h, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsIconic(w.h); }));
+    EXPECT_EQ(CommandStates(form, w.h), c.restored);
+    if (c.removed & WS_MAXIMIZEBOX) continue;
+    // Maximized: its edges cannot size it and answer as caption or nothing.
+    ShowWindow(w.h, SW_MAXIMIZE);
+    ASSERT_TRUE(PumpUntil([&] { return IsZoomed(w.h) != FALSE; }));
+    EXPECT_EQ(CommandStates(form, w.h), "+--+-");
+    RECT r;
+    GetWindowRect(w.h, &r);
+    const FrameMetrics& m = form.Metrics();
+    const struct {
+      int x, y;
+    } points[] = {{r.left, (r.top + r.bottom) / 2},       {r.right - 1, (r.top + r.bottom) / 2},
+                  {(r.left + r.right) / 2, r.bottom - 1}, {r.right - 1, r.bottom - 1},
+                  {(r.left + r.right) / 2, r.top},        {r.left, r.top + m.Top / 2}};
+    for (const auto& p : points) {
+      const LRESULT hit = SendMessageW(w.h, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+      EXPECT_TRUE(hit == HTCAPTION || hit == HTNOWHERE || hit == HTMENU || hit == HTCLIENT ||
+                  hit == HTBORDER)
+          << "at " << p.x - r.left << "," << p.y - r.top << ": " << hit;
+    }
+  }
+}
+
 TEST(WinSkinMenuTest, OldPlatformsGetTheFixedSystemPopupOrTheSystemsOwnMenu) {
   PlatformInfo nt4;
   nt4.Nt4OrEarlier = true;
