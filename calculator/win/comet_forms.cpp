@@ -261,6 +261,62 @@ void TForm10::Mettrejourlescomtes1Click(TObject*) {
   Close();
 }
 
+// ---- The download windows
+
+namespace {
+
+// The platform's fetch of a download window: the bar shows the progress, the window's limits
+// bound the transfer, and the user's wish gives it up.
+HttpFetch WindowFetch(TProgressBar* bar, const TDownloadRun* run) {
+  return [bar, run](const std::string& address) {
+    winui::HttpGetOptions options;
+    options.Limits = run->Limits;
+    options.Progress = ProgressOf(bar);
+    options.Cancelled = [run] { return run->CancelAsked; };
+    return WinInetFetch(options)(address);
+  };
+}
+
+// Runs a download of a window with its "Télecharger" off meanwhile; false when one already runs
+// (a second click while the window's messages are handled), which is then left alone.
+bool RunDownload(TDownloadRun& run, TButton* start, const std::function<void()>& download) {
+  if (run.Running) return false;
+  run.Running = true;
+  run.CancelAsked = false;
+  start->SetEnabled(false);
+  struct Done {
+    TDownloadRun& run;
+    TButton* start;
+    ~Done() {
+      run.Running = false;
+      start->SetEnabled(true);
+    }
+  } done{run, start};
+  download();
+  return true;
+}
+
+// The message after a download; none when the program is ending.
+void ShowDownloadResult(bool stored, const std::string& success, const std::string& error) {
+  if (Application->Terminated()) return;
+  if (stored)
+    ShowMessage(success);
+  else
+    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
+                            MB_OK | MB_ICONINFORMATION);
+}
+
+// The close box during a download gives the download up instead.
+void CancelOnClose(TForm& form, TDownloadRun& run) {
+  form.OnCloseQuery = [&run](TObject*, bool& canClose) {
+    if (!run.Running) return;
+    run.CancelAsked = true;
+    canClose = false;
+  };
+}
+
+}  // namespace
+
 // ---- TForm12
 
 TForm12::TForm12(TComponent* owner) : TForm(owner) {
@@ -290,7 +346,8 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
   JvHotLink1->SetCursor(crHandPoint);
   JvHotLink1->OnClick = [](TObject*) { OpenAddress(kCometElementsInfoAddress); };
   Edit2->SetReadOnly(true);
-  Fetch = WinInetFetch(ProgressOf(ProgressBar));
+  Fetch = WindowFetch(ProgressBar, &Download);
+  CancelOnClose(*this, Download);
   OnActivate = [this](TObject*) { ProgressBar->SetPosition(0); };
   OnClose = [](TObject*, TCloseAction&) {
     if (Form10) Form10->FormCreate();
@@ -299,16 +356,23 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
 
 void TForm12::Button1Click(TObject*) {
   std::string error;
+  bool stored = false;
   // Only a reply that reads as a comet file through the list's own reader replaces the file.
-  if (DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error, CometFileProblem))
-    ShowMessage("Fichier Téléchargé avec succès...");
-  else
-    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
-                            MB_OK | MB_ICONINFORMATION);
+  if (!RunDownload(Download, Button1, [&] {
+        stored =
+            DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error, CometFileProblem);
+      }))
+    return;
+  ShowDownloadResult(stored, "Fichier Téléchargé avec succès...", error);
   Close();  // closing reloads the comet list
 }
 
-void TForm12::Button2Click(TObject*) { Close(); }
+void TForm12::Button2Click(TObject*) {
+  if (Download.Running)
+    Download.CancelAsked = true;  // the download ends, says so and closes the window
+  else
+    Close();
+}
 
 // ---- TForm5
 
@@ -329,26 +393,33 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
                        Row(&TForm5::ProgressBar, "ProgressBar", "", {12, 128, 492, 18}),
                        Row(&TForm5::Button1, "Button1", "", {300, 160, 100, 27}, "Télecharger")
                            .On(&TForm5::Button1Click),
-                       Row(&TForm5::Button2, "Button2", "", {404, 160, 100, 27}, "Quitter"),
+                       Row(&TForm5::Button2, "Button2", "", {404, 160, 100, 27}, "Quitter")
+                           .On(&TForm5::Button2Click),
                    });
   Edit1->SetText(kBrightAsteroidsAddress);
   Edit1->SetReadOnly(true);
   Edit3->SetText(kUnusualAsteroidsAddress);
   Edit3->SetReadOnly(true);
   Edit2->SetText("RESULT\\asteroides.txt");
-  Fetch = WinInetFetch(ProgressOf(ProgressBar));
+  Fetch = WindowFetch(ProgressBar, &Download);
+  CancelOnClose(*this, Download);
 }
 
 void TForm5::Button1Click(TObject*) {
   std::string error;
+  bool stored = false;
   // Both files, or nothing: the target is replaced only when both transfers succeeded.
-  if (DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(), &error,
-                       ElementTextProblem))
-    ShowMessage("Fichiers Téléchargés avec succès...");
-  else
-    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
-                            MB_OK | MB_ICONINFORMATION);
+  if (!RunDownload(Download, Button1, [&] {
+        stored = DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(),
+                                  &error, ElementTextProblem);
+      }))
+    return;
+  ShowDownloadResult(stored, "Fichiers Téléchargés avec succès...", error);
   Close();
+}
+
+void TForm5::Button2Click(TObject*) {
+  if (Download.Running) Download.CancelAsked = true;
 }
 
 }  // namespace calculator

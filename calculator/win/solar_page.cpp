@@ -16,6 +16,13 @@ void TForm1::SoleilMDIContinuum1Click(TObject*) { LoadSolarPicture(SolarPicture:
 // The picture arrives whole in memory and is decoded before anything changes: any failure leaves
 // the tab as it was (the picture and the hint as before, the bar hidden) and says why.
 void TForm1::LoadSolarPicture(SolarPicture picture) {
+  // The window's messages are handled during the transfer: a second choice meanwhile is ignored.
+  if (loadingSolarPicture_) return;
+  loadingSolarPicture_ = true;
+  struct Done {
+    bool& loading;
+    ~Done() { loading = false; }
+  } done{loadingSolarPicture_};
   const TSolarPictureSource& source = SolarPictureSource(picture);
   const bool hintShown = Memo1->GetVisible();
   Memo1->Hide();
@@ -38,7 +45,7 @@ void TForm1::LoadSolarPicture(SolarPicture picture) {
   ProgressBar->Hide();
   if (!problem.empty()) {
     Memo1->SetVisible(hintShown);
-    ShowMessage(problem);
+    if (!Application->Terminated()) ShowMessage(problem);  // no box while the program ends
     return;
   }
   Label30->SetCaption(source.Credit);
