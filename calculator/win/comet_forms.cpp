@@ -277,33 +277,36 @@ HttpFetch WindowFetch(TProgressBar* bar, const TDownloadRun* run) {
   };
 }
 
-// Runs a download of a window with its "Télecharger" off meanwhile; false when one already runs
-// (a second click while the window's messages are handled), which is then left alone.
-bool RunDownload(TDownloadRun& run, TButton* start, const std::function<void()>& download) {
+// Runs a download of a window with its "Télecharger" off meanwhile, then says how it went (no box
+// when the program was asked to end meanwhile); false when one already runs (a second click while
+// the window's messages are handled), which is then left alone.
+bool RunDownload(TDownloadRun& run, TButton* start,
+                 const std::function<bool(std::string&)>& download, const std::string& success) {
   if (run.Running) return false;
   run.Running = true;
   run.CancelAsked = false;
   start->SetEnabled(false);
-  struct Done {
-    TDownloadRun& run;
-    TButton* start;
-    ~Done() {
-      run.Running = false;
-      start->SetEnabled(true);
-    }
-  } done{run, start};
-  download();
-  return true;
-}
-
-// The message after a download; none when the program is ending.
-void ShowDownloadResult(bool stored, const std::string& success, const std::string& error) {
-  if (Application->Terminated()) return;
+  const bool endedBefore = Application->Terminated();
+  std::string error;
+  bool stored = false;
+  {
+    struct Done {
+      TDownloadRun& run;
+      TButton* start;
+      ~Done() {
+        run.Running = false;
+        start->SetEnabled(true);
+      }
+    } done{run, start};
+    stored = download(error);
+  }
+  if (ProgramEndedSince(endedBefore)) return true;
   if (stored)
     ShowMessage(success);
   else
     Application->MessageBox("Erreur : " + error, Application->GetTitle(),
                             MB_OK | MB_ICONINFORMATION);
+  return true;
 }
 
 // The close box during a download gives the download up instead.
@@ -355,16 +358,15 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
 }
 
 void TForm12::Button1Click(TObject*) {
-  std::string error;
-  bool stored = false;
   // Only a reply that reads as a comet file through the list's own reader replaces the file.
-  if (!RunDownload(Download, Button1, [&] {
-        stored =
-            DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error, CometFileProblem);
-      }))
-    return;
-  ShowDownloadResult(stored, "Fichier Téléchargé avec succès...", error);
-  Close();  // closing reloads the comet list
+  const bool ran = RunDownload(
+      Download, Button1,
+      [this](std::string& error) {
+        return DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error,
+                                CometFileProblem);
+      },
+      "Fichier Téléchargé avec succès...");
+  if (ran) Close();  // closing reloads the comet list
 }
 
 void TForm12::Button2Click(TObject*) {
@@ -406,16 +408,15 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
 }
 
 void TForm5::Button1Click(TObject*) {
-  std::string error;
-  bool stored = false;
   // Both files, or nothing: the target is replaced only when both transfers succeeded.
-  if (!RunDownload(Download, Button1, [&] {
-        stored = DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(),
-                                  &error, ElementTextProblem);
-      }))
-    return;
-  ShowDownloadResult(stored, "Fichiers Téléchargés avec succès...", error);
-  Close();
+  const bool ran = RunDownload(
+      Download, Button1,
+      [this](std::string& error) {
+        return DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(),
+                                &error, ElementTextProblem);
+      },
+      "Fichiers Téléchargés avec succès...");
+  if (ran) Close();
 }
 
 void TForm5::Button2Click(TObject*) {

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "calculator/win/main_form.h"
+#include "calculator/win/wininet_fetch.h"
 #include "winui/application.h"
 #include "winui/shell_open.h"
 
@@ -23,6 +24,7 @@ void TForm1::LoadSolarPicture(SolarPicture picture) {
     bool& loading;
     ~Done() { loading = false; }
   } done{loadingSolarPicture_};
+  const bool endedBefore = Application->Terminated();
   const TSolarPictureSource& source = SolarPictureSource(picture);
   const bool hintShown = Memo1->GetVisible();
   Memo1->Hide();
@@ -45,7 +47,7 @@ void TForm1::LoadSolarPicture(SolarPicture picture) {
   ProgressBar->Hide();
   if (!problem.empty()) {
     Memo1->SetVisible(hintShown);
-    if (!Application->Terminated()) ShowMessage(problem);  // no box while the program ends
+    if (!ProgramEndedSince(endedBefore)) ShowMessage(problem);  // no box while the program ends
     return;
   }
   Label30->SetCaption(source.Credit);

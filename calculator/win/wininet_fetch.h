@@ -19,18 +19,24 @@ inline std::function<void(long long, long long)> ProgressOf(winui::TProgressBar*
   };
 }
 
+// True when the program has been asked to end since `endedBefore` was taken (Terminated()).
+inline bool ProgramEndedSince(bool endedBefore) {
+  return !endedBefore && winui::Application->Terminated();
+}
+
 // `options` with the program's request headers; the application's message loop runs while the
-// transfer does, and the end of the program gives it up.
+// transfer does, and a request to end the program made meanwhile gives it up.
 inline HttpFetch WinInetFetch(winui::HttpGetOptions options) {
   options.UserAgent = kDownloadUserAgent;
   options.Accept = kDownloadAccept;
-  if (!options.PumpMessages)
-    options.PumpMessages = [] {
-      winui::Application->ProcessMessages();
-      return !winui::Application->Terminated();
-    };
   return [options](const std::string& address) {
-    winui::HttpGetResult r = winui::HttpGet(address, options);
+    winui::HttpGetOptions call = options;
+    if (!call.PumpMessages)
+      call.PumpMessages = [endedBefore = winui::Application->Terminated()] {
+        winui::Application->ProcessMessages();
+        return !ProgramEndedSince(endedBefore);
+      };
+    winui::HttpGetResult r = winui::HttpGet(address, call);
     HttpReply reply;
     reply.Transferred = r.Transferred;
     reply.Status = r.Status;
