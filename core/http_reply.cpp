@@ -7,16 +7,14 @@
 namespace core {
 namespace {
 
-// Longest header block and longest chunk-size or trailer line taken.
-constexpr size_t kMaxHeaderBytes = 64 * 1024;
-constexpr size_t kMaxLineBytes = 4096;
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -26,13 +24,16 @@ bool HttpReplyReader::Fail(const std::string& why) {
   return false;
 }
 
-bool HttpReplyReader::TakeLine(std::string& line) {
-  const size_t end = pending_.find('\n');
-  if (end == std::string::npos) return false;
-  line.assign(pending_, 0, end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  pending_.erase(0, end + 1);
-  consumed_ += end + 1;
+bool HttpReplyReader::TakeLine(std::string_view& line) {
+  const size_t end = pending_.find('\n', std::max(pos_, searched_));
+  if (end == std::string::npos) {
+    searched_ = pending_.size();
+    return false;
+  }
+  line = std::string_view(pending_).substr(pos_, end - pos_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  consumed_ += end + 1 - pos_;
+  pos_ = end + 1;
   return true;
 }
 
@@ -52,16 +53,16 @@ std::string HttpReplyReader::Header(std::string_view name) const {
 }
 
 bool HttpReplyReader::ReadHeaders() {
-  std::string line;
+  std::string_view line;
   while (TakeLine(line)) {
-    if (consumed_ > kMaxHeaderBytes) return Fail("en-têtes de réponse trop longs");
+    if (consumed_ > kMaxHttpHeaderBytes) return Fail("en-têtes de réponse trop longs");
     if (status_ == 0) {
       // "HTTP/1.1 200 OK"
       if (!line.starts_with("HTTP/1.") || line.size() < 12 || line[8] != ' ' ||
           !std::all_of(line.begin() + 9, line.begin() + 12,
                        [](char c) { return c >= '0' && c <= '9'; }))
-        return Fail("réponse du serveur illisible : " + line.substr(0, 40));
-      status_ = std::stoi(line.substr(9, 3));
+        return Fail("réponse du serveur illisible : " + std::string(line.substr(0, 40)));
+      status_ = std::stoi(std::string(line.substr(9, 3)));
       continue;
     }
     if (!line.empty()) {
@@ -101,7 +102,7 @@ bool HttpReplyReader::ReadHeaders() {
     }
     return true;
   }
-  if (consumed_ + pending_.size() > kMaxHeaderBytes) return Fail("en-têtes de réponse trop longs");
+  if (consumed_ + Waiting() > kMaxHttpHeaderBytes) return Fail("en-têtes de réponse trop longs");
   return true;
 }
 
@@ -109,7 +110,21 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
   if (state_ == State::Failed) return false;
   if (state_ == State::Done) return true;
   pending_.append(bytes);
-  std::string line;
+  const bool ok = Parse();
+  // What was parsed is dropped here, once for all the lines and chunks of these bytes.
+  if (state_ == State::Done || state_ == State::Failed) {
+    pending_.clear();
+    pos_ = searched_ = 0;
+  } else if (pos_ > 0) {
+    pending_.erase(0, pos_);
+    searched_ = searched_ > pos_ ? searched_ - pos_ : 0;
+    pos_ = 0;
+  }
+  return ok;
+}
+
+bool HttpReplyReader::Parse() {
+  std::string_view line;
   for (;;) {
     switch (state_) {
       case State::Headers:
@@ -117,45 +132,51 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
         if (state_ == State::Headers) return true;  // more to come
         break;
       case State::Body: {
-        size_t n = pending_.size();
+        size_t n = Waiting();
         if (announced_ >= 0)
           n = std::min<unsigned long long>(
               n, static_cast<unsigned long long>(announced_) - body_.size());
-        if (!Append(std::string_view(pending_).substr(0, n))) return false;
-        pending_.erase(0, n);
-        if (announced_ >= 0 && body_.size() == static_cast<size_t>(announced_)) {
+        if (!Append(std::string_view(pending_).substr(pos_, n))) return false;
+        pos_ += n;
+        if (announced_ >= 0 && body_.size() == static_cast<size_t>(announced_))
           state_ = State::Done;
-          pending_.clear();
-        }
         return true;
       }
       case State::ChunkSize: {
         if (!TakeLine(line)) {
-          if (pending_.size() > kMaxLineBytes) return Fail("taille de morceau illisible");
+          if (Waiting() > kMaxHttpChunkLineBytes) return Fail("taille de morceau illisible");
           return true;
         }
-        if (line.size() > kMaxLineBytes) return Fail("taille de morceau illisible");
-        const std::string size = Trim(line.substr(0, line.find(';')));
+        if (line.size() > kMaxHttpChunkLineBytes) return Fail("taille de morceau illisible");
+        // The size in hexadecimal, then blanks or ";" and extensions, which are not read but
+        // counted: a reply made of extensions around tiny chunks would never end otherwise.
+        size_t start = 0;
+        while (start < line.size() && IsBlank(line[start])) ++start;
+        size_t digits = 0;
         unsigned long long value = 0;
-        if (size.empty() || size.size() > 15)
-          return Fail("taille de morceau illisible (octet " + std::to_string(consumed_) + ")");
-        for (const char c : size) {
-          const int d = HexDigit(c);
-          if (d < 0)
-            return Fail("taille de morceau illisible (octet " + std::to_string(consumed_) + ")");
-          value = value * 16 + static_cast<unsigned>(d);
+        while (start + digits < line.size() && HexDigit(line[start + digits]) >= 0) {
+          value = value * 16 + static_cast<unsigned>(HexDigit(line[start + digits]));
+          if (++digits > 15) break;
         }
+        size_t rest = start + digits;
+        while (rest < line.size() && IsBlank(line[rest])) ++rest;
+        if (digits == 0 || digits > 15 || (rest < line.size() && line[rest] != ';'))
+          return Fail("taille de morceau illisible (octet " + std::to_string(consumed_) + ")");
+        extensionBytes_ += line.size() - start - digits;
+        if (extensionBytes_ > kMaxHttpChunkExtensionBytes)
+          return Fail("extensions de morceaux trop longues (plus de " +
+                      std::to_string(kMaxHttpChunkExtensionBytes) + " octets)");
         if (value > maxBody_ - body_.size())
           return Fail("réponse trop longue (plus de " + std::to_string(maxBody_) + " octets)");
         chunkLeft_ = value;
         state_ = value == 0 ? State::Trailers : State::ChunkData;
+        trailerStart_ = consumed_;
         break;
       }
       case State::ChunkData: {
-        const size_t n =
-            static_cast<size_t>(std::min<unsigned long long>(pending_.size(), chunkLeft_));
-        if (!Append(std::string_view(pending_).substr(0, n))) return false;
-        pending_.erase(0, n);
+        const size_t n = static_cast<size_t>(std::min<unsigned long long>(Waiting(), chunkLeft_));
+        if (!Append(std::string_view(pending_).substr(pos_, n))) return false;
+        pos_ += n;
         chunkLeft_ -= n;
         if (chunkLeft_ > 0) return true;
         state_ = State::ChunkEnd;
@@ -163,7 +184,7 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
       }
       case State::ChunkEnd:
         if (!TakeLine(line)) {
-          if (pending_.size() > 2)
+          if (Waiting() > 2)
             return Fail("fin de morceau manquante (octet " + std::to_string(consumed_) + ")");
           return true;
         }
@@ -171,18 +192,19 @@ bool HttpReplyReader::Feed(std::string_view bytes) {
           return Fail("fin de morceau manquante (octet " + std::to_string(consumed_) + ")");
         state_ = State::ChunkSize;
         break;
-      case State::Trailers:
-        if (!TakeLine(line)) {
-          if (pending_.size() > kMaxLineBytes) return Fail("en-têtes de fin trop longs");
-          return true;
-        }
-        if (line.size() > kMaxLineBytes) return Fail("en-têtes de fin trop longs");
+      case State::Trailers: {
+        const bool whole = TakeLine(line);
+        // Trailer lines are not read; their bytes are bounded like a header block's.
+        if (consumed_ - trailerStart_ + (whole ? 0 : Waiting()) > kMaxHttpTrailerBytes)
+          return Fail("en-têtes de fin trop longs (plus de " +
+                      std::to_string(kMaxHttpTrailerBytes) + " octets)");
+        if (!whole) return true;
         if (line.empty()) {
           state_ = State::Done;
-          pending_.clear();
           return true;
         }
         break;
+      }
       case State::Done:
         return true;
       case State::Failed:
@@ -198,7 +220,7 @@ bool HttpReplyReader::Finish() {
     case State::Failed:
       return false;
     case State::Headers:
-      return Fail(status_ == 0 && consumed_ + pending_.size() == 0
+      return Fail(status_ == 0 && consumed_ + Waiting() == 0
                       ? "le serveur a fermé la connexion sans répondre"
                       : "transfert incomplet : la connexion s'est fermée dans les en-têtes");
     case State::Body:
@@ -217,6 +239,45 @@ bool HttpReplyReader::Finish() {
       return Fail("transfert incomplet : la réponse s'arrête au milieu d'un morceau (" +
                   std::to_string(body_.size()) + " octets reçus)");
   }
+}
+
+namespace {
+
+// "30 s", "1,5 s": a limit in seconds as the messages say it.
+std::string Seconds(long long ms) {
+  std::string text = std::to_string(ms / 1000);
+  if (ms % 1000 != 0) text += "," + std::to_string(ms % 1000 / 100);
+  return text + " s";
+}
+
+}  // namespace
+
+std::string HttpSilenceError() { return "le serveur ne répond plus (délai dépassé)"; }
+
+HttpTransferWatch::HttpTransferWatch(const HttpTransferLimits& limits, long long startMs)
+    : limits_(limits), start_(startMs), lastArrival_(startMs), periodStart_(startMs) {}
+
+std::string HttpTransferWatch::Check(long long nowMs, long long arrivedBytes, long long bodyBytes) {
+  if (arrivedBytes != arrived_) {
+    arrived_ = arrivedBytes;
+    lastArrival_ = nowMs;
+  }
+  if (nowMs - lastArrival_ >= limits_.SilenceMs) return HttpSilenceError();
+  if (nowMs - start_ >= limits_.TotalMs)
+    return "transfert trop long : il dure plus de " + Seconds(limits_.TotalMs);
+  // Periods that ended since the last look are judged together: a look that came late (the
+  // caller was busy) does not count the periods it missed as empty.
+  if (limits_.RatePeriodMs > 0 && nowMs - periodStart_ >= limits_.RatePeriodMs) {
+    const long long span = (nowMs - periodStart_) / limits_.RatePeriodMs * limits_.RatePeriodMs;
+    const long long got = bodyBytes - periodBody_;
+    if (got * 1000 < limits_.MinBytesPerSecond * span)
+      return "transfert trop lent : " + std::to_string(got) + " octets reçus en " + Seconds(span) +
+             " (au moins " + std::to_string(limits_.MinBytesPerSecond) +
+             " octets par seconde attendus)";
+    periodStart_ += span;
+    periodBody_ = bodyBytes;
+  }
+  return {};
 }
 
 }  // namespace core

@@ -21,7 +21,7 @@ namespace {
 std::string ErrorText(DWORD code) {
   switch (code) {
     case ERROR_INTERNET_TIMEOUT:
-      return "le serveur ne répond plus (délai dépassé)";
+      return core::HttpSilenceError();
     case ERROR_INTERNET_NAME_NOT_RESOLVED:
       return "serveur introuvable";
     case ERROR_INTERNET_CANNOT_CONNECT:
@@ -51,14 +51,16 @@ struct Transfer {
   std::string Url;
   HttpGetOptions Options;  // without the progress callback, which runs on the caller's thread
   std::atomic<long long> Read{0};
-  std::atomic<long long> Arrived{0};  // every byte received, headers included: the sign of life
+  std::atomic<long long> Arrived{0};    // every byte received, headers included: the sign of life
+  std::atomic<long long> BodyBytes{0};  // body bytes of every request made: the rate
   std::atomic<long long> Announced{-1};
   HttpGetResult Result;  // read by the caller only after `Done` is set
   HANDLE Done = nullptr;
-  // A caller that gives up sets `Cancelled`; the transfer thread looks at it before each request
-  // it makes and after each call that may block, so no request leaves after the caller has given
-  // up. The handles stay the thread's own (closed by it alone): a handle closed from here could
-  // be reused by a later transfer while this thread still holds its value.
+  // A caller that gives up (a limit passed, the user's wish) sets `Cancelled`; the transfer
+  // thread looks at it before each request it makes and after each call that may block, so no
+  // request leaves after the caller has given up. The handles stay the thread's own (closed by it
+  // alone): a handle closed from here could be reused by a later transfer while this thread still
+  // holds its value.
   std::atomic<bool> Cancelled{false};
   ~Transfer() {
     if (Done) CloseHandle(Done);
@@ -92,15 +94,25 @@ bool CrackAddress(const std::string& url, Target& out) {
   return true;
 }
 
-// A Location header made absolute against the address that answered it.
+// A Location header made absolute against the address that answered it; empty when it cannot be.
 std::string RedirectTarget(const std::string& base, const std::wstring& location) {
-  std::wstring combined(4096, L'\0');
+  const std::wstring wideBase = core::Utf8ToWide(base);
+  std::wstring combined(wideBase.size() + location.size() + 64, L'\0');
   DWORD size = static_cast<DWORD>(combined.size());
-  if (!InternetCombineUrlW(core::Utf8ToWide(base).c_str(), location.c_str(), combined.data(), &size,
+  if (!InternetCombineUrlW(wideBase.c_str(), location.c_str(), combined.data(), &size,
                            ICU_NO_ENCODE))
     return {};
   combined.resize(size);
   return core::WideToUtf8(combined);
+}
+
+// Why a redirect target is not followed ("" when it may be). A very long one is refused whole:
+// the client library would cut it or make it into another address.
+std::string RedirectProblem(size_t length) {
+  if (length > kMaxRedirectAddress)
+    return "redirection refusée : adresse de redirection trop longue (" + std::to_string(length) +
+           " caractères, " + std::to_string(kMaxRedirectAddress) + " au plus)";
+  return {};
 }
 
 bool IsRedirect(DWORD status) {
@@ -203,7 +215,11 @@ Wait WaitFor(SOCKET s, bool write, int timeoutMs, const std::atomic<bool>& cance
 }
 
 std::string WaitError(Wait wait) {
-  return wait == Wait::Cancelled ? kGivenUp : ErrorText(ERROR_INTERNET_TIMEOUT);
+  return wait == Wait::Cancelled ? kGivenUp : core::HttpSilenceError();
+}
+
+int SilenceMs(const Transfer& transfer) {
+  return static_cast<int>(std::min<long long>(transfer.Options.Limits.SilenceMs, 0x7FFFFFFF));
 }
 
 bool Connect(const Target& target, Transfer& transfer, Socket& sock, std::string& error) {
@@ -227,7 +243,7 @@ bool Connect(const Target& target, Transfer& transfer, Socket& sock, std::string
     ioctlsocket(sock.S, FIONBIO, &nonBlocking);
     if (connect(sock.S, a->ai_addr, static_cast<int>(a->ai_addrlen)) == 0) return true;
     if (WSAGetLastError() != WSAEWOULDBLOCK) continue;
-    const Wait wait = WaitFor(sock.S, true, transfer.Options.TimeoutMs, transfer.Cancelled);
+    const Wait wait = WaitFor(sock.S, true, SilenceMs(transfer), transfer.Cancelled);
     if (wait != Wait::Ready) {
       error = WaitError(wait);
       return false;
@@ -258,7 +274,7 @@ std::string RequestText(const Target& target, const HttpGetOptions& options) {
 bool SendAll(const Socket& sock, const std::string& request, Transfer& transfer,
              std::string& error) {
   for (size_t sent = 0; sent < request.size();) {
-    const Wait wait = WaitFor(sock.S, true, transfer.Options.TimeoutMs, transfer.Cancelled);
+    const Wait wait = WaitFor(sock.S, true, SilenceMs(transfer), transfer.Cancelled);
     if (wait != Wait::Ready) return StepFailed(error, WaitError(wait));
     const int n = send(sock.S, request.data() + sent, static_cast<int>(request.size() - sent), 0);
     if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) continue;
@@ -269,8 +285,8 @@ bool SendAll(const Socket& sock, const std::string& request, Transfer& transfer,
 }
 
 // A plain http request over a socket of our own. The client library takes a chunked body cut by
-// the server for a whole one; here the reply reader decides, and every byte that arrives counts
-// as a sign of life.
+// the server for a whole one; here the reply reader decides. Every byte that arrives counts as a
+// sign of life, the body bytes for the rate (the caller watches both).
 Hop SocketHop(const Target& target, Transfer& transfer) {
   const HttpGetOptions& options = transfer.Options;
   HttpGetResult& result = transfer.Result;
@@ -286,7 +302,7 @@ Hop SocketHop(const Target& target, Transfer& transfer) {
   core::HttpReplyReader reader(options.MaxBytes);
   std::vector<char> buffer(16 * 1024);
   for (;;) {
-    const Wait wait = WaitFor(sock.S, false, options.TimeoutMs, transfer.Cancelled);
+    const Wait wait = WaitFor(sock.S, false, SilenceMs(transfer), transfer.Cancelled);
     if (wait != Wait::Ready) return fail(WaitError(wait));
     const int n = recv(sock.S, buffer.data(), static_cast<int>(buffer.size()), 0);
     if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) continue;
@@ -296,21 +312,23 @@ Hop SocketHop(const Target& target, Transfer& transfer) {
       break;
     }
     transfer.Arrived += n;
+    const size_t bodyBefore = reader.Body().size();
     reader.Feed(std::string_view(buffer.data(), static_cast<size_t>(n)));
+    transfer.BodyBytes += static_cast<long long>(reader.Body().size() - bodyBefore);
     if (reader.Failed() || reader.Complete()) break;
     if (!reader.HeadersDone()) continue;
     result.Status = reader.Status();
-    if (IsRedirect(static_cast<DWORD>(reader.Status())) && !reader.Header("location").empty()) {
-      hop.Location = reader.Header("location");
-      return hop;  // its body is not needed
-    }
+    if (IsRedirect(static_cast<DWORD>(reader.Status())) && !reader.Header("location").empty())
+      break;  // its body is not needed
     transfer.Announced = reader.AnnouncedLength();
     transfer.Read = static_cast<long long>(reader.Body().size());
   }
   result.Status = reader.Status();
-  if (reader.Complete() && IsRedirect(static_cast<DWORD>(reader.Status())) &&
+  if (!reader.Failed() && reader.HeadersDone() && IsRedirect(static_cast<DWORD>(reader.Status())) &&
       !reader.Header("location").empty()) {
     hop.Location = reader.Header("location");
+    if (std::string problem = RedirectProblem(hop.Location.size()); !problem.empty())
+      return fail(problem);
     return hop;
   }
   if (!reader.Complete()) return fail(reader.Error());
@@ -345,21 +363,30 @@ bool SendWinInetRequest(HINTERNET session, const Target& target, Transfer& trans
   return true;
 }
 
-// Puts the reply's status in the result; returns where a redirect leads (empty when the reply is
-// no redirect or names no target).
-std::string RedirectLocation(HINTERNET request, HttpGetResult& result) {
+// Puts the reply's status in the result and, for a redirect, where it leads in `location` (left
+// empty when the reply is no redirect or names no target); false with the reason in `error` when
+// the target is refused.
+bool RedirectLocation(HINTERNET request, HttpGetResult& result, std::string& location,
+                      std::string& error) {
   DWORD status = 0, size = sizeof status, index = 0;
   if (HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
                      &index))
     result.Status = static_cast<int>(status);
-  if (IsRedirect(status)) {
-    wchar_t location[2048] = {};
-    size = sizeof location - sizeof(wchar_t);
-    index = 0;
-    if (HttpQueryInfoW(request, HTTP_QUERY_LOCATION, location, &size, &index) && location[0])
-      return core::WideToUtf8(location);
+  if (!IsRedirect(status)) return true;
+  std::wstring text(kMaxRedirectAddress + 1, L'\0');
+  size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+  index = 0;
+  if (!HttpQueryInfoW(request, HTTP_QUERY_LOCATION, text.data(), &size, &index)) {
+    // Too long for the buffer: `size` tells how long (in bytes, with the closing zero).
+    if (GetLastError() == ERROR_INSUFFICIENT_BUFFER)
+      return StepFailed(error, RedirectProblem(size / sizeof(wchar_t)));
+    return true;
   }
-  return {};
+  text.resize(size / sizeof(wchar_t));
+  if (std::string problem = RedirectProblem(text.size()); !problem.empty())
+    return StepFailed(error, problem);
+  location = core::WideToUtf8(text);
+  return true;
 }
 
 // The length the reply announces, -1 when it announces none that reads as one.
@@ -397,6 +424,7 @@ bool ReadWinInetBody(HINTERNET request, Transfer& transfer, std::string& error) 
       return StepFailed(
           error, "réponse trop longue (plus de " + std::to_string(options.MaxBytes) + " octets)");
     result.Body.append(buffer.data(), read);
+    transfer.BodyBytes += read;
     transfer.Read = static_cast<long long>(result.Body.size());
   }
 }
@@ -414,7 +442,7 @@ Hop WinInetHop(HINTERNET session, const Target& target, Transfer& transfer) {
   std::string error;
   if (!SendWinInetRequest(session, target, transfer, handles, error)) return fail(error);
   const HINTERNET request = handles.Request;
-  hop.Location = RedirectLocation(request, result);
+  if (!RedirectLocation(request, result, hop.Location, error)) return fail(error);
   if (!hop.Location.empty()) return hop;
 
   if (const long long length = ContentLength(request); length >= 0) result.AnnouncedLength = length;
@@ -460,7 +488,12 @@ void Exchange(HINTERNET session, Transfer& transfer) {
       result.Error = "trop de redirections (plus de " + std::to_string(kMaxRedirects) + ")";
       return;
     }
-    url = RedirectTarget(url, core::Utf8ToWide(hop.Location));
+    const std::string next = RedirectTarget(url, core::Utf8ToWide(hop.Location));
+    if (next.empty()) {
+      result.Error = "redirection vers une adresse illisible : " + hop.Location.substr(0, 200);
+      return;
+    }
+    url = next;
   }
   result.Transferred = true;
 }
@@ -474,7 +507,7 @@ void RunTransfer(Transfer& transfer) {
     transfer.Result.Error = ErrorText(GetLastError());
     return;
   }
-  DWORD timeout = static_cast<DWORD>(transfer.Options.TimeoutMs);
+  DWORD timeout = static_cast<DWORD>(SilenceMs(transfer));
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
                        INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT})
     InternetSetOptionW(session, option, &timeout, sizeof timeout);
@@ -482,19 +515,41 @@ void RunTransfer(Transfer& transfer) {
   InternetCloseHandle(session);
 }
 
+namespace {
+
+// The default pump: the caller's messages dispatched as they come. A WM_QUIT taken here is put
+// back for the loop that ends the program.
+bool DispatchWaitingMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return false;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return true;
+}
+
+}  // namespace
+
 HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
   HttpGetResult result;
   if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
     result.Error = "seules les adresses http:// et https:// sont acceptées";
     return result;
   }
-  // The transfer runs on its own thread so that a server that stops sending is given up after
-  // the timeout even where the client's own receive timeout does not end a blocked read. This
-  // thread waits (the call stays blocking) and reports the progress.
+  // The transfer runs on its own thread: this one handles the window messages meanwhile, and
+  // gives the transfer up when a limit is passed or the user asks, even where a blocked call of
+  // the client library would not end by itself.
   auto transfer = std::make_shared<Transfer>();
   transfer->Url = url;
   transfer->Options = options;
+  // What runs on this thread stays here.
   transfer->Options.Progress = nullptr;
+  transfer->Options.Cancelled = nullptr;
+  transfer->Options.PumpMessages = nullptr;
   transfer->Done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!transfer->Done) {
     result.Error = ErrorText(GetLastError());
@@ -505,38 +560,53 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     SetEvent(transfer->Done);
   });
 
-  long long shownRead = 0, shownAnnounced = -1, seenArrived = 0;
-  ULONGLONG lastChange = GetTickCount64();
+  const std::function<bool()> pump =
+      options.PumpMessages ? options.PumpMessages : std::function<bool()>(DispatchWaitingMessages);
+  core::HttpTransferWatch watch(options.Limits, static_cast<long long>(GetTickCount64()));
+  long long shownRead = 0, shownAnnounced = -1;
   for (;;) {
-    const bool done = WaitForSingleObject(transfer->Done, 50) == WAIT_OBJECT_0;
+    // Wakes for the end of the transfer, a message, or the next look at the counters.
+    MsgWaitForMultipleObjects(1, &transfer->Done, FALSE, 50, QS_ALLINPUT);
+    const bool live = pump();
+    const bool done = WaitForSingleObject(transfer->Done, 0) == WAIT_OBJECT_0;
     const long long read = transfer->Read, announced = transfer->Announced;
     // The start (0 of the announced length) once the length is known, then the bytes so far.
     if (announced != shownAnnounced) {
       if (options.Progress) options.Progress(0, announced);
       shownAnnounced = announced;
-      lastChange = GetTickCount64();
     }
     if (read != shownRead) {
       if (options.Progress) options.Progress(read, announced);
       shownRead = read;
-      lastChange = GetTickCount64();
-    }
-    if (const long long arrived = transfer->Arrived; arrived != seenArrived) {
-      seenArrived = arrived;
-      lastChange = GetTickCount64();
     }
     if (done) break;
-    if (GetTickCount64() - lastChange > static_cast<ULONGLONG>(options.TimeoutMs) + 500) {
+    std::string why;
+    if (!live || (options.Cancelled && options.Cancelled()))
+      why = kTransferCancelled;
+    else
+      why = watch.Check(static_cast<long long>(GetTickCount64()), transfer->Arrived,
+                        transfer->BodyBytes);
+    if (!why.empty()) {
       // Given up: the transfer is cancelled first, so that nothing more is asked of the server
-      // after the message; the thread ends once its blocked call returns.
+      // after the message. A socket transfer sees it within its next wait slice and closes its
+      // connection; the thread of a blocked library call ends once the call returns.
       transfer->Cancelled = true;
-      worker.detach();
-      result.Error = ErrorText(ERROR_INTERNET_TIMEOUT);
+      if (WaitForSingleObject(transfer->Done, 1000) == WAIT_OBJECT_0)
+        worker.join();
+      else
+        worker.detach();
+      result.Error = why;
       return result;
     }
   }
   worker.join();
-  return std::move(transfer->Result);
+  result = std::move(transfer->Result);
+  // A reply of no announced length is whole now: the bar may fill.
+  if (result.Transferred && result.AnnouncedLength < 0 && options.Progress) {
+    const long long got = static_cast<long long>(result.Body.size());
+    options.Progress(got, got);
+  }
+  return result;
 }
 
 }  // namespace winui

@@ -1,10 +1,24 @@
 #include "calculator/core/downloads.h"
 
+#include <algorithm>
+
 #include "calculator/core/comets.h"
 #include "core/files.h"
 #include "core/text.h"
 
 namespace calculator {
+
+DownloadBar DownloadBarFor(long long read, long long announced) {
+  read = std::max(read, 0LL);
+  if (announced < 0) {
+    // Half the bar at 128 KiB, most of it by a few megabytes; the end only when whole.
+    constexpr long long kSteps = 1000, kHalf = 128 * 1024;
+    return {static_cast<int>(kSteps), static_cast<int>(kSteps * read / (read + kHalf))};
+  }
+  const int shift = announced > 0x7FFFFFFF / 2 ? 10 : 0;
+  return {static_cast<int>(announced >> shift),
+          static_cast<int>(std::min(read, announced) >> shift)};
+}
 
 bool IsDownloadAddress(const std::string& address) {
   const std::string lower = core::LowerCase(address);

@@ -31,6 +31,16 @@ struct HttpReply {
 };
 using HttpFetch = std::function<HttpReply(const std::string& address)>;
 
+// A download's progress bar for the bytes read so far and the announced length (-1 when none).
+// An announced length fills the bar in proportion (counted in kilobytes when too large for the
+// bar). Without one the bar grows ever more slowly and is never full before the reply has come
+// whole, when the transfer tells the length it had.
+struct DownloadBar {
+  int Max = 0;
+  int Position = 0;
+};
+DownloadBar DownloadBarFor(long long read, long long announced);
+
 // Only http and https addresses with a host are fetched.
 bool IsDownloadAddress(const std::string& address);
 

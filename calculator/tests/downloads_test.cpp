@@ -28,6 +28,38 @@ TEST(DownloadAddressTest, OnlyHttpAndHttps) {
   for (const auto& [address, ok] : cases) EXPECT_EQ(IsDownloadAddress(address), ok) << address;
 }
 
+// The bar of a transfer: in proportion to an announced length (in kilobytes past the bar's
+// range); without one it grows with each byte and is full only with the whole reply's length.
+TEST(DownloadBarTest, ProportionalWhenAnnouncedGrowingOtherwise) {
+  struct Case {
+    long long read, announced;
+    int max, position;
+  };
+  const Case cases[] = {
+      {0, 3210, 3210, 0},
+      {1605, 3210, 3210, 1605},
+      {3210, 3210, 3210, 3210},
+      {5000, 3210, 3210, 3210},
+      {0, 0, 0, 0},
+      {1LL << 30, 3LL << 30, (3 << 20), (1 << 20)},  // 3 GiB counted in kilobytes
+      {0, -1, 1000, 0},
+      {128 * 1024, -1, 1000, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.read) + " of " + std::to_string(c.announced));
+    const DownloadBar bar = DownloadBarFor(c.read, c.announced);
+    EXPECT_EQ(bar.Max, c.max);
+    EXPECT_EQ(bar.Position, c.position);
+  }
+  int last = -1;
+  for (long long read = 1; read < (64LL << 20); read *= 2) {
+    const DownloadBar bar = DownloadBarFor(read, -1);
+    EXPECT_GE(bar.Position, last) << read;
+    EXPECT_LT(bar.Position, bar.Max) << read;
+    last = bar.Position;
+  }
+}
+
 TEST(DownloadReplyTest, OnlyACompleteSuccessCounts) {
   struct Case {
     HttpReply reply;

@@ -266,6 +266,65 @@ void TForm10::Mettrejourlescomtes1Click(TObject*) {
   Close();
 }
 
+// ---- The download windows
+
+namespace {
+
+// The platform's fetch of a download window: the bar shows the progress, the window's limits
+// bound the transfer, and the user's wish gives it up.
+HttpFetch WindowFetch(TProgressBar* bar, const TDownloadRun* run) {
+  return [bar, run](const std::string& address) {
+    winui::HttpGetOptions options;
+    options.Limits = run->Limits;
+    options.Progress = ProgressOf(bar);
+    options.Cancelled = [run] { return run->CancelAsked; };
+    return WinInetFetch(options)(address);
+  };
+}
+
+// Runs a download of a window with its "Télecharger" off meanwhile, then says how it went (no box
+// when the program was asked to end meanwhile); false when one already runs (a second click while
+// the window's messages are handled), which is then left alone.
+bool RunDownload(TDownloadRun& run, TButton* start,
+                 const std::function<bool(std::string&)>& download, const std::string& success) {
+  if (run.Running) return false;
+  run.Running = true;
+  run.CancelAsked = false;
+  start->SetEnabled(false);
+  const bool endedBefore = Application->Terminated();
+  std::string error;
+  bool stored = false;
+  {
+    struct Done {
+      TDownloadRun& run;
+      TButton* start;
+      ~Done() {
+        run.Running = false;
+        start->SetEnabled(true);
+      }
+    } done{run, start};
+    stored = download(error);
+  }
+  if (ProgramEndedSince(endedBefore)) return true;
+  if (stored)
+    ShowMessage(success);
+  else
+    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
+                            MB_OK | MB_ICONINFORMATION);
+  return true;
+}
+
+// The close box during a download gives the download up instead.
+void CancelOnClose(TForm& form, TDownloadRun& run) {
+  form.OnCloseQuery = [&run](TObject*, bool& canClose) {
+    if (!run.Running) return;
+    run.CancelAsked = true;
+    canClose = false;
+  };
+}
+
+}  // namespace
+
 // ---- TForm12
 
 TForm12::TForm12(TComponent* owner) : TForm(owner) {
@@ -295,7 +354,8 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
   JvHotLink1->SetCursor(crHandPoint);
   JvHotLink1->OnClick = [](TObject*) { OpenAddress(kCometElementsInfoAddress); };
   Edit2->SetReadOnly(true);
-  Fetch = WinInetFetch(ProgressOf(ProgressBar));
+  Fetch = WindowFetch(ProgressBar, &Download);
+  CancelOnClose(*this, Download);
   OnActivate = [this](TObject*) { ProgressBar->SetPosition(0); };
   OnClose = [](TObject*, TCloseAction&) {
     if (Form10) Form10->FormCreate();
@@ -303,17 +363,23 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
 }
 
 void TForm12::Button1Click(TObject*) {
-  std::string error;
   // Only a reply that reads as a comet file through the list's own reader replaces the file.
-  if (DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error, CometFileProblem))
-    ShowMessage("Fichier Téléchargé avec succès...");
-  else
-    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
-                            MB_OK | MB_ICONINFORMATION);
-  Close();  // closing reloads the comet list
+  const bool ran = RunDownload(
+      Download, Button1,
+      [this](std::string& error) {
+        return DownloadIntoFile(Fetch, {Edit1->GetText()}, kCometFilePath, &error,
+                                CometFileProblem);
+      },
+      "Fichier Téléchargé avec succès...");
+  if (ran) Close();  // closing reloads the comet list
 }
 
-void TForm12::Button2Click(TObject*) { Close(); }
+void TForm12::Button2Click(TObject*) {
+  if (Download.Running)
+    Download.CancelAsked = true;  // the download ends, says so and closes the window
+  else
+    Close();
+}
 
 // ---- TForm5
 
@@ -334,26 +400,32 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
                        Row(&TForm5::ProgressBar, "ProgressBar", "", {12, 128, 492, 18}),
                        Row(&TForm5::Button1, "Button1", "", {300, 160, 100, 27}, "Télecharger")
                            .On(&TForm5::Button1Click),
-                       Row(&TForm5::Button2, "Button2", "", {404, 160, 100, 27}, "Quitter"),
+                       Row(&TForm5::Button2, "Button2", "", {404, 160, 100, 27}, "Quitter")
+                           .On(&TForm5::Button2Click),
                    });
   Edit1->SetText(kBrightAsteroidsAddress);
   Edit1->SetReadOnly(true);
   Edit3->SetText(kUnusualAsteroidsAddress);
   Edit3->SetReadOnly(true);
   Edit2->SetText("RESULT\\asteroides.txt");
-  Fetch = WinInetFetch(ProgressOf(ProgressBar));
+  Fetch = WindowFetch(ProgressBar, &Download);
+  CancelOnClose(*this, Download);
 }
 
 void TForm5::Button1Click(TObject*) {
-  std::string error;
   // Both files, or nothing: the target is replaced only when both transfers succeeded.
-  if (DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(), &error,
-                       ElementTextProblem))
-    ShowMessage("Fichiers Téléchargés avec succès...");
-  else
-    Application->MessageBox("Erreur : " + error, Application->GetTitle(),
-                            MB_OK | MB_ICONINFORMATION);
-  Close();
+  const bool ran = RunDownload(
+      Download, Button1,
+      [this](std::string& error) {
+        return DownloadIntoFile(Fetch, {Edit1->GetText(), Edit3->GetText()}, Edit2->GetText(),
+                                &error, ElementTextProblem);
+      },
+      "Fichiers Téléchargés avec succès...");
+  if (ran) Close();
+}
+
+void TForm5::Button2Click(TObject*) {
+  if (Download.Running) Download.CancelAsked = true;
 }
 
 }  // namespace calculator

@@ -8,6 +8,7 @@
 
 #include "calculator/core/comets.h"
 #include "calculator/core/downloads.h"
+#include "core/http_reply.h"
 #include "winui/bars.h"
 #include "winui/button.h"
 #include "winui/dialogs.h"
@@ -81,6 +82,16 @@ class TForm10 : public winui::TForm {
   std::optional<CometReportBoxes> tableComet_;
 };
 
+// What a download window keeps while its download runs: the window stays alive (its messages are
+// handled), its "Télecharger" is off, and "Quitter" or the close box give the download up; the
+// window closes after the download's message, as after any download.
+struct TDownloadRun {
+  // The limits of the platform's client (tests shorten them).
+  core::HttpTransferLimits Limits;
+  bool Running = false;
+  bool CancelAsked = false;
+};
+
 // "Ressource sur Internet": the comet element file.
 class TForm12 : public winui::TForm {
   WINUI_SIMPLE_CLASS(TForm12, winui::TForm)
@@ -93,10 +104,12 @@ class TForm12 : public winui::TForm {
   winui::TLabel* JvHotLink1;
 
   void Button1Click(winui::TObject* sender = nullptr);  // "Télecharger"
-  void Button2Click(winui::TObject* sender = nullptr);  // "Quitter"
+  // "Quitter": closes the window, or gives up the download that runs.
+  void Button2Click(winui::TObject* sender = nullptr);
 
   // The fetch the downloads use (the platform's client; tests may point it elsewhere).
   HttpFetch Fetch;
+  TDownloadRun Download;
 };
 
 // "Ressource Internet": the two minor-planet element files into one file.
@@ -110,8 +123,11 @@ class TForm5 : public winui::TForm {
   winui::TProgressBar* ProgressBar;
 
   void Button1Click(winui::TObject* sender = nullptr);  // "Télecharger"
+  // "Quitter": gives up the download that runs; otherwise nothing (the frame closes the window).
+  void Button2Click(winui::TObject* sender = nullptr);
 
   HttpFetch Fetch;
+  TDownloadRun Download;
 };
 
 }  // namespace calculator

@@ -197,7 +197,8 @@ class TForm1 : public winui::TForm {
   winui::TForm* fieldCover_ = nullptr;
   std::array<bool, kDateTimeFieldCount> staleFields_{};
   bool startingUp_ = false;
-  std::string shownMapMessage_;  // the last map failure shown
+  bool loadingSolarPicture_ = false;  // the window's messages are handled meanwhile
+  std::string shownMapMessage_;       // the last map failure shown
 };
 
 // The help file at one of its pages ("pages/x.html"); without the file, the message that it is

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "calculator/win/main_form.h"
+#include "calculator/win/wininet_fetch.h"
 #include "winui/application.h"
 #include "winui/shell_open.h"
 
@@ -16,6 +17,14 @@ void TForm1::SoleilMDIContinuum1Click(TObject*) { LoadSolarPicture(SolarPicture:
 // The picture arrives whole in memory and is decoded before anything changes: any failure leaves
 // the tab as it was (the picture and the hint as before, the bar hidden) and says why.
 void TForm1::LoadSolarPicture(SolarPicture picture) {
+  // The window's messages are handled during the transfer: a second choice meanwhile is ignored.
+  if (loadingSolarPicture_) return;
+  loadingSolarPicture_ = true;
+  struct Done {
+    bool& loading;
+    ~Done() { loading = false; }
+  } done{loadingSolarPicture_};
+  const bool endedBefore = Application->Terminated();
   const TSolarPictureSource& source = SolarPictureSource(picture);
   const bool hintShown = Memo1->GetVisible();
   Memo1->Hide();
@@ -38,7 +47,7 @@ void TForm1::LoadSolarPicture(SolarPicture picture) {
   ProgressBar->Hide();
   if (!problem.empty()) {
     Memo1->SetVisible(hintShown);
-    ShowMessage(problem);
+    if (!ProgramEndedSince(endedBefore)) ShowMessage(problem);  // no box while the program ends
     return;
   }
   Label30->SetCaption(source.Credit);

@@ -2,36 +2,41 @@
 // The downloads' fetch through the platform's HTTP client, with the program's request headers.
 
 #include "calculator/core/downloads.h"
+#include "winui/application.h"
 #include "winui/bars.h"
 #include "winui/http_client.h"
 
 namespace calculator {
 
-// A progress bar that follows a transfer: its maximum is the announced length (in kilobytes when
-// large), its position the bytes read so far. The transfer blocks the message loop, so the bar is
-// painted at once.
+// A progress bar that follows a transfer (DownloadBarFor). The window's messages are handled
+// while the transfer runs; the bar is painted at once all the same.
 inline std::function<void(long long, long long)> ProgressOf(winui::TProgressBar* bar) {
   return [bar](long long read, long long total) {
-    const int shift = total > 0x7FFFFFFF / 2 ? 10 : 0;
-    if (total >= 0 && read == 0) {
-      bar->SetMax(static_cast<int>(total >> shift));
-      bar->SetPosition(0);
-    } else if (read > 0) {
-      bar->SetPosition(static_cast<int>(read >> shift));
-    }
+    const DownloadBar shown = DownloadBarFor(read, total);
+    if (bar->GetMax() != shown.Max) bar->SetMax(shown.Max);
+    bar->SetPosition(shown.Position);
     bar->Update();
   };
 }
 
-inline HttpFetch WinInetFetch(std::function<void(long long, long long)> progress = {},
-                              int timeoutMs = 30000) {
-  return [progress, timeoutMs](const std::string& address) {
-    winui::HttpGetOptions options;
-    options.UserAgent = kDownloadUserAgent;
-    options.Accept = kDownloadAccept;
-    options.TimeoutMs = timeoutMs;
-    options.Progress = progress;
-    winui::HttpGetResult r = winui::HttpGet(address, options);
+// True when the program has been asked to end since `endedBefore` was taken (Terminated()).
+inline bool ProgramEndedSince(bool endedBefore) {
+  return !endedBefore && winui::Application->Terminated();
+}
+
+// `options` with the program's request headers; the application's message loop runs while the
+// transfer does, and a request to end the program made meanwhile gives it up.
+inline HttpFetch WinInetFetch(winui::HttpGetOptions options) {
+  options.UserAgent = kDownloadUserAgent;
+  options.Accept = kDownloadAccept;
+  return [options](const std::string& address) {
+    winui::HttpGetOptions call = options;
+    if (!call.PumpMessages)
+      call.PumpMessages = [endedBefore = winui::Application->Terminated()] {
+        winui::Application->ProcessMessages();
+        return !ProgramEndedSince(endedBefore);
+      };
+    winui::HttpGetResult r = winui::HttpGet(address, call);
     HttpReply reply;
     reply.Transferred = r.Transferred;
     reply.Status = r.Status;
@@ -40,6 +45,14 @@ inline HttpFetch WinInetFetch(std::function<void(long long, long long)> progress
     reply.Error = std::move(r.Error);
     return reply;
   };
+}
+
+inline HttpFetch WinInetFetch(std::function<void(long long, long long)> progress = {},
+                              int timeoutMs = 30000) {
+  winui::HttpGetOptions options;
+  options.Limits.SilenceMs = timeoutMs;
+  options.Progress = std::move(progress);
+  return WinInetFetch(std::move(options));
 }
 
 }  // namespace calculator

@@ -204,6 +204,65 @@ TEST(HttpDownloadTest, ARedirectLoopStopsAndNothingIsAskedAfterTheMessage) {
   EXPECT_EQ(server.Requests("/loop"), asked);
 }
 
+// Limits short enough for a test: a reply that trickles is given up within a second or two.
+winui::HttpGetOptions ShortLimits() {
+  winui::HttpGetOptions options;
+  options.Limits.SilenceMs = 5000;
+  options.Limits.TotalMs = 1500;
+  options.Limits.RatePeriodMs = 500;
+  options.Limits.MinBytesPerSecond = 1000;
+  return options;
+}
+
+// A reply that trickles, or that never ends, is given up within the limits with its reason; one
+// that sends only chunk extensions or trailer lines, at the bound of those bytes, well within its
+// time. The old file stays and no temporary file is left.
+TEST(HttpDownloadTest, ATrickleEndsWithinTheLimitsAndKeepsTheOldFile) {
+  LoopbackServer server;
+  nltest::TestFolder folder;
+  winui::HttpGetOptions patient;
+  patient.Limits.TotalMs = 20000;
+  struct Case {
+    const char* path;
+    const char* expected;
+    winui::HttpGetOptions options;
+  };
+  const Case cases[] = {
+      {"/drip", "trop lent", ShortLimits()},
+      {"/header-drip", "trop lent : 0 octets", ShortLimits()},
+      {"/endless", "trop long", ShortLimits()},
+      {"/endless-extensions", "extensions de morceaux trop longues", patient},
+      {"/endless-trailers", "en-têtes de fin trop longs", patient},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    folder.Write("DATABASE/cometes.txt", "old");
+    std::string error;
+    EXPECT_FALSE(DownloadIntoFile(WinInetFetch(c.options), {server.Url(c.path)},
+                                  folder.File("DATABASE/cometes.txt"), &error, CometFileProblem));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old");
+    EXPECT_EQ(core::RemoveStaleReplacements(folder.File("DATABASE/cometes.txt")), 0);
+  }
+}
+
+// A redirect to an address too long to follow is refused and says so; no other address of the
+// server is asked instead.
+TEST(HttpDownloadTest, ARedirectToAVeryLongAddressIsRefused) {
+  LoopbackServer server;
+  nltest::TestFolder folder;
+  folder.Write("DATABASE/cometes.txt", "old");
+  std::string error;
+  EXPECT_FALSE(DownloadIntoFile(WinInetFetch(), {server.Url("/long-redirect")},
+                                folder.File("DATABASE/cometes.txt"), &error));
+  EXPECT_NE(error.find("redirection refusée : adresse de redirection trop longue (60001"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(server.Requests("/long-redirect"), 1);
+  EXPECT_EQ(server.Requests("/"), 0);
+  EXPECT_EQ(folder.Read("DATABASE/cometes.txt"), "old");
+}
+
 TEST(HttpDownloadTest, TwoFilesAreStoredOnlyWhenBothArrive) {
   LoopbackServer server;
   nltest::TestFolder folder;

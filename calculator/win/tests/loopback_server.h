@@ -19,14 +19,20 @@ namespace calculator::testing {
 // without a length), /nolength-cut (the same stopping mid-line), /chunked (the body in chunks),
 // /chunked-cut (closed in the middle of a chunk), /chunk-lines-cut (a chunk of 100,000 bytes
 // announced, three whole lines sent, then closed), /slow (kSlowBytes with their length, 100 bytes
-// every 50 ms), /empty (200 with no body), /html (an HTML page),
-// and the files a test adds. It counts the requests of each path.
+// every 50 ms), /empty (200 with no body), /html (an HTML page), and replies that trickle or never
+// end: /drip (announces kDripBytes, sends one every 20 ms), /header-drip (headers without end, a
+// byte every 20 ms), /endless-extensions (chunks of one byte each with a 4,000-byte extension),
+// /endless-trailers (a whole chunked body, then trailer lines), /endless (announces 60 MB, sends
+// 2 KB every 10 ms), /chunked-slow (the body in five chunks 30 ms apart, no length),
+// /long-redirect (302 to a 60 KB address on this server); and the files a test adds. The endless
+// ones stop when the client has gone or the server stops. It counts the requests of each path.
 class LoopbackServer {
  public:
   static constexpr const char* kBody =
       "C/1995 O1 (Hale-Bopp)|x|19970401.1373|0.914|0.995|"
       "130.59|282.47|89.43|-0.8|10|ref\r\n";
   static constexpr int kSlowBytes = 3000;
+  static constexpr int kDripBytes = 3210;
 
   LoopbackServer() {
     WSADATA data;
@@ -80,13 +86,24 @@ class LoopbackServer {
       handlers_.emplace_back([this, s] { Serve(s); });
     }
   }
-  static void SendAll(SOCKET s, const std::string& bytes) {
+  // False once the client has gone.
+  static bool SendAll(SOCKET s, const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
       const int n = send(s, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-      if (n <= 0) return;
+      if (n <= 0) return false;
       sent += n;
     }
+    return true;
+  }
+  // Sends `piece` again and again, `pauseMs` apart, until the client goes, the server stops or
+  // `count` pieces are sent.
+  bool Repeat(SOCKET s, const std::string& piece, int pauseMs, int count) {
+    for (int i = 0; i < count; ++i) {
+      if (WaitForSingleObject(stop_, static_cast<DWORD>(pauseMs)) == WAIT_OBJECT_0) return false;
+      if (!SendAll(s, piece)) return false;
+    }
+    return true;
   }
   void Serve(SOCKET s) {
     std::string request;
@@ -154,6 +171,34 @@ class LoopbackServer {
         if (WaitForSingleObject(stop_, 50) == WAIT_OBJECT_0) break;
         SendAll(s, line);
       }
+    } else if (path == "/drip") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                     std::to_string(kDripBytes) + "\r\n\r\n");
+      Repeat(s, "x", 20, kDripBytes);
+    } else if (path == "/header-drip") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nX-Drip: ");
+      Repeat(s, "d", 20, 70000);
+    } else if (path == "/endless-extensions") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+      Repeat(s, "1;e=" + std::string(4000, 'e') + "\r\nx\r\n", 0, 100000);
+    } else if (path == "/endless-trailers") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n");
+      std::string lines;
+      for (int i = 0; i < 100; ++i) lines += "X-T: " + std::string(100, 't') + "\r\n";
+      Repeat(s, lines, 0, 10000);
+    } else if (path == "/endless") {
+      SendAll(s, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 60000000\r\n\r\n");
+      Repeat(s, std::string(2046, 'x') + "\r\n", 10, 29000);
+    } else if (path == "/chunked-slow") {
+      SendAll(s,
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n"
+              "Connection: close\r\n\r\n");
+      char size[16];
+      std::snprintf(size, sizeof size, "%zx\r\n", body.size());
+      if (Repeat(s, size + body + "\r\n", 30, 5)) Repeat(s, "0\r\n\r\n", 30, 1);
+    } else if (path == "/long-redirect") {
+      SendAll(s, "HTTP/1.1 302 Found\r\nLocation: /" + std::string(60000, 'a') +
+                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     } else if (path == "/empty") {
       SendAll(s,
               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"

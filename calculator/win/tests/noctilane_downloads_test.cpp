@@ -2,6 +2,10 @@
 // complete reply, the solar pictures, and the web pages handed to the shell.
 #include "calculator/win/tests/noctilane_windows_fixture.h"
 
+#include <functional>
+
+#include "calculator/win/wininet_fetch.h"
+
 namespace calculator::windows_test {
 namespace {
 
@@ -75,6 +79,95 @@ TEST_F(NoctilaneWindows, DownloadWindowsReplaceOnlyWithACompleteReply) {
   EXPECT_EQ(ReadFile(target),
             std::string(testing::LoopbackServer::kBody) + testing::LoopbackServer::kBody);
   boxes.clear();
+}
+
+// While a download runs the program's messages are handled: a click on "Quitter" or the close box,
+// posted before the download starts, is handled during it and gives it up. The message says so,
+// the file stays, the window closes and can download again.
+TEST_F(NoctilaneWindows, ADownloadKeepsTheWindowsAliveAndCanBeGivenUp) {
+  testing::LoopbackServer server;
+  const fs::path comets = programFolder / "DATABASE" / "cometes.txt";
+  const fs::path asteroids = programFolder / "RESULT" / "asteroides.txt";
+  const std::string sample = ReadFile(comets);
+  std::ofstream(asteroids, std::ios::binary) << "old";
+  // Limits that the trickle passes for ten seconds: only the posted message ends it sooner.
+  core::HttpTransferLimits patient;
+  patient.TotalMs = 10000;
+  patient.RatePeriodMs = 10000;
+  patient.MinBytesPerSecond = 1;
+  const core::HttpTransferLimits limits = Form12->Download.Limits;
+  Form12->Download.Limits = patient;
+  Form5->Download.Limits = patient;
+  Form5->Edit1->SetText(server.Url("/drip"));
+  Form5->Edit3->SetText(server.Url("/ok"));
+  Form5->Edit2->SetText("RESULT\\asteroides.txt");
+  struct Case {
+    const char* name;
+    TForm* form;
+    HWND target;  // where the message goes
+    UINT message;
+    std::function<void()> download;
+    fs::path file;
+    std::string old;
+  };
+  Form12->Edit1->SetText(server.Url("/drip"));
+  const Case cases[] = {
+      {"Quitter", Form12, Form12->Button2->Handle(), BM_CLICK, [] { Form12->Button1Click(); },
+       comets, sample},
+      {"close box", Form12, Form12->Handle(), WM_CLOSE, [] { Form12->Button1Click(); }, comets,
+       sample},
+      {"Quitter of the minor planets", Form5, Form5->Button2->Handle(), BM_CLICK,
+       [] { Form5->Button1Click(); }, asteroids, "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    c.form->Show();
+    PostMessageW(c.target, c.message, 0, 0);
+    c.download();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, std::string("Erreur : ") + winui::kTransferCancelled + " (" +
+                                 server.Url("/drip") + ")");
+    EXPECT_EQ(ReadFile(c.file), c.old);
+    EXPECT_FALSE(c.form->GetVisible());
+  }
+  Form12->Download.Limits = limits;
+  Form5->Download.Limits = limits;
+  // The window downloads again as before.
+  boxes.clear();
+  Form12->Show();
+  Form12->Edit1->SetText(server.Url("/ok"));
+  Form12->Button1Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Fichier Téléchargé avec succès...");
+  std::ofstream(comets, std::ios::binary) << sample;
+  Form10->FormCreate();
+  boxes.clear();
+}
+
+// The bar of a reply of no announced length grows as its chunks come and is full only when the
+// reply is whole.
+TEST_F(NoctilaneWindows, TheBarOfAReplyOfNoLengthGrowsWithoutFillingBeforeTheEnd) {
+  testing::LoopbackServer server;
+  std::vector<std::pair<int, int>> shown;  // position, maximum
+  winui::HttpGetOptions options;
+  TProgressBar* bar = Form12->ProgressBar;
+  options.Progress = [&](long long read, long long total) {
+    ProgressOf(bar)(read, total);
+    shown.push_back({bar->GetPosition(), bar->GetMax()});
+  };
+  const HttpReply reply = WinInetFetch(options)(server.Url("/chunked-slow"));
+  ASSERT_TRUE(reply.Transferred) << reply.Error;
+  ASSERT_GE(shown.size(), 3u);
+  for (size_t i = 0; i + 1 < shown.size(); ++i) {
+    EXPECT_LT(shown[i].first, shown[i].second) << i;
+    if (i > 0) {
+      EXPECT_GE(shown[i].first, shown[i - 1].first) << i;
+    }
+  }
+  EXPECT_GT(shown[shown.size() - 2].first, shown[0].first);
+  EXPECT_EQ(shown.back().first, shown.back().second);
+  bar->SetPosition(0);
 }
 
 // The Sun tab's pictures from a server of the test serving a small GIF: the picture decoded into
