@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "sharedwin/field_columns.h"
+
 namespace obslog {
 
 // "" for a field with no such value (it keeps the width the window gives it).
@@ -62,6 +64,14 @@ inline const std::string& UsualValue(const std::string& field) {
   static const std::string none;
   const auto it = values.find(field);
   return it == values.end() ? none : it->second;
+}
+
+// The width an editor of `field` keeps: its usual value whole. A box's list is dropped as wide
+// as its items need (sharedwin::FitDroppedList), so that each item shows whole there.
+inline int FieldMinWidth(winui::TControl& editor, const std::string& field) {
+  const std::string& usual = UsualValue(field);
+  sharedwin::FitDroppedList(editor);
+  return usual.empty() ? 0 : sharedwin::UsualValueWidth(editor, usual);
 }
 
 }  // namespace obslog
