@@ -41,22 +41,6 @@ int UsualValueWidth(TControl& field, const std::string& text) {
   return ShownTextWidth(field, text) + FieldFrameWidth(field);
 }
 
-int ListItemsWidth(TControl& field) {
-  auto* combo = dynamic_cast<TCustomComboBox*>(&field);
-  if (!combo) return 0;
-  const TStrings& items = *combo->GetItems();
-  int widest = 0;
-  for (int i = 0; i < items.Count(); ++i)
-    widest = std::max(widest, ShownTextWidth(field, items.Get(i)));
-  return widest + FieldFrameWidth(field);
-}
-
-void FitDroppedList(TControl& field) {
-  auto* combo = dynamic_cast<TCustomComboBox*>(&field);
-  if (!combo || !combo->HandleAllocated()) return;
-  SendMessageW(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(ListItemsWidth(field)), 0);
-}
-
 int FieldColumnLeft(const std::vector<TFieldRow>& rows, int gap) {
   int left = 0;
   for (const TFieldRow& r : rows) {

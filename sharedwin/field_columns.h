@@ -21,11 +21,6 @@ struct TFieldRow {
 // Width a field needs to show `text` whole: the text in the field's font, the field's frame and
 // margins, and a combo box's button.
 int UsualValueWidth(winui::TControl& field, const std::string& text);
-// Width a combo box needs to show each item of its list whole (0 for a field without a list).
-int ListItemsWidth(winui::TControl& field);
-// Drops a combo box's list at least as wide as its items need, wider than the box where they
-// are longer than the values it usually holds.
-void FitDroppedList(winui::TControl& field);
 
 // Where the fields start: right of the longest label (sized already) by `gap`, at least at their
 // built left.

@@ -36,7 +36,7 @@ inline const std::string& UsualValue(const std::string& field) {
       {"pollution_lumin", "10/10"},
       {"mvlon", "6.5"},
       {"temperature", "-12 °C"},
-      {"vent", "2, faible"},
+      {"vent", "5, observation compromise"},  // the longest of the program's own list
       {"objet_photo", "M42 + NGC 1977"},
       {"apareil_acqui", "WEBCAM"},
       {"modele", "Canon EOS 350D"},
@@ -66,11 +66,9 @@ inline const std::string& UsualValue(const std::string& field) {
   return it == values.end() ? none : it->second;
 }
 
-// The width an editor of `field` keeps: its usual value whole. A box's list is dropped as wide
-// as its items need (sharedwin::FitDroppedList), so that each item shows whole there.
+// The width an editor of `field` keeps: its usual value whole.
 inline int FieldMinWidth(winui::TControl& editor, const std::string& field) {
   const std::string& usual = UsualValue(field);
-  sharedwin::FitDroppedList(editor);
   return usual.empty() ? 0 : sharedwin::UsualValueWidth(editor, usual);
 }
 

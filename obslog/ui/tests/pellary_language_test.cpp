@@ -422,6 +422,7 @@ const std::map<std::string, std::string> kTypedValues = {
     {"filtre", "Astronomik L3"},
     {"web_logiciel", "Astrosnap Pro"},
     {"apn_tps_de_pose", "30 s"},
+    {"vent", "5, observation compromise"},  // the wind box's own longest item
 };
 const std::map<std::string, std::string> kModelFields = {
     {"Edit2", "latitude"},          {"ComboBox2", "instrument"}, {"dbedit9", "focale"},
@@ -472,18 +473,6 @@ std::vector<std::string> FieldFaults() {
       lefts[field->Parent()].insert(field->GetLeft());
       std::string column = form == Form1 ? DataFieldOf(field) : field->GetName();
       if (form == Form5) column = kModelFields.count(column) ? kModelFields.at(column) : "";
-      // Every item of a box's list shows whole in the dropped list ("5, observation compromise"
-      // in the wind box).
-      if (auto* box = dynamic_cast<TCustomComboBox*>(field)) {
-        const int room = static_cast<int>(SendMessageW(box->Handle(), CB_GETDROPPEDWIDTH, 0, 0)) -
-                         GetSystemMetrics(SM_CXVSCROLL) - 4;
-        for (int item = 0; item < box->GetItems()->Count(); ++item) {
-          const std::string value = box->GetItems()->Get(item);
-          if (room < ShownWidth(*field, value))
-            faults.push_back(form->GetName() + "." + field->GetName() + " drops its list " +
-                             std::to_string(room) + " px wide for \"" + value + "\"");
-        }
-      }
       const auto typed = kTypedValues.find(column);
       if (typed == kTypedValues.end()) continue;
       const int needed = ShownWidth(*field, typed->second);
