@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include "core/case_tables.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -198,30 +200,9 @@ std::string WideToUtf8(std::wstring_view wide) {
   return out;
 }
 
-char32_t UpperCaseChar(char32_t cp) {
-  if (cp >= 'a' && cp <= 'z') return cp - 32;
-  if (cp < 0x80) return cp;
-  if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;
-  if (cp == 0xFF) return 0x178;
-  if (cp == 0x161 || cp == 0x153 || cp == 0x17E) return cp - 1;  // š œ ž
-  // Cyrillic, so that the Ukrainian and Russian texts compare as users expect.
-  if (cp >= 0x430 && cp <= 0x44F) return cp - 32;
-  if (cp >= 0x450 && cp <= 0x45F) return cp - 80;
-  if (cp == 0x491) return 0x490;
-  return cp;
-}
-
-char32_t LowerCaseChar(char32_t cp) {
-  if (cp >= 'A' && cp <= 'Z') return cp + 32;
-  if (cp < 0x80) return cp;
-  if ((cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) return cp + 32;
-  if (cp == 0x178) return 0xFF;
-  if (cp == 0x160 || cp == 0x152 || cp == 0x17D) return cp + 1;
-  if (cp >= 0x410 && cp <= 0x42F) return cp + 32;
-  if (cp >= 0x400 && cp <= 0x40F) return cp + 80;
-  if (cp == 0x490) return 0x491;
-  return cp;
-}
+char32_t UpperCaseChar(char32_t cp) { return case_tables::Map(case_tables::kUpper, cp); }
+char32_t LowerCaseChar(char32_t cp) { return case_tables::Map(case_tables::kLower, cp); }
+char32_t FoldCaseChar(char32_t cp) { return case_tables::Map(case_tables::kFold, cp); }
 
 namespace {
 template <typename F>
@@ -248,7 +229,7 @@ std::string LowerCase(std::string_view utf8) { return MapCase(utf8, LowerCaseCha
 bool SameTextNoCase(std::string_view a, std::string_view b) {
   size_t pa = 0, pb = 0;
   while (pa < a.size() && pb < b.size()) {
-    if (UpperCaseChar(NextCodePoint(a, pa)) != UpperCaseChar(NextCodePoint(b, pb))) return false;
+    if (FoldCaseChar(NextCodePoint(a, pa)) != FoldCaseChar(NextCodePoint(b, pb))) return false;
   }
   return pa == a.size() && pb == b.size();
 }

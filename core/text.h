@@ -51,11 +51,14 @@ std::string CharPrefix(std::string_view utf8, size_t count);
 std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
 
-// Upper and lower case of Windows-1252 letters (accented ones included), on UTF-8 text.
+// Upper and lower case by Unicode's simple mappings (one character for one), on UTF-8 text.
 std::string UpperCase(std::string_view utf8);
 std::string LowerCase(std::string_view utf8);
 char32_t UpperCaseChar(char32_t cp);
 char32_t LowerCaseChar(char32_t cp);
+// Unicode's simple case folding: what text compared without case is compared by, so that
+// "ΚΌΣΜΟΣ" and "κόσμος" (final sigma) or "ẞ" and "ß" are the same.
+char32_t FoldCaseChar(char32_t cp);
 bool SameTextNoCase(std::string_view a, std::string_view b);
 
 std::string Trim(std::string_view text);  // blanks and control characters at both ends

@@ -11,11 +11,34 @@ namespace sharedwin {
 
 using namespace winui;
 
+namespace {
+
+// What a field takes beside its text: its frame and margins, and a combo box's button. A combo
+// box whose window exists says it itself: the box's width less the width of its text area, plus
+// the margins of its edit and a pixel for the caret.
+int FieldFrameWidth(TControl& field) {
+  auto* combo = dynamic_cast<TCustomComboBox*>(&field);
+  if (combo && combo->HandleAllocated()) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    RECT box{};
+    if (GetComboBoxInfo(combo->Handle(), &info) && GetWindowRect(combo->Handle(), &box)) {
+      int margins = 2;
+      if (info.hwndItem && info.hwndItem != combo->Handle()) {
+        const LRESULT m = SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0);
+        margins = LOWORD(m) + HIWORD(m) + 1;
+      }
+      return (box.right - box.left) - (info.rcItem.right - info.rcItem.left) + margins;
+    }
+  }
+  const int button = combo ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  return 2 * GetSystemMetrics(SM_CXEDGE) + 6 + button;
+}
+
+}  // namespace
+
 int UsualValueWidth(TControl& field, const std::string& text) {
-  // The edit's frame and its left and right margins; a combo box adds its button.
-  const int frame = 2 * GetSystemMetrics(SM_CXEDGE) + 6;
-  const int button = dynamic_cast<TCustomComboBox*>(&field) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-  return ShownTextWidth(field, text) + frame + button;
+  return ShownTextWidth(field, text) + FieldFrameWidth(field);
 }
 
 int FieldColumnLeft(const std::vector<TFieldRow>& rows, int gap) {

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ googletest libbenchmark-dev clang
   g++-mingw-w64-x86-64-posix
   wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick fonts-liberation
-  libstb-dev openuniverse-common xplanet python3-ephem fp-utils
+  libstb-dev openuniverse-common xplanet python3-ephem fp-utils unicode-data
   cups-daemon cups-client libcups2 ghostscript poppler-utils
 )
 

@@ -207,6 +207,15 @@ void TCustomStatusBar::WndProc(TMessage& m) {
       m.Result = TRUE;
       return;
     }
+    case WM_SIZE: {
+      // The bar repaints only what a resize uncovers, so the grip and the last panel's edge
+      // would stay painted where the old right side was: a new width repaints the whole bar.
+      TWinControl::WndProc(m);
+      const int width = LOWORD(m.LParam);
+      if (width != sizedWidth_) InvalidateRect(handle_, nullptr, TRUE);
+      sizedWidth_ = width;
+      return;
+    }
     default:
       TWinControl::WndProc(m);
   }

@@ -90,6 +90,7 @@ class TCustomStatusBar : public TWinControl {
   std::string simpleText_;
   bool sizeGrip_ = true;
   bool autoHint_ = false;
+  int sizedWidth_ = -1;  // the window's width at its last WM_SIZE
 };
 
 class TStatusBar : public TCustomStatusBar {

@@ -43,6 +43,13 @@ TEST(Text, CaseAndCounts) {
   EXPECT_TRUE(SameTextNoCase("Options", "OPTIONS"));
   EXPECT_TRUE(SameTextNoCase("\xC3\xA9", "\xC3\x89"));
   EXPECT_FALSE(SameTextNoCase("abc", "abcd"));
+  // Every script's letters, by Unicode's simple mappings, one character for one.
+  EXPECT_EQ(UpperCase("łódź čechy hα ǆ"), "ŁÓDŹ ČECHY HΑ Ǆ");
+  EXPECT_EQ(LowerCase("ŁÓDŹ ΣΟΦΊΑ ẞ Ǆ"), "łódź σοφία ß ǆ");
+  EXPECT_EQ(UpperCase("ȿ"), "Ȿ");  // two bytes become three
+  EXPECT_TRUE(SameTextNoCase("ΚΌΣΜΟΣ", "κόσμος"));
+  EXPECT_TRUE(SameTextNoCase("Łódź", "ŁÓDŹ"));
+  EXPECT_FALSE(SameTextNoCase("Łódź", "Lodz"));
   EXPECT_EQ(CharCount("\xC3\xA9t\xC3\xA9"), 3u);
   EXPECT_EQ(CharPrefix("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t");
   EXPECT_EQ(Trim("  a b \t"), "a b");

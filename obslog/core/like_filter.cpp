@@ -11,7 +11,7 @@ constexpr char32_t kOne = 0xFFFFFFFE;
 
 inline char32_t Fold(char32_t cp) {
   if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
-  return core::LowerCaseChar(cp);
+  return core::FoldCaseChar(cp);
 }
 
 inline char32_t Next(std::string_view text, size_t& pos) {

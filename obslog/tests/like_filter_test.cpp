@@ -22,6 +22,29 @@ TEST(LikePattern, Table) {
       {"%œ%", "ŒUVRE", true},
       {"%ÿ%", "Ÿ", true},
       {"%киї%", "КИЇВ", true},
+      {"%ґанок%", "ҐАНОК", true},
+      // Polish, Czech, Greek and Latin Extended letters fold as Unicode says, not only those
+      // of Windows-1252 and Cyrillic.
+      {"%łódź%", "Łódź", true},
+      {"%ŁÓDŹ%", "łódź", true},
+      {"%żółć%", "ŻÓŁĆ GĘŚLĄ", true},
+      {"%łódź%", "Lodz", false},  // a letter with a mark is not the bare letter
+      {"%čechy hα%", "Čechy Hα", true},
+      {"%ŘÍJEN%", "říjen 2024", true},
+      {"%ůžěň%", "ŮŽĚŇ", true},
+      {"%ΚΌΣΜΟΣ%", "κόσμος", true},  // the final sigma folds as the other
+      {"%νεφέλωμα%", "ΝΕΦΈΛΩΜΑ ΩΡΊΩΝΟΣ", true},
+      {"%ω%", "Ω", true},
+      {"%ω%", "Ώ", false},
+      {"%ǆ%", "ǅ", true},  // the title-case digraph
+      {"%ŋ%", "Ŋ", true},
+      {"%ǥ%", "Ǥ", true},
+      {"%ắ%", "Ắ", true},  // Vietnamese, Latin Extended Additional
+      {"%ß%", "ẞ", true},
+      {"%ȿ%", "Ȿ", true},  // a lower case letter whose upper case is three bytes long
+      {"%ⱥ%", "Ⱥ", true},  // and the other way round
+      {"_", "Ⱥ", true},
+      {"%𐐨%", "𐐀", true},  // Deseret, outside the 16-bit range
       {"%L'Isle%", "l'isle-sur-la-sorgue", true},
       {"M%", "M31", true},
       {"M%", "AM31", false},

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -508,6 +510,29 @@ void TForm1::EchelledePickering1Click(TObject*) {
 
 // ------------------------------------------------------------------ languages
 
+namespace {
+
+// The tab control sizes a tab by its caption as GDI measures it. The screen may show a caption
+// wider than that (ShownTextWidth), and the chosen tab, drawn larger, then covers the last letter
+// of the tab beside it ("--> Архив отчётов"): the tabs' padding takes the difference.
+void PadTabsToShownCaptions(TPageControl& pages) {
+  constexpr int kPadding = 6, kVerticalPadding = 3;  // the control's own
+  constexpr int kCoveredByTheChosenTab = 3;
+  if (!pages.HandleAllocated()) return;
+  HFONT font = pages.Font()->Handle();
+  int extra = 0;
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    const std::string caption = pages.Pages(i)->GetCaption();
+    extra = std::max(extra, ShownTextWidth(font, caption) - TextWidth(font, caption));
+  }
+  const int padding = extra > 0 ? std::max(kPadding, extra + kCoveredByTheChosenTab) : kPadding;
+  SendMessageW(pages.Handle(), TCM_SETPADDING, 0, MAKELPARAM(padding, kVerticalPadding));
+  // The control lays its tabs out again when its font is set.
+  SendMessageW(pages.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+}  // namespace
+
 void TForm1::ChooseLanguage(int index) {
   for (size_t i = 0; i < LanguageItems.size(); ++i)
     LanguageItems[i]->SetChecked(static_cast<int>(i) == index);
@@ -528,10 +553,12 @@ void TForm1::ApplyLanguage(const std::string& name) {
   FitEditorLabels();
   ShowCount(countShownFound_ ? FoundCountPrefix : TotalCountPrefix);
   // Tabs that became narrower leave nothing of their old captions behind.
-  for (TPageControl* pages : {PageControl1, PageControl2})
+  for (TPageControl* pages : {PageControl1, PageControl2}) {
+    PadTabsToShownCaptions(*pages);
     if (pages->HandleAllocated())
       RedrawWindow(pages->Handle(), nullptr, nullptr,
                    RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
 }
 
 // ------------------------------------------------------------------ models

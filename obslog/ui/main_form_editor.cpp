@@ -458,9 +458,8 @@ void TForm1::FitEditorLabels() {
   std::map<TControl*, std::vector<TFieldRow>> columns;
   for (const LabelledEditor& e : labelledEditors_) {
     if (e.label) FitLabel(*e.label, kLabelSpare);
-    const std::string& usual = UsualValue(e.field);
-    columns[e.group].push_back({e.label, e.editor, e.left, e.right,
-                                usual.empty() ? 0 : UsualValueWidth(*e.editor, usual)});
+    columns[e.group].push_back(
+        {e.label, e.editor, e.left, e.right, FieldMinWidth(*e.editor, e.field)});
   }
   std::map<TControl*, int> lefts, growths;
   for (const auto& [group, rows] : columns) {

@@ -137,8 +137,7 @@ void TForm5::LineUpFields() {
   constexpr int kGap = 4;
   std::map<TControl*, int> lefts, growths;
   for (auto& [group, rows] : fieldColumns_) {
-    for (sharedwin::TFieldRow& r : rows)
-      r.MinWidth = sharedwin::UsualValueWidth(*r.Field, UsualValue(fieldOf_.at(r.Field)));
+    for (sharedwin::TFieldRow& r : rows) r.MinWidth = FieldMinWidth(*r.Field, fieldOf_.at(r.Field));
     lefts[group] = sharedwin::FieldColumnLeft(rows, kGap);
     growths[group] = sharedwin::FieldColumnGrowth(rows, lefts[group]);
   }

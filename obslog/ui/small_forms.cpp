@@ -69,6 +69,7 @@ void TForm4::Button2Click(TObject*) { Close(); }
 
 TForm6::TForm6(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form6", "Importation de données", 420, 250);
+  SetBorderStyle(bsToolWindow);
   BuildForm(*this,
             {
                 Row<TGroupBox>("Panel1", "", {8, 8, 396, 160}, "Importation depuis Noctilane"),
@@ -127,6 +128,7 @@ void TForm6::Button1Click(TObject*) {
 }
 TForm7::TForm7(TComponent* owner) : TForm(owner) {
   Frame(*this, "Form7", "Ajouter une Ville", 330, 220);
+  SetBorderStyle(bsToolWindow);
   BuildCityFields(*this, {.LabelLeft = 8,
                           .FieldLeft = 120,
                           .NameTop = 8,

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "sharedwin/field_columns.h"
+
 namespace obslog {
 
 // "" for a field with no such value (it keeps the width the window gives it).
@@ -34,7 +36,7 @@ inline const std::string& UsualValue(const std::string& field) {
       {"pollution_lumin", "10/10"},
       {"mvlon", "6.5"},
       {"temperature", "-12 °C"},
-      {"vent", "2, faible"},
+      {"vent", "5, observation compromise"},  // the longest of the program's own list
       {"objet_photo", "M42 + NGC 1977"},
       {"apareil_acqui", "WEBCAM"},
       {"modele", "Canon EOS 350D"},
@@ -62,6 +64,12 @@ inline const std::string& UsualValue(const std::string& field) {
   static const std::string none;
   const auto it = values.find(field);
   return it == values.end() ? none : it->second;
+}
+
+// The width an editor of `field` keeps: its usual value whole.
+inline int FieldMinWidth(winui::TControl& editor, const std::string& field) {
+  const std::string& usual = UsualValue(field);
+  return usual.empty() ? 0 : sharedwin::UsualValueWidth(editor, usual);
 }
 
 }  // namespace obslog

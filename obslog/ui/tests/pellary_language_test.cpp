@@ -200,6 +200,8 @@ TEST_F(PellaryWindows, EveryLanguageTextLandsBesideItsOwnField) {
   EXPECT_EQ(described.size(), std::size(kCaptionSubjects));
 }
 
+int ShownWidth(TControl& control, const std::string& text);
+
 TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
   // The editors' places with the French texts (the CCD sheet is a table whose columns follow
   // their titles).
@@ -244,14 +246,16 @@ TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
   }
   EXPECT_GT(labels, 40);
   EXPECT_GT(longLabels, 0);  // the case that matters is there
-  // The notebook's tabs are as wide as their captions.
+  // The notebook's tabs are as wide as their captions as the screen shows them, the last letter
+  // clear of the chosen tab beside it, which is drawn two pixels wider on each side.
   for (TPageControl* notebook : {Form1->PageControl1, Form1->PageControl2}) {
     for (int i = 0; i < notebook->PageCount(); ++i) {
       RECT tab{};
       SendMessageW(notebook->Handle(), TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&tab));
-      EXPECT_GE(tab.right - tab.left,
-                TextWidth(notebook->Pages(i)->GetCaption(), notebook->GetFont()))
-          << notebook->Pages(i)->GetCaption();
+      const std::string caption = notebook->Pages(i)->GetCaption();
+      const int width = tab.right - tab.left;
+      const int captionLeft = (width - TextWidth(caption, notebook->GetFont())) / 2;
+      EXPECT_LE(captionLeft + ShownWidth(*notebook, caption), width - 3) << caption;
     }
   }
   Form1->LanguageItems[0]->Click();
@@ -259,6 +263,47 @@ TEST_F(PellaryWindows, RussianLabelsAndTabsShowTheirWholeText) {
     EXPECT_EQ(c->GetLeft(), place.first) << c->GetName();
     EXPECT_EQ(c->GetLeft() + c->GetWidth(), place.second) << c->GetName();
   }
+}
+
+// The pixels a window shows on the screen, row after row.
+std::vector<uint32_t> ShownPixels(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(window);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* first = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> pixels(first, first + static_cast<size_t>(r.right) * r.bottom);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+TEST_F(PellaryWindows, AWindowWidenedByItsLanguageRepaintsItsWholeStatusBar) {
+  const int french = Form1->GetWidth();
+  Form1->LanguageItems[6]->Click();
+  Application->ProcessMessages();
+  ASSERT_GT(Form1->GetWidth(), french);  // the Russian labels need room
+  const HWND bar = Form1->StatusBar1->Handle();
+  UpdateWindow(bar);
+  const std::vector<uint32_t> shown = ShownPixels(bar);
+  // What the bar shows once painted whole: no second size grip where the right edge was.
+  InvalidateRect(bar, nullptr, TRUE);
+  UpdateWindow(bar);
+  const std::vector<uint32_t> whole = ShownPixels(bar);
+  ASSERT_EQ(shown.size(), whole.size());
+  size_t stale = 0;
+  for (size_t i = 0; i < shown.size(); ++i) stale += shown[i] != whole[i];
+  EXPECT_EQ(stale, 0u);
+  Form1->LanguageItems[0]->Click();
 }
 
 // Width of a text as the screen shows it: under Wine, letters beyond ASCII are drawn up to a
@@ -377,6 +422,7 @@ const std::map<std::string, std::string> kTypedValues = {
     {"filtre", "Astronomik L3"},
     {"web_logiciel", "Astrosnap Pro"},
     {"apn_tps_de_pose", "30 s"},
+    {"vent", "5, observation compromise"},  // the wind box's own longest item
 };
 const std::map<std::string, std::string> kModelFields = {
     {"Edit2", "latitude"},          {"ComboBox2", "instrument"}, {"dbedit9", "focale"},
@@ -389,17 +435,23 @@ std::string DataFieldOf(TControl* c) {
   return {};
 }
 
-// The room a field gives its text: an edit's formatting rectangle, a combo box's item.
+// The room a field gives its text: an edit's formatting rectangle, a combo box's item less the
+// margins of its edit and the caret after the text (without which a chosen item scrolls by a
+// letter: "anon EOS 350D").
 int TextRoom(TWinControl* field) {
   RECT r{};
   if (dynamic_cast<TCustomComboBox*>(field)) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     GetComboBoxInfo(field->Handle(), &info);
-    r = info.rcItem;
-  } else {
-    SendMessageW(field->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    int margins = 0;
+    if (info.hwndItem && info.hwndItem != field->Handle()) {
+      const LRESULT m = SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0);
+      margins = LOWORD(m) + HIWORD(m) + 1;
+    }
+    return info.rcItem.right - info.rcItem.left - margins;
   }
+  SendMessageW(field->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
   return r.right - r.left;
 }
 

@@ -120,6 +120,26 @@ TEST_F(PellaryWindows, SearchFiltersTheChosenFieldWithQuotesTakenLiterally) {
             "Nombre d'enregistrements total : " + std::to_string(kSampleCount));
 }
 
+TEST_F(PellaryWindows, SearchIgnoresTheCaseOfEveryScript) {
+  Navigate(nbFirst);
+  Form1->DataSource1->Edit();
+  Form1->DataSource1->SetFieldText("lieu", "Łódź");
+  Form1->DataSource1->SetFieldText("nom", "Čechy Hα, ΚΌΣΜΟΣ");
+  Navigate(nbPost);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Lieu", "łódź"}, {"Lieu", "ŁÓDŹ"}, {"Nom", "čechy hα"}, {"Nom", "κόσμος"}};
+  for (const auto& [choice, text] : cases) {
+    SCOPED_TRACE(text);
+    Form1->ComboBox1->SetItemIndex(Form1->ComboBox1->GetItems()->IndexOf(choice));
+    Form1->Edit1->SetText(text);
+    Form1->Button2Click(Form1->Button2);
+    ASSERT_EQ(table().RecordCount(), 1);
+    EXPECT_EQ(Form1->DataSource1->RowText(0, "lieu"), "Łódź");
+    if (std::string(text) == "łódź") nltest::SaveWindowShot(Form1->Handle(), "search-lodz.bmp");
+  }
+  Form1->Button3Click(Form1->Button3);
+}
+
 TEST_F(PellaryWindows, DuplicateAppendsACopyNamedAfterTheOriginal) {
   Navigate(nbFirst);
   Navigate(nbNext);

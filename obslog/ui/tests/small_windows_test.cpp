@@ -570,5 +570,18 @@ TEST_F(SmallWindows, AScaleLinkAsksTheShellAndTheAboutBoxClosesOnAClick) {
   EXPECT_TRUE(PumpUntil([about] { return IsWindowVisible(about->Handle()) == 0; }));
 }
 
+TEST_F(SmallWindows, TheModelImportAndCityWindowsAreToolWindows) {
+  // Small windows over the main one: a thin caption, no minimize or maximize button, no place in
+  // the task bar.
+  const std::pair<const char*, TForm*> windows[] = {
+      {"model", Form5}, {"import", Form6}, {"city", Form7}};
+  for (const auto& [name, form] : windows) {
+    SCOPED_TRACE(name);
+    const HWND h = form->Handle();
+    EXPECT_NE(GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindowLongW(h, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+  }
+}
+
 }  // namespace
 }  // namespace obslog
