@@ -710,4 +710,30 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int, int) {
   PreviewShown = false;
 }
 
+std::string TForm1::FieldLabel(const std::string& field) const {
+  std::string labelName = field == "nom"                     ? "Label1"
+                          : field == "lien"                  ? "Label56"
+                          : field == "logiciel_traitement_2" ? "Label28"
+                                                             : "";
+  for (const EditorRow& r : EditorRows())
+    if (labelName.empty() && r.field == field) labelName = r.labelName;
+  const auto* label =
+      labelName.empty() ? nullptr : dynamic_cast<const TLabel*>(FindComponent(labelName));
+  std::string text = label ? label->GetCaption() : std::string();
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+  return text.empty() ? field : text;
+}
+
+std::string TForm1::OverlongMessage(const OverlongValue& value) const {
+  return FillMessage(texts_.ValueTooLong,
+                     {value.text, FieldLabel(value.column), std::to_string(value.width)});
+}
+
+bool TForm1::RefuseOverlong(const std::vector<std::pair<std::string, std::string>>& values) const {
+  const auto overlong = FindOverlongValue(values);
+  if (!overlong) return false;
+  ShowMessage(OverlongMessage(*overlong));
+  return true;
+}
+
 }  // namespace obslog
