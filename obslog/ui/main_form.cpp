@@ -65,7 +65,9 @@ TForm1::TForm1(TComponent* owner)
   DataSource1 = new TReportSource(this, cds1);
   DataSource1->SetName("DataSource1");
   DataSource1->OverlongMessage = [this](const OverlongValue& v) { return OverlongMessage(v); };
-  DataSource1->RequiredMessage = [this](const std::string& column) {
+  // A post refused for want of a name (on the navigator, on moving away, on closing) names the
+  // field by its label, in the language shown.
+  cds1.RequiredMessage = [this](const std::string& column) {
     return FillMessage(texts_.RequiredField, {FieldLabel(column)});
   };
   BuildMenus();

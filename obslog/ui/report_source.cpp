@@ -160,14 +160,6 @@ void TReportSource::DoEdit() {
 }
 void TReportSource::DoPost() {
   OwnScope own(own_);
-  if (table_.Mode() != TableMode::Browse) {
-    const auto& columns = table_.Columns();
-    for (size_t c = 0; c < columns.size(); ++c)
-      if (columns[c].required && !table_.ColumnValue(static_cast<int>(c)))
-        throw core::Error(RequiredMessage
-                              ? RequiredMessage(columns[c].name)
-                              : FillMessage(FrenchTexts().RequiredField, {columns[c].name}));
-  }
   table_.Post();
 }
 void TReportSource::DoCancel() {

@@ -20,10 +20,9 @@ class TReportSource : public winui::TDataSource {
 
   ClientTable& Table() const { return table_; }
 
-  // A text longer than its column is refused whole, never cut, and a post without a required
-  // value is refused: with these words (the program's language), or French ones when unset.
+  // A text longer than its column is refused whole, never cut: with these words (the program's
+  // language), or French ones when unset.
   std::function<std::string(const OverlongValue& value)> OverlongMessage;
-  std::function<std::string(const std::string& column)> RequiredMessage;
   bool CanModify() const override { return !table_.ReadOnly(); }
 
  protected:
