@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -54,7 +55,9 @@ void TCatalogueForm::FormCreate(TObject*) {
   std::string error;
   if (!ReadCatalogueLines(Path(catalogue_), lines, &error)) {
     // The program runs on with an empty list.
-    ShowMessage("Fichier introuvable : " + std::string(Path(catalogue_)));
+    std::string shown = Path(catalogue_);
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    ShowMessage("Fichier introuvable : " + shown);
     return;
   }
   for (const std::string& line : lines) ComboBox1->GetItems()->Add(CatalogueItem(catalogue_, line));

@@ -237,7 +237,8 @@ TEST_F(SmallWindows, APickWritesTheChosenLineIntoTheReport) {
 TEST_F(SmallWindows, OkWithoutAChoiceOrOnAMissingFileChangesNothing) {
   TForm10* messier = Build(Form10);
   TForm2* own = Build(Form2);  // no autres.csv here
-  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(program.BoxTexts(),
+            std::vector<std::string>{"Fichier introuvable : DATABASE\\autres.csv"});
   EXPECT_EQ(own->ComboBox1->GetItems()->Count(), 0);
   for (TCatalogueForm* form :
        {static_cast<TCatalogueForm*>(messier), static_cast<TCatalogueForm*>(own)}) {
