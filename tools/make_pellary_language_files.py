@@ -304,11 +304,21 @@ TEXTS = [
          "(від 0 до 59) міста виходять за межі.",
          "Градусы (от 0 до 90 по широте, от 0 до 180 по долготе), минуты и секунды "
          "(от 0 до 59) города выходят за пределы."),
+        ("e10", "La ville n° %1 de la liste des villes est mal décrite : latitude et longitude "
+         "restent inchangées.",
+         "City no. %1 of the city list is malformed: latitude and longitude stay unchanged.",
+         "Der Ort Nr. %1 der Ortsliste ist fehlerhaft: Breite und Länge bleiben unverändert.",
+         "La ciudad n.º %1 de la lista de ciudades está mal descrita: la latitud y la longitud "
+         "no cambian.",
+         "La città n. %1 dell'elenco delle città è descritta male: latitudine e longitudine "
+         "restano invariate.",
+         "Місто № %1 у списку міст описане неправильно: широта і довгота залишаються без змін.",
+         "Город № %1 в списке городов описан неверно: широта и долгота остаются без изменений."),
     ]),
 ]
 
 # The hundred keys of the windows, then our own messages.
-KEY_COUNT = 100 + 9
+KEY_COUNT = 100 + 10
 
 
 def main():

@@ -208,6 +208,11 @@ core::TKeyTable<TLanguageTexts> BuildKeys() {
        "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les secondes (0 à "
        "59) de la ville sont hors limites.",
        {Message(&LT::CityOutOfRange)}},
+      {"messages",
+       "e10",
+       "La ville n° %1 de la liste des villes est mal décrite : latitude et longitude restent "
+       "inchangées.",
+       {Message(&LT::CityLineMalformed)}},
   };
 }
 

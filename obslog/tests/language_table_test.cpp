@@ -311,6 +311,12 @@ TEST(PellaryLanguageTable, OwnMessagesInTheInterfacesLanguage) {
        "города выходят за пределы.",
        "The city's degrees (0 to 90 in latitude, 0 to 180 in longitude), minutes and seconds (0 "
        "to 59) are out of range."},
+      {&TLanguageTexts::CityLineMalformed,
+       {"2"},
+       "La ville n° 2 de la liste des villes est mal décrite : latitude et longitude restent "
+       "inchangées.",
+       "Город № 2 в списке городов описан неверно: широта и долгота остаются без изменений.",
+       "City no. 2 of the city list is malformed: latitude and longitude stay unchanged."},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(kMessageKeyCount));
   for (const Case& c : cases) {

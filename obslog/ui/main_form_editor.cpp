@@ -600,9 +600,7 @@ void TForm1::DBComboBox1Change(TObject*) {
   if (!core::ReadCityLine(Database.AppDir() + core::kCityListPath, index, line)) return;
   const auto site = SiteFromCityLine(line);
   if (!site) {
-    Application->MessageBox("La ville n° " + std::to_string(index + 1) +
-                                " de la liste des villes est mal décrite : latitude et "
-                                "longitude restent inchangées.",
+    Application->MessageBox(FillMessage(texts_.CityLineMalformed, {std::to_string(index + 1)}),
                             Application->GetTitle(), MB_ICONWARNING);
     return;
   }
