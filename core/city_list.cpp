@@ -79,24 +79,40 @@ std::string FormatCityLine(const TCityEntry& c) {
          c.LongitudeHemisphere;
 }
 
-std::string ValidateCityEntry(const TCityEntry& c) {
-  if (c.Name.empty()) return kEmptyFieldsMessage;
-  if (HasSeparatorOrLineBreak(c.Name))
-    return "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.";
+TCityRefusal CheckCityEntry(const TCityEntry& c) {
+  if (c.Name.empty()) return TCityRefusal::EmptyName;
+  if (HasSeparatorOrLineBreak(c.Name)) return TCityRefusal::NameSeparator;
   if (HasSeparatorOrLineBreak(c.LatitudeHemisphere) ||
       HasSeparatorOrLineBreak(c.LongitudeHemisphere))
-    return "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.";
+    return TCityRefusal::HemisphereSeparator;
   std::string bytes;
-  if (!Utf8ToCp1252(FormatCityLine(c), bytes))
-    return "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
-           "enregistrer.";
+  if (!Utf8ToCp1252(FormatCityLine(c), bytes)) return TCityRefusal::Unencodable;
   // A site off the globe would be read back by both programs as a wrong place.
   auto inRange = [](int v, int max) { return v >= 0 && v <= max; };
   if (!inRange(c.LatitudeDegrees, 90) || !inRange(c.LongitudeDegrees, 180) ||
       !inRange(c.LatitudeMinutes, 59) || !inRange(c.LatitudeSeconds, 59) ||
       !inRange(c.LongitudeMinutes, 59) || !inRange(c.LongitudeSeconds, 59))
-    return "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les secondes "
-           "(0 à 59) de la ville sont hors limites.";
+    return TCityRefusal::OutOfRange;
+  return TCityRefusal::None;
+}
+
+std::string ValidateCityEntry(const TCityEntry& c) {
+  switch (CheckCityEntry(c)) {
+    case TCityRefusal::None:
+      break;
+    case TCityRefusal::EmptyName:
+      return kEmptyFieldsMessage;
+    case TCityRefusal::NameSeparator:
+      return "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.";
+    case TCityRefusal::HemisphereSeparator:
+      return "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.";
+    case TCityRefusal::Unencodable:
+      return "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
+             "enregistrer.";
+    case TCityRefusal::OutOfRange:
+      return "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les secondes "
+             "(0 à 59) de la ville sont hors limites.";
+  }
   return std::string();
 }
 

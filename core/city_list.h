@@ -41,9 +41,19 @@ void ApplyCityLine(const std::string& line, TSiteFields& fields);
 
 // "Name;45;45;0;N;4;50;0;E".
 std::string FormatCityLine(const TCityEntry& city);
-// Why the city cannot be added (a French message for the user), or empty when it can: an empty
-// name, a ";" or a line break in a text (it would shift the fields of the line or split it, for
-// both programs), or a character the 8-bit list cannot store.
+// Why the city cannot be added: an empty name, a ";" or a line break in a text (it would shift
+// the fields of the line or split it, for both programs), a character the 8-bit list cannot
+// store, or a site off the globe. A program says it in its own words.
+enum class TCityRefusal {
+  None,
+  EmptyName,
+  NameSeparator,
+  HemisphereSeparator,
+  Unencodable,
+  OutOfRange
+};
+TCityRefusal CheckCityEntry(const TCityEntry& city);
+// The same as a French message for the user, or empty when the city can be added.
 std::string ValidateCityEntry(const TCityEntry& city);
 // Appends the city as one whole line. A file that does not end with a line break gets one first,
 // so that the last city stays intact. Throws Error when the entry is refused or the file is

@@ -232,9 +232,93 @@ TEXTS = [
          "Copia il resoconto negli appunti", "Копіювати звіт у буфер обміну",
          "Копировать отчёт в буфер обмена"),
     ]),
+    # Our own messages, which no window caption holds; "%1", "%2", "%3" stand for what each
+    # names (a value, a field's label, a width, a file).
+    ("messages", [
+        ("e1", "« %1 » est trop long pour le champ « %2 » : %3 caractères au plus.",
+         "\"%1\" is too long for the field \"%2\": %3 characters at most.",
+         "„%1“ ist zu lang für das Feld „%2“: höchstens %3 Zeichen.",
+         "«%1» es demasiado largo para el campo «%2»: %3 caracteres como máximo.",
+         "«%1» è troppo lungo per il campo «%2»: al massimo %3 caratteri.",
+         "Значення «%1» задовге для поля «%2»: не більше %3 символів.",
+         "Значение «%1» слишком длинное для поля «%2»: не более %3 символов."),
+        ("e2", "Le caractère \";\" et les retours à la ligne ne sont pas admis : « %1 ».",
+         "The character \";\" and line breaks are not allowed: \"%1\".",
+         "Das Zeichen „;“ und Zeilenumbrüche sind nicht erlaubt: „%1“.",
+         "No se admiten el carácter \";\" ni los saltos de línea: «%1».",
+         "Il carattere \";\" e gli a capo non sono ammessi: «%1».",
+         "Символ \";\" і розриви рядків не допускаються: «%1».",
+         "Символ \";\" и переводы строки не допускаются: «%1»."),
+        ("e3", "Le nom du modèle doit être un simple nom de fichier : « %1 ».",
+         "The template name must be a plain file name: \"%1\".",
+         "Der Vorlagenname muss ein einfacher Dateiname sein: „%1“.",
+         "El nombre de la plantilla debe ser un simple nombre de archivo: «%1».",
+         "Il nome del modello deve essere un semplice nome di file: «%1».",
+         "Назва шаблону має бути простою назвою файлу: «%1».",
+         "Имя шаблона должно быть простым именем файла: «%1»."),
+        ("e4", "Le fichier %1 est introuvable : lancez Pellary depuis Noctilane pour l'écrire.",
+         "The file %1 cannot be found: start Pellary from Noctilane to write it.",
+         "Die Datei %1 wurde nicht gefunden: Starten Sie Pellary aus Noctilane, um sie zu "
+         "schreiben.",
+         "No se encuentra el archivo %1: inicie Pellary desde Noctilane para escribirlo.",
+         "Il file %1 non è stato trovato: avviare Pellary da Noctilane per scriverlo.",
+         "Файл %1 не знайдено: запустіть Pellary з Noctilane, щоб його записати.",
+         "Файл %1 не найден: запустите Pellary из Noctilane, чтобы записать его."),
+        ("e5", "Le champ '%1' doit avoir une valeur.", "The field '%1' must have a value.",
+         "Das Feld „%1“ muss einen Wert haben.", "El campo «%1» debe tener un valor.",
+         "Il campo «%1» deve avere un valore.", "Поле «%1» повинно мати значення.",
+         "Поле «%1» должно иметь значение."),
+        ("e6", "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.",
+         "The city name may contain neither \";\" nor a line break.",
+         "Der Ortsname darf weder „;“ noch einen Zeilenumbruch enthalten.",
+         "El nombre de la ciudad no puede contener \";\" ni saltos de línea.",
+         "Il nome della città non può contenere né \";\" né a capo.",
+         "Назва міста не може містити ні \";\", ні розриву рядка.",
+         "Название города не может содержать ни \";\", ни перевода строки."),
+        ("e7", "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
+         "enregistrer.",
+         "The city name contains a character that the city list cannot store.",
+         "Der Ortsname enthält ein Zeichen, das die Ortsliste nicht speichern kann.",
+         "El nombre de la ciudad contiene un carácter que la lista de ciudades no puede guardar.",
+         "Il nome della città contiene un carattere che l'elenco delle città non può registrare.",
+         "Назва міста містить символ, який список міст не може зберегти.",
+         "Название города содержит символ, который список городов не может сохранить."),
+        ("e8", "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.",
+         "The hemispheres may contain neither \";\" nor a line break.",
+         "Die Hemisphären dürfen weder „;“ noch einen Zeilenumbruch enthalten.",
+         "Los hemisferios no pueden contener \";\" ni saltos de línea.",
+         "Gli emisferi non possono contenere né \";\" né a capo.",
+         "Півкулі не можуть містити ні \";\", ні розриву рядка.",
+         "Полушария не могут содержать ни \";\", ни перевода строки."),
+        ("e9", "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les "
+         "secondes (0 à 59) de la ville sont hors limites.",
+         "The city's degrees (0 to 90 in latitude, 0 to 180 in longitude), minutes and seconds "
+         "(0 to 59) are out of range.",
+         "Die Grad (0 bis 90 in der Breite, 0 bis 180 in der Länge), Minuten und Sekunden "
+         "(0 bis 59) des Ortes liegen außerhalb der Grenzen.",
+         "Los grados (0 a 90 en latitud, 0 a 180 en longitud), los minutos y los segundos "
+         "(0 a 59) de la ciudad están fuera de los límites.",
+         "I gradi (da 0 a 90 in latitudine, da 0 a 180 in longitudine), i minuti e i secondi "
+         "(da 0 a 59) della città sono fuori dai limiti.",
+         "Градуси (від 0 до 90 за широтою, від 0 до 180 за довготою), хвилини та секунди "
+         "(від 0 до 59) міста виходять за межі.",
+         "Градусы (от 0 до 90 по широте, от 0 до 180 по долготе), минуты и секунды "
+         "(от 0 до 59) города выходят за пределы."),
+        ("e10", "La ville n° %1 de la liste des villes est mal décrite : latitude et longitude "
+         "restent inchangées.",
+         "City no. %1 of the city list is malformed: latitude and longitude stay unchanged.",
+         "Der Ort Nr. %1 der Ortsliste ist fehlerhaft: Breite und Länge bleiben unverändert.",
+         "La ciudad n.º %1 de la lista de ciudades está mal descrita: la latitud y la longitud "
+         "no cambian.",
+         "La città n. %1 dell'elenco delle città è descritta male: latitudine e longitudine "
+         "restano invariate.",
+         "Місто № %1 у списку міст описане неправильно: широта і довгота залишаються без змін.",
+         "Город № %1 в списке городов описан неверно: широта и долгота остаются без изменений."),
+    ]),
 ]
 
-KEY_COUNT = 100
+# The hundred keys of the windows, then our own messages.
+KEY_COUNT = 100 + 10
 
 
 def main():

@@ -231,7 +231,13 @@ void TFieldDataLink::UpdateRecord() {
   if (!modified_ || !s || !s->Editing() || !OnUpdateData) return;
   // Cleared first: the field's change event reloads the control with what was stored.
   modified_ = false;
-  s->SetFieldText(fieldName_, OnUpdateData());
+  try {
+    s->SetFieldText(fieldName_, OnUpdateData());
+  } catch (...) {
+    // Refused: the editor still holds a text the field does not, for the next post.
+    modified_ = true;
+    throw;
+  }
 }
 
 void TFieldDataLink::FieldMayHaveChanged() {

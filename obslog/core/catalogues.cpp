@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "obslog/core/report_columns.h"
 
 namespace obslog {
 
@@ -72,15 +73,58 @@ CatalogueValues MapCatalogueLine(Catalogue catalogue, const std::string& line) {
   return v;
 }
 
-std::string ValidateOwnObject(const OwnObject& o) {
-  if (o.number.empty()) return "Veuillez remplir tous les Champs";
+std::vector<std::pair<std::string, std::string>> ReportValues(const CatalogueValues& v) {
+  std::vector<std::pair<std::string, std::string>> values = {{"objet_obs", v.objet_obs},
+                                                             {"constell", v.constell}};
+  if (v.type) values.emplace_back("type", *v.type);
+  for (const auto& [column, text] :
+       {std::pair{"AD", &v.AD}, std::pair{"DEC", &v.DEC}, std::pair{"magnitude", &v.magnitude},
+        std::pair{"dimensions", &v.dimensions}})
+    values.emplace_back(column, *text);
+  return values;
+}
+
+namespace {
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+}  // namespace
+
+bool ReadCatalogueLines(const std::string& path, std::vector<std::string>& lines,
+                        std::string* error) {
+  std::string bytes;
+  if (!core::ReadFileBytes(path, bytes, error)) return false;
+  if (std::string_view(bytes).substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    lines = core::SplitLines(std::string_view(bytes).substr(kUtf8Mark.size()));
+    return true;
+  }
+  lines = core::SplitLines(bytes);
+  for (std::string& line : lines) line = core::Cp1252ToUtf8(line);
+  return true;
+}
+
+OwnObjectRefusal CheckOwnObject(const OwnObject& o) {
+  using Kind = OwnObjectRefusal::Kind;
+  if (o.number.empty()) return {Kind::MissingNumber, {}, {}, 0};
   for (const std::string* text :
-       {&o.number, &o.constell, &o.type, &o.magnitude, &o.ra, &o.dec, &o.size, &o.name}) {
-    if (text->find_first_of(";\r\n") != std::string::npos)
-      return "Le caractère \";\" et les retours à la ligne ne sont pas admis : « " + *text + " ».";
-    std::string encoded;
-    if (!core::Utf8ToCp1252(*text, encoded))
-      return "« " + *text + " » contient un caractère que le catalogue ne peut pas enregistrer.";
+       {&o.number, &o.constell, &o.type, &o.magnitude, &o.ra, &o.dec, &o.size, &o.name})
+    if (text->find_first_of(";\r\n") != std::string::npos) return {Kind::Separator, *text, {}, 0};
+  // What a pick of the object would write, checked as the report holds it.
+  if (const auto overlong =
+          FindOverlongValue(ReportValues(MapCatalogueLine(Catalogue::Own, FormatOwnObject(o)))))
+    return {Kind::TooLong, overlong->text, overlong->column, overlong->width};
+  return {};
+}
+
+std::string OwnObjectRefusalMessage(const OwnObjectRefusal& refusal, const TLanguageTexts& texts,
+                                    std::string_view label) {
+  switch (refusal.kind) {
+    case OwnObjectRefusal::Kind::None:
+      break;
+    case OwnObjectRefusal::Kind::MissingNumber:
+      return "Veuillez remplir tous les Champs";
+    case OwnObjectRefusal::Kind::Separator:
+      return FillMessage(texts.SeparatorRefused, {refusal.text});
+    case OwnObjectRefusal::Kind::TooLong:
+      return FillMessage(texts.ValueTooLong, {refusal.text, label, std::to_string(refusal.width)});
   }
   return {};
 }
@@ -96,20 +140,28 @@ std::string FormatOwnObject(const OwnObject& o) {
 }
 
 bool AppendOwnObject(const std::string& path, const OwnObject& object, std::string* error) {
-  const std::string why = ValidateOwnObject(object);
-  if (!why.empty()) {
-    if (error) *error = why;
+  if (const OwnObjectRefusal refusal = CheckOwnObject(object)) {
+    if (error) *error = OwnObjectRefusalMessage(refusal, FrenchTexts(), refusal.column);
     return false;
   }
-  std::string line;
-  core::Utf8ToCp1252(FormatOwnObject(object), line);
+  const std::string line = FormatOwnObject(object);
   std::string existing;
   if (core::FileExists(path)) {
     if (!core::ReadFileBytes(path, existing, error)) return false;
   }
   // The last object stays whole when the file lacks its final line break.
   const bool needsBreak = !existing.empty() && existing.back() != '\n' && existing.back() != '\r';
-  return core::AppendFileBytes(path, (needsBreak ? "\r\n" : "") + line + "\r\n", error);
+  const std::string before = needsBreak ? "\r\n" : "";
+  const bool utf8 = std::string_view(existing).substr(0, kUtf8Mark.size()) == kUtf8Mark;
+  if (utf8) return core::AppendFileBytes(path, before + line + "\r\n", error);
+  std::string encoded;
+  if (core::Utf8ToCp1252(line, encoded))
+    return core::AppendFileBytes(path, before + encoded + "\r\n", error);
+  // A character the code page lacks: the file becomes UTF-8 as a whole, its lines and their
+  // breaks as they were.
+  std::string text(kUtf8Mark);
+  text += core::Cp1252ToUtf8(existing) + before + line + "\r\n";
+  return core::ReplaceFileAtomically(path, text, error);
 }
 
 }  // namespace obslog

@@ -52,6 +52,7 @@ ClientTable ClientTable::MakeReportTable() { return ClientTable(ReportColumns(),
 
 ClientTable::ClientTable(ClientTable&& o) noexcept
     : OnEvent(std::move(o.OnEvent)),
+      RequiredMessage(std::move(o.RequiredMessage)),
       columns_(std::move(o.columns_)),
       fieldDefs_(std::move(o.fieldDefs_)),
       fields_(std::move(o.fields_)),
@@ -273,7 +274,9 @@ void ClientTable::Post() {
   if (mode_ == TableMode::Browse) return;
   for (size_t c = 0; c < columns_.size(); ++c)
     if (columns_[c].required && pendingNull_[c])
-      throw core::Error("Le champ '" + columns_[c].name + "' doit avoir une valeur");
+      throw core::Error(RequiredMessage
+                            ? RequiredMessage(columns_[c].name)
+                            : "Le champ '" + columns_[c].name + "' doit avoir une valeur");
   if (mode_ == TableMode::Edit && !pendingModified_) {
     // Nothing changed: no new version, no log entry.
     Cancel();

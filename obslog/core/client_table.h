@@ -143,6 +143,9 @@ class ClientTable {
   // Events go to the data-aware controls, unless they are switched off (nested) during bulk
   // work such as a merge; switching them back on sends one DataChanged.
   std::function<void(TableEvent)> OnEvent;
+  // The words of a post refused for a required column without a value; unset, "Le champ 'nom'
+  // doit avoir une valeur". A program names the field as its window does, in its language.
+  std::function<std::string(const std::string& column)> RequiredMessage;
   void DisableControls() { ++disabled_; }
   void EnableControls() {
     if (disabled_ > 0 && --disabled_ == 0) Notify(TableEvent::DataChanged);

@@ -27,6 +27,8 @@ TKeyUse Title(std::string_view form, std::string_view suffix = {},
 TKeyUse Column(int column) { return {{"TForm1", "DBGrid1", P::ColumnTitle, column}}; }
 // A count prefix of the main window: a text, not a control.
 TKeyUse Prefix(std::string LT::*field) { return {{}, {}, " : ", core::TTextSource::Value, field}; }
+// One of our own messages: a text, not a control.
+TKeyUse Message(std::string LT::*field) { return {{}, {}, {}, core::TTextSource::Value, field}; }
 
 core::TKeyTable<TLanguageTexts> BuildKeys() {
   return {
@@ -170,6 +172,47 @@ core::TKeyTable<TLanguageTexts> BuildKeys() {
       {"buttons", "b4", "Ajouter la Ville", {C("TForm7", "Button1")}},
       {"buttons", "b5", "Nom de la ville", {C("TForm7", "Label1", {}, " :")}},
       {"buttons", "b6", "Copier le CROA vers le presse-papier", {C("TForm4", "Button1")}},
+      // ---- our own messages
+      {"messages",
+       "e1",
+       "« %1 » est trop long pour le champ « %2 » : %3 caractères au plus.",
+       {Message(&LT::ValueTooLong)}},
+      {"messages",
+       "e2",
+       "Le caractère \";\" et les retours à la ligne ne sont pas admis : « %1 ».",
+       {Message(&LT::SeparatorRefused)}},
+      {"messages",
+       "e3",
+       "Le nom du modèle doit être un simple nom de fichier : « %1 ».",
+       {Message(&LT::ModelNameRefused)}},
+      {"messages",
+       "e4",
+       "Le fichier %1 est introuvable : lancez Pellary depuis Noctilane pour l'écrire.",
+       {Message(&LT::LinkFileMissing)}},
+      {"messages", "e5", "Le champ '%1' doit avoir une valeur.", {Message(&LT::RequiredField)}},
+      {"messages",
+       "e6",
+       "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.",
+       {Message(&LT::CityNameSeparator)}},
+      {"messages",
+       "e7",
+       "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
+       "enregistrer.",
+       {Message(&LT::CityNameUnencodable)}},
+      {"messages",
+       "e8",
+       "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.",
+       {Message(&LT::CityHemisphereSeparator)}},
+      {"messages",
+       "e9",
+       "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les secondes (0 à "
+       "59) de la ville sont hors limites.",
+       {Message(&LT::CityOutOfRange)}},
+      {"messages",
+       "e10",
+       "La ville n° %1 de la liste des villes est mal décrite : latitude et longitude restent "
+       "inchangées.",
+       {Message(&LT::CityLineMalformed)}},
   };
 }
 
@@ -204,6 +247,29 @@ const core::TKeyTable<TLanguageTexts>& LanguageKeys() {
 
 std::string_view DeviceItemOf(std::string_view languageName) {
   return languageName == "francais" ? "APN" : "DSLR";
+}
+
+std::string FillMessage(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  // One pass over the pattern, so that an argument holding "%2" stays as it is.
+  std::string text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+        pattern[i + 1] <= '9') {
+      const size_t n = static_cast<size_t>(pattern[i + 1] - '1');
+      if (n < args.size()) {
+        text += args.begin()[n];
+        ++i;
+        continue;
+      }
+    }
+    text += pattern[i];
+  }
+  return text;
+}
+
+const TLanguageTexts& FrenchTexts() {
+  static const TLanguageTexts texts = LanguageTexts("francais", core::LanguageFile());
+  return texts;
 }
 
 TLanguageTexts LanguageTexts(std::string_view languageName, const core::LanguageFile& file,

@@ -4,6 +4,7 @@
 // titles, hints, titles of the report grid's columns) and the two count prefixes of the main
 // window. The windows take the texts through a TTextSink, by window class and control name.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,17 @@ struct TLanguageTexts {
   std::string TotalCountPrefix;          // a89 + " : "
   std::string CountLabel;                // Label63 after a load: TotalCountPrefix alone
   std::string DeviceItem;                // first item of the device box DBComboBox10
+  // Our own messages (section messages); "%1", "%2", "%3" stand for what each names.
+  std::string ValueTooLong;       // %1 the value, %2 the field's label, %3 its width
+  std::string SeparatorRefused;   // %1 the text holding ";" or a line break
+  std::string ModelNameRefused;   // %1 the name
+  std::string LinkFileMissing;    // %1 the file, with Windows separators
+  std::string RequiredField;      // %1 the field's label
+  std::string CityNameSeparator;  // the city refusals of core::CheckCityEntry
+  std::string CityNameUnencodable;
+  std::string CityHemisphereSeparator;
+  std::string CityOutOfRange;
+  std::string CityLineMalformed;  // %1 the city's number in the list, from 1
 };
 
 // The key table is data of the shared model, over TLanguageTexts.
@@ -37,13 +49,20 @@ using core::TTextProperty;
 using core::TWindowText;
 using TKeyUse = core::TKeyUse<TLanguageTexts>;
 using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
-constexpr int kLanguageKeyCount = 100;
+constexpr int kWindowKeyCount = 100;  // sections menu, main, buttons
+constexpr int kMessageKeyCount = 10;  // section messages
+constexpr int kLanguageKeyCount = kWindowKeyCount + kMessageKeyCount;
 // In the order of the files: sections menu, main, buttons.
 const core::TKeyTable<TLanguageTexts>& LanguageKeys();
 
 // The first item of the device box for a language name: "APN" in French, "DSLR" for any other
 // name, known or not.
 std::string_view DeviceItemOf(std::string_view languageName);
+
+// `pattern` with "%1", "%2", ... replaced by the arguments in order (each once, where it stands).
+std::string FillMessage(std::string_view pattern, std::initializer_list<std::string_view> args);
+// Every text in French, as without a language file.
+const TLanguageTexts& FrenchTexts();
 
 // Every text of the language `languageName` read from `file` (without a file, every default):
 // the window texts go to `sink` in the order of the table, the others are returned. Values lose

@@ -1,5 +1,7 @@
 #include "obslog/core/report_columns.h"
 
+#include "core/text.h"
+
 namespace obslog {
 
 namespace {
@@ -153,6 +155,19 @@ int ReportColumnWidth(std::string_view name) {
   for (const ColumnDef& c : ReportColumns())
     if (c.name == name) return c.width;
   return 0;
+}
+
+bool FitsReportColumn(std::string_view column, std::string_view utf8) {
+  const int width = ReportColumnWidth(column);
+  return width <= 0 || core::CharCount(utf8) <= static_cast<size_t>(width);
+}
+
+std::optional<OverlongValue> FindOverlongValue(
+    const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [column, text] : values)
+    if (!FitsReportColumn(column, text))
+      return OverlongValue{column, text, ReportColumnWidth(column)};
+  return std::nullopt;
 }
 
 }  // namespace obslog

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace obslog {
@@ -31,6 +33,19 @@ const std::vector<FieldDef>& ReportFields();
 
 // The width in characters of a report column, 0 for the memo, the picture and unknown names.
 int ReportColumnWidth(std::string_view name);
+
+// A text with more characters than its report column holds: a value on its way into a report
+// is refused whole rather than cut.
+struct OverlongValue {
+  std::string column;
+  std::string text;
+  int width = 0;
+};
+// Whether `utf8` fits the report column `column` (a column without a width takes any length).
+bool FitsReportColumn(std::string_view column, std::string_view utf8);
+// The first of the (column, text) pairs whose text does not fit its column, or none.
+std::optional<OverlongValue> FindOverlongValue(
+    const std::vector<std::pair<std::string, std::string>>& values);
 
 constexpr int kReportColumnCount = 71;
 constexpr int kReportFieldCount = 70;

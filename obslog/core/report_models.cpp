@@ -26,11 +26,10 @@ const std::vector<ModelKey>& ModelKeys() {
   return kKeys;
 }
 
-std::string ValidateModelName(const std::string& name) {
+std::string ValidateModelName(const std::string& name, const TLanguageTexts& texts) {
   if (name.empty()) return ">> ERROR : Missing Name";
-  const std::string refused =
-      "Le nom du modèle doit être un simple nom de fichier : « " + name + " ».";
-  if (name == "." || name == ".." || name.find("..") != std::string::npos) return refused;
+  const std::string refused = FillMessage(texts.ModelNameRefused, {name});
+  if (name == "." || name == ".." || !core::IsValidUtf8(name)) return refused;
   for (const unsigned char c : name)
     if (c < 0x20 || c == 0x7F ||
         std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos)
@@ -43,8 +42,7 @@ std::string ValidateModelName(const std::string& name) {
       "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
   for (const char* device : kDevices)
     if (stem == device) return refused;
-  std::string encoded;
-  if (!core::Utf8ToCp1252(name, encoded)) return refused;
+  // Letters of any script: the file is opened, listed and written by its Unicode name.
   return {};
 }
 

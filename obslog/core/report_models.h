@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ini_file.h"
+#include "obslog/core/language_table.h"
 #include "obslog/core/report_writers.h"
 
 namespace obslog {
@@ -19,10 +20,12 @@ struct ModelKey {
 };
 const std::vector<ModelKey>& ModelKeys();
 
-// Why `name` cannot be a model's file name (a French message), or empty: a plain file name only
-// — no folder separators, no "..", none of <>:"/\|?* nor control characters, no trailing dot or
-// blank, not a reserved device name (CON, NUL, COM1 ...).
-std::string ValidateModelName(const std::string& name);
+// Why `name` cannot be a model's file name, in words of `texts`' language (the empty name keeps
+// its own ">> ERROR : Missing Name"), or empty. Any name the file system takes as one file name
+// in DATABASE is a model's name, in any script: no folder separators, not "." or "..", none of
+// <>:"/\|?* nor control characters, no trailing dot or blank, not a reserved device name (CON,
+// NUL, COM1 ...).
+std::string ValidateModelName(const std::string& name, const TLanguageTexts& texts = FrenchTexts());
 // "DATABASE/<name>.mymod" below `dir` ("" for the current directory).
 std::string ModelPath(const std::string& dir, const std::string& name);
 

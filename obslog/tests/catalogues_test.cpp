@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include "core/text.h"
+#include "obslog/core/report_columns.h"
 
 #include "obslog/tests/test_support.h"
 #include "test_support/test_folder.h"
@@ -75,6 +79,12 @@ TEST(Catalogues, CaldwellTypeCodes) {
   EXPECT_FALSE(MapCatalogueLine(Catalogue::Caldwell, "1;C 1;Céphée;xx").type);
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 OwnObject Object(std::string number, std::string constell = "", std::string name = "") {
   OwnObject o;
   o.number = std::move(number);
@@ -84,16 +94,20 @@ OwnObject Object(std::string number, std::string constell = "", std::string name
 }
 
 TEST(Catalogues, AddingToTheOwnCatalogue) {
+  using Kind = OwnObjectRefusal::Kind;
   OwnObject onlyNumber = Object("HD 1");
-  EXPECT_EQ(ValidateOwnObject(onlyNumber), "");
+  EXPECT_FALSE(CheckOwnObject(onlyNumber));
   FillMissingWithQuestionMarks(onlyNumber);
   EXPECT_EQ(FormatOwnObject(onlyNumber), "HD 1;?;?;?;?;?;?;?");
   EXPECT_EQ(CatalogueItem(Catalogue::Own, FormatOwnObject(onlyNumber)), "HD 1  ?");
 
-  EXPECT_EQ(ValidateOwnObject(Object("")), "Veuillez remplir tous les Champs");
-  EXPECT_NE(ValidateOwnObject(Object("A;B")), "");
-  EXPECT_NE(ValidateOwnObject(Object("A", "", "x\ny")), "");
-  EXPECT_NE(ValidateOwnObject(Object("Сириус")), "");
+  EXPECT_EQ(CheckOwnObject(Object("")).kind, Kind::MissingNumber);
+  EXPECT_EQ(OwnObjectRefusalMessage(CheckOwnObject(Object("")), FrenchTexts(), ""),
+            "Veuillez remplir tous les Champs");
+  EXPECT_EQ(CheckOwnObject(Object("A;B")).kind, Kind::Separator);
+  EXPECT_EQ(CheckOwnObject(Object("A", "", "x\ny")).kind, Kind::Separator);
+  // Any script: the file takes what Windows-1252 lacks in UTF-8.
+  EXPECT_FALSE(CheckOwnObject(Object("Сириус", "Лебідь", "Туманність")));
 
   const nltest::TestFolder dirFolder;
   const std::string dir = dirFolder.Path();
@@ -110,6 +124,110 @@ TEST(Catalogues, AddingToTheOwnCatalogue) {
   EXPECT_FALSE(AppendOwnObject(path, Object("B;2"), &error));
   EXPECT_EQ(test::ReadBytes(path), "A 1;Lyre;;;;;;\r\nV\xE9ga;;;;;;;\r\n");
   std::filesystem::remove_all(dir);
+}
+
+// The file stays 8-bit while every character fits, byte for byte; the first object that needs
+// more makes the whole file UTF-8 after its mark, and every line reads back as it was.
+TEST(Catalogues, TheOwnCatalogueTakesEveryScript) {
+  const nltest::TestFolder dirFolder;
+  const std::string path = dirFolder.Path() + "/autres.csv";
+  // A French file as the program always wrote it, an LF line and no final break among it.
+  const std::string french =
+      "HR 7417;Cygne;Etoile double;3.1;19h30m43s;+27\xB0"
+      "57'35\";0.6;Albir\xE9o\r\nM 57;Lyre\nNGC 7000;Cygne";
+  std::string error;
+  ASSERT_TRUE(core::ReplaceFileAtomically(path, french, &error));
+  ASSERT_TRUE(AppendOwnObject(path, Object("Œil", "Céphée", "Nébuleuse"), &error)) << error;
+  EXPECT_EQ(test::ReadBytes(path), french +
+                                       "\r\n\x8C"
+                                       "il;C\xE9ph\xE9"
+                                       "e;;;;;;N\xE9"
+                                       "buleuse\r\n");
+
+  std::vector<std::string> before;
+  ASSERT_TRUE(ReadCatalogueLines(path, before, &error)) << error;
+  OwnObject swan = Object("Sh2-101", "Лебідь", "Тюльпан");
+  swan.type = "Туманність";
+  ASSERT_TRUE(AppendOwnObject(path, swan, &error)) << error;
+  const std::string bytes = test::ReadBytes(path);
+  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  std::vector<std::string> after;
+  ASSERT_TRUE(ReadCatalogueLines(path, after, &error)) << error;
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+  EXPECT_EQ(after.back(), "Sh2-101;Лебідь;Туманність;;;;;Тюльпан");
+  EXPECT_EQ(after[0], "HR 7417;Cygne;Etoile double;3.1;19h30m43s;+27°57'35\";0.6;Albiréo");
+  const CatalogueValues picked = MapCatalogueLine(Catalogue::Own, after.back());
+  EXPECT_EQ(picked.constell, "Лебідь");
+  EXPECT_EQ(picked.type, "Туманність");
+  EXPECT_EQ(picked.objet_obs, "Sh2-101  Тюльпан");
+  // A later French object is one more UTF-8 line.
+  ASSERT_TRUE(AppendOwnObject(path, Object("Véga"), &error)) << error;
+  EXPECT_EQ(test::ReadBytes(path), bytes + "Véga;;;;;;;\r\n");
+}
+
+// Each value an own object gives a report fits its column, the number and the name (with two
+// blanks) together in objet_obs: the longest that fits is taken, one character more refused.
+TEST(Catalogues, AnOwnObjectLongerThanItsReportColumnIsRefused) {
+  using Kind = OwnObjectRefusal::Kind;
+  const std::string tulip = "Tulip Nebula, faint emission nebula near Eta Cygni and the Cygnus X-1";
+  ASSERT_GT(core::CharCount(tulip), 64u);
+  struct Case {
+    OwnObject object;
+    Kind kind;
+    const char* column;
+  };
+  auto with = [](std::string OwnObject::*member, std::string text) {
+    OwnObject o = Object("X");
+    o.*member = std::move(text);
+    return o;
+  };
+  const Case cases[] = {
+      {Object("Sh2-101", "", tulip), Kind::TooLong, "objet_obs"},
+      {Object("Sh2-101", "Cygnus (the Swan constellation)"), Kind::TooLong, "constell"},
+      {Object(std::string(30, 'N'), "", std::string(32, 'n')), Kind::None, ""},
+      {Object(std::string(30, 'N'), "", std::string(33, 'n')), Kind::TooLong, "objet_obs"},
+      {Object("Х", "Лебідь", Repeat("ж", 61)), Kind::None, ""},
+      {Object("Хі", "Лебідь", Repeat("ж", 61)), Kind::TooLong, "objet_obs"},
+      {Object("X", std::string(24, 'c')), Kind::None, ""},
+      {with(&OwnObject::type, std::string(65, 't')), Kind::TooLong, "type"},
+      {with(&OwnObject::magnitude, std::string(65, '9')), Kind::TooLong, "magnitude"},
+      {with(&OwnObject::ra, std::string(25, 'h')), Kind::TooLong, "AD"},
+      {with(&OwnObject::dec, std::string(25, 'd')), Kind::TooLong, "DEC"},
+      {with(&OwnObject::size, std::string(65, 's')), Kind::TooLong, "dimensions"},
+      {with(&OwnObject::dec, std::string(24, 'd')), Kind::None, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(FormatOwnObject(c.object));
+    const OwnObjectRefusal refusal = CheckOwnObject(c.object);
+    EXPECT_EQ(refusal.kind, c.kind);
+    EXPECT_EQ(refusal.column, c.column);
+  }
+  const OwnObjectRefusal swan =
+      CheckOwnObject(Object("Sh2-101", "Cygnus (the Swan constellation)"));
+  EXPECT_EQ(OwnObjectRefusalMessage(swan, FrenchTexts(), "Constellation"),
+            "« Cygnus (the Swan constellation) » est trop long pour le champ « Constellation » : "
+            "24 caractères au plus.");
+  // Nothing of a refused object reaches the file.
+  const nltest::TestFolder dirFolder;
+  const std::string path = dirFolder.Path() + "/autres.csv";
+  std::string error;
+  EXPECT_FALSE(AppendOwnObject(path, Object("Sh2-101", "", tulip), &error));
+  EXPECT_NE(error.find("objet_obs"), std::string::npos) << error;
+  EXPECT_FALSE(core::FileExists(path));
+}
+
+// What a pick writes, checked as the report holds it: characters, not bytes.
+TEST(Catalogues, OverlongValuesAreFoundByCharacters) {
+  EXPECT_FALSE(FindOverlongValue(
+      {{"constell", std::string(24, 'x')}, {"commentaires", std::string(5000, 'c')}}));
+  EXPECT_FALSE(FindOverlongValue({{"constell", "Лебідь Лебідь Лебідь Леб"}}));  // 24 characters
+  const auto over = FindOverlongValue(
+      {{"AD", "19h30m"}, {"objet_obs", std::string(65, 'o')}, {"constell", std::string(25, 'c')}});
+  ASSERT_TRUE(over);
+  EXPECT_EQ(over->column, "objet_obs");
+  EXPECT_EQ(over->width, 64);
+  EXPECT_EQ(over->text, std::string(65, 'o'));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <set>
 
+#include "core/city_list.h"
 #include "obslog/tests/test_support.h"
 #include "test_support/test_folder.h"
 
@@ -66,8 +68,10 @@ TEST(PellaryLanguageTable, KeysAreDistinctAndTargetKnownWindows) {
     for (const TKeyUse& use : key.Uses) {
       const bool prefix = use.Field == &TLanguageTexts::FoundCountPrefix ||
                           use.Field == &TLanguageTexts::TotalCountPrefix;
-      if (prefix) {
-        EXPECT_TRUE(use.Form.empty());
+      // Our own messages are texts of their own section, on no window.
+      EXPECT_EQ(key.Section == "messages", use.Form.empty() && !prefix);
+      if (use.Form.empty()) {
+        EXPECT_NE(use.Field, nullptr);
         continue;
       }
       EXPECT_TRUE(windows.count(std::string(use.Form))) << use.Form;
@@ -79,6 +83,9 @@ TEST(PellaryLanguageTable, KeysAreDistinctAndTargetKnownWindows) {
     }
   }
   EXPECT_EQ(keys.size(), static_cast<size_t>(kLanguageKeyCount));
+  EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                          [](const std::string& k) { return k.rfind("messages/", 0) == 0; }),
+            kMessageKeyCount);
   // The date column keeps its design title.
   EXPECT_EQ(columns, (std::set<int>{0, 2, 3, 4, 5}));
   for (const char* absent :
@@ -228,6 +235,107 @@ TEST(PellaryLanguageTable, LoadsByNameFromTheProgramFolder) {
     EXPECT_EQ(t->TotalCountPrefix, defaults.TotalCountPrefix);
     EXPECT_EQ(t->DeviceItem, "DSLR");
   }
+}
+
+// Each of our own messages, from the language files the program ships, in French (the
+// defaults: no file) and in Russian and English, with what it names put in its place.
+TEST(PellaryLanguageTable, OwnMessagesInTheInterfacesLanguage) {
+  auto file = [](const char* code) {
+    return core::LanguageFile::Open(
+        nltest::SourcePath(std::string("data/LANG/language_cr_") + code + ".ini").string());
+  };
+  const TLanguageTexts french = LanguageTexts("francais", core::LanguageFile());
+  const TLanguageTexts shippedFrench = LanguageTexts("francais", file("fr"));
+  const TLanguageTexts russian = LanguageTexts("russe", file("ru"));
+  const TLanguageTexts english = LanguageTexts("anglais", file("uk"));
+  struct Case {
+    std::string TLanguageTexts::*field;
+    std::initializer_list<std::string_view> args;
+    const char* french;
+    const char* russian;
+    const char* english;
+  };
+  const Case cases[] = {
+      {&TLanguageTexts::ValueTooLong,
+       {"Cygnus (the Swan constellation)", "Созвездие", "24"},
+       "« Cygnus (the Swan constellation) » est trop long pour le champ « Созвездие » : 24 "
+       "caractères au plus.",
+       "Значение «Cygnus (the Swan constellation)» слишком длинное для поля «Созвездие»: не более "
+       "24 символов.",
+       "\"Cygnus (the Swan constellation)\" is too long for the field \"Созвездие\": 24 characters "
+       "at most."},
+      {&TLanguageTexts::SeparatorRefused,
+       {"Лебідь;Ліра"},
+       "Le caractère \";\" et les retours à la ligne ne sont pas admis : « Лебідь;Ліра ».",
+       "Символ \";\" и переводы строки не допускаются: «Лебідь;Ліра».",
+       "The character \";\" and line breaks are not allowed: \"Лебідь;Ліра\"."},
+      {&TLanguageTexts::ModelNameRefused,
+       {"Київ/дача"},
+       "Le nom du modèle doit être un simple nom de fichier : « Київ/дача ».",
+       "Имя шаблона должно быть простым именем файла: «Київ/дача».",
+       "The template name must be a plain file name: \"Київ/дача\"."},
+      {&TLanguageTexts::LinkFileMissing,
+       {"C:\\Pellary\\DATABASE\\linkpellary.INI"},
+       "Le fichier C:\\Pellary\\DATABASE\\linkpellary.INI est introuvable : lancez Pellary depuis "
+       "Noctilane pour l'écrire.",
+       "Файл C:\\Pellary\\DATABASE\\linkpellary.INI не найден: запустите Pellary из Noctilane, "
+       "чтобы записать его.",
+       "The file C:\\Pellary\\DATABASE\\linkpellary.INI cannot be found: start Pellary from "
+       "Noctilane to write it."},
+      {&TLanguageTexts::RequiredField,
+       {"Название отчёта"},
+       "Le champ 'Название отчёта' doit avoir une valeur.",
+       "Поле «Название отчёта» должно иметь значение.",
+       "The field 'Название отчёта' must have a value."},
+      {&TLanguageTexts::CityNameSeparator,
+       {},
+       "Le nom de la ville ne peut contenir ni \";\" ni retour à la ligne.",
+       "Название города не может содержать ни \";\", ни перевода строки.",
+       "The city name may contain neither \";\" nor a line break."},
+      {&TLanguageTexts::CityNameUnencodable,
+       {},
+       "Le nom de la ville contient un caractère que la liste des villes ne peut pas "
+       "enregistrer.",
+       "Название города содержит символ, который список городов не может сохранить.",
+       "The city name contains a character that the city list cannot store."},
+      {&TLanguageTexts::CityHemisphereSeparator,
+       {},
+       "Les hémisphères ne peuvent contenir ni \";\" ni retour à la ligne.",
+       "Полушария не могут содержать ни \";\", ни перевода строки.",
+       "The hemispheres may contain neither \";\" nor a line break."},
+      {&TLanguageTexts::CityOutOfRange,
+       {},
+       "Les degrés (0 à 90 en latitude, 0 à 180 en longitude), les minutes et les secondes (0 à "
+       "59) de la ville sont hors limites.",
+       "Градусы (от 0 до 90 по широте, от 0 до 180 по долготе), минуты и секунды (от 0 до 59) "
+       "города выходят за пределы.",
+       "The city's degrees (0 to 90 in latitude, 0 to 180 in longitude), minutes and seconds (0 "
+       "to 59) are out of range."},
+      {&TLanguageTexts::CityLineMalformed,
+       {"2"},
+       "La ville n° 2 de la liste des villes est mal décrite : latitude et longitude restent "
+       "inchangées.",
+       "Город № 2 в списке городов описан неверно: широта и долгота остаются без изменений.",
+       "City no. 2 of the city list is malformed: latitude and longitude stay unchanged."},
+  };
+  ASSERT_EQ(std::size(cases), static_cast<size_t>(kMessageKeyCount));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.french);
+    EXPECT_EQ(FillMessage(french.*c.field, c.args), c.french);
+    EXPECT_EQ(shippedFrench.*c.field, french.*c.field);
+    EXPECT_EQ(FillMessage(russian.*c.field, c.args), c.russian);
+    EXPECT_EQ(FillMessage(english.*c.field, c.args), c.english);
+  }
+  // The French city texts are the shared list's own.
+  core::TCityEntry city;
+  city.Name = "Київ";
+  EXPECT_EQ(core::ValidateCityEntry(city), french.CityNameUnencodable);
+}
+
+TEST(PellaryLanguageTable, MessagesTakeWhatTheyNameOnceWhereItStands) {
+  EXPECT_EQ(FillMessage("%2 before %1", {"a", "b"}), "b before a");
+  EXPECT_EQ(FillMessage("« %1 » : %3", {"50%2", "x", "24"}), "« 50%2 » : 24");
+  EXPECT_EQ(FillMessage("%1 and %4 and 100%", {"a"}), "a and %4 and 100%");
 }
 
 TEST(PellaryLanguageTable, LanguagesOfTheMenu) {

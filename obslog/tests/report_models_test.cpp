@@ -71,14 +71,37 @@ TEST(ReportModels, CyrillicValuesAreStoredAndReadBackTheSame) {
   std::filesystem::remove_all(dir);
 }
 
+// Any name the file system takes as one file's name, in any script; the refusal in the
+// language of the texts given.
 TEST(ReportModels, NamesMustBePlainFileNames) {
-  for (const char* good : {"Newton200", "Dobson 254 (jardin)", "Lunette.80", "Célestron"})
+  for (const char* good : {"Newton200", "Dobson 254 (jardin)", "Lunette.80", "Célestron",
+                           "Київ-дача", "Модель", "Ζ 1..2", "天文"})
     EXPECT_EQ(ValidateModelName(good), "") << good;
   EXPECT_EQ(ValidateModelName(""), ">> ERROR : Missing Name");
-  for (const char* bad :
-       {"../x", "a/b", "a\\b", "..", "c:x", "a<b", "a>b", "a\"b", "a|b", "a?b", "a*b", "trail.",
-        "trail ", "CON", "nul", "com1.txt", "Lpt9", "a\tb", "Модель"})
+  for (const char* bad : {"../x", "a/b",  "a\\b",     "..",   ".",    "c:x",       "a<b",
+                          "a>b",  "a\"b", "a|b",      "a?b",  "a*b",  "trail.",    "trail ",
+                          "CON",  "nul",  "com1.txt", "Lpt9", "a\tb", "Київ/дача", "\xFF"})
     EXPECT_NE(ValidateModelName(bad), "") << bad;
+  EXPECT_EQ(ValidateModelName("a/b"),
+            "Le nom du modèle doit être un simple nom de fichier : « a/b ».");
+  TLanguageTexts russian;
+  russian.ModelNameRefused = "Имя шаблона должно быть простым именем файла: «%1».";
+  EXPECT_EQ(ValidateModelName("Київ/дача", russian),
+            "Имя шаблона должно быть простым именем файла: «Київ/дача».");
+}
+
+// A Cyrillic name is the file's own name: written, found by that name and read back.
+TEST(ReportModels, ACyrillicNameIsTheFilesName) {
+  const nltest::TestFolder dirFolder;
+  const std::string dir = dirFolder.Path();
+  std::filesystem::create_directories(dir + "/DATABASE");
+  std::string error;
+  ASSERT_TRUE(WriteReportModel(dir, "Київ-дача", {{"lieu", "Київ"}}, &error)) << error;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir + "/DATABASE"))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Київ-дача.mymod"});
+  EXPECT_EQ(ReadReportModel(core::IniFile(ModelPath(dir, "Київ-дача"))).at("lieu"), "Київ");
 }
 
 TEST(ReportModels, ImportFromTheLinkFile) {

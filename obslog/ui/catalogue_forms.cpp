@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/files.h"
+#include "obslog/core/report_columns.h"
+#include "obslog/core/report_writers.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
 #include "winui/application.h"
@@ -49,9 +53,11 @@ void TCatalogueForm::FormCreate(TObject*) {
   ComboBox1->GetItems()->Clear();
   std::vector<std::string> lines;
   std::string error;
-  if (!core::ReadTextLines(Path(catalogue_), lines, &error)) {
+  if (!ReadCatalogueLines(Path(catalogue_), lines, &error)) {
     // The program runs on with an empty list.
-    ShowMessage("Fichier introuvable : " + std::string(Path(catalogue_)));
+    std::string shown = Path(catalogue_);
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    ShowMessage("Fichier introuvable : " + shown);
     return;
   }
   for (const std::string& line : lines) ComboBox1->GetItems()->Add(CatalogueItem(catalogue_, line));
@@ -62,17 +68,14 @@ void TCatalogueForm::Button1Click(TObject*) {
   TReportSource* report = Form1 ? Form1->DataSource1 : nullptr;
   std::vector<std::string> lines;
   // No choice, an unreadable file or a report not being edited: the report stays as it was.
-  if (index >= 0 && report && report->Editing() && core::ReadTextLines(Path(catalogue_), lines) &&
+  if (index >= 0 && report && report->Editing() && ReadCatalogueLines(Path(catalogue_), lines) &&
       index < static_cast<int>(lines.size())) {
+    const auto values = ReportValues(MapCatalogueLine(catalogue_, lines[index]));
     try {
-      const CatalogueValues v = MapCatalogueLine(catalogue_, lines[index]);
-      report->SetFieldText("objet_obs", v.objet_obs);
-      report->SetFieldText("constell", v.constell);
-      if (v.type) report->SetFieldText("type", *v.type);
-      report->SetFieldText("AD", v.AD);
-      report->SetFieldText("DEC", v.DEC);
-      report->SetFieldText("magnitude", v.magnitude);
-      report->SetFieldText("dimensions", v.dimensions);
+      // A value longer than its column (a file edited by hand, an object added before the
+      // editors were limited) is said, and none of the line is written.
+      if (!Form1->RefuseOverlong(values))
+        for (const auto& [column, text] : values) report->SetFieldText(column, text);
     } catch (const std::exception&) {
       // What was written stays; the window closes all the same.
     }
@@ -131,10 +134,24 @@ TForm12::TForm12(TComponent* owner) : TForm(owner) {
   };
   int top = 8;
   int labelNo = 1;
+  // Each editor holds no more than the report column a pick of the object fills; the number
+  // and the name share objet_obs with two blanks between them (their sum is checked on "OK").
+  const int objectWidth = ReportColumnWidth("objet_obs") - 2;
+  const std::map<std::string, int> widths = {
+      {"Edit1", objectWidth},
+      {"Edit3", ReportColumnWidth("constell")},
+      {"Edit2", ReportColumnWidth("type")},
+      {"Edit6", ReportColumnWidth("magnitude")},
+      {"Edit4", ReportColumnWidth("AD")},
+      {"Edit5", ReportColumnWidth("DEC")},
+      {"Edit7", ReportColumnWidth("dimensions")},
+      {"Edit8", objectWidth},
+  };
   for (const Editor& e : editors) {
     BuildForm(*this,
               Row<TLabel>("Label" + std::to_string(labelNo++), "", {8, top + 3, 120, 16}, e.label));
     auto* edit = static_cast<TEdit*>(BuildForm(*this, Row<TEdit>(e.name, "", {130, top, 200, 22})));
+    edit->SetMaxLength(widths.at(e.name));
     if (*e.hint) {
       edit->SetHint(e.hint);
       edit->SetShowHint(true);
@@ -167,12 +184,17 @@ void TForm12::Button1Click(TObject*) {
   Edit5->SetText(object.dec);
   Edit7->SetText(object.size);
   Edit8->SetText(object.name);
-  std::string error = ValidateOwnObject(object);
-  if (error.empty() && !AppendOwnObject(kOwnCataloguePath, object, &error) && error.empty())
-    error = "Impossible d'écrire " + std::string(kOwnCataloguePath);
-  if (!error.empty()) {
-    // Nothing was written: the window stays for a correction.
-    ShowMessage(error);
+  // Refused or not written: nothing was written, and the window stays for a correction.
+  if (const OwnObjectRefusal refusal = CheckOwnObject(object)) {
+    ShowMessage(
+        OwnObjectRefusalMessage(refusal, Form1->Texts(), Form1->FieldLabel(refusal.column)));
+    return;
+  }
+  std::string error;
+  if (!AppendOwnObject(kOwnCataloguePath, object, &error)) {
+    ShowMessage(FileNotWrittenMessage(Form1->CurrentLanguage(),
+                                      core::CurrentDirectory() + "/" + kOwnCataloguePath,
+                                      SystemReason(error)));
     return;
   }
   if (Form2) Form2->FormCreate(this);

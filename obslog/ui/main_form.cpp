@@ -66,6 +66,12 @@ TForm1::TForm1(TComponent* owner)
   SetBounds(0, 0, 1010, 700);
   DataSource1 = new TReportSource(this, cds1);
   DataSource1->SetName("DataSource1");
+  DataSource1->OverlongMessage = [this](const OverlongValue& v) { return OverlongMessage(v); };
+  // A post refused for want of a name (on the navigator, on moving away, on closing) names the
+  // field by its label, in the language shown.
+  cds1.RequiredMessage = [this](const std::string& column) {
+    return FillMessage(texts_.RequiredField, {FieldLabel(column)});
+  };
   BuildMenus();
   BuildPages();
   BuildEditorPage();
@@ -543,6 +549,7 @@ void TForm1::ApplyLanguage(const std::string& name) {
   currentLanguage_ = name;
   TFormTextSink sink;
   const TLanguageTexts texts = LoadLanguageTexts(name, sink);
+  texts_ = texts;
   FoundCountPrefix = texts.FoundCountPrefix;
   TotalCountPrefix = texts.TotalCountPrefix;
   // The device box's first item names the camera as the language does.
@@ -574,15 +581,21 @@ void TForm1::ChargerunModle1Click(TObject*) {
 }
 
 void TForm1::LoadReportModel(const std::string& path) {
+  ReportTexts values;
+  try {
+    values = ReadReportModel(core::IniFile(path));
+  } catch (const std::exception&) {
+    // A model that cannot be read gives a new report without its values.
+  }
+  // A value longer than its column (a model edited by hand) is said, and no report is begun.
+  if (RefuseOverlong({values.begin(), values.end()})) return;
   PageControl1->SetActivePage(TabSheet2);
   NavigatorInsert();
   if (!DataSource1->Editing()) return;
   try {
-    const core::IniFile model(path);
-    for (const auto& [column, text] : ReadReportModel(model))
-      DataSource1->SetFieldText(column, text);
+    for (const auto& [column, text] : values) DataSource1->SetFieldText(column, text);
   } catch (const std::exception&) {
-    // A model that cannot be read leaves the new report as it is.
+    // What was written stays in the new report.
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "obslog/core/editor_lists.h"
+#include "obslog/core/language_table.h"
 #include "obslog/core/report_database.h"
 #include "obslog/core/report_writers.h"
 #include "obslog/ui/report_source.h"
@@ -148,6 +149,16 @@ class TForm1 : public winui::TForm {
   // Applies a language by name ("francais", "anglais"...): the texts, the count prefixes and the
   // device item; Label63 shows its count again.
   void ApplyLanguage(const std::string& name);
+  // The texts of that language, our own messages among them.
+  const TLanguageTexts& Texts() const { return texts_; }
+  // The label of a report field on the editor page, in the language shown, without its " :"
+  // ("Nom du CROA" for nom); the field's own name when no label shows it.
+  std::string FieldLabel(const std::string& field) const;
+  // "« value » est trop long pour le champ « label » ..." in the language shown.
+  std::string OverlongMessage(const OverlongValue& value) const;
+  // Values on their way into the report that do not all fit their columns: said with the first
+  // that does not, and true (the caller then writes none of them).
+  bool RefuseOverlong(const std::vector<std::pair<std::string, std::string>>& values) const;
   // Reloads the place list from the city list (the add-a-city window asks for it).
   void LoadCityNames();
 
@@ -206,6 +217,7 @@ class TForm1 : public winui::TForm {
   // move changed are painted in one pass at its end.
   std::unique_ptr<winui::TPaintBatch> stepPaint_;
   std::string currentLanguage_;
+  TLanguageTexts texts_ = FrenchTexts();
   std::string reportedMissing_;  // the link text whose problem was said last
   bool countShownFound_ = false;
   ExportKind lastExport_ = ExportKind::None;

@@ -599,9 +599,7 @@ void TForm1::DBComboBox1Change(TObject*) {
   if (!core::ReadCityLine(Database.AppDir() + core::kCityListPath, index, line)) return;
   const auto site = SiteFromCityLine(line);
   if (!site) {
-    Application->MessageBox("La ville n° " + std::to_string(index + 1) +
-                                " de la liste des villes est mal décrite : latitude et "
-                                "longitude restent inchangées.",
+    Application->MessageBox(FillMessage(texts_.CityLineMalformed, {std::to_string(index + 1)}),
                             Application->GetTitle(), MB_ICONWARNING);
     return;
   }
@@ -707,6 +705,32 @@ void TForm1::DBEdit48Exit(TObject*) {
 void TForm1::Image1MouseMove(TObject*, TShiftState, int, int) {
   Panel2->SetVisible(false);
   PreviewShown = false;
+}
+
+std::string TForm1::FieldLabel(const std::string& field) const {
+  std::string labelName = field == "nom"                     ? "Label1"
+                          : field == "lien"                  ? "Label56"
+                          : field == "logiciel_traitement_2" ? "Label28"
+                                                             : "";
+  for (const EditorRow& r : EditorRows())
+    if (labelName.empty() && r.field == field) labelName = r.labelName;
+  const auto* label =
+      labelName.empty() ? nullptr : dynamic_cast<const TLabel*>(FindComponent(labelName));
+  std::string text = label ? label->GetCaption() : std::string();
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+  return text.empty() ? field : text;
+}
+
+std::string TForm1::OverlongMessage(const OverlongValue& value) const {
+  return FillMessage(texts_.ValueTooLong,
+                     {value.text, FieldLabel(value.column), std::to_string(value.width)});
+}
+
+bool TForm1::RefuseOverlong(const std::vector<std::pair<std::string, std::string>>& values) const {
+  const auto overlong = FindOverlongValue(values);
+  if (!overlong) return false;
+  ShowMessage(OverlongMessage(*overlong));
+  return true;
 }
 
 }  // namespace obslog

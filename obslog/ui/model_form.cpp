@@ -226,10 +226,13 @@ void TForm5::Button1Click(TObject*) {
   // A name that is no plain file name, or a file that cannot be written: said, not hidden, and
   // the window stays with everything typed, for another name or another try.
   const std::string name = Edit1->GetText();
-  if (const std::string refused = ValidateModelName(name); !refused.empty()) {
+  if (const std::string refused = ValidateModelName(name, Form1->Texts()); !refused.empty()) {
     ShowMessage(refused);
     return;
   }
+  // A place chosen from the city list may be longer than a report's: the model would only be
+  // refused when loaded.
+  if (Form1->RefuseOverlong({values.begin(), values.end()})) return;
   std::string error;
   if (!WriteReportModel("", name, values, &error)) {
     ShowMessage(FileNotWrittenMessage(Form1->CurrentLanguage(),

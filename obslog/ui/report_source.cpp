@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "core/text.h"
+#include "obslog/core/language_table.h"
 
 namespace obslog {
 
@@ -73,6 +75,15 @@ std::string TReportSource::GetFieldText(const std::string& field) const {
 void TReportSource::DoSetFieldText(const std::string& field, const std::string& text) {
   OwnScope own(own_);
   const int column = Column(field);
+  // Editors take no more than their columns hold; a longer text comes from elsewhere (a list's
+  // item, a file, a dialog) and is refused as a whole rather than cut behind the user's back.
+  const int width = table_.Columns()[static_cast<size_t>(column)].width;
+  if (width > 0 && core::CharCount(text) > static_cast<size_t>(width)) {
+    const OverlongValue value{field, text, width};
+    throw core::Error(OverlongMessage ? OverlongMessage(value)
+                                      : FillMessage(FrenchTexts().ValueTooLong,
+                                                    {text, field, std::to_string(width)}));
+  }
   if (text.empty())
     table_.SetColumnValue(column, std::nullopt);
   else

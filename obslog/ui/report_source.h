@@ -3,6 +3,7 @@
 // the source's states, its moves, changes, filter and record count. Changes made on the table
 // directly (by another window through the field objects) reach the controls too.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class TReportSource : public winui::TDataSource {
   ~TReportSource() override;
 
   ClientTable& Table() const { return table_; }
+
+  // A text longer than its column is refused whole, never cut: with these words (the program's
+  // language), or French ones when unset.
+  std::function<std::string(const OverlongValue& value)> OverlongMessage;
   bool CanModify() const override { return !table_.ReadOnly(); }
 
  protected:

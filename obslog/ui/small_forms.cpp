@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/ini_file.h"
 #include "obslog/core/instrument_calc.h"
+#include "obslog/core/report_columns.h"
 #include "obslog/core/report_models.h"
 #include "obslog/ui/forms.h"
 #include "obslog/ui/main_form.h"
@@ -104,22 +105,29 @@ void TForm6::Button1Click(TObject*) {
   // of empty values.
   const std::string linkPath = Form1->Database.AppDir() + kLinkFilePath;
   if (!core::FileExists(linkPath)) {
-    ShowMessage("Le fichier " + std::string(kLinkFilePath) +
-                " est introuvable : lancez Pellary depuis Noctilane pour l'écrire.");
+    std::string shown = linkPath;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    ShowMessage(FillMessage(Form1->Texts().LinkFileMissing, {shown}));
     return;
   }
+  ReportTexts values;
+  try {
+    LinkImportChoice choice;
+    choice.dateTime = CheckBox1->GetChecked();
+    choice.site = CheckBox3->GetChecked();
+    choice.body = CheckBox2->GetChecked();
+    choice.bodyText = planimp->GetText();
+    values = ImportFromLinkFile(core::IniFile(linkPath), choice);
+  } catch (const std::exception&) {
+    // An unreadable link file gives a new report without its values.
+  }
+  // A value longer than its column is said, and no report is begun: the window stays.
+  if (Form1->RefuseOverlong({values.begin(), values.end()})) return;
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
   Form1->NavigatorInsert();
   if (Form1->DataSource1->Editing()) {
     try {
-      const core::IniFile link(linkPath);
-      LinkImportChoice choice;
-      choice.dateTime = CheckBox1->GetChecked();
-      choice.site = CheckBox3->GetChecked();
-      choice.body = CheckBox2->GetChecked();
-      choice.bodyText = planimp->GetText();
-      for (const auto& [column, text] : ImportFromLinkFile(link, choice))
-        Form1->DataSource1->SetFieldText(column, text);
+      for (const auto& [column, text] : values) Form1->DataSource1->SetFieldText(column, text);
     } catch (const std::exception&) {
       // The new report keeps what could be written.
     }
@@ -141,12 +149,26 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
                        Row(&TForm7::Button1, "Button1", "", {100, 120, 130, 26}, "Ajouter la Ville")
                            .On(&TForm7::Button1Click),
                    });
+  // A city's name fills a report's place: no longer than that column holds.
+  ville->SetMaxLength(ReportColumnWidth("lieu"));
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
 void TForm7::FormShow(TObject*) { ClearCityFields(*this); }
 
 void TForm7::Button1Click(TObject*) {
+  // The list is shared and stays 8-bit; its refusals are said in the interface's language.
+  const TLanguageTexts& texts = Form1->Texts();
+  const std::map<core::TCityRefusal, const std::string*> messages = {
+      {core::TCityRefusal::NameSeparator, &texts.CityNameSeparator},
+      {core::TCityRefusal::HemisphereSeparator, &texts.CityHemisphereSeparator},
+      {core::TCityRefusal::Unencodable, &texts.CityNameUnencodable},
+      {core::TCityRefusal::OutOfRange, &texts.CityOutOfRange}};
+  if (const auto it = messages.find(core::CheckCityEntry(CityFromFields(*this)));
+      it != messages.end()) {
+    ShowMessage(*it->second);
+    return;
+  }
   try {
     if (!AppendCityFromFields(*this)) return;
   } catch (const std::exception& e) {

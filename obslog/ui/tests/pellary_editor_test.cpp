@@ -212,6 +212,12 @@ TEST_F(PellaryWindows, PresetsAndCityLookupFillTheReport) {
   EXPECT_EQ(Value("latitude"), "48°51'24\"N");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("mal décrite"), std::string::npos);
+  // In the interface's language.
+  Form1->ApplyLanguage("russe");
+  ChooseItem(Form1->DBComboBox1, 1);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text,
+            "Город № 2 в списке городов описан неверно: широта и долгота остаются без изменений.");
   Navigate(nbCancel);
 }
 

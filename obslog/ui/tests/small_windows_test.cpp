@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error.h"
 #include "core/text.h"
 #include "obslog/core/editor_lists.h"
 #include "obslog/core/report_writers.h"
@@ -23,6 +24,7 @@
 #include "obslog/ui/main_form.h"
 #include "obslog/ui/small_forms.h"
 #include "test_support/program_windows.h"
+#include "test_support/source_path.h"
 #include "test_support/test_files.h"
 #include "test_support/win_input.h"
 #include "test_support/wine_test_support.h"
@@ -235,7 +237,8 @@ TEST_F(SmallWindows, APickWritesTheChosenLineIntoTheReport) {
 TEST_F(SmallWindows, OkWithoutAChoiceOrOnAMissingFileChangesNothing) {
   TForm10* messier = Build(Form10);
   TForm2* own = Build(Form2);  // no autres.csv here
-  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(program.BoxTexts(),
+            std::vector<std::string>{"Fichier introuvable : DATABASE\\autres.csv"});
   EXPECT_EQ(own->ComboBox1->GetItems()->Count(), 0);
   for (TCatalogueForm* form :
        {static_cast<TCatalogueForm*>(messier), static_cast<TCatalogueForm*>(own)}) {
@@ -413,6 +416,276 @@ TEST_F(SmallWindows, AModelWithACyrillicPlaceIsSavedAndAFailedSaveKeepsWhatWasTy
   Application->ProcessMessages();
   EXPECT_EQ(form->ComboBox1->GetText(), "");
   form->Close();
+}
+
+// No way into a report cuts a value: the own catalogue's editors hold no more than the columns
+// they fill (the number and the name together refused with a message), and a pick, an import, a
+// model or a place whose value is longer than its column is refused whole with a message,
+// nothing of it written.
+TEST_F(SmallWindows, NothingLongerThanItsColumnReachesAReportCut) {
+  const std::string tulip =
+      "Tulip Nebula, faint emission nebula near Eta Cygni and the Cygnus X-1 jets";
+  ASSERT_EQ(core::CharCount(tulip), 74u);
+  const std::string swan = "Cygnus (the Swan constellation)";
+
+  // The own catalogue's editors.
+  Build(Form2);
+  TForm12* editor = Build(Form12);
+  boxes.clear();
+  const std::pair<TEdit*, int> limits[] = {
+      {editor->Edit1, 62}, {editor->Edit3, 24}, {editor->Edit2, 64}, {editor->Edit6, 64},
+      {editor->Edit4, 24}, {editor->Edit5, 24}, {editor->Edit7, 64}, {editor->Edit8, 62}};
+  for (const auto& [edit, width] : limits)
+    EXPECT_EQ(SendMessageW(edit->Handle(), EM_GETLIMITTEXT, 0, 0), width) << edit->GetName();
+  editor->Show();
+  ASSERT_TRUE(PumpUntil([editor] { return IsWindowVisible(editor->Handle()) != 0; }));
+  editor->Edit1->SetText("Sh2-101");
+  editor->Edit8->SetText(tulip.substr(0, 60));  // 7 + 2 + 60 characters for objet_obs's 64
+  Press(editor->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("« Sh2-101  " + tulip.substr(0, 60) + " »"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("64"), std::string::npos) << boxes[0].text;
+  EXPECT_FALSE(fs::exists(folder_ / "DATABASE" / "autres.csv"));
+  EXPECT_TRUE(IsWindowVisible(editor->Handle()));
+  editor->Close();
+
+  // Picks of lines made by hand, each with one value too long.
+  boxes.clear();
+  WriteFile(
+      folder_ / "DATABASE" / "autres.csv",
+      "Sh2-101;Cygnus;Nebuleuse;;;;;" + tulip + "\r\nSh2-101;" + swan + ";Nebuleuse;;;;;Tulip\r\n");
+  WriteFile(folder_ / "DATABASE" / "messier.csv",
+            "M 1;Crabe;;;Taureau;Reste;05h34m;" + swan + ";8;6'\r\n");
+  struct Pick {
+    std::function<TCatalogueForm*()> build;
+    int item;
+    std::string value;
+  };
+  const Pick picks[] = {{[this] { return Build(Form2); }, 0, "Sh2-101  " + tulip},
+                        {[this] { return Build(Form2); }, 1, swan},
+                        {[this] { return Build(Form10); }, 0, swan}};
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(p.value);
+    boxes.clear();
+    TCatalogueForm* form = p.build();
+    Open(form);
+    const auto before = ObjectFields();
+    Choose(form->ComboBox1, p.item);
+    Press(form->Button1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("« " + p.value + " »"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(ObjectFields(), before);
+    Form1->DataSource1->Cancel();
+  }
+
+  // An import and a model whose place is longer than lieu: no new report, the import window
+  // stays.
+  const std::string place(70, 'L');
+  const fs::path link = rootFolder / "DATABASE" / "linkpellary.INI";
+  WriteFile(link, "[DATE]\r\nDATE=01/02/2026\r\n[OBS]\r\nLIEU=" + place + "\r\n");
+  const fs::path model = folder_ / "DATABASE" / "long.mymod";
+  WriteFile(model, "[MyMod Pellary]\r\nLIEU=" + place + "\r\nFILTRE=UHC\r\n");
+  const int count = Form1->DataSource1->RecordCount();
+  boxes.clear();
+  Form6->Show();
+  Press(Form6->Button1);
+  fs::remove(link);
+  EXPECT_TRUE(IsWindowVisible(Form6->Handle()));
+  Form6->Hide();
+  Form1->LoadReportModel(model.string());
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const nltest::ShownBox& box : boxes)
+    EXPECT_NE(box.text.find("« " + place + " »"), std::string::npos) << box.text;
+  EXPECT_EQ(Form1->DataSource1->State(), dsBrowse);
+  EXPECT_EQ(Form1->DataSource1->RecordCount(), count);
+  // Nor is such a model written (its place chosen from a list holding a longer name).
+  TForm5* models = Build(Form5);
+  models->Show();
+  ASSERT_TRUE(PumpUntil([models] { return IsWindowVisible(models->Handle()) != 0; }));
+  models->Edit1->SetText("Jardin");
+  models->ComboBox1->SetText(place);
+  boxes.clear();
+  Press(models->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("« " + place + " »"), std::string::npos) << boxes[0].text;
+  EXPECT_FALSE(fs::exists(folder_ / "DATABASE" / "Jardin.mymod"));
+  EXPECT_TRUE(IsWindowVisible(models->Handle()));
+  models->Close();
+
+  // A city's name is no longer than a report's place; a place chosen from a list that holds a
+  // longer one is refused at the post, kept whole in its box for a correction.
+  EXPECT_EQ(SendMessageW(Form7->ville->Handle(), EM_GETLIMITTEXT, 0, 0), 64);
+  boxes.clear();
+  TDBComboBox* places = Form1->DBComboBox1;
+  places->GetItems()->Add(place);
+  Form1->DBNavigator1->BtnClick(nbEdit);
+  SendMessageW(places->Handle(), CB_SETCURSEL, places->GetItems()->Count() - 1, 0);
+  SendMessageW(GetParent(places->Handle()), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(places->Handle()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(places->Handle()));
+  Application->ProcessMessages();
+  const std::string lieu = Value("lieu");
+  std::string refusal;
+  try {
+    Form1->DBNavigator1->BtnClick(nbPost);
+  } catch (const std::exception& e) {
+    refusal = e.what();
+  }
+  EXPECT_NE(refusal.find("« " + place + " »"), std::string::npos) << refusal;
+  EXPECT_EQ(Form1->DataSource1->State(), dsEdit);
+  EXPECT_EQ(places->GetText(), place);
+  EXPECT_EQ(Value("lieu"), lieu);
+  // Still refused at the next post: the box's text is not dropped for the stored one.
+  EXPECT_THROW(Form1->DBNavigator1->BtnClick(nbPost), core::Error);
+  Form1->DataSource1->Cancel();
+  Form1->LoadCityNames();
+}
+
+// In Ukrainian, an own object in Cyrillic is added through its window, listed and picked as
+// typed; the French lines of the file stay byte for byte until then, and the file reads back
+// the same after. A model takes a Cyrillic name: its file bears that name, listed by the system
+// as such, and loads back.
+TEST_F(SmallWindows, CyrillicOwnObjectsAndModelNamesGoThroughTheWindowsAndTheFiles) {
+  fs::create_directories(folder_ / "LANG");
+  fs::copy_file(nltest::SourcePath("data/LANG/language_cr_ua.ini"),
+                folder_ / "LANG" / "language_cr_ua.ini");
+  Form1->ApplyLanguage("ukrainien");
+  const fs::path file = folder_ / "DATABASE" / "autres.csv";
+  WriteFile(file, kOwn);
+  TForm2* own = Build(Form2);
+  TForm12* editor = Build(Form12);
+  boxes.clear();
+  editor->Show();
+  editor->Edit1->SetText("HD 1");
+  editor->Edit3->SetText("Lyre");
+  Press(editor->Button1);
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+  EXPECT_EQ(ReadFile(file), std::string(kOwn) + "HD 1;Lyre;?;?;?;?;?;?\r\n");
+
+  editor->Show();
+  editor->Edit1->SetText("Sh2-101");
+  editor->Edit3->SetText("Лебідь");
+  editor->Edit2->SetText("Туманність");
+  editor->Edit8->SetText("Тюльпан");
+  Press(editor->Button1);
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+  const std::string bytes = ReadFile(file);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + core::Cp1252ToUtf8(kOwn) + "HD 1;Lyre;?;?;?;?;?;?\r\n" +
+                       "Sh2-101;Лебідь;Туманність;?;?;?;?;Тюльпан\r\n");
+  ASSERT_EQ(own->ComboBox1->GetItems()->Count(), 3);
+  EXPECT_EQ(own->ComboBox1->GetItems()->Get(0), "HR 7417  Albiréo");
+  EXPECT_EQ(own->ComboBox1->GetItems()->Get(2), "Sh2-101  Тюльпан");
+  Open(own);
+  Choose(own->ComboBox1, 2);
+  Press(own->Button1);
+  EXPECT_EQ(Value("objet_obs"), "Sh2-101  Тюльпан");
+  EXPECT_EQ(Value("constell"), "Лебідь");
+  EXPECT_EQ(Value("type"), "Туманність");
+  EXPECT_EQ(Form1->Find<TDBComboBox>("DBComboBox8")->GetText(), "Лебідь");
+  Form1->DataSource1->Cancel();
+  // A program started afresh lists the same.
+  TForm2* again = Build(Form2);
+  EXPECT_EQ(again->ComboBox1->GetItems()->Get(2), "Sh2-101  Тюльпан");
+
+  TForm5* models = Build(Form5);
+  models->Show();
+  ASSERT_TRUE(PumpUntil([models] { return IsWindowVisible(models->Handle()) != 0; }));
+  models->Edit1->SetText("Київ-дача");
+  models->ComboBox1->SetText("Київ");
+  Press(models->Button1);
+  EXPECT_EQ(program.BoxTexts(), std::vector<std::string>{">> Model created successfully !"});
+  std::vector<std::wstring> listed;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(L"DATABASE\\*.mymod", &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do listed.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(listed, std::vector<std::wstring>{L"Київ-дача.mymod"});
+  Form1->LoadReportModel(core::WideToUtf8((folder_ / L"DATABASE" / L"Київ-дача.mymod").wstring()));
+  ASSERT_TRUE(Form1->DataSource1->Editing());
+  EXPECT_EQ(Value("lieu"), "Київ");
+  Form1->DataSource1->Cancel();
+  Form1->ApplyLanguage("francais");
+}
+
+// Our own messages follow the interface's language, in French and in Russian alike, with
+// Windows paths; a field is named by its label.
+TEST_F(SmallWindows, OurOwnMessagesSpeakTheInterfacesLanguage) {
+  fs::create_directories(folder_ / "LANG");
+  fs::copy_file(nltest::SourcePath("data/LANG/language_cr_ru.ini"),
+                folder_ / "LANG" / "language_cr_ru.ini");
+  struct Expected {
+    const char* language;
+    std::string required, link, city, separator, tooLong, modelName;
+  };
+  const std::string shownLink =
+      core::WideToUtf8((rootFolder / "DATABASE").wstring()) + "\\linkpellary.INI";
+  const Expected cases[] = {
+      {"francais", "Le champ 'Nom du CROA' doit avoir une valeur.",
+       "Le fichier " + shownLink +
+           " est introuvable : lancez Pellary depuis Noctilane pour l'écrire.",
+       "Le nom de la ville contient un caractère que la liste des villes ne peut pas enregistrer.",
+       "Le caractère \";\" et les retours à la ligne ne sont pas admis : « Cygne;Lyre ».",
+       "« " + std::string(30, 'N') + "  " + std::string(33, 'n') +
+           " » est trop long pour le champ « Objet observé » : 64 caractères au plus.",
+       "Le nom du modèle doit être un simple nom de fichier : « a/b »."},
+      {"russe", "Поле «Название отчёта» должно иметь значение.",
+       "Файл " + shownLink + " не найден: запустите Pellary из Noctilane, чтобы записать его.",
+       "Название города содержит символ, который список городов не может сохранить.",
+       "Символ \";\" и переводы строки не допускаются: «Cygne;Lyre».",
+       "Значение «" + std::string(30, 'N') + "  " + std::string(33, 'n') +
+           "» слишком длинное для поля «Объект наблюдения»: не более 64 символов.",
+       "Имя шаблона должно быть простым именем файла: «a/b»."},
+  };
+  TForm12* editor = Build(Form12);
+  TForm5* models = Build(Form5);
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.language);
+    Form1->ApplyLanguage(c.language);
+    boxes.clear();
+    // A report without a name is refused at the post.
+    Form1->DBNavigator1->BtnClick(nbInsert);
+    Form1->DataSource1->SetFieldText("lieu", "Lyon");
+    std::string refusal;
+    try {
+      Form1->DBNavigator1->BtnClick(nbPost);
+    } catch (const std::exception& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.required);
+    Form1->DataSource1->Cancel();
+
+    Form6->Show();
+    Press(Form6->Button1);
+    Form6->Hide();
+
+    Form7->Show();
+    Form7->ville->SetText("Київ");
+    Press(Form7->Button1);
+    Form7->Hide();
+
+    editor->Show();
+    editor->Edit1->SetText("HR 7417");
+    editor->Edit3->SetText("Cygne;Lyre");
+    Press(editor->Button1);
+    editor->Edit3->SetText("Cygne");
+    editor->Edit1->SetText(std::string(30, 'N'));
+    editor->Edit8->SetText(std::string(33, 'n'));
+    Press(editor->Button1);
+    editor->Hide();
+
+    models->Show();
+    ASSERT_TRUE(PumpUntil([models] { return IsWindowVisible(models->Handle()) != 0; }));
+    models->Edit1->SetText("a/b");
+    Press(models->Button1);
+    models->Hide();
+    EXPECT_EQ(program.BoxTexts(),
+              (std::vector<std::string>{c.link, c.city, c.separator, c.tooLong, c.modelName}));
+  }
+  Form1->ApplyLanguage("francais");
+  EXPECT_FALSE(fs::exists(folder_ / "DATABASE" / "autres.csv"));
 }
 
 // Whether a laid-out page has a word.
