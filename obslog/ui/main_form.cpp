@@ -567,8 +567,11 @@ void TForm1::LoadReportModel(const std::string& path) {
   if (!DataSource1->Editing()) return;
   try {
     const core::IniFile model(path);
-    for (const auto& [column, text] : ReadReportModel(model))
-      DataSource1->SetFieldText(column, text);
+    const ReportTexts values = ReadReportModel(model);
+    for (const auto& [column, text] : values) DataSource1->SetFieldText(column, text);
+    // A model that fills nothing would look like a model that was never loaded.
+    const std::string empty = EmptyModelMessage(model, values);
+    if (!empty.empty()) Application->MessageBox(empty, Application->GetTitle(), MB_ICONWARNING);
   } catch (const std::exception&) {
     // A model that cannot be read leaves the new report as it is.
   }
