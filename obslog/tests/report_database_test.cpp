@@ -552,6 +552,25 @@ TEST(ReportDatabase, SecondInstanceIsReadOnly) {
   EXPECT_EQ(third.cds1.FieldByName("lieu").AsString(), "Ailleurs");
 }
 
+// A lock file that exists but cannot be opened for writing is no other Pellary: the message
+// names the refusal, not an instance that does not run. A read-only folder or lock file left by
+// an earlier run refuses the access (but to the superuser, who runs these tests, and whom Wine
+// lets through too); a folder in the lock file's place is refused to everyone, and Windows gives
+// the same "access denied" for it.
+TEST(ReportDatabase, ALockFileThatCannotBeOpenedIsNoOtherInstance) {
+  Dir d;
+  d.Put(MakeSampleDatabase(2));
+  fs::create_directories(d.Db() + ".lock");
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase();
+  EXPECT_TRUE(r.readOnly);
+  ASSERT_EQ(r.messages.size(), 1u) << AllText(r.messages);
+  EXPECT_EQ(r.messages[0].text.find("autre Pellary"), std::string::npos) << r.messages[0].text;
+  EXPECT_NE(r.messages[0].text.find("Impossible de réserver"), std::string::npos)
+      << r.messages[0].text;
+  EXPECT_EQ(db.cds1.RecordCount(), 2);
+}
+
 // The open started on its own thread while the windows are made (BeginOpen) ends exactly as the
 // open done at once: the same messages (paths and the copy's time aside), records, read-only
 // state, copy aside and lock, whatever the file.
