@@ -1,5 +1,8 @@
-// The one place core needs the Windows API: replacing a file in one step.
+// The one place core needs the Windows API: replacing a file in one step, and the room left on
+// an open file's disk.
+#include <io.h>
 #include <windows.h>
+#include <winternl.h>
 
 #include <string>
 
@@ -31,6 +34,22 @@ bool ReplaceWithMove(const std::string& from, const std::string& to, std::string
              std::to_string(code) + ")";
   }
   return false;
+}
+
+uintmax_t FreeDiskBytes(int fd) {
+  // Asked of the file itself, not of its drive's root: Wine answers for a drive's root
+  // (GetDiskFreeSpaceEx) from the file system of that root, not from the one the file is on.
+  using Query = NTSTATUS(NTAPI*)(HANDLE, PIO_STATUS_BLOCK, PVOID, ULONG, FS_INFORMATION_CLASS);
+  static const Query query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryVolumeInformationFile")));
+  const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  FILE_FS_FULL_SIZE_INFORMATION info{};
+  IO_STATUS_BLOCK status{};
+  if (!query || file == INVALID_HANDLE_VALUE ||
+      query(file, &status, &info, sizeof info, FileFsFullSizeInformation) != 0)
+    return UINTMAX_MAX;
+  return static_cast<uintmax_t>(info.CallerAvailableAllocationUnits.QuadPart) *
+         info.SectorsPerAllocationUnit * info.BytesPerSector;
 }
 
 }  // namespace core

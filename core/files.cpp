@@ -15,6 +15,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 #ifdef __linux__
@@ -64,7 +65,24 @@ void SyncDirectoryOf(const std::string& path) {
 #ifdef _WIN32
 // In file_replace_win32.cpp: MoveFileEx with replace and write-through.
 bool ReplaceWithMove(const std::string& from, const std::string& to, std::string* error);
+// The bytes the caller may still write on the disk of the open file `fd`; UINTMAX_MAX: unknown.
+uintmax_t FreeDiskBytes(int fd);
+int FileNumber(std::FILE* f) { return _fileno(f); }
+#else
+int FileNumber(std::FILE* f) { return fileno(f); }
+uintmax_t FreeDiskBytes(int fd) {
+  struct statvfs disk {};
+  if (fstatvfs(fd, &disk) != 0) return UINTMAX_MAX;
+  return static_cast<uintmax_t>(disk.f_bavail) * disk.f_frsize;
+}
 #endif
+
+// The reason of a failed write of `pending` bytes to `path`, open as `f`, with the room left on
+// its disk.
+std::string WriteFailure(const std::string& path, std::FILE* f, int errnoValue, uintmax_t pending) {
+  return "Cannot write file " + path + ": " +
+         WriteFailureReason(errnoValue, FreeDiskBytes(FileNumber(f)), pending);
+}
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
 #ifdef _WIN32
@@ -158,6 +176,7 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   Discard();
   failed_ = false;
   failedErrno_ = 0;
+  failedBytes_ = 0;
   written_ = handedOver_ = 0;
   // A name of its own, so two programs saving at once never share a temporary file.
   static std::atomic<unsigned> counter{0};
@@ -175,6 +194,16 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   return true;
 }
 
+std::string WriteFailureReason(int errnoValue, uintmax_t available, uintmax_t pending) {
+  // What a stream still held when it failed is at most its buffer: with less room than that
+  // (and the write) left, the disk is what stopped it.
+  constexpr uintmax_t kSlack = uintmax_t{1} << 20;
+  if (errnoValue == ENOSPC || available < pending + kSlack)
+    return "the disk is full (" + std::to_string(available / 1024) + " KB free) - " +
+           std::strerror(ENOSPC);
+  return std::strerror(errnoValue ? errnoValue : EIO);
+}
+
 bool AtomicFileWriter::Write(std::string_view bytes) {
   if (!file_ || failed_) return false;
   errno = 0;
@@ -182,6 +211,7 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
     // The first failure's reason (a full disk, say), before anything else can change errno.
     failed_ = true;
     failedErrno_ = errno;
+    failedBytes_ = bytes.size();
     return false;
   }
   written_ += bytes.size();
@@ -206,11 +236,16 @@ bool AtomicFileWriter::Commit(std::string* error) {
   errno = 0;
   const bool flushed = !failed_ && FlushToDisk(file_);
   const int flushErrno = failed_ ? failedErrno_ : errno;
+  const std::string failure =
+      flushed ? std::string() : WriteFailure(temp_, file_, flushErrno, failed_ ? failedBytes_ : 0);
+  errno = 0;
   const bool closed = std::fclose(file_) == 0;
+  const int closeErrno = errno;
   file_ = nullptr;
   if (!flushed || !closed) {
-    const int reason = !flushed ? flushErrno : errno;
-    SetError(error, "Cannot write file " + temp_ + ": " + std::strerror(reason ? reason : EIO));
+    SetError(error, !flushed ? failure
+                             : "Cannot write file " + temp_ + ": " +
+                                   std::strerror(closeErrno ? closeErrno : EIO));
     Discard();
     return false;
   }
@@ -274,10 +309,15 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes, std::str
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool flushed = written && FlushToDisk(f);
   const int writeErrno = errno;
+  const std::string failure = written && flushed
+                                  ? std::string()
+                                  : WriteFailure(path, f, writeErrno, written ? 0 : bytes.size());
+  errno = 0;
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {
-    const int reason = !written || !flushed ? writeErrno : errno;
-    SetError(error, "Cannot write file " + path + ": " + std::strerror(reason ? reason : EIO));
+    SetError(error, !failure.empty()
+                        ? failure
+                        : "Cannot write file " + path + ": " + std::strerror(errno ? errno : EIO));
     return false;
   }
   return true;

@@ -54,8 +54,14 @@ class AtomicFileWriter {
   std::FILE* file_ = nullptr;
   uint64_t written_ = 0, handedOver_ = 0;  // bytes written, and those the disk was given
   int failedErrno_ = 0;
+  size_t failedBytes_ = 0;  // the size of the write that failed
   bool failed_ = false;
 };
+
+// Why a write of `pending` bytes failed, in words: the runtime's reason (`errnoValue`, EIO when it
+// gave none), except that a disk without room for them says it is full whatever the runtime said
+// (Wine's runtime reports a full disk as EINVAL). `available`: the free bytes of the file's disk.
+std::string WriteFailureReason(int errnoValue, uintmax_t available, uintmax_t pending);
 
 // Removes the temporary files that an interrupted ReplaceFileAtomically of `path` left beside it
 // ("<path>.<hex>.tmp"). Only for a caller that knows no other writer of `path` is running.

@@ -46,12 +46,7 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     loadError_ = error;
     return;
   }
-  if (bytes.compare(0, 3, kBom) == 0) {
-    utf8Bom_ = true;
-    Parse(bytes.substr(3));
-  } else {
-    Parse(Cp1252ToUtf8(bytes));
-  }
+  Parse(DecodeTextFile(bytes, &form_));
 }
 
 IniFile IniFile::FromText(const std::string& utf8Text, std::string path) {
@@ -202,14 +197,16 @@ bool IniFile::Save(std::string* error, bool force) {
     return false;
   }
   std::string bytes;
-  if (!utf8Bom_ && !Utf8ToCp1252(ToText(), bytes)) {
+  if (form_ == TextFileForm::Utf8) {
+    bytes = ToText();  // a file the user keeps in UTF-8 stays so
+  } else if (form_ != TextFileForm::Utf8WithMark && !Utf8ToCp1252(ToText(), bytes)) {
     if (!utf8WhenNeeded_) {
       if (error) *error = "A value holds a character that " + path_ + " cannot store";
       return false;
     }
-    utf8Bom_ = true;
+    form_ = TextFileForm::Utf8WithMark;
   }
-  if (utf8Bom_) bytes = kBom + ToText();
+  if (form_ == TextFileForm::Utf8WithMark) bytes = kBom + ToText();
   if (!ReplaceFileAtomically(path_, bytes, error)) return false;
   modified_ = false;
   return true;

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
+
 namespace core {
 
 // A profile (INI) file with the semantics of the Windows profile routines, shared by both
@@ -14,8 +16,10 @@ namespace core {
 // - integers are decimal or hexadecimal after "0x"; a value that is not an integer, an empty value
 //   and a missing key give the default;
 // - a missing text key gives its default, a present but empty one the empty text.
-// The file is 8-bit Windows-1252; one that starts with a UTF-8 byte-order mark is read as UTF-8
-// and written back with it. Writes change the memory copy; Save() replaces the file atomically.
+// The file is 8-bit Windows-1252; one edited by hand may be UTF-8 with or without a byte-order
+// mark, or UTF-16 after its mark (DecodeTextFile). A UTF-8 file is written back in UTF-8, with its
+// mark if it had one (a mark followed by 8-bit text included); a UTF-16 one in Windows-1252.
+// Writes change the memory copy; Save() replaces the file atomically.
 class IniFile {
  public:
   static constexpr size_t kMaxValueChars = 2047;
@@ -65,8 +69,8 @@ class IniFile {
 
   std::string path_;
   std::string loadError_;
-  std::vector<std::string> lines_;  // UTF-8, without line endings
-  bool utf8Bom_ = false;
+  std::vector<std::string> lines_;            // UTF-8, without line endings
+  TextFileForm form_ = TextFileForm::Cp1252;  // as read; Save writes it so
   bool utf8WhenNeeded_ = false;
   bool trailingNewline_ = true;
   bool modified_ = false;

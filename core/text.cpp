@@ -111,6 +111,53 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string DecodeTextFile(std::string_view bytes, TextFileForm* form) {
+  TextFileForm found = TextFileForm::Cp1252;
+  std::string text;
+  const bool littleEndian = bytes.starts_with("\xFF\xFE");
+  if (littleEndian || bytes.starts_with("\xFE\xFF")) {
+    found = TextFileForm::Utf16WithMark;
+    auto unit = [&](size_t i) {
+      const auto a = static_cast<unsigned char>(bytes[i]);
+      const auto b = static_cast<unsigned char>(bytes[i + 1]);
+      return static_cast<char32_t>(littleEndian ? a | (b << 8) : (a << 8) | b);
+    };
+    text.reserve(bytes.size());
+    size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+      char32_t cp = unit(i);
+      if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+        const char32_t low = unit(i + 2);
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+          i += 2;
+        }
+      }
+      AppendUtf8(text, cp);  // a lone surrogate is written as U+FFFD
+    }
+    if (i < bytes.size()) AppendUtf8(text, 0xFFFD);  // half a unit at the end
+  } else {
+    const bool mark = bytes.starts_with("\xEF\xBB\xBF");
+    if (mark) bytes.remove_prefix(3);
+    bool ascii = true;
+    for (const char c : bytes)
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        ascii = false;
+        break;
+      }
+    if (!ascii && IsValidUtf8(bytes)) {
+      text.assign(bytes);
+      found = mark ? TextFileForm::Utf8WithMark : TextFileForm::Utf8;
+    } else {
+      // The mark stays the file's form: written back, the text is UTF-8 again.
+      text = ascii ? std::string(bytes) : Cp1252ToUtf8(bytes);
+      found = mark ? TextFileForm::Utf8WithMark : TextFileForm::Cp1252;
+    }
+  }
+  if (form) *form = found;
+  return text;
+}
+
 bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
   std::string result;
   result.reserve(utf8.size());

@@ -13,6 +13,14 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 bool Utf8ToCp1252(std::string_view utf8, std::string& out);
 // As above, writing characters that Windows-1252 lacks as "&#N;" (the report database's form).
 std::string Utf8ToCp1252WithReferences(std::string_view utf8);
+// How a text file's bytes were read (DecodeTextFile).
+enum class TextFileForm { Cp1252, Utf8, Utf8WithMark, Utf16WithMark };
+// A text file's bytes as UTF-8, whatever a person's editor saved: after a UTF-16 mark, UTF-16 as
+// the mark says (little- or big-endian); otherwise the bytes after a UTF-8 mark, or all of them,
+// as UTF-8 when they are valid UTF-8, and as Windows-1252 when they are not (a mark followed by
+// 8-bit text, a partial mark). Text without a byte above 127 and without a mark is Windows-1252,
+// the files' own form.
+std::string DecodeTextFile(std::string_view bytes, TextFileForm* form = nullptr);
 // Windows-1252 byte for a code point, or -1.
 int CodePointToCp1252(char32_t cp);
 char32_t Cp1252ToCodePoint(unsigned char byte);

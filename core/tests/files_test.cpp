@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "core/text.h"
@@ -110,4 +113,44 @@ TEST_F(FilesTest, StaleReplacementsAreRemovedAndNothingElse) {
   for (const char* name : {"db.xml", "db.xml.bad-20261212-101010", "db.xml.notes.tmp",
                            "other.xml.01.tmp", "db.xml.lock"})
     EXPECT_TRUE(FileExists(Path(name))) << name;
+}
+
+// A write that fails for want of room says the disk is full, whatever the runtime's code (Wine's
+// runtime gives EINVAL for it); other failures keep the runtime's reason.
+TEST(WriteFailureReason, AFullDiskIsNamed) {
+  const uintmax_t kMiB = uintmax_t{1} << 20;
+  const struct {
+    int errnoValue;
+    uintmax_t available, pending;
+    bool full;
+  } kCases[] = {
+      {ENOSPC, 100 * kMiB, 4096, true},  // the runtime says so
+      {EINVAL, 0, 4096, true},           // Wine: the disk is what says so
+      {EINVAL, 512 * 1024, 0, true},     // a flush of the stream's buffer
+      {EINVAL, 8 * kMiB, 16 * kMiB, true},
+      {EINVAL, 100 * kMiB, 4096, false},
+      {EFBIG, 100 * kMiB, 4096, false},
+      {0, 100 * kMiB, 0, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.errnoValue) + " " + std::to_string(c.available));
+    const std::string reason = WriteFailureReason(c.errnoValue, c.available, c.pending);
+    EXPECT_EQ(reason.find("the disk is full") != std::string::npos, c.full) << reason;
+    if (!c.full) {
+      EXPECT_EQ(reason, std::strerror(c.errnoValue ? c.errnoValue : EIO));
+    }
+  }
+}
+
+// On a small disk made for it (NL_SMALL_DISK names a folder there, e.g. a 64 KB tmpfs), a
+// replace larger than the disk fails saying the disk is full, and leaves nothing behind.
+TEST(WriteFailureReason, ASmallDiskFilledSaysItIsFull) {
+  const char* folder = std::getenv("NL_SMALL_DISK");
+  if (!folder || !*folder) GTEST_SKIP() << "NL_SMALL_DISK names no folder on a small disk";
+  const std::string path = std::string(folder) + "/full.bin";
+  std::string error;
+  EXPECT_FALSE(ReplaceFileAtomically(path, std::string(8 << 20, 'x'), &error));
+  EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+  std::error_code ec;
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(folder), ec)) << ec.message();
 }

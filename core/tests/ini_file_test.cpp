@@ -119,3 +119,45 @@ TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
   std::filesystem::remove_all(dir);
 }
+
+// A file edited by hand is written back in the form it was read in, so that a save changes only
+// the key written: UTF-8 stays UTF-8 (with its mark if it had one, the é after a mark followed by
+// 8-bit text included), Windows-1252 and UTF-16 become Windows-1252.
+TEST(IniFile, SaveKeepsTheFormTheFileWasReadIn) {
+  const auto dir = std::filesystem::temp_directory_path() / "nl_ini_form_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "model.mymod").string();
+  const struct {
+    const char* name;
+    std::string before, after;
+  } kCases[] = {
+      {"Windows-1252",
+       "[m]\r\nA=Qu\xE9"
+       "bec\r\n",
+       "[m]\r\nA=Qu\xE9"
+       "bec\r\nB=\xE9t\xE9\r\n"},
+      {"UTF-8 without a mark", "[m]\r\nA=\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2\r\n",
+       "[m]\r\nA=\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2\r\nB=\xC3\xA9t\xC3\xA9\r\n"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF[m]\r\nA=x\xC3\xA9\r\n",
+       "\xEF\xBB\xBF[m]\r\nA=x\xC3\xA9\r\nB=\xC3\xA9t\xC3\xA9\r\n"},
+      {"a mark then Windows-1252",
+       "\xEF\xBB\xBF[m]\r\nA=Qu\xE9"
+       "bec\r\n",
+       "\xEF\xBB\xBF[m]\r\nA=Qu\xC3\xA9"
+       "bec\r\nB=\xC3\xA9t\xC3\xA9\r\n"},
+      {"UTF-16", std::string("\xFF\xFE[\0m\0]\0\r\0\n\0A\0=\0\xE9\0\r\0\n\0", 22),
+       "[m]\r\nA=\xE9\r\nB=\xE9t\xE9\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReplaceFileAtomically(path, c.before));
+    IniFile ini(path);
+    ini.WriteString("m", "B", "\xC3\xA9t\xC3\xA9");  // "été"
+    std::string error, bytes;
+    ASSERT_TRUE(ini.Save(&error)) << error;
+    ASSERT_TRUE(ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, c.after);
+  }
+  std::filesystem::remove_all(dir);
+}

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <winerror.h>
 
 #include "core/text.h"
 #else
@@ -29,9 +31,13 @@ DatabaseLock::Result DatabaseLock::Acquire(const std::string& path, std::string*
     fd_ = fd;
     return Result::Acquired;
   }
-  // A sharing violation shows as EACCES; so does a folder we may not write to, told apart by
-  // whether the lock file exists.
-  if (e == EACCES && _waccess(wide.c_str(), 0) == 0) return Result::HeldElsewhere;
+  // The runtime shows a sharing violation (another Pellary holds the file) and a refused access
+  // (a read-only folder or lock file, left by an earlier run) alike as EACCES; the system's own
+  // code tells them apart.
+  const unsigned long systemError = _doserrno;
+  if (e == EACCES &&
+      (systemError == ERROR_SHARING_VIOLATION || systemError == ERROR_LOCK_VIOLATION))
+    return Result::HeldElsewhere;
   if (error) *error = std::strerror(e);
   return Result::Failed;
 #else

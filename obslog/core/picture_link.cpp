@@ -52,6 +52,16 @@ constexpr Texts kOnNetwork = {{
     {"russe", {"файл ", " в сети: просмотра нет"}},
 }};
 
+constexpr Texts kTooLarge = {{
+    {"francais", {"le fichier : ", " est une image trop grande pour l'aperçu"}},
+    {"anglais", {"the file ", " is a picture too large for the preview"}},
+    {"allemand", {"die Datei ", " ist ein Bild, zu groß für die Vorschau"}},
+    {"espanol", {"el archivo ", " es una imagen demasiado grande para la vista previa"}},
+    {"italien", {"il file ", " è un'immagine troppo grande per l'anteprima"}},
+    {"ukrainien", {"файл ", " — зображення, завелике для перегляду"}},
+    {"russe", {"файл ", " — изображение, слишком большое для просмотра"}},
+}};
+
 }  // namespace
 
 PictureLinkKind ClassifyPictureLink(std::string_view text) {
@@ -76,6 +86,12 @@ std::string PictureUnreadableMessage(std::string_view languageName, std::string_
 
 std::string PictureOnNetworkMessage(std::string_view languageName, std::string_view path) {
   return Say(kOnNetwork, languageName, path);
+}
+
+std::string PictureTooLargeMessage(std::string_view languageName, std::string_view path,
+                                   int64_t width, int64_t height) {
+  return Say(kTooLarge, languageName, path) + " (" + std::to_string(width) + " x " +
+         std::to_string(height) + ")";
 }
 
 }  // namespace obslog

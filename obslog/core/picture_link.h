@@ -2,6 +2,7 @@
 // The picture link of a report (field lien): what kind of link it is, so that the editor page
 // looks for a file only when the link names one on this computer, and what it says about a link
 // it cannot preview, in the interface's language.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ std::string PictureMissingMessage(std::string_view languageName, std::string_vie
 std::string PictureUnreadableMessage(std::string_view languageName, std::string_view path);
 // A network path is not opened for a preview.
 std::string PictureOnNetworkMessage(std::string_view languageName, std::string_view path);
+// The file is a picture too large to decode for the preview, of `width` x `height` pixels.
+std::string PictureTooLargeMessage(std::string_view languageName, std::string_view path,
+                                   int64_t width, int64_t height);
 
 }  // namespace obslog

@@ -82,6 +82,10 @@ const char* const kDatabaseMissingMessage =
     "--> La base de donnée DATABASE\\pellary.xml est introuvable\n\r"
     "Cliquez sur OK pour la créer maintenant.";
 
+const char* const kQuitWithoutSavingQuestion =
+    "Quitter Pellary sans enregistrer les modifications ?\n"
+    "(Non : Pellary reste ouvert avec toutes les modifications.)";
+
 MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
                                  const std::string& fileName) {
   DataPacket packet;
@@ -494,8 +498,30 @@ void ReportDatabase::LockDatabaseFile(OpenResult& r) {
   }
 }
 
+namespace {
+
+// The user (or a copy from a disc or a backup) made the file read-only: the folder would let a
+// save replace it, which would undo that behind their back.
+bool MarkedReadOnly(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(PathOf(path), ec);
+  return !ec && fs::is_regular_file(status) &&
+         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+}  // namespace
+
 void ReportDatabase::ReadDatabaseFile(FileStage& stage) {
   const std::string path = DatabasePath();
+  if (!readOnly_ && MarkedReadOnly(path)) {
+    // Said at the start, as for a base held by another Pellary, rather than at every close.
+    readOnly_ = true;
+    stage.r.messages.push_back(
+        {MessageKind::Warning,
+         "Le fichier DATABASE\\pellary.xml est en lecture seule.\n"
+         "La base est ouverte en lecture seule : les modifications ne pourront pas être "
+         "enregistrées."});
+  }
   std::error_code sizeError;
   const uintmax_t fileSize = fs::file_size(PathOf(path), sizeError);
   stage.fileSize = fileSize;
@@ -584,12 +610,8 @@ SaveResult ReportDatabase::SaveReportDatabase() {
   const std::string folder = DatabaseFolder();
   if (!core::DirectoryExists(folder)) core::CreateDirectories(folder);
   const std::string path = DatabasePath();
-  // The user made the file read-only: replacing it (which the folder would allow) would undo
-  // that behind their back.
-  std::error_code ec;
-  const fs::file_status status = fs::status(PathOf(path), ec);
-  if (!ec && fs::is_regular_file(status) &&
-      (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+  // Made read-only while the program ran.
+  if (MarkedReadOnly(path)) {
     r.messages.push_back(
         {MessageKind::Error, "Le fichier \"" + path +
                                  "\" est en lecture seule : il n'est pas remplacé "

@@ -19,6 +19,8 @@ struct DatabaseMessage {
 
 // "--> La base de donnée DATABASE\pellary.xml est introuvable", LF CR, "Cliquez sur OK ...".
 extern const char* const kDatabaseMissingMessage;
+// Asked after the messages of a save that could not be made when the program closes.
+extern const char* const kQuitWithoutSavingQuestion;
 
 struct MergeResult {
   size_t recordsRead = 0;     // rows appended to the table
@@ -84,8 +86,8 @@ class ReportDatabase {
   // Start: takes the lock, merges the file into `cds1` or reports that it is missing. A file
   // read only in part is first copied aside as "pellary.xml.bad-<date>-<time>" (checked by its
   // size); when that is impossible, or the file cannot be read at all (too large, say), or
-  // another instance holds the lock, or DATABASE is not a folder, the database is opened
-  // read-only so that nothing is ever written over it.
+  // another instance holds the lock, or the file is marked read-only, or DATABASE is not a
+  // folder, the database is opened read-only so that nothing is ever written over it.
   OpenResult OpenReportDatabase();
   // Starts the part of the open that needs no table (DATABASE made, the lock taken, the file
   // read) on a thread of its own, so that it goes on while the windows are made;
@@ -96,7 +98,7 @@ class ReportDatabase {
 
   // Close: posts or cancels a pending row, then replaces the file atomically with the whole
   // table (every version, whatever the filter shows). A read-only database writes nothing; a
-  // file the user made read-only is not replaced (the save fails with a message).
+  // file made read-only while the program ran is not replaced (the save fails with a message).
   SaveResult SaveReportDatabase();
 
   bool ReadOnly() const { return readOnly_; }

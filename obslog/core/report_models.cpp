@@ -1,5 +1,6 @@
 #include "obslog/core/report_models.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/files.h"
@@ -76,6 +77,25 @@ ReportTexts ReadReportModel(const core::IniFile& model) {
   for (const ModelKey& k : ModelKeys())
     values[k.column] = model.ReadString(kModelSection, k.key, "");
   return values;
+}
+
+std::string EmptyModelMessage(const core::IniFile& model, const ReportTexts& values) {
+  for (const auto& [column, text] : values)
+    if (!text.empty()) return {};
+  const std::vector<std::string> sections = model.ReadSections();
+  std::string why;
+  if (model.LoadError())
+    why = "il ne peut pas être lu (" + model.LoadErrorText() + ")";
+  else if (!core::FileExists(model.Path()))
+    why = "il est introuvable";
+  else if (std::none_of(sections.begin(), sections.end(), [](const std::string& name) {
+             return core::SameTextNoCase(name, kModelSection);
+           }))
+    why = std::string("il n'a pas de section [") + kModelSection +
+          "] (fichier vide, endommagé ou dans un codage inconnu)";
+  else
+    why = "aucune de ses clés n'a de valeur";
+  return "Le modèle \"" + model.Path() + "\" ne donne aucune valeur : " + why + ".";
 }
 
 ReportTexts ImportFromLinkFile(const core::IniFile& link, const LinkImportChoice& choice) {

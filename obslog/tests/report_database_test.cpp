@@ -443,6 +443,37 @@ TEST(ReportDatabase, ReadOnlyFileIsNotReplaced) {
   EXPECT_NE(test::ReadBytes(d.Db()).find("Ailleurs"), std::string::npos);
 }
 
+// A file marked read-only (as a copy from a disc or a backup leaves it) in a folder that can be
+// written: the open says so and opens the base read-only, with its reports; the close writes
+// nothing and says nothing, so that it can end the program; the file stays as it was.
+TEST(ReportDatabase, FileMarkedReadOnlyOpensTheBaseReadOnly) {
+  Dir d;
+  d.Put(MakeSampleDatabase(3));
+  const std::string before = test::ReadBytes(d.Db());
+  fs::permissions(d.Db(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::perms mode = fs::status(d.Db()).permissions();
+  for (const bool begun : {false, true}) {
+    SCOPED_TRACE(begun ? "begun on a thread" : "at once");
+    ReportDatabase db(d.root);
+    if (begun) db.BeginOpen();
+    const OpenResult r = db.OpenReportDatabase();
+    EXPECT_TRUE(r.readOnly);
+    ASSERT_EQ(r.messages.size(), 1u) << AllText(r.messages);
+    EXPECT_EQ(r.messages[0].kind, MessageKind::Warning);
+    EXPECT_NE(r.messages[0].text.find("est en lecture seule"), std::string::npos)
+        << r.messages[0].text;
+    EXPECT_EQ(db.cds1.RecordCount(), 3);
+    EXPECT_TRUE(db.cds1.ReadOnly());
+    db.cds1.First();
+    EXPECT_THROW(db.cds1.Edit(), core::Error);
+    const SaveResult s = db.SaveReportDatabase();
+    EXPECT_FALSE(s.written);
+    EXPECT_TRUE(s.Ok()) << AllText(s.messages);
+  }
+  EXPECT_EQ(test::ReadBytes(d.Db()), before);
+  EXPECT_EQ(fs::status(d.Db()).permissions(), mode);
+}
+
 // DATABASE is a file: the message says so (not that the database is missing and will be
 // created), and nothing is written.
 TEST(ReportDatabase, DatabaseFolderBeingAFile) {
@@ -519,6 +550,25 @@ TEST(ReportDatabase, SecondInstanceIsReadOnly) {
   EXPECT_FALSE(third.OpenReportDatabase().readOnly);
   third.cds1.First();
   EXPECT_EQ(third.cds1.FieldByName("lieu").AsString(), "Ailleurs");
+}
+
+// A lock file that exists but cannot be opened for writing is no other Pellary: the message
+// names the refusal, not an instance that does not run. A read-only folder or lock file left by
+// an earlier run refuses the access (but to the superuser, who runs these tests, and whom Wine
+// lets through too); a folder in the lock file's place is refused to everyone, and Windows gives
+// the same "access denied" for it.
+TEST(ReportDatabase, ALockFileThatCannotBeOpenedIsNoOtherInstance) {
+  Dir d;
+  d.Put(MakeSampleDatabase(2));
+  fs::create_directories(d.Db() + ".lock");
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase();
+  EXPECT_TRUE(r.readOnly);
+  ASSERT_EQ(r.messages.size(), 1u) << AllText(r.messages);
+  EXPECT_EQ(r.messages[0].text.find("autre Pellary"), std::string::npos) << r.messages[0].text;
+  EXPECT_NE(r.messages[0].text.find("Impossible de réserver"), std::string::npos)
+      << r.messages[0].text;
+  EXPECT_EQ(db.cds1.RecordCount(), 2);
 }
 
 // The open started on its own thread while the windows are made (BeginOpen) ends exactly as the

@@ -71,6 +71,86 @@ TEST(ReportModels, CyrillicValuesAreStoredAndReadBackTheSame) {
   std::filesystem::remove_all(dir);
 }
 
+// A model edited by hand is read as its editor saved it: Windows-1252, UTF-8 with or without a
+// mark (a mark followed by 8-bit text included), UTF-16 after its mark; 8-bit text that is not
+// valid UTF-8 is Windows-1252 whatever its first bytes. A model that fills nothing says why.
+TEST(ReportModels, HandEditedModelsReadAsTheirEditorSavedThem) {
+  const nltest::TestFolder folder;
+  std::filesystem::create_directories(folder.Path() + "/DATABASE");
+  auto utf16 = [](std::u16string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t u : text) {
+      const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+      bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+  };
+  const std::u16string kyivUtf16 =
+      u"[MyMod Pellary]\r\nLIEU=\u041A\u0438\u0457\u0432\r\nLATITUDE=50\u00B027'N\r\n"
+      u"FILTRE=H\u03B1 \U0001F52D\r\n";
+  const std::string kKyiv = "Київ", kLatitude = "50°27'N";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string lieu, latitude;
+    const char* message;  // part of the message, or null: none
+  } kCases[] = {
+      {"Windows-1252",
+       "[MyMod Pellary]\r\nLIEU=Qu\xE9"
+       "bec\r\nLATITUDE=50\xB0"
+       "27'N\r\n",
+       "Québec", kLatitude, nullptr},
+      {"ASCII", "[MyMod Pellary]\r\nLIEU=Lyon\r\n", "Lyon", "", nullptr},
+      {"UTF-8 without a mark", "[MyMod Pellary]\r\nLIEU=" + kKyiv + "\r\nLATITUDE=" + kLatitude,
+       kKyiv, kLatitude, nullptr},
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF[MyMod Pellary]\nLIEU=" + kKyiv + "\nLATITUDE=" + kLatitude, kKyiv, kLatitude,
+       nullptr},
+      {"a mark then Windows-1252",
+       "\xEF\xBB\xBF[MyMod Pellary]\r\nLIEU=Qu\xE9"
+       "bec\r\n",
+       "Québec", "", nullptr},
+      // Two bytes that would be "é" in UTF-8, then a Windows-1252 "é": the whole is 8-bit.
+      {"Windows-1252 looking like UTF-8 at first", "[MyMod Pellary]\r\nLIEU=\xC3\xA9t\xE9\r\n",
+       "Ã©té", "", nullptr},
+      {"UTF-16 little-endian", utf16(kyivUtf16, true), kKyiv, kLatitude, nullptr},
+      {"UTF-16 big-endian", utf16(kyivUtf16, false), kKyiv, kLatitude, nullptr},
+      {"a partial mark",
+       "\xEF\xBB[MyMod Pellary]\r\nLIEU=Qu\xE9"
+       "bec\r\n",
+       "", "", "pas de section [MyMod Pellary]"},
+      {"UTF-16 without its mark", utf16(kyivUtf16, true).substr(2), "", "",
+       "pas de section [MyMod Pellary]"},
+      {"empty", "", "", "", "pas de section [MyMod Pellary]"},
+      {"keys without values", "[mymod pellary]\r\nLIEU=\r\nFILTRE= \r\n", "", "",
+       "aucune de ses clés n'a de valeur"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ModelPath(folder.Path(), "Main");
+    std::string error;
+    ASSERT_TRUE(core::ReplaceFileAtomically(path, c.bytes, &error)) << error;
+    const core::IniFile model(path);
+    const ReportTexts values = ReadReportModel(model);
+    EXPECT_EQ(values.at("lieu"), c.lieu);
+    EXPECT_EQ(values.at("latitude"), c.latitude);
+    if (c.bytes.starts_with("\xFF\xFE") || c.bytes.starts_with("\xFE\xFF")) {
+      EXPECT_EQ(values.at("filtre"), "Hα 🔭");
+    }
+    const std::string message = EmptyModelMessage(model, values);
+    if (c.message) {
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+      EXPECT_NE(message.find(path), std::string::npos) << message;
+    } else {
+      EXPECT_EQ(message, "");
+    }
+  }
+  // No file at all.
+  EXPECT_NE(
+      EmptyModelMessage(core::IniFile(ModelPath(folder.Path(), "Absent")), {}).find("introuvable"),
+      std::string::npos);
+}
+
 // Any name the file system takes as one file's name, in any script; the refusal in the
 // language of the texts given.
 TEST(ReportModels, NamesMustBePlainFileNames) {

@@ -321,14 +321,29 @@ void TForm1::FormClose(TObject*, TCloseAction& action) {
   // What is typed in an editor but not yet written to its field is saved too.
   DataSource1->UpdateRecord();
   const SaveResult saved = Database.SaveReportDatabase();
+  if (!saved.written && !Database.ReadOnly()) {
+    // The save could not be made: the user chooses between staying, with every report, to
+    // mend the cause (a name to give, room to make, a file to allow) and quitting without it.
+    // A window that can never close would leave only killing the process.
+    std::string text;
+    bool error = false;
+    for (const DatabaseMessage& m : saved.messages) {
+      text += m.text + "\n\n";
+      error = error || m.kind == MessageKind::Error;
+    }
+    text += kQuitWithoutSavingQuestion;
+    if (Application->MessageBox(
+            text, Application->GetTitle(),
+            MB_YESNO | MB_DEFBUTTON2 | (error ? MB_ICONERROR : MB_ICONWARNING)) != IDYES) {
+      action = caNone;
+      return;
+    }
+    // The settings are left as they were, with the database.
+    return;
+  }
   for (const DatabaseMessage& m : saved.messages)
     Application->MessageBox(m.text, Application->GetTitle(),
                             m.kind == MessageKind::Error ? MB_ICONERROR : MB_ICONWARNING);
-  if (!saved.written && !Database.ReadOnly()) {
-    // Nothing is lost: the window stays with every report, and the settings wait too.
-    action = caNone;
-    return;
-  }
   WriteSettings();
 }
 
@@ -582,8 +597,12 @@ void TForm1::ChargerunModle1Click(TObject*) {
 
 void TForm1::LoadReportModel(const std::string& path) {
   ReportTexts values;
+  std::string empty;
   try {
-    values = ReadReportModel(core::IniFile(path));
+    const core::IniFile model(path);
+    values = ReadReportModel(model);
+    // A model that fills nothing would look like a model that was never loaded.
+    empty = EmptyModelMessage(model, values);
   } catch (const std::exception&) {
     // A model that cannot be read gives a new report without its values.
   }
@@ -597,6 +616,7 @@ void TForm1::LoadReportModel(const std::string& path) {
   } catch (const std::exception&) {
     // What was written stays in the new report.
   }
+  if (!empty.empty()) Application->MessageBox(empty, Application->GetTitle(), MB_ICONWARNING);
 }
 
 }  // namespace obslog

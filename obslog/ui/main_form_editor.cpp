@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "core/city_list.h"
+#include "core/files.h"
 #include "core/language_file.h"
 #include "core/shared_settings.h"
 #include "core/text.h"
+#include "imaging/image_decoder.h"
+#include "imaging/picture_size.h"
 #include "obslog/core/language_table.h"
 #include "obslog/core/picture_link.h"
 #include "obslog/core/report_columns.h"
@@ -657,7 +660,15 @@ bool TForm1::LoadPictureLink(const std::string& link, std::string& problem) {
   try {
     Image1->LoadFromFile(link);
   } catch (const std::exception&) {
-    problem = PictureUnreadableMessage(currentLanguage_, link);
+    // A picture refused for its size is named as such, with the size its header gives.
+    std::string bytes;
+    imaging::TPictureSize size;
+    if (core::ReadFileBytes(link, bytes) && imaging::ReadPictureSize(bytes, size, nullptr) &&
+        (size.Width > imaging::kMaxImagePixels || size.Height > imaging::kMaxImagePixels ||
+         size.Width * size.Height > imaging::kMaxImagePixels))
+      problem = PictureTooLargeMessage(currentLanguage_, link, size.Width, size.Height);
+    else
+      problem = PictureUnreadableMessage(currentLanguage_, link);
     return false;
   }
   return true;

@@ -240,6 +240,30 @@ TEST_F(PellaryWindows, ModelFillsANewReportWithoutItsName) {
   EXPECT_EQ(table().RecordCount(), count);
 }
 
+// A model saved by an editor in UTF-8 without a mark fills the report as written; one that fills
+// nothing (here a partial mark hides its section) says so instead of leaving an empty report
+// without a word.
+TEST_F(PellaryWindows, HandEditedModelFillsAsWrittenOrSaysItGivesNothing) {
+  const fs::path model = programFolder / "DATABASE" / "Kyiv.mymod";
+  WriteFile(model, "[MyMod Pellary]\r\nLIEU=Київ\r\nLATITUDE=50°27'N\r\n");
+  Form1->LoadReportModel(model.string());
+  ASSERT_EQ(Form1->DataSource1->State(), dsInsert);
+  EXPECT_EQ(Value("lieu"), "Київ");
+  EXPECT_EQ(Value("latitude"), "50°27'N");
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  Navigate(nbCancel);
+
+  WriteFile(model,
+            "\xEF\xBB[MyMod Pellary]\r\nLIEU=Qu\xE9"
+            "bec\r\n");
+  Form1->LoadReportModel(model.string());
+  EXPECT_EQ(Value("lieu"), "");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("ne donne aucune valeur"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("Kyiv.mymod"), std::string::npos) << boxes[0].text;
+  Navigate(nbCancel);
+}
+
 // A catalogue pick, a model and a city fill the report on the page whatever the table holds:
 // what was typed stays on it, no second row appears and nothing is posted half done.
 TEST_F(PellaryWindows, PicksFillTheReportBeingTyped) {

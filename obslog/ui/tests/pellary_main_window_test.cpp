@@ -272,21 +272,35 @@ TEST_F(PellaryWindows, GridDoubleClickOpensTheEditorPageOnTheReport) {
   EXPECT_FALSE(Form1->Importer2->GetVisible());
 }
 
-TEST_F(PellaryWindows, SaveFailureKeepsTheWindowOpenAndTheSettingsUnwritten) {
+// A save that cannot be made (here the file was made read-only while the program ran) asks
+// whether to quit without it: "No" keeps the window with every report, "Yes" ends the program;
+// either way the file and the settings stay as they were.
+TEST_F(PellaryWindows, SaveFailureAsksWhetherToQuitWithoutSaving) {
   Navigate(nbFirst);
   const std::vector<std::string> names = ShownNames();
   const fs::path file = programFolder / "DATABASE" / "pellary.xml";
   const std::string bytes = ReadFile(file);
   SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  answers = {IDNO};
+  Form1->Close();
+  Application->ProcessMessages();
+  EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
+  EXPECT_FALSE(Application->Terminated());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("est en lecture seule"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(kQuitWithoutSavingQuestion), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].flags & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+  EXPECT_EQ(ShownNames(), names);
+
+  boxes.clear();
+  answers = {IDYES};
   Form1->Close();
   Application->ProcessMessages();
   SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
-  EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
-  EXPECT_FALSE(Application->Terminated());
-  EXPECT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(Application->Terminated());  // the main window's close ends the program
   EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_EQ(ReadFile(programFolder / "Noctilane.INI"), kSettings);
-  EXPECT_EQ(ShownNames(), names);
 }
 
 TEST_F(PellaryWindows, CloseWritesTheReportsAndTheSettings) {
@@ -345,6 +359,43 @@ TEST_F(PellaryWindowsHeaderDamaged, OpensReadOnlyAndNeverSavesAnEmptyBaseOverThe
   for (const auto& entry : fs::directory_iterator(programFolder / "DATABASE"))
     EXPECT_EQ(entry.path().filename().string().find("pellary.xml.bad-"), std::string::npos)
         << entry.path().string();
+}
+
+// DATABASE\pellary.xml marked read-only (as a copy from a disc leaves it) in a folder that can
+// be written: the program says so at the start and shows the reports in a base that refuses
+// changes; its close ends the program with no further word and leaves the file as it was.
+class PellaryWindowsFileReadOnly : public PellaryWindows {
+ protected:
+  void PrepareFolder() override {
+    SetFileAttributesW(File().wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  }
+  void TearDown() override {
+    SetFileAttributesW(File().wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+    PellaryWindows::TearDown();
+  }
+  static fs::path File() { return programFolder / "DATABASE" / "pellary.xml"; }
+};
+
+TEST_F(PellaryWindowsFileReadOnly, OpensReadOnlyWithAWordAndClosesLeavingTheFile) {
+  const std::string bytes = ReadFile(File());
+  ASSERT_EQ(boxes.size(), 1u) << boxes.back().text;
+  EXPECT_NE(boxes[0].text.find("lecture seule"), std::string::npos) << boxes[0].text;
+  EXPECT_TRUE(table().ReadOnly());
+  EXPECT_EQ(table().RecordCount(), static_cast<int>(kSampleCount));
+  boxes.clear();
+
+  Navigate(nbFirst);
+  const std::vector<std::string> names = ShownNames();
+  TypeInto(Form1->DBEdit1, L" fin");
+  EXPECT_FALSE(Form1->DataSource1->Editing());
+  EXPECT_EQ(ShownNames(), names);
+
+  Form1->Close();
+  Application->ProcessMessages();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_TRUE(Application->Terminated());  // the main window's close ends the program
+  EXPECT_EQ(ReadFile(File()), bytes);
+  EXPECT_NE(GetFileAttributesW(File().wstring().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
 }
 
 }  // namespace

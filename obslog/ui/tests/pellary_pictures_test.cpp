@@ -121,8 +121,9 @@ TEST_F(PellaryWindows, PreviewTouchesNoNetworkPathAndDecodesNoHugePicture) {
   Form1->DataSource1->SetFieldText("lien", (programFolder / "huge.jpg").string());
   Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text,
-            PictureUnreadableMessage("francais", (programFolder / "huge.jpg").string()));
+  // The box names the size, as Noctilane's map box does.
+  EXPECT_EQ(boxes[0].text, PictureTooLargeMessage("francais", (programFolder / "huge.jpg").string(),
+                                                  30000, 30000));
   EXPECT_FALSE(Form1->Panel2->GetVisible());
   EXPECT_EQ(imaging::DecoderRuns(), runs);
   Navigate(nbCancel);

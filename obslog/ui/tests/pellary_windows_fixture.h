@@ -98,6 +98,7 @@ class PellaryWindows : public ::testing::Test {
     folder_->CopyData({"LANG/language_cr_ru.ini", "DATABASE/messier.csv", "DATABASE/caldwell.csv",
                        "DATABASE/autres.csv"});
     folder_->Write("Noctilane.INI", kSettings);
+    PrepareFolder();
     sharedApplication_ = Application;
     Application = new TApplication;
     program.WatchErrors();
@@ -118,6 +119,8 @@ class PellaryWindows : public ::testing::Test {
   }
   // What DATABASE\pellary.xml holds when the program starts.
   virtual std::string DatabaseBytes() const { return MakeSampleDatabase(kSampleCount); }
+  // Changes the program folder before the program starts.
+  virtual void PrepareFolder() {}
   ClientTable& table() { return Form1->cds1; }
   std::string Value(const char* field) { return table().FieldByName(field).AsString(); }
   // The names of the reports the table shows, in order.
