@@ -652,6 +652,168 @@ TEST(WinSkinMenuTest, PopupOfTheWindowIsOwnerDrawnFromTheSkinAndTidied) {
   DestroyMenu(popup);
 }
 
+// Which columns of a picture hold ink: a pixel other than the background.
+std::vector<bool> InkColumns(const std::vector<std::vector<COLORREF>>& rows, COLORREF background) {
+  std::vector<bool> ink(rows.empty() ? 0 : rows[0].size());
+  for (const auto& row : rows)
+    for (size_t x = 0; x < row.size(); ++x) ink[x] = ink[x] || row[x] != background;
+  return ink;
+}
+
+// Columns of ink as text, '#' for ink, to compare and show.
+std::string Columns(const std::vector<bool>& ink) {
+  std::string s;
+  for (const bool b : ink) s += b ? '#' : '.';
+  return s;
+}
+
+// `caption` drawn alone in the menu font, black on white, from its first column of ink to its
+// last: what a menu item must show of it.
+std::vector<bool> CaptionAlone(const wchar_t* caption) {
+  NONCLIENTMETRICSW ncm{};
+  ncm.cbSize = sizeof ncm;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
+  HFONT font = CreateFontIndirectW(&ncm.lfMenuFont);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  constexpr int kW = 300, kH = 60;
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kW, kH);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap), oldFont = SelectObject(dc, font);
+  RECT all{0, 0, kW, kH};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  RECT at{20, 10, kW, kH};
+  DrawTextW(dc, caption, -1, &at, DT_SINGLELINE | DT_NOCLIP);
+  std::vector<std::vector<COLORREF>> rows(kH, std::vector<COLORREF>(kW));
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) rows[size_t(y)][size_t(x)] = GetPixel(dc, x, y);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  std::vector<bool> ink = InkColumns(rows, RGB(255, 255, 255));
+  const auto first = std::find(ink.begin(), ink.end(), true);
+  const auto last = std::find(ink.rbegin(), ink.rend(), true).base();
+  return first < last ? std::vector<bool>(first, last) : std::vector<bool>{};
+}
+
+// The system's submenu arrow, which it draws at an owner-drawn item's right after the item:
+// how many of its pixels are the arrow itself (the black of its picture), and its size.
+struct ArrowPicture {
+  SIZE size{};
+  int shape = 0;
+};
+ArrowPicture SystemArrow() {
+  ArrowPicture a;
+  HBITMAP arrow = LoadBitmapW(nullptr, MAKEINTRESOURCEW(32739));  // OBM_MNARROW
+  if (!arrow) return a;
+  BITMAP b{};
+  GetObjectW(arrow, sizeof b, &b);
+  a.size = {b.bmWidth, b.bmHeight};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, arrow);
+  for (int y = 0; y < b.bmHeight; ++y)
+    for (int x = 0; x < b.bmWidth; ++x) a.shape += GetPixel(dc, x, y) == RGB(0, 0, 0);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(arrow);
+  return a;
+}
+
+// A caption ending in a letter whose ink reaches past its advance ("e"), on an item with a
+// submenu and on one without: the whole caption shows, clear of the arrow, and the arrow stands
+// on the item's colour, not on a box of another, both normal and highlighted.
+TEST(WinSkinMenuTest, ItemCaptionShowsWholeAndTheSubmenuArrowStandsOnTheItem) {
+  constexpr const wchar_t* kCaption = L"Affichage";
+  SkinnedMenuWindow s;
+  ASSERT_TRUE(s.Attach());
+  HMENU sub = CreatePopupMenu();
+  AppendMenuW(sub, MF_STRING, 511, L"Style");
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_POPUP, UINT_PTR(sub), kCaption);
+  AppendMenuW(popup, MF_STRING, 512, kCaption);
+
+  struct Shot {
+    UINT item;
+    bool selected;
+    std::vector<std::vector<COLORREF>> rows;  // the item's pixels, row by row
+  };
+  std::vector<Shot> shots{{0, false, {}}, {1, false, {}}, {0, true, {}}, {1, true, {}}};
+  auto read = [&](Shot& shot) {
+    RECT r{};
+    GetMenuItemRect(nullptr, popup, shot.item, &r);
+    const HWND window = OpenPopup();
+    RECT w{};
+    GetWindowRect(window, &w);
+    HDC dc = GetWindowDC(window);
+    for (int y = r.top; y < r.bottom; ++y) {
+      shot.rows.emplace_back();
+      for (int x = r.left; x < r.right; ++x)
+        shot.rows.back().push_back(GetPixel(dc, x - w.left, y - w.top));
+    }
+    ReleaseDC(window, dc);
+  };
+  MenuScript script({[&] { return OpenPopup() != nullptr; },
+                     [&] {
+                       read(shots[0]);
+                       read(shots[1]);
+                       PostKey(VK_DOWN);
+                       return true;
+                     },
+                     [&] { return Highlighted(popup, 0); },
+                     [&] {
+                       read(shots[2]);
+                       PostKey(VK_DOWN);
+                       return true;
+                     },
+                     [&] { return Highlighted(popup, 1); },
+                     [&] {
+                       read(shots[3]);
+                       PostKey(VK_ESCAPE);
+                       return true;
+                     }});
+  RECT wr;
+  GetWindowRect(s.w.h, &wr);
+  TrackPopupMenuEx(popup, TPM_RIGHTBUTTON, wr.left + 40, wr.top + 60, s.w.h, nullptr);
+  ASSERT_TRUE(script.Done()) << "stopped at step " << script.At();
+
+  const std::vector<bool> alone = CaptionAlone(kCaption);
+  ASSERT_GT(alone.size(), 20u);
+  const ArrowPicture arrow = SystemArrow();
+  ASSERT_GT(arrow.size.cx, 0);
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(std::string(shot.item == 0 ? "with a submenu" : "without") +
+                 (shot.selected ? ", highlighted" : ", normal"));
+    ASSERT_FALSE(shot.rows.empty());
+    const COLORREF item = shot.selected ? kItemSelected : kItem;
+    const int width = int(shot.rows[0].size());
+    // The arrow's band: its width and a pixel at the item's right.
+    const int band = width - arrow.size.cx - 2;
+    std::vector<bool> ink = InkColumns(shot.rows, item);
+    if (shot.item == 0) {
+      int off = 0;
+      for (const auto& row : shot.rows)
+        off += int(
+            std::count_if(row.begin() + band, row.end(), [&](COLORREF c) { return c != item; }));
+      EXPECT_LE(off, arrow.shape) << "pixels of the arrow's band off the item's colour";
+      ink.resize(size_t(band));  // the caption is read left of the arrow
+    }
+    const auto first = std::find(ink.begin(), ink.end(), true);
+    ASSERT_NE(first, ink.end()) << "the caption shows";
+    const size_t left = size_t(first - ink.begin());
+    ASSERT_LE(left + alone.size(), ink.size())
+        << "the caption's last column of ink lies inside the item, left of any arrow";
+    EXPECT_EQ(Columns(std::vector<bool>(first, first + std::ptrdiff_t(alone.size()))),
+              Columns(alone))
+        << "the columns of ink are those of the caption drawn alone";
+  }
+  Pump();
+  DestroyMenu(popup);
+}
+
 TEST(WinSkinMenuTest, PopupMenusAreFramedFromTheSkinThroughTheManager) {
   skin::testing::ManagedSkin skin;
   win::TWinSkinManager& manager = skin.manager;
