@@ -113,6 +113,15 @@ void VersionStore::ReadyAhead(core::PageReadier& readier) {
   ahead(heads_.data(), heads_.size() * sizeof(Head), heads_.capacity() * sizeof(Head), headsReady_);
 }
 
+void VersionStore::ReleaseUnusedRoom() {
+  StopReadying();
+  pool_.ReleaseUnused();
+  core::ReleaseUnusedPages(words_.data() + words_.size(),
+                           (words_.capacity() - words_.size()) * sizeof(uint32_t));
+  core::ReleaseUnusedPages(heads_.data() + heads_.size(),
+                           (heads_.capacity() - heads_.size()) * sizeof(Head));
+}
+
 void VersionStore::SetColumnCount(size_t columnCount) {
   if (!heads_.empty()) throw core::Error("Colonnes d'une table non vide");
   columns_ = columnCount;
