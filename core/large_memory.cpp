@@ -37,6 +37,20 @@ void* AllocateLarge(size_t bytes) {
 // aligned_alloc's memory is freed as malloc's is.
 void FreeLarge(void* p) noexcept { std::free(p); }
 
+void ReleaseUnusedPages(void* data, size_t bytes) noexcept {
+#if defined(__linux__) && defined(MADV_DONTNEED)
+  constexpr uintptr_t kPage = 4096;
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kPage - 1);
+  // Under AddressSanitizer the buffer is the allocator's own memory: left as it is.
+  if (kLargeBuffersExact || to <= from) return;
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 struct ReadyGrant::State {
   std::mutex mutex;
   bool revoked = false;

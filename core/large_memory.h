@@ -28,6 +28,10 @@ inline constexpr bool kLargeBuffersExact = false;
 // ordinary memory. The bytes are not set. Throws std::bad_alloc.
 void* AllocateLarge(size_t bytes);
 void FreeLarge(void* p) noexcept;
+// Gives the system back the whole pages of a large buffer's bytes [data, data + bytes) that were
+// touched but hold nothing needed (room reserved on a guess, made ready and not used). They read
+// as zeros afterwards and cost memory again only when written. Linux; elsewhere nothing is done.
+void ReleaseUnusedPages(void* data, size_t bytes) noexcept;
 
 // For containers that grow to megabytes.
 template <class T>

@@ -41,6 +41,28 @@ TEST(LargeMemory, ContainerGrowsAcrossTheLargeSize) {
 #endif
 }
 
+// Room given back is whole pages inside the range alone: the bytes around it, in the pages it
+// shares with them, stay; the room reads as zeros where it went back, and takes writes again.
+TEST(LargeMemory, ReleasedRoomKeepsTheBytesAroundIt) {
+  constexpr size_t kSize = size_t{6} << 20;
+  LargeBytes bytes = MakeLargeBytes(kSize);
+  std::memset(bytes.get(), 0xAB, kSize);
+  const size_t from = 5000, to = (size_t{4} << 20) + 123;
+  ReleaseUnusedPages(bytes.get() + from, to - from);
+  for (size_t i : {size_t{0}, from - 1, to, kSize - 1}) EXPECT_EQ(bytes[i], char(0xAB)) << i;
+  // The partial pages at both ends are not given back.
+  for (size_t i = 0; i < from; ++i) ASSERT_EQ(bytes[i], char(0xAB)) << i;
+  for (size_t i = to; i < to + 4096; ++i) ASSERT_EQ(bytes[i], char(0xAB)) << i;
+#ifdef __linux__
+  if (!kLargeBuffersExact) {
+    EXPECT_EQ(bytes[size_t{2} << 20], 0);
+  }
+#endif
+  std::memset(bytes.get() + from, 0x5A, to - from);
+  EXPECT_EQ(bytes[from], 0x5A);
+  EXPECT_EQ(bytes[to - 1], 0x5A);
+}
+
 // Under AddressSanitizer a buffer ends where it was asked to, whatever its size, so that a read
 // past the bytes a reader may read (the version store's 16 after each value) is caught.
 TEST(LargeMemory, BufferEndsWhereAskedUnderAddressSanitizer) {

@@ -1106,6 +1106,7 @@ PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
   if (!file.Open(path, r.fileError)) return r;
   Parser parser(file, packet, onlyColumns, layout);
   r.complete = RunParser(parser, packet, error);
+  packet.versions.ReleaseUnusedRoom();
   // Reading that stopped early reads on, so that the size is the whole file's.
   while (file.More(file.View().size())) {
   }

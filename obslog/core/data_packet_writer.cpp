@@ -331,12 +331,15 @@ bool WritePacket(const PacketSource& src, PacketOut& out, Flush flush) {
   } else {
     out.Put("<PARAMS CHANGE_LOG=\"");
     bool first = true;
+    // A log of millions of entries (a file of many small rows) is given in pieces as the rows
+    // are, so that the buffer never holds it whole.
     for (const ChangeLogEntry& e : src.changeLog) {
       for (uint32_t v : {e.version, e.replaced, e.kind}) {
         if (!first) out.Put(' ');
         first = false;
         out.PutNumber(v);
       }
+      if (!flush(false)) return false;
     }
     out.Put("\"/>");
   }

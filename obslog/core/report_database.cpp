@@ -159,7 +159,9 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
   // field by field would store: only the field objects' columns, an empty text null, a text cut
   // to its column's width, a record without a required value left out.
   MergeResult r = StartMerge(packet, failure);
-  const std::vector<uint32_t> order = packet.RecordOrder();
+  // The records kept are written over the order as it is gone through: a file of many small
+  // rows needs no second list of them.
+  std::vector<uint32_t> order = packet.RecordOrder();
   const std::vector<ColumnDef>& columns = table.Columns();
   std::vector<uint8_t> target(columns.size(), 0);
   for (int f = 0; f < table.FieldCount(); ++f) target[table.Fields(f).Column()] = 1;
@@ -167,9 +169,8 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
   for (size_t c = 0; c < columns.size(); ++c)
     if (columns[c].required) required.push_back(c);
   VersionStore& store = packet.versions;
-  std::vector<uint32_t> kept;
-  kept.reserve(order.size());
-  for (uint32_t v : order) {
+  size_t kept = 0;
+  for (const uint32_t v : order) {
     const std::string* missing = nullptr;
     for (size_t c : required) {
       const auto value = target[c] ? store.Value(v, c) : std::nullopt;
@@ -196,9 +197,13 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
       }
       return value.size();
     });
-    kept.push_back(v);
+    order[kept++] = v;
   }
-  store.KeepVersions(kept);
+  order.resize(kept);
+  store.KeepVersions(order);
+  // The table makes its own lists of the rows next: the packet's are no longer needed.
+  order = std::vector<uint32_t>();
+  packet.states = std::vector<uint8_t>();
   table.DisableControls();
   struct Enable {
     ClientTable& t;
@@ -206,7 +211,7 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
   } enable{table};
   table.AppendVersions(std::move(store));
   store = VersionStore();
-  r.recordsRead = kept.size();
+  r.recordsRead = kept;
   r.tookVersions = true;
   FinishMerge(r, packet, fileName);
   return r;

@@ -113,6 +113,15 @@ void VersionStore::ReadyAhead(core::PageReadier& readier) {
   ahead(heads_.data(), heads_.size() * sizeof(Head), heads_.capacity() * sizeof(Head), headsReady_);
 }
 
+void VersionStore::ReleaseUnusedRoom() {
+  StopReadying();
+  pool_.ReleaseUnused();
+  core::ReleaseUnusedPages(words_.data() + words_.size(),
+                           (words_.capacity() - words_.size()) * sizeof(uint32_t));
+  core::ReleaseUnusedPages(heads_.data() + heads_.size(),
+                           (heads_.capacity() - heads_.size()) * sizeof(Head));
+}
+
 void VersionStore::SetColumnCount(size_t columnCount) {
   if (!heads_.empty()) throw core::Error("Colonnes d'une table non vide");
   columns_ = columnCount;
@@ -168,6 +177,14 @@ void VersionStore::KeepVersions(const std::vector<uint32_t>& order) {
   const size_t count = heads_.size();
   for (uint32_t v : order)
     if (v < 1 || v > count) throw core::Error("Version absente");
+  // Every version kept where it is (a file read without edits): nothing moves, and the marks
+  // below, two bytes a version, are not needed.
+  bool inPlace = true;
+  for (size_t k = 0; k < kept && inPlace; ++k) inPlace = order[k] == k + 1;
+  if (inPlace) {
+    heads_.resize(kept);
+    return;
+  }
   // New place k takes old version order[k]. Following, from a place, the chain of the places its
   // content comes from moves each version once; a chain starts at a place whose old content
   // nobody takes (or closes into a cycle, which needs one version set aside). Only the heads

@@ -66,6 +66,10 @@ class VersionStore {
   // readier works on a buffer only under its grant, which the store revokes before it moves or
   // frees the buffer.
   void ReadyAhead(core::PageReadier& readier);
+  // Once the versions are read: the room past them that was made ready (and any reserved and
+  // touched) goes back to the system, so that a guess too large costs no memory while the table
+  // lives. The readier is stopped first.
+  void ReleaseUnusedRoom();
 
   // Building one version: Begin, any number of Set (any order; a later Set of the same column
   // wins), then Commit (returns the new number) or Abort.
@@ -225,6 +229,9 @@ class VersionStore {
     void resize(size_t bytes) { size_ = bytes; }  // only to fewer bytes
     bool Fits(size_t bytes) const { return capacity_ - size_ >= bytes; }
     void append(std::string_view value);  // only where it fits
+    void ReleaseUnused() {
+      if (bytes_) core::ReleaseUnusedPages(bytes_.get() + size_ + kReadPast, capacity_ - size_);
+    }
 
    private:
     core::LargeBytes bytes_;

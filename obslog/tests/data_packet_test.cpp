@@ -433,5 +433,29 @@ TEST(DataPacket, OtherColumnsNamesAndPictures) {
   EXPECT_EQ(WriteDataPacket(SourceOf(p, p.RecordOrder())), file);
 }
 
+// A file of many small rows has a change log of megabytes, written before the rows: it goes out
+// in pieces of about a megabyte like the rows, never held whole in the writer's buffer.
+TEST(DataPacketWriter, LongChangeLogIsWrittenInPieces) {
+  constexpr uint32_t kRows = 200000;
+  std::string rows;
+  for (uint32_t i = 0; i < kRows; ++i) rows += "<ROW nom=\"e\"/>";
+  DataPacket p =
+      Read(Header() + "<PARAMS/></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>");
+  ASSERT_EQ(p.versions.Count(), kRows);
+  for (uint32_t v = 1; v <= kRows; ++v) p.changeLog.push_back({v, 0, kRowAppended});
+  std::string file;
+  size_t largest = 0;
+  ASSERT_TRUE(WriteDataPacketInPieces(SourceOf(p, p.RecordOrder()), [&](std::string_view piece) {
+    largest = std::max(largest, piece.size());
+    file += piece;
+    return true;
+  }));
+  EXPECT_GT(file.size(), size_t{4} << 20);
+  EXPECT_LE(largest, (size_t{1} << 20) + 65536);
+  const DataPacket back = Read(file);
+  EXPECT_EQ(back.versions.Count(), kRows);
+  EXPECT_EQ(back.changeLog, p.changeLog);
+  EXPECT_EQ(Value(back, kRows, "nom"), "e");
+}
 }  // namespace
 }  // namespace obslog
