@@ -314,11 +314,25 @@ TEXTS = [
          "restano invariate.",
          "Місто № %1 у списку міст описане неправильно: широта і довгота залишаються без змін.",
          "Город № %1 в списке городов описан неверно: широта и долгота остаются без изменений."),
+        ("e11", "Quitter Pellary sans enregistrer les modifications ? "
+         "(Non : Pellary reste ouvert avec toutes les modifications.)",
+         "Quit Pellary without saving the changes? "
+         "(No: Pellary stays open with all the changes.)",
+         "Pellary beenden, ohne die Änderungen zu speichern? "
+         "(Nein: Pellary bleibt mit allen Änderungen geöffnet.)",
+         "¿Salir de Pellary sin guardar los cambios? "
+         "(No: Pellary sigue abierto con todos los cambios.)",
+         "Uscire da Pellary senza salvare le modifiche? "
+         "(No: Pellary resta aperto con tutte le modifiche.)",
+         "Вийти з Pellary без збереження змін? "
+         "(Ні: Pellary залишається відкритим з усіма змінами.)",
+         "Выйти из Pellary без сохранения изменений? "
+         "(Нет: Pellary остаётся открытым со всеми изменениями.)"),
     ]),
 ]
 
 # The hundred keys of the windows, then our own messages.
-KEY_COUNT = 100 + 10
+KEY_COUNT = 100 + 11
 
 
 def main():

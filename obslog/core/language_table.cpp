@@ -213,6 +213,11 @@ core::TKeyTable<TLanguageTexts> BuildKeys() {
        "La ville n° %1 de la liste des villes est mal décrite : latitude et longitude restent "
        "inchangées.",
        {Message(&LT::CityLineMalformed)}},
+      {"messages",
+       "e11",
+       "Quitter Pellary sans enregistrer les modifications ? "
+       "(Non : Pellary reste ouvert avec toutes les modifications.)",
+       {Message(&LT::QuitWithoutSaving)}},
   };
 }
 

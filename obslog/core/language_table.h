@@ -42,6 +42,7 @@ struct TLanguageTexts {
   std::string CityHemisphereSeparator;
   std::string CityOutOfRange;
   std::string CityLineMalformed;  // %1 the city's number in the list, from 1
+  std::string QuitWithoutSaving;  // after the reasons a closing save could not be made
 };
 
 // The key table is data of the shared model, over TLanguageTexts.
@@ -50,7 +51,7 @@ using core::TWindowText;
 using TKeyUse = core::TKeyUse<TLanguageTexts>;
 using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
 constexpr int kWindowKeyCount = 100;  // sections menu, main, buttons
-constexpr int kMessageKeyCount = 10;  // section messages
+constexpr int kMessageKeyCount = 11;  // section messages
 constexpr int kLanguageKeyCount = kWindowKeyCount + kMessageKeyCount;
 // In the order of the files: sections menu, main, buttons.
 const core::TKeyTable<TLanguageTexts>& LanguageKeys();

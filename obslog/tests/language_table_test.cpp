@@ -317,6 +317,13 @@ TEST(PellaryLanguageTable, OwnMessagesInTheInterfacesLanguage) {
        "inchangées.",
        "Город № 2 в списке городов описан неверно: широта и долгота остаются без изменений.",
        "City no. 2 of the city list is malformed: latitude and longitude stay unchanged."},
+      {&TLanguageTexts::QuitWithoutSaving,
+       {},
+       "Quitter Pellary sans enregistrer les modifications ? "
+       "(Non : Pellary reste ouvert avec toutes les modifications.)",
+       "Выйти из Pellary без сохранения изменений? "
+       "(Нет: Pellary остаётся открытым со всеми изменениями.)",
+       "Quit Pellary without saving the changes? (No: Pellary stays open with all the changes.)"},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(kMessageKeyCount));
   for (const Case& c : cases) {

@@ -331,7 +331,7 @@ void TForm1::FormClose(TObject*, TCloseAction& action) {
       text += m.text + "\n\n";
       error = error || m.kind == MessageKind::Error;
     }
-    text += kQuitWithoutSavingQuestion;
+    text += texts_.QuitWithoutSaving;
     if (Application->MessageBox(
             text, Application->GetTitle(),
             MB_YESNO | MB_DEFBUTTON2 | (error ? MB_ICONERROR : MB_ICONWARNING)) != IDYES) {
