@@ -324,6 +324,32 @@ TEST(PellaryLanguageTable, OwnMessagesInTheInterfacesLanguage) {
        "Выйти из Pellary без сохранения изменений? "
        "(Нет: Pellary остаётся открытым со всеми изменениями.)",
        "Quit Pellary without saving the changes? (No: Pellary stays open with all the changes.)"},
+      {&TLanguageTexts::EmptyModel,
+       {"C:\\Pellary\\Київ.mod", "x"},
+       "Le modèle \"C:\\Pellary\\Київ.mod\" ne donne aucune valeur : x.",
+       "Шаблон \"C:\\Pellary\\Київ.mod\" не даёт ни одного значения: x.",
+       "The template \"C:\\Pellary\\Київ.mod\" gives no value: x."},
+      {&TLanguageTexts::EmptyModelUnreadable,
+       {"disque"},
+       "il ne peut pas être lu (disque)",
+       "его невозможно прочитать (disque)",
+       "it cannot be read (disque)"},
+      {&TLanguageTexts::EmptyModelMissing,
+       {},
+       "il est introuvable",
+       "он не найден",
+       "it cannot be found"},
+      {&TLanguageTexts::EmptyModelNoSection,
+       {"MyMod Pellary"},
+       "il n'a pas de section [MyMod Pellary] (fichier vide, endommagé ou dans un codage inconnu)",
+       "в нём нет раздела [MyMod Pellary] (файл пустой, повреждён или в неизвестной кодировке)",
+       "it has no section [MyMod Pellary] (an empty or damaged file, or one in an unknown "
+       "encoding)"},
+      {&TLanguageTexts::EmptyModelNoValue,
+       {},
+       "aucune de ses clés n'a de valeur",
+       "ни один из его ключей не имеет значения",
+       "none of its keys has a value"},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(kMessageKeyCount));
   for (const Case& c : cases) {
