@@ -9,32 +9,40 @@ namespace core {
 namespace {
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
-bool IsSectionLine(const std::string& line, std::string* name) {
-  const std::string t = Trim(line);
+// Lookups read the lines in place: a long line costs its length once per scan, never a copy.
+std::string_view TrimView(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+  return text.substr(b, e - b);
+}
+
+bool IsSectionLine(std::string_view line, std::string_view* name) {
+  const std::string_view t = TrimView(line);
   if (t.size() < 2 || t.front() != '[') return false;
   const size_t close = t.find(']');
-  if (close == std::string::npos) return false;
-  if (name) *name = Trim(std::string_view(t).substr(1, close - 1));
+  if (close == std::string_view::npos) return false;
+  if (name) *name = TrimView(t.substr(1, close - 1));
   return true;
 }
 
 // Splits "key = value"; false for lines without "=" and comments.
-bool SplitKeyLine(const std::string& line, std::string* key, std::string* value) {
-  const std::string t = Trim(line);
+bool SplitKeyLine(std::string_view line, std::string_view* key, std::string_view* value) {
+  const std::string_view t = TrimView(line);
   if (t.empty() || t[0] == ';') return false;
   const size_t eq = line.find('=');
-  if (eq == std::string::npos) return false;
-  if (key) *key = Trim(std::string_view(line).substr(0, eq));
-  if (value) *value = std::string(std::string_view(line).substr(eq + 1));
+  if (eq == std::string_view::npos) return false;
+  if (key) *key = TrimView(line.substr(0, eq));
+  if (value) *value = line.substr(eq + 1);
   return true;
 }
 
-std::string CleanValue(const std::string& raw) {
-  std::string v = Trim(raw);
+std::string CleanValue(std::string_view raw) {
+  std::string_view v = TrimView(raw);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
     v = v.substr(1, v.size() - 2);
-  if (CharCount(v) > IniFile::kMaxValueChars) v = CharPrefix(v, IniFile::kMaxValueChars);
-  return v;
+  if (CharCount(v) > IniFile::kMaxValueChars) return CharPrefix(v, IniFile::kMaxValueChars);
+  return std::string(v);
 }
 }  // namespace
 
@@ -62,7 +70,7 @@ void IniFile::Parse(const std::string& text) {
 }
 
 int IniFile::FindSection(const std::string& section) const {
-  std::string name;
+  std::string_view name;
   for (size_t i = 0; i < lines_.size(); ++i)
     if (IsSectionLine(lines_[i], &name) && SameTextNoCase(name, section))
       return static_cast<int>(i);
@@ -77,7 +85,7 @@ int IniFile::SectionEnd(int sec) const {
 
 int IniFile::FindKey(int sec, const std::string& key) const {
   const int end = SectionEnd(sec);
-  std::string k;
+  std::string_view k;
   for (int i = sec + 1; i < end; ++i)
     if (SplitKeyLine(lines_[i], &k, nullptr) && SameTextNoCase(k, key)) return i;
   return -1;
@@ -90,9 +98,9 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
 
 std::vector<std::string> IniFile::ReadSections() const {
   std::vector<std::string> out;
-  std::string name;
+  std::string_view name;
   for (const std::string& line : lines_)
-    if (IsSectionLine(line, &name)) out.push_back(name);
+    if (IsSectionLine(line, &name)) out.emplace_back(name);
   return out;
 }
 
@@ -101,9 +109,9 @@ std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) co
   const int sec = FindSection(section);
   if (sec < 0) return out;
   const int end = SectionEnd(sec);
-  std::string k;
+  std::string_view k;
   for (int i = sec + 1; i < end; ++i)
-    if (SplitKeyLine(lines_[i], &k, nullptr)) out.push_back(k);
+    if (SplitKeyLine(lines_[i], &k, nullptr)) out.emplace_back(k);
   return out;
 }
 
@@ -113,7 +121,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   if (sec < 0) return def;
   const int line = FindKey(sec, key);
   if (line < 0) return def;
-  std::string value;
+  std::string_view value;
   SplitKeyLine(lines_[line], nullptr, &value);
   return CleanValue(value);
 }
@@ -153,9 +161,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
   const int existing = FindKey(sec, key);
   if (existing >= 0) {
     // Keep the key's own spelling; only the value changes.
-    std::string k;
+    std::string_view k;
     SplitKeyLine(lines_[existing], &k, nullptr);
-    const std::string replaced = k + "=" + v;
+    const std::string replaced = std::string(k) + "=" + v;
     if (lines_[existing] != replaced) {
       lines_[existing] = replaced;
       modified_ = true;
@@ -164,7 +172,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
   }
   // After the section's last non-blank line, so the blank line before the next section stays.
   int insertAt = SectionEnd(sec);
-  while (insertAt > sec + 1 && Trim(lines_[insertAt - 1]).empty()) --insertAt;
+  while (insertAt > sec + 1 && TrimView(lines_[insertAt - 1]).empty()) --insertAt;
   lines_.insert(lines_.begin() + insertAt, line);
   modified_ = true;
 }

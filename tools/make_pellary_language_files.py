@@ -314,11 +314,60 @@ TEXTS = [
          "restano invariate.",
          "Місто № %1 у списку міст описане неправильно: широта і довгота залишаються без змін.",
          "Город № %1 в списке городов описан неверно: широта и долгота остаются без изменений."),
+        ("e11", "Quitter Pellary sans enregistrer les modifications ? "
+         "(Non : Pellary reste ouvert avec toutes les modifications.)",
+         "Quit Pellary without saving the changes? "
+         "(No: Pellary stays open with all the changes.)",
+         "Pellary beenden, ohne die Änderungen zu speichern? "
+         "(Nein: Pellary bleibt mit allen Änderungen geöffnet.)",
+         "¿Salir de Pellary sin guardar los cambios? "
+         "(No: Pellary sigue abierto con todos los cambios.)",
+         "Uscire da Pellary senza salvare le modifiche? "
+         "(No: Pellary resta aperto con tutte le modifiche.)",
+         "Вийти з Pellary без збереження змін? "
+         "(Ні: Pellary залишається відкритим з усіма змінами.)",
+         "Выйти из Pellary без сохранения изменений? "
+         "(Нет: Pellary остаётся открытым со всеми изменениями.)"),
+        ("e12", 'Le modèle "%1" ne donne aucune valeur : %2.',
+         'The template "%1" gives no value: %2.',
+         'Die Vorlage "%1" liefert keinen Wert: %2.',
+         'La plantilla "%1" no da ningún valor: %2.',
+         'Il modello "%1" non fornisce alcun valore: %2.',
+         'Шаблон "%1" не дає жодного значення: %2.',
+         'Шаблон "%1" не даёт ни одного значения: %2.'),
+        ("e13", "il ne peut pas être lu (%1)",
+         "it cannot be read (%1)",
+         "sie kann nicht gelesen werden (%1)",
+         "no se puede leer (%1)",
+         "non può essere letto (%1)",
+         "його неможливо прочитати (%1)",
+         "его невозможно прочитать (%1)"),
+        ("e14", "il est introuvable",
+         "it cannot be found",
+         "sie ist nicht zu finden",
+         "no se encuentra",
+         "non si trova",
+         "його не знайдено",
+         "он не найден"),
+        ("e15", "il n'a pas de section [%1] (fichier vide, endommagé ou dans un codage inconnu)",
+         "it has no section [%1] (an empty or damaged file, or one in an unknown encoding)",
+         "sie hat keinen Abschnitt [%1] (leere oder beschädigte Datei oder unbekannte Kodierung)",
+         "no tiene sección [%1] (archivo vacío, dañado o en una codificación desconocida)",
+         "non ha la sezione [%1] (file vuoto, danneggiato o in una codifica sconosciuta)",
+         "у ньому немає розділу [%1] (файл порожній, пошкоджений або в невідомому кодуванні)",
+         "в нём нет раздела [%1] (файл пустой, повреждён или в неизвестной кодировке)"),
+        ("e16", "aucune de ses clés n'a de valeur",
+         "none of its keys has a value",
+         "keiner ihrer Schlüssel hat einen Wert",
+         "ninguna de sus claves tiene valor",
+         "nessuna delle sue chiavi ha un valore",
+         "жоден з його ключів не має значення",
+         "ни один из его ключей не имеет значения"),
     ]),
 ]
 
 # The hundred keys of the windows, then our own messages.
-KEY_COUNT = 100 + 10
+KEY_COUNT = 100 + 16
 
 
 def main():

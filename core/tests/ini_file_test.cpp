@@ -2,11 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "core/files.h"
 
 using namespace core;
+
+// Counts the bytes this test program allocates, so a test can prove a routine copies nothing big.
+namespace {
+std::atomic<long long> gAllocatedBytes{0};
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  gAllocatedBytes += static_cast<long long>(size);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 const char* kSample =
@@ -47,6 +65,28 @@ TEST(IniFile, ReadsLikeTheProfileRoutines) {
 TEST(IniFile, LongValuesAreCut) {
   const IniFile ini = IniFile::FromText("[A]\nK=" + std::string(3000, 'x') + "\n");
   EXPECT_EQ(ini.ReadString("A", "K", "").size(), IniFile::kMaxValueChars);
+}
+
+// A hostile language file may hold a line of megabytes; every lookup passes over it, so a
+// lookup that copied the lines it reads would cost the line's size each time.
+TEST(IniFile, LookupsReadALongLineInPlace) {
+  constexpr size_t kLongLine = 1 << 20;
+  constexpr int kLookups = 64;
+  for (const std::string& longLine :
+       {std::string(kLongLine, 'K') + "=x", "[" + std::string(kLongLine, 'S'),
+        "; " + std::string(kLongLine, 'C'), std::string(kLongLine, ' ') + "pad=spaced"}) {
+    std::string text = "[lang]\r\n" + longLine + "\r\n";
+    for (int i = 0; i < kLookups; ++i)
+      text += "k" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
+    const IniFile ini = IniFile::FromText(text);
+    const long long before = gAllocatedBytes;
+    int found = 0;
+    for (int i = 0; i < kLookups; ++i)
+      found += ini.ReadString("LANG", "K" + std::to_string(i), "") == "v" + std::to_string(i);
+    const long long allocated = gAllocatedBytes - before;
+    EXPECT_EQ(found, kLookups) << longLine.substr(0, 3);
+    EXPECT_LT(allocated, static_cast<long long>(kLongLine)) << longLine.substr(0, 3);
+  }
 }
 
 TEST(IniFile, WritesChangeOneKeyAndKeepEverythingElse) {

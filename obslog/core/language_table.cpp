@@ -213,6 +213,22 @@ core::TKeyTable<TLanguageTexts> BuildKeys() {
        "La ville n° %1 de la liste des villes est mal décrite : latitude et longitude restent "
        "inchangées.",
        {Message(&LT::CityLineMalformed)}},
+      {"messages",
+       "e11",
+       "Quitter Pellary sans enregistrer les modifications ? "
+       "(Non : Pellary reste ouvert avec toutes les modifications.)",
+       {Message(&LT::QuitWithoutSaving)}},
+      {"messages",
+       "e12",
+       "Le modèle \"%1\" ne donne aucune valeur : %2.",
+       {Message(&LT::EmptyModel)}},
+      {"messages", "e13", "il ne peut pas être lu (%1)", {Message(&LT::EmptyModelUnreadable)}},
+      {"messages", "e14", "il est introuvable", {Message(&LT::EmptyModelMissing)}},
+      {"messages",
+       "e15",
+       "il n'a pas de section [%1] (fichier vide, endommagé ou dans un codage inconnu)",
+       {Message(&LT::EmptyModelNoSection)}},
+      {"messages", "e16", "aucune de ses clés n'a de valeur", {Message(&LT::EmptyModelNoValue)}},
   };
 }
 

@@ -41,7 +41,13 @@ struct TLanguageTexts {
   std::string CityNameUnencodable;
   std::string CityHemisphereSeparator;
   std::string CityOutOfRange;
-  std::string CityLineMalformed;  // %1 the city's number in the list, from 1
+  std::string CityLineMalformed;     // %1 the city's number in the list, from 1
+  std::string QuitWithoutSaving;     // after the reasons a closing save could not be made
+  std::string EmptyModel;            // %1 the model file, %2 why (one of the four below)
+  std::string EmptyModelUnreadable;  // %1 the reason the file could not be read
+  std::string EmptyModelMissing;
+  std::string EmptyModelNoSection;  // %1 the section's name
+  std::string EmptyModelNoValue;
 };
 
 // The key table is data of the shared model, over TLanguageTexts.
@@ -50,7 +56,7 @@ using core::TWindowText;
 using TKeyUse = core::TKeyUse<TLanguageTexts>;
 using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
 constexpr int kWindowKeyCount = 100;  // sections menu, main, buttons
-constexpr int kMessageKeyCount = 10;  // section messages
+constexpr int kMessageKeyCount = 16;  // section messages
 constexpr int kLanguageKeyCount = kWindowKeyCount + kMessageKeyCount;
 // In the order of the files: sections menu, main, buttons.
 const core::TKeyTable<TLanguageTexts>& LanguageKeys();

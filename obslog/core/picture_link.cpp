@@ -88,6 +88,11 @@ std::string PictureOnNetworkMessage(std::string_view languageName, std::string_v
   return Say(kOnNetwork, languageName, path);
 }
 
+bool TooLargeForPreview(int64_t width, int64_t height) {
+  return width > kMaxPreviewPixels || height > kMaxPreviewPixels ||
+         width * height > kMaxPreviewPixels;
+}
+
 std::string PictureTooLargeMessage(std::string_view languageName, std::string_view path,
                                    int64_t width, int64_t height) {
   return Say(kTooLarge, languageName, path) + " (" + std::to_string(width) + " x " +

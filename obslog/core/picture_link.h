@@ -15,6 +15,13 @@ enum class PictureLinkKind {
   LocalFile,    // a path on this computer
 };
 
+// The largest picture the editor's preview decodes, in pixels (4096 x 4096, 64 MB decoded): the
+// preview decodes on the window's thread, and a picture at the decoder's own limit (8192 x 8192)
+// would hold the window for seconds and take most of a gigabyte just to be shown small.
+constexpr int64_t kMaxPreviewPixels = int64_t{1} << 24;
+// A picture of `width` x `height` pixels is too large for the preview.
+bool TooLargeForPreview(int64_t width, int64_t height);
+
 // Blanks around the link do not count.
 PictureLinkKind ClassifyPictureLink(std::string_view link);
 

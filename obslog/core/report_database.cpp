@@ -83,7 +83,7 @@ const char* const kDatabaseMissingMessage =
     "Cliquez sur OK pour la créer maintenant.";
 
 const char* const kQuitWithoutSavingQuestion =
-    "Quitter Pellary sans enregistrer les modifications ?\n"
+    "Quitter Pellary sans enregistrer les modifications ? "
     "(Non : Pellary reste ouvert avec toutes les modifications.)";
 
 MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,

@@ -79,23 +79,23 @@ ReportTexts ReadReportModel(const core::IniFile& model) {
   return values;
 }
 
-std::string EmptyModelMessage(const core::IniFile& model, const ReportTexts& values) {
+std::string EmptyModelMessage(const core::IniFile& model, const ReportTexts& values,
+                              const TLanguageTexts& texts) {
   for (const auto& [column, text] : values)
     if (!text.empty()) return {};
   const std::vector<std::string> sections = model.ReadSections();
   std::string why;
   if (model.LoadError())
-    why = "il ne peut pas être lu (" + model.LoadErrorText() + ")";
+    why = FillMessage(texts.EmptyModelUnreadable, {model.LoadErrorText()});
   else if (!core::FileExists(model.Path()))
-    why = "il est introuvable";
+    why = texts.EmptyModelMissing;
   else if (std::none_of(sections.begin(), sections.end(), [](const std::string& name) {
              return core::SameTextNoCase(name, kModelSection);
            }))
-    why = std::string("il n'a pas de section [") + kModelSection +
-          "] (fichier vide, endommagé ou dans un codage inconnu)";
+    why = FillMessage(texts.EmptyModelNoSection, {kModelSection});
   else
-    why = "aucune de ses clés n'a de valeur";
-  return "Le modèle \"" + model.Path() + "\" ne donne aucune valeur : " + why + ".";
+    why = texts.EmptyModelNoValue;
+  return FillMessage(texts.EmptyModel, {model.Path(), why});
 }
 
 ReportTexts ImportFromLinkFile(const core::IniFile& link, const LinkImportChoice& choice) {

@@ -36,10 +36,12 @@ bool WriteReportModel(const std::string& dir, const std::string& name, const Rep
                       std::string* error);
 // The 13 columns from a model file; a missing key gives the empty text.
 ReportTexts ReadReportModel(const core::IniFile& model);
-// Why a model file gives a new report nothing (a French message naming the file), or empty when
+// Why a model file gives a new report nothing (in the interface's language, naming the file), or
+// empty when
 // `values` (what ReadReportModel gave) holds a value: the file could not be read, has no section
 // "MyMod Pellary", or none of its keys has a value.
-std::string EmptyModelMessage(const core::IniFile& model, const ReportTexts& values);
+std::string EmptyModelMessage(const core::IniFile& model, const ReportTexts& values,
+                              const TLanguageTexts& texts);
 
 // What the import window asks for.
 struct LinkImportChoice {

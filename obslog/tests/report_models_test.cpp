@@ -137,7 +137,8 @@ TEST(ReportModels, HandEditedModelsReadAsTheirEditorSavedThem) {
     if (c.bytes.starts_with("\xFF\xFE") || c.bytes.starts_with("\xFE\xFF")) {
       EXPECT_EQ(values.at("filtre"), "Hα 🔭");
     }
-    const std::string message = EmptyModelMessage(model, values);
+    const std::string message =
+        EmptyModelMessage(model, values, LanguageTexts("francais", core::LanguageFile()));
     if (c.message) {
       EXPECT_NE(message.find(c.message), std::string::npos) << message;
       EXPECT_NE(message.find(path), std::string::npos) << message;
@@ -146,9 +147,10 @@ TEST(ReportModels, HandEditedModelsReadAsTheirEditorSavedThem) {
     }
   }
   // No file at all.
-  EXPECT_NE(
-      EmptyModelMessage(core::IniFile(ModelPath(folder.Path(), "Absent")), {}).find("introuvable"),
-      std::string::npos);
+  EXPECT_NE(EmptyModelMessage(core::IniFile(ModelPath(folder.Path(), "Absent")), {},
+                              LanguageTexts("francais", core::LanguageFile()))
+                .find("introuvable"),
+            std::string::npos);
 }
 
 // Any name the file system takes as one file's name, in any script; the refusal in the

@@ -331,7 +331,7 @@ void TForm1::FormClose(TObject*, TCloseAction& action) {
       text += m.text + "\n\n";
       error = error || m.kind == MessageKind::Error;
     }
-    text += kQuitWithoutSavingQuestion;
+    text += texts_.QuitWithoutSaving;
     if (Application->MessageBox(
             text, Application->GetTitle(),
             MB_YESNO | MB_DEFBUTTON2 | (error ? MB_ICONERROR : MB_ICONWARNING)) != IDYES) {
@@ -602,7 +602,7 @@ void TForm1::LoadReportModel(const std::string& path) {
     const core::IniFile model(path);
     values = ReadReportModel(model);
     // A model that fills nothing would look like a model that was never loaded.
-    empty = EmptyModelMessage(model, values);
+    empty = EmptyModelMessage(model, values, texts_);
   } catch (const std::exception&) {
     // A model that cannot be read gives a new report without its values.
   }

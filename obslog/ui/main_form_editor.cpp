@@ -657,18 +657,20 @@ bool TForm1::LoadPictureLink(const std::string& link, std::string& problem) {
     problem = PictureMissingMessage(currentLanguage_, link);
     return false;
   }
+  // The size the header claims is checked before any decoder runs: a picture too large for the
+  // preview is refused at once, with its size.
+  std::string bytes;
+  imaging::TPictureSize size;
+  const bool sized =
+      core::ReadFileBytes(link, bytes) && imaging::ReadPictureSize(bytes, size, nullptr);
+  if (sized && TooLargeForPreview(size.Width, size.Height)) {
+    problem = PictureTooLargeMessage(currentLanguage_, link, size.Width, size.Height);
+    return false;
+  }
   try {
     Image1->LoadFromFile(link);
   } catch (const std::exception&) {
-    // A picture refused for its size is named as such, with the size its header gives.
-    std::string bytes;
-    imaging::TPictureSize size;
-    if (core::ReadFileBytes(link, bytes) && imaging::ReadPictureSize(bytes, size, nullptr) &&
-        (size.Width > imaging::kMaxImagePixels || size.Height > imaging::kMaxImagePixels ||
-         size.Width * size.Height > imaging::kMaxImagePixels))
-      problem = PictureTooLargeMessage(currentLanguage_, link, size.Width, size.Height);
-    else
-      problem = PictureUnreadableMessage(currentLanguage_, link);
+    problem = PictureUnreadableMessage(currentLanguage_, link);
     return false;
   }
   return true;

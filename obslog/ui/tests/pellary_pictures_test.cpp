@@ -116,15 +116,22 @@ TEST_F(PellaryWindows, PreviewTouchesNoNetworkPathAndDecodesNoHugePicture) {
     EXPECT_NE(boxes[0].text.find("réseau"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(Form1->Panel2->GetVisible());
   }
-  WriteFile(programFolder / "huge.jpg", imaging::MakeJpegClaiming(30000, 30000));
-  boxes.clear();
-  Form1->DataSource1->SetFieldText("lien", (programFolder / "huge.jpg").string());
-  Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
-  ASSERT_EQ(boxes.size(), 1u);
-  // The box names the size, as Noctilane's map box does.
-  EXPECT_EQ(boxes[0].text, PictureTooLargeMessage("francais", (programFolder / "huge.jpg").string(),
-                                                  30000, 30000));
-  EXPECT_FALSE(Form1->Panel2->GetVisible());
+  // Above the preview's limit, up to the decoder's own limit (which costs seconds to decode) and
+  // past it.
+  const int64_t sizes[][2] = {{30000, 30000}, {8192, 8192}, {4097, 4096}, {300, 65535}};
+  for (const auto& [width, height] : sizes) {
+    const std::string huge =
+        (programFolder / ("huge" + std::to_string(width) + "x" + std::to_string(height) + ".jpg"))
+            .string();
+    WriteFile(huge, imaging::MakeJpegClaiming(static_cast<int>(width), static_cast<int>(height)));
+    boxes.clear();
+    Form1->DataSource1->SetFieldText("lien", huge);
+    Form1->DBEdit48MouseMove(Form1->DBEdit48, 0, 5, 5);
+    ASSERT_EQ(boxes.size(), 1u) << width << "x" << height;
+    // The box names the size, as Noctilane's map box does.
+    EXPECT_EQ(boxes[0].text, PictureTooLargeMessage("francais", huge, width, height));
+    EXPECT_FALSE(Form1->Panel2->GetVisible());
+  }
   EXPECT_EQ(imaging::DecoderRuns(), runs);
   Navigate(nbCancel);
 }
