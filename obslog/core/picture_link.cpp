@@ -89,8 +89,7 @@ std::string PictureOnNetworkMessage(std::string_view languageName, std::string_v
 }
 
 bool TooLargeForPreview(int64_t width, int64_t height) {
-  return width > kMaxPreviewPixels || height > kMaxPreviewPixels ||
-         width * height > kMaxPreviewPixels;
+  return width > kMaxPreviewSide || height > kMaxPreviewSide || width * height > kMaxPreviewPixels;
 }
 
 std::string PictureTooLargeMessage(std::string_view languageName, std::string_view path,

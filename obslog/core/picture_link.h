@@ -15,10 +15,12 @@ enum class PictureLinkKind {
   LocalFile,    // a path on this computer
 };
 
-// The largest picture the editor's preview decodes, in pixels (4096 x 4096, 64 MB decoded): the
-// preview decodes on the window's thread, and a picture at the decoder's own limit (8192 x 8192)
-// would hold the window for seconds and take most of a gigabyte just to be shown small.
-constexpr int64_t kMaxPreviewPixels = int64_t{1} << 24;
+// The largest picture the editor's preview decodes: 40 million pixels, so that a photograph of an
+// ordinary camera (24 to 36 megapixels) still shows, and no side over 16384 pixels. The preview
+// decodes on the window's thread, and a picture at the decoder's own limit (8192 x 8192) would
+// hold the window for seconds and take most of a gigabyte just to be shown small.
+constexpr int64_t kMaxPreviewPixels = 40'000'000;
+constexpr int64_t kMaxPreviewSide = 16384;
 // A picture of `width` x `height` pixels is too large for the preview.
 bool TooLargeForPreview(int64_t width, int64_t height);
 

@@ -118,7 +118,7 @@ TEST_F(PellaryWindows, PreviewTouchesNoNetworkPathAndDecodesNoHugePicture) {
   }
   // Above the preview's limit, up to the decoder's own limit (which costs seconds to decode) and
   // past it.
-  const int64_t sizes[][2] = {{30000, 30000}, {8192, 8192}, {4097, 4096}, {300, 65535}};
+  const int64_t sizes[][2] = {{30000, 30000}, {8192, 8192}, {8000, 5001}, {300, 65535}};
   for (const auto& [width, height] : sizes) {
     const std::string huge =
         (programFolder / ("huge" + std::to_string(width) + "x" + std::to_string(height) + ".jpg"))
