@@ -404,6 +404,17 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
   }
 }
 
+// The instant and site of a row of the Moon's PyEphem tables: day, month, year (0 h UT, deltaT
+// 69 s), latitude, longitude east positive.
+CalculationInputs MoonReferenceInputs(const std::vector<std::string>& row) {
+  CalculationInputs inputs;
+  inputs.DateTime = {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), 0, 0, 0};
+  inputs.TimeSettings = {0, 0, 69};
+  inputs.Observer.Latitude = std::stod(row[3]);
+  inputs.Observer.Longitude = -std::stod(row[4]);  // west positive
+  return inputs;
+}
+
 // The Moon's rise, transit and set against PyEphem (the upper limb at -34', no refraction; written
 // once by make_reference.py into reference_moon_rise_set.csv) on days at sites from 55 S to 55 N,
 // in universal time. One correction step left the Moon up to 12 minutes off; an event that does not
@@ -417,11 +428,7 @@ TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
   for (auto row : rows) {
     ASSERT_GE(row.size(), 5u);
     row.resize(8);  // an empty last field may be missing
-    CalculationInputs inputs;
-    inputs.DateTime = {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), 0, 0, 0};
-    inputs.TimeSettings = {0, 0, 69};
-    inputs.Observer.Latitude = std::stod(row[3]);
-    inputs.Observer.Longitude = -std::stod(row[4]);  // west positive
+    const CalculationInputs inputs = MoonReferenceInputs(row);
     const TRiseTransitSet moon = ComputeRiseTransitSetTable(inputs, false).Rows[biMoon].Events;
     const bool has[3] = {moon.HasRise, moon.HasTransit, moon.HasSet};
     const double ours[3] = {moon.RiseTime, moon.TransitTime, moon.SetTime};
@@ -470,11 +477,7 @@ TEST(RiseTransitSetTest, MoonEventsAtHighLatitudesAgreeWithPyEphem) {
   for (auto row : rows) {
     ASSERT_GE(row.size(), 5u);
     row.resize(8);  // an empty last field may be missing
-    CalculationInputs inputs;
-    inputs.DateTime = {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), 0, 0, 0};
-    inputs.TimeSettings = {0, 0, 69};
-    inputs.Observer.Latitude = std::stod(row[3]);
-    inputs.Observer.Longitude = -std::stod(row[4]);  // west positive
+    const CalculationInputs inputs = MoonReferenceInputs(row);
     const TRiseTransitSetRow moon = ComputeRiseTransitSetTable(inputs, false).Rows[biMoon];
     const char* names[3] = {"rise", "transit", "set"};
     for (int k = 0; k < 3; ++k) {
