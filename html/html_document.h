@@ -59,6 +59,11 @@ class TTextMetrics {
   virtual ~TTextMetrics() = default;
   virtual int TextWidth(std::string_view utf8, const TTextStyle& style) = 0;
   virtual int LineHeight(const TTextStyle& style) = 0;
+  // The width of the text up to the end of each of its characters (one value per UTF-8
+  // character), in one pass over the text: a hit test in a word of 64 KB must not measure each
+  // of its prefixes. By default the characters' own widths added up; a device that kerns or
+  // rounds measures the whole text at once.
+  virtual std::vector<int> CharEnds(std::string_view utf8, const TTextStyle& style);
 };
 
 // A picture's size in pixels, {0, 0} when it cannot be read.

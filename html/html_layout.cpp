@@ -20,6 +20,9 @@ constexpr int64_t kMaxTableWidth = 1 << 26;
 constexpr int32_t kLinkColor = 0x0000EE;
 constexpr int32_t kBorderColor = 0x808080;
 
+// A byte inside a UTF-8 character, after its first.
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 int ToInt(const std::string& s, int fallback) {
@@ -606,6 +609,19 @@ void ApplyStyleBlocks(const TNode& n, TTextStyle& s, int depth) {
 
 }  // namespace
 
+std::vector<int> TTextMetrics::CharEnds(std::string_view utf8, const TTextStyle& style) {
+  std::vector<int> ends;
+  int x = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t e = i + 1;
+    while (e < utf8.size() && IsContinuation(utf8[e])) ++e;
+    x += TextWidth(utf8.substr(i, e - i), style);
+    ends.push_back(x);
+    i = e;
+  }
+  return ends;
+}
+
 TLayout Layout(const TNode& document, int width, TTextMetrics& metrics,
                const TImageSizer& imageSize) {
   TLayout out;
@@ -646,12 +662,13 @@ TTextPos HitTest(const TLayout& layout, int x, int y, TTextMetrics& metrics) {
     }
   }
   const TBox& b = layout.Boxes[static_cast<size_t>(best)];
-  // The character boundary nearest to x.
+  // The character boundary nearest to x, the word measured once.
+  const std::vector<int> ends = metrics.CharEnds(b.Text, b.Style);
   int offset = 0, bestD = std::abs(x - b.X);
-  for (size_t k = 1; k <= b.Text.size(); ++k) {
-    if (k < b.Text.size() && (static_cast<unsigned char>(b.Text[k]) & 0xC0) == 0x80) continue;
-    const int d =
-        std::abs(x - (b.X + metrics.TextWidth(std::string_view(b.Text).substr(0, k), b.Style)));
+  size_t character = 0;
+  for (size_t k = 1; k <= b.Text.size() && character < ends.size(); ++k) {
+    if (k < b.Text.size() && IsContinuation(b.Text[k])) continue;
+    const int d = std::abs(x - (b.X + ends[character++]));
     if (d < bestD) {
       bestD = d;
       offset = static_cast<int>(k);

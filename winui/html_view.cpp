@@ -55,18 +55,33 @@ class THtmlView::TMetrics : public html::TTextMetrics {
     SelectObject(dc_, old);
     return size.cx;
   }
-  // The offsets of each letter after the first as measured here, for drawing the word letter
-  // by letter where the layout measured it.
-  std::vector<INT> Advances(const std::wstring& w, const html::TTextStyle& s) {
-    std::vector<INT> ends(w.size()), advances(w.size());
+  // The width up to the end of each UTF-16 unit, the whole text measured in one call.
+  std::vector<INT> UnitEnds(const std::wstring& w, const html::TTextStyle& s) {
+    std::vector<INT> ends(w.size());
     SIZE size{};
     HGDIOBJ old = SelectObject(dc_, Font(s));
     int fit = 0;
     GetTextExtentExPointW(dc_, w.c_str(), static_cast<int>(w.size()), INT_MAX, &fit, ends.data(),
                           &size);
     SelectObject(dc_, old);
-    for (size_t i = 0; i < w.size(); ++i) advances[i] = ends[i] - (i ? ends[i - 1] : 0);
-    return advances;
+    return ends;
+  }
+  std::vector<int> CharEnds(std::string_view utf8, const html::TTextStyle& s) override {
+    const std::wstring w = core::Utf8ToWide(utf8);
+    const std::vector<INT> units = UnitEnds(w, s);
+    // One value per UTF-8 character: a character of four bytes is two UTF-16 units.
+    std::vector<int> ends;
+    size_t unit = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      const auto c = static_cast<unsigned char>(utf8[i]);
+      if ((c & 0xC0) == 0x80) continue;
+      unit += c >= 0xF0 ? 2 : 1;
+      if (unit > units.size()) break;
+      ends.push_back(units[unit - 1]);
+    }
+    // Text that did not convert unit for unit is measured character by character.
+    if (unit != units.size()) return html::TTextMetrics::CharEnds(utf8, s);
+    return ends;
   }
   int LineHeight(const html::TTextStyle& s) override {
     TEXTMETRICW tm{};
@@ -452,10 +467,25 @@ void THtmlView::Paint() {
         const std::wstring w = core::Utf8ToWide(b.Text);
         // Letter by letter at the measured advances: the device's own may differ by a pixel a
         // letter, enough to swallow the blank before a word of another style.
-        const std::vector<INT> advances = metrics_->Advances(w, b.Style);
+        const std::vector<INT> ends = metrics_->UnitEnds(w, b.Style);
+        std::vector<INT> advances(w.size());
+        for (size_t k = 0; k < w.size(); ++k) advances[k] = ends[k] - (k ? ends[k - 1] : 0);
+        // Only the letters in the window (and one on each side, for an overhang) are drawn: a
+        // word of 64 KB is mostly far to the right.
+        size_t first = 0, last = w.size();
+        while (first < w.size() && r.left + ends[first] < client.left) ++first;
+        first = first > 0 ? first - 1 : 0;
+        if (first > 0 && IS_LOW_SURROGATE(w[first])) --first;
+        for (size_t k = first; k < w.size(); ++k)
+          if (r.left + (k ? ends[k - 1] : 0) > client.right) {
+            last = std::min(w.size(), k + 1);
+            break;
+          }
+        if (last < w.size() && IS_LOW_SURROGATE(w[last])) ++last;
+        const int drawLeft = r.left + (first ? ends[first - 1] : 0);
         auto draw = [&] {
-          ExtTextOutW(dc, r.left, r.top, 0, nullptr, w.c_str(), static_cast<UINT>(w.size()),
-                      advances.data());
+          ExtTextOutW(dc, drawLeft, r.top, 0, nullptr, w.c_str() + first,
+                      static_cast<UINT>(last - first), advances.data() + first);
         };
         HGDIOBJ old = SelectObject(dc, metrics_->Font(b.Style));
         const int index = static_cast<int>(i);

@@ -11,12 +11,14 @@ namespace {
 class TFixedMetrics : public TTextMetrics {
  public:
   int TextWidth(std::string_view s, const TTextStyle& st) override {
+    Measured += s.size();
     int chars = 0;
     for (char c : s)
       if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
     return chars * (st.Bold ? 7 : 6);
   }
   int LineHeight(const TTextStyle& st) override { return st.SizePx; }
+  size_t Measured = 0;  // bytes of text measured so far
 };
 
 // The tree in one line: elements as tag(children), text in quotes.
@@ -298,6 +300,38 @@ TEST(HtmlLayout, SelectionTextAndLinks) {
         << c.X0 << "," << c.Y0;
   EXPECT_EQ(LinkAt(l, 30, 30), "h.html");
   EXPECT_EQ(LinkAt(l, 10, 30), "");
+}
+
+// A report's link of 64 KB is one word: laying it out and hitting it measure it a few times,
+// not once per prefix (which held the window for a minute per click).
+TEST(HtmlLayout, AWordOf64KBIsMeasuredAFewTimes) {
+  TFixedMetrics m;
+  const std::string word = "http://example.org/\xC3\xA9" + std::string(64 * 1024, 'a');
+  const TLayout l = Layout(
+      *Parse("<table><tr><td><a href=" + word + ">" + word + "</a></td></tr></table>"), 600, m);
+  EXPECT_LT(m.Measured, 8 * word.size());
+  const TBox* b = nullptr;
+  for (const TBox& box : l.Boxes)
+    if (box.Text == word) b = &box;
+  ASSERT_NE(b, nullptr);
+  m.Measured = 0;
+  const struct {
+    int X;
+    int Offset;
+  } kCases[] = {
+      {b->X - 50, 0},
+      {b->X + 6 * 19 + 2, 19},  // before the two-byte letter
+      {b->X + 6 * 20 + 2, 21},  // after it
+      {b->X + 6 * 120 - 2, 121},
+      {b->X + b->Width + 50, static_cast<int>(word.size())},
+  };
+  for (const auto& c : kCases) {
+    const TTextPos p = HitTest(l, c.X, b->Y + 2, m);
+    EXPECT_EQ(l.Boxes[static_cast<size_t>(p.Box)].Text, word);
+    EXPECT_EQ(p.Offset, c.Offset) << c.X;
+  }
+  EXPECT_LE(m.Measured, std::size(kCases) * 2 * word.size());
+  EXPECT_EQ(LinkAt(l, b->X + 30, b->Y + 2), word);
 }
 
 TEST(HtmlLayout, ReportMarkup) {

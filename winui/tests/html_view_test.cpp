@@ -2,8 +2,10 @@
 // picture), a link click handed to the shell, scrolling, and selection copied to the clipboard.
 #include <windows.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "core/files.h"
 #include "core/text.h"
@@ -153,6 +155,64 @@ TEST_F(HtmlViewTest, AClickOnALinkAsksTheShellAndNothingElseDoes) {
                MAKELPARAM(local->X + local->Width - 1, local->Y + 4));
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_EQ(view->GetSelText(), "local");
+}
+
+// A report's link of 64 KB, as the HTML export writes it (the address also as the link's
+// text): the click is answered with the refusal box at once. The clicks come from another thread
+// with a bound, so a view that spends minutes measuring the word fails instead of passing late.
+TEST_F(HtmlViewTest, AClickOnAVeryLongLinkGivesTheRefusalBox) {
+  const std::string target = "http://example.org/" + std::string(64 * 1024, 'a');
+  view->LoadFromString("<table border=1><tr><td><a href=" + target + ">" + target +
+                       "</a></td></tr></table>after");
+  ShowAndPaint();
+  const html::TBox* link = Box(html::TBox::kText, target);
+  ASSERT_NE(link, nullptr);
+  // Drawn across the whole width (only its visible letters are drawn).
+  RECT client;
+  GetClientRect(view->Handle(), &client);
+  EXPECT_GE(InkRight(link->Y, link->Y + link->Height), client.right - 12);
+  std::vector<std::string> boxes;
+  SetMessageBoxHook([&](const std::string& text, const std::string&, UINT) {
+    boxes.push_back(text);
+    return IDOK;
+  });
+  const HWND h = view->Handle();
+  const LPARAM at = MAKELPARAM(link->X + 20, link->Y + link->Height / 2);
+  std::atomic<int> answered = 0;
+  std::atomic<bool> done = false;
+  std::thread user([&] {
+    DWORD_PTR result = 0;
+    for (const UINT msg : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+      if (SendMessageTimeoutW(h, msg, msg == WM_LBUTTONDOWN ? MK_LBUTTON : 0, at, SMTO_NORMAL,
+                              20000, &result))
+        ++answered;
+    done = true;
+  });
+  const bool finished = PumpUntil([&] { return done.load(); }, 600000);
+  user.join();
+  SetMessageBoxHook(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(answered.load(), 2);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("trop long"), std::string::npos) << boxes[0].substr(0, 300);
+  EXPECT_LT(boxes[0].size(), 1000u);
+  EXPECT_TRUE(opened.empty());
+
+  // Selecting the whole word and painting it scrolled stay within the same bound.
+  view->SelectAll();
+  view->SetScrollTop(1);
+  done = false;
+  answered = 0;
+  std::thread painter([&] {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(h, WM_PAINT, 0, 0, SMTO_NORMAL, 20000, &result)) ++answered;
+    done = true;
+  });
+  EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 600000));
+  painter.join();
+  EXPECT_EQ(answered.load(), 1);
+  EXPECT_EQ(view->GetSelText().size(), target.size() + 7);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(HtmlViewTest, ScrollingMovesTheContent) {
