@@ -219,8 +219,9 @@ uint32_t ClientTable::CurrentVersion() const { return cur_ < 0 ? 0 : browse_[cur
 
 void ClientTable::CheckWritable() const {
   if (readOnly_)
-    throw core::Error(
-        "La base de données est ouverte en lecture seule : elle ne peut pas être modifiée.");
+    throw core::Error(ReadOnlyMessage ? ReadOnlyMessage()
+                                      : "La base de données est ouverte en lecture seule : elle "
+                                        "ne peut pas être modifiée.");
 }
 
 void ClientTable::SetMode(TableMode mode) {

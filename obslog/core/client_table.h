@@ -146,6 +146,9 @@ class ClientTable {
   // The words of a post refused for a required column without a value; unset, "Le champ 'nom'
   // doit avoir une valeur". A program names the field as its window does, in its language.
   std::function<std::string(const std::string& column)> RequiredMessage;
+  // The words of a change refused by a read-only table; unset, the French text. A program gives
+  // them in its language.
+  std::function<std::string()> ReadOnlyMessage;
   void DisableControls() { ++disabled_; }
   void EnableControls() {
     if (disabled_ > 0 && --disabled_ == 0) Notify(TableEvent::DataChanged);

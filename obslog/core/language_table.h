@@ -48,6 +48,28 @@ struct TLanguageTexts {
   std::string EmptyModelMissing;
   std::string EmptyModelNoSection;  // %1 the section's name
   std::string EmptyModelNoValue;
+  // The database's own messages: a base opened read-only, a save that cannot be made.
+  std::string TableReadOnly;           // a change refused by a read-only base
+  std::string DatabaseUnreadable;      // %1 the file, %2 why it cannot be read
+  std::string MemoryShort;             // %1 the file's size in bytes
+  std::string DatabaseFolderUnusable;  // %1 why (one of the two below)
+  std::string DatabaseFolderIsAFile;   // %1 the folder
+  std::string DatabaseFolderNotMade;   // %1 the folder, %2 why
+  std::string UnknownReason;
+  std::string DatabaseHeldElsewhere;
+  std::string DatabaseLockFailed;  // %1 why the lock could not be taken
+  std::string DatabaseFileReadOnly;
+  std::string DatabaseTooLarge;  // %1 the file, %2 its size, %3 the largest read, in bytes
+  std::string NoRecordRead;
+  std::string DamagedFileKept;       // %1 the copy
+  std::string DamagedFileNotKept;    // %1 why (one of the five below)
+  std::string CopySourceUnreadable;  // %1 why
+  std::string CopySourceChanged;
+  std::string CopyExists;        // %1 the copy
+  std::string CopyWrongSize;     // %1 the copy, %2 its size, %3 the file's, in bytes
+  std::string CopyUnmeasured;    // %1 the copy, %2 why
+  std::string SaveFileReadOnly;  // %1 the file
+  std::string SaveFailed;        // %1 the file, %2 why
 };
 
 // The key table is data of the shared model, over TLanguageTexts.
@@ -56,7 +78,7 @@ using core::TWindowText;
 using TKeyUse = core::TKeyUse<TLanguageTexts>;
 using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
 constexpr int kWindowKeyCount = 100;  // sections menu, main, buttons
-constexpr int kMessageKeyCount = 16;  // section messages
+constexpr int kMessageKeyCount = 37;  // section messages
 constexpr int kLanguageKeyCount = kWindowKeyCount + kMessageKeyCount;
 // In the order of the files: sections menu, main, buttons.
 const core::TKeyTable<TLanguageTexts>& LanguageKeys();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "core/error.h"
 #include "core/files.h"
 #include "obslog/core/data_packet.h"
+#include "obslog/core/language_table.h"
 
 namespace obslog {
 
@@ -318,14 +320,11 @@ std::string ReportDatabase::DatabasePath() const {
 
 namespace {
 
-std::string MemoryShortText(uintmax_t fileSize) {
-  return "mémoire insuffisante pour " + std::to_string(fileSize) + " octets";
-}
-
 // Copies the file that was read only in part aside as "<path>.bad-<stamp>", byte for byte as it
 // was read (`readSize` bytes). Returns the copy's path, or nothing with `error` saying why no
 // whole copy was made.
-std::string KeepDamagedCopy(const std::string& path, size_t readSize, std::string& error) {
+std::string KeepDamagedCopy(const std::string& path, size_t readSize, const TLanguageTexts& texts,
+                            std::string& error) {
   std::string kept = path + ".bad-" + Stamp();
   for (int i = 2; core::FileExists(kept) && i < 100; ++i)
     kept = path + ".bad-" + Stamp() + "-" + std::to_string(i);
@@ -333,12 +332,12 @@ std::string KeepDamagedCopy(const std::string& path, size_t readSize, std::strin
   // it, so it is read again for its copy.
   ByteBuffer reread;
   if (!ByteBuffer::ReadFile(path, reread, &error)) {
-    error = "le fichier ne peut plus être lu : " + error;
+    error = FillMessage(texts.CopySourceUnreadable, {error});
     return {};
   }
   const std::string_view original = reread.View();
   if (original.size() != readSize) {
-    error = "le fichier a changé depuis sa lecture";
+    error = texts.CopySourceChanged;
     return {};
   }
   // Written from the bytes in memory as they are: no copy of them is made.
@@ -349,16 +348,16 @@ std::string KeepDamagedCopy(const std::string& path, size_t readSize, std::strin
     copied = writer.Commit(&error) && written;  // the commit tells why a write failed
   }
   if (!copied) {
-    if (error.empty()) error = "\"" + kept + "\" existe déjà";
+    if (error.empty()) error = FillMessage(texts.CopyExists, {kept});
     return {};
   }
   // Only a copy of every byte read counts as kept.
   std::error_code ec;
   const uintmax_t keptSize = fs::file_size(PathOf(kept), ec);
   if (ec || keptSize != readSize) {
-    error = "la copie \"" + kept + "\" a " +
-            (ec ? ec.message() : std::to_string(keptSize) + " octets") + " au lieu de " +
-            std::to_string(readSize) + " octets";
+    error = ec ? FillMessage(texts.CopyUnmeasured, {kept, ec.message()})
+               : FillMessage(texts.CopyWrongSize,
+                             {kept, std::to_string(keptSize), std::to_string(readSize)});
     return {};
   }
   return kept;
@@ -370,6 +369,10 @@ std::string KeepDamagedCopy(const std::string& path, size_t readSize, std::strin
 // file's size, and the file read into a packet in the table's layout.
 struct ReportDatabase::FileStage {
   OpenResult r;
+  // Worded once the interface's texts are known: the stage runs while the windows are made,
+  // before the program has read its language.
+  std::vector<std::function<DatabaseMessage(const TLanguageTexts&)>> messages;
+  bool memoryShort = false;          // the file did not fit in memory (`fileSize` bytes)
   std::vector<std::string> columns;  // the file's columns to keep (ColumnsToRead)
   std::vector<ColumnDef> layout;     // the table's columns
   bool folderFailed = false;
@@ -407,7 +410,7 @@ void ReportDatabase::BeginOpen() {
   started_ = std::move(stage);
 }
 
-OpenResult ReportDatabase::OpenReportDatabase() {
+OpenResult ReportDatabase::OpenReportDatabase(const TLanguageTexts& texts) {
   std::unique_ptr<FileStage> stage = std::move(started_);
   if (stage) {
     reader_.join();
@@ -419,6 +422,7 @@ OpenResult ReportDatabase::OpenReportDatabase() {
     RunFileStage(*stage);
   }
   OpenResult& r = stage->r;
+  for (const auto& message : stage->messages) r.messages.push_back(message(texts));
   if (stage->folderFailed) {
     cds1.SetReadOnly(true);
     return std::move(r);
@@ -427,18 +431,19 @@ OpenResult ReportDatabase::OpenReportDatabase() {
     StartEmptyDatabase(r);
   } else if (stage->read) {
     try {
-      MergeDatabase(*stage);
+      MergeDatabase(*stage, texts);
     } catch (const std::bad_alloc&) {
       // Too many records for the memory there is: whatever was read in part is not the base.
-      stage->error = MemoryShortText(stage->fileSize);
+      stage->memoryShort = true;
     }
   }
+  if (stage->memoryShort)
+    stage->error = FillMessage(texts.MemoryShort, {std::to_string(stage->fileSize)});
   if (!stage->error.empty()) {
     // Never save an empty or partial table over a file that could not even be read.
     readOnly_ = true;
-    r.messages.push_back({MessageKind::Error, "Impossible de lire le fichier \"" + DatabasePath() +
-                                                  "\" : " + stage->error +
-                                                  "\nLa base est ouverte en lecture seule."});
+    r.messages.push_back({MessageKind::Error,
+                          FillMessage(texts.DatabaseUnreadable, {DatabasePath(), stage->error})});
   }
   if (readOnly_) cds1.SetReadOnly(true);
   r.readOnly = readOnly_;
@@ -446,18 +451,18 @@ OpenResult ReportDatabase::OpenReportDatabase() {
 }
 
 void ReportDatabase::RunFileStage(FileStage& stage) {
-  if (!OpenDatabaseFolder(stage.r)) {
+  if (!OpenDatabaseFolder(stage)) {
     stage.folderFailed = true;
     return;
   }
-  LockDatabaseFile(stage.r);
+  LockDatabaseFile(stage);
   if (core::FileExists(DatabasePath()))
     ReadDatabaseFile(stage);
   else
     stage.fileMissing = true;
 }
 
-bool ReportDatabase::OpenDatabaseFolder(OpenResult& r) {
+bool ReportDatabase::OpenDatabaseFolder(FileStage& stage) {
   const std::string folder = DatabaseFolder();
   if (core::DirectoryExists(folder)) return true;
   std::error_code ec;
@@ -466,18 +471,20 @@ bool ReportDatabase::OpenDatabaseFolder(OpenResult& r) {
   // Nothing can be read or written there; saying the file is missing would invite the user to
   // create it.
   readOnly_ = true;
-  r.readOnly = true;
-  const std::string reason = core::FileExists(folder)
-                                 ? "\"" + folder + "\" est un fichier, pas un dossier"
-                                 : "impossible de créer le dossier \"" + folder + "\" (" +
-                                       (ec ? ec.message() : std::string("raison inconnue")) + ")";
-  r.messages.push_back({MessageKind::Error,
-                        "La base de données DATABASE\\pellary.xml est inaccessible : " + reason +
-                            ".\nLa base est ouverte en lecture seule : rien ne sera enregistré."});
+  stage.r.readOnly = true;
+  const bool isFile = core::FileExists(folder);
+  const std::string why = ec ? ec.message() : std::string();
+  stage.messages.push_back([folder, isFile, why](const TLanguageTexts& texts) {
+    const std::string reason = isFile
+                                   ? FillMessage(texts.DatabaseFolderIsAFile, {folder})
+                                   : FillMessage(texts.DatabaseFolderNotMade,
+                                                 {folder, why.empty() ? texts.UnknownReason : why});
+    return DatabaseMessage{MessageKind::Error, FillMessage(texts.DatabaseFolderUnusable, {reason})};
+  });
   return false;
 }
 
-void ReportDatabase::LockDatabaseFile(OpenResult& r) {
+void ReportDatabase::LockDatabaseFile(FileStage& stage) {
   const std::string path = DatabasePath();
   std::string lockError;
   switch (lock_.Acquire(path + ".lock", &lockError)) {
@@ -488,17 +495,16 @@ void ReportDatabase::LockDatabaseFile(OpenResult& r) {
       break;
     case DatabaseLock::Result::HeldElsewhere:
       readOnly_ = true;
-      r.messages.push_back(
-          {MessageKind::Warning,
-           "La base de données DATABASE\\pellary.xml est déjà ouverte par un autre Pellary.\n"
-           "Elle est ouverte ici en lecture seule : les modifications ne pourront pas être "
-           "enregistrées."});
+      stage.messages.push_back([](const TLanguageTexts& texts) {
+        return DatabaseMessage{MessageKind::Warning, texts.DatabaseHeldElsewhere};
+      });
       break;
     case DatabaseLock::Result::Failed:
       readOnly_ = true;
-      r.messages.push_back({MessageKind::Warning,
-                            "Impossible de réserver la base de données DATABASE\\pellary.xml (" +
-                                lockError + ").\nElle est ouverte en lecture seule."});
+      stage.messages.push_back([lockError](const TLanguageTexts& texts) {
+        return DatabaseMessage{MessageKind::Warning,
+                               FillMessage(texts.DatabaseLockFailed, {lockError})};
+      });
       break;
   }
 }
@@ -521,11 +527,9 @@ void ReportDatabase::ReadDatabaseFile(FileStage& stage) {
   if (!readOnly_ && MarkedReadOnly(path)) {
     // Said at the start, as for a base held by another Pellary, rather than at every close.
     readOnly_ = true;
-    stage.r.messages.push_back(
-        {MessageKind::Warning,
-         "Le fichier DATABASE\\pellary.xml est en lecture seule.\n"
-         "La base est ouverte en lecture seule : les modifications ne pourront pas être "
-         "enregistrées."});
+    stage.messages.push_back([](const TLanguageTexts& texts) {
+      return DatabaseMessage{MessageKind::Warning, texts.DatabaseFileReadOnly};
+    });
   }
   std::error_code sizeError;
   const uintmax_t fileSize = fs::file_size(PathOf(path), sizeError);
@@ -533,12 +537,11 @@ void ReportDatabase::ReadDatabaseFile(FileStage& stage) {
   if (!sizeError && fileSize > kMaxPacketBytes) {
     // Not even a copy aside could be trusted; the file stays exactly as it is.
     readOnly_ = true;
-    stage.r.messages.push_back(
-        {MessageKind::Error, "Le fichier \"" + path + "\" est trop grand pour être lu (" +
-                                 std::to_string(fileSize) + " octets, au plus " +
-                                 std::to_string(kMaxPacketBytes) +
-                                 ").\nIl n'est pas modifié : la base est ouverte en "
-                                 "lecture seule et rien n'y sera enregistré."});
+    stage.messages.push_back([path, fileSize](const TLanguageTexts& texts) {
+      return DatabaseMessage{MessageKind::Error, FillMessage(texts.DatabaseTooLarge,
+                                                             {path, std::to_string(fileSize),
+                                                              std::to_string(kMaxPacketBytes)})};
+    });
     return;
   }
   try {
@@ -552,11 +555,11 @@ void ReportDatabase::ReadDatabaseFile(FileStage& stage) {
       stage.error = stage.fileRead.fileError;
   } catch (const std::bad_alloc&) {
     stage.packet = DataPacket{};  // what was read in part is not the base
-    stage.error = MemoryShortText(fileSize);
+    stage.memoryShort = true;
   }
 }
 
-void ReportDatabase::MergeDatabase(FileStage& stage) {
+void ReportDatabase::MergeDatabase(FileStage& stage, const TLanguageTexts& texts) {
   OpenResult& r = stage.r;
   const std::string path = DatabasePath();
   const size_t readSize = stage.fileRead.bytesRead;
@@ -571,22 +574,19 @@ void ReportDatabase::MergeDatabase(FileStage& stage) {
     // the empty table over the file would leave the user in an empty base. As for a file that
     // cannot be read at all, it stays exactly as it is and nothing is saved.
     readOnly_ = true;
-    text +=
-        "Aucun enregistrement n'a pu être lu : le fichier n'est pas modifié, la base est "
-        "ouverte en lecture seule et rien n'y sera enregistré.";
+    text += texts.NoRecordRead;
     r.messages.push_back({MessageKind::Error, text});
     return;
   }
   if (!readOnly_) {
     std::string keepError;
-    const std::string kept = KeepDamagedCopy(path, readSize, keepError);
+    const std::string kept = KeepDamagedCopy(path, readSize, texts, keepError);
     if (!kept.empty()) {
       r.keptCopy = kept;
-      text += "Le fichier d'origine est conservé sous le nom \"" + kept + "\".";
+      text += FillMessage(texts.DamagedFileKept, {kept});
     } else {
       readOnly_ = true;
-      text += "Impossible d'en conserver une copie (" + keepError +
-              ") : la base est ouverte en lecture seule pour ne pas l'écraser.";
+      text += FillMessage(texts.DamagedFileNotKept, {keepError});
     }
   }
   r.messages.push_back({m.complete ? MessageKind::Warning : MessageKind::Error, text});
@@ -602,7 +602,7 @@ void ReportDatabase::StartEmptyDatabase(OpenResult& r) {
   }
 }
 
-SaveResult ReportDatabase::SaveReportDatabase() {
+SaveResult ReportDatabase::SaveReportDatabase(const TLanguageTexts& texts) {
   SaveResult r;
   if (readOnly_) return r;
   try {
@@ -617,10 +617,7 @@ SaveResult ReportDatabase::SaveReportDatabase() {
   const std::string path = DatabasePath();
   // Made read-only while the program ran.
   if (MarkedReadOnly(path)) {
-    r.messages.push_back(
-        {MessageKind::Error, "Le fichier \"" + path +
-                                 "\" est en lecture seule : il n'est pas remplacé "
-                                 "et les modifications ne sont pas enregistrées."});
+    r.messages.push_back({MessageKind::Error, FillMessage(texts.SaveFileReadOnly, {path})});
     return r;
   }
   // The packet goes to a temporary file beside the old one in pieces as it is made (the table
@@ -635,8 +632,7 @@ SaveResult ReportDatabase::SaveReportDatabase() {
       writer.Commit(&error);
   if (!saved && error.empty()) writer.Commit(&error);
   if (!saved) {
-    r.messages.push_back(
-        {MessageKind::Error, "Impossible de créer le fichier \"" + path + "\". " + error});
+    r.messages.push_back({MessageKind::Error, FillMessage(texts.SaveFailed, {path, error})});
     return r;
   }
   r.written = true;

@@ -7,6 +7,7 @@
 
 #include "obslog/core/client_table.h"
 #include "obslog/core/database_lock.h"
+#include "obslog/core/language_table.h"
 
 namespace obslog {
 
@@ -87,8 +88,9 @@ class ReportDatabase {
   // read only in part is first copied aside as "pellary.xml.bad-<date>-<time>" (checked by its
   // size); when that is impossible, or the file cannot be read at all (too large, say), or
   // another instance holds the lock, or the file is marked read-only, or DATABASE is not a
-  // folder, the database is opened read-only so that nothing is ever written over it.
-  OpenResult OpenReportDatabase();
+  // folder, the database is opened read-only so that nothing is ever written over it. The
+  // messages are worded in `texts` (the interface's language).
+  OpenResult OpenReportDatabase(const TLanguageTexts& texts = FrenchTexts());
   // Starts the part of the open that needs no table (DATABASE made, the lock taken, the file
   // read) on a thread of its own, so that it goes on while the windows are made;
   // OpenReportDatabase then waits for it and finishes the open (the records put into `cds1`, a
@@ -99,7 +101,7 @@ class ReportDatabase {
   // Close: posts or cancels a pending row, then replaces the file atomically with the whole
   // table (every version, whatever the filter shows). A read-only database writes nothing; a
   // file made read-only while the program ran is not replaced (the save fails with a message).
-  SaveResult SaveReportDatabase();
+  SaveResult SaveReportDatabase(const TLanguageTexts& texts = FrenchTexts());
 
   bool ReadOnly() const { return readOnly_; }
 
@@ -110,13 +112,13 @@ class ReportDatabase {
   // The folder, the lock and the file read into a packet: nothing here touches `cds1`.
   void RunFileStage(FileStage& stage);
   // DATABASE made when missing; false: it cannot be, and the database is read-only.
-  bool OpenDatabaseFolder(OpenResult& r);
+  bool OpenDatabaseFolder(FileStage& stage);
   // The lock taken (with what a killed save left cleared away), or the database read-only.
-  void LockDatabaseFile(OpenResult& r);
+  void LockDatabaseFile(FileStage& stage);
   // The existing file read whole, unless too large (then read-only).
   void ReadDatabaseFile(FileStage& stage);
   // The records read put into the table; a file read only in part is kept aside first.
-  void MergeDatabase(FileStage& stage);
+  void MergeDatabase(FileStage& stage, const TLanguageTexts& texts);
   // No file yet: an empty table, and the message that offers to create the file.
   void StartEmptyDatabase(OpenResult& r);
 

@@ -350,6 +350,140 @@ TEST(PellaryLanguageTable, OwnMessagesInTheInterfacesLanguage) {
        "aucune de ses clés n'a de valeur",
        "ни один из его ключей не имеет значения",
        "none of its keys has a value"},
+      {&TLanguageTexts::TableReadOnly,
+       {},
+       "La base de données est ouverte en lecture seule : elle ne peut pas être modifiée.",
+       "База данных открыта только для чтения: её нельзя изменить.",
+       "The database is open read-only: it cannot be changed."},
+      {&TLanguageTexts::DatabaseUnreadable,
+       {"C:\\Pellary\\DATABASE\\pellary.xml", "ошибка диска"},
+       "Impossible de lire le fichier \"C:\\Pellary\\DATABASE\\pellary.xml\" : ошибка диска. La "
+       "base est ouverte en lecture seule.",
+       "Невозможно прочитать файл \"C:\\Pellary\\DATABASE\\pellary.xml\": ошибка диска. База "
+       "данных открыта только для чтения.",
+       "The file \"C:\\Pellary\\DATABASE\\pellary.xml\" cannot be read: ошибка диска. The database "
+       "is open read-only."},
+      {&TLanguageTexts::MemoryShort,
+       {"4096"},
+       "mémoire insuffisante pour 4096 octets",
+       "недостаточно памяти для 4096 байт",
+       "not enough memory for 4096 bytes"},
+      {&TLanguageTexts::DatabaseFolderUnusable,
+       {"x"},
+       "La base de données DATABASE\\pellary.xml est inaccessible : x. La base est ouverte en "
+       "lecture seule : rien ne sera enregistré.",
+       "База данных DATABASE\\pellary.xml недоступна: x. База данных открыта только для чтения: "
+       "ничего не будет сохранено.",
+       "The database DATABASE\\pellary.xml cannot be reached: x. The database is open read-only: "
+       "nothing will be saved."},
+      {&TLanguageTexts::DatabaseFolderIsAFile,
+       {"C:\\Pellary\\DATABASE"},
+       "\"C:\\Pellary\\DATABASE\" est un fichier, pas un dossier",
+       "\"C:\\Pellary\\DATABASE\" — это файл, а не папка",
+       "\"C:\\Pellary\\DATABASE\" is a file, not a folder"},
+      {&TLanguageTexts::DatabaseFolderNotMade,
+       {"C:\\Pellary\\DATABASE", "x"},
+       "impossible de créer le dossier \"C:\\Pellary\\DATABASE\" (x)",
+       "невозможно создать папку \"C:\\Pellary\\DATABASE\" (x)",
+       "the folder \"C:\\Pellary\\DATABASE\" cannot be created (x)"},
+      {&TLanguageTexts::UnknownReason,
+       {},
+       "raison inconnue",
+       "неизвестная причина",
+       "unknown reason"},
+      {&TLanguageTexts::DatabaseHeldElsewhere,
+       {},
+       "La base de données DATABASE\\pellary.xml est déjà ouverte par un autre Pellary. Elle est "
+       "ouverte ici en lecture seule : les modifications ne pourront pas être enregistrées.",
+       "База данных DATABASE\\pellary.xml уже открыта в другом Pellary. Здесь она открыта только "
+       "для чтения: изменения нельзя будет сохранить.",
+       "The database DATABASE\\pellary.xml is already open in another Pellary. It is open here "
+       "read-only: changes cannot be saved."},
+      {&TLanguageTexts::DatabaseLockFailed,
+       {"x"},
+       "Impossible de réserver la base de données DATABASE\\pellary.xml (x). Elle est ouverte en "
+       "lecture seule.",
+       "Невозможно зарезервировать базу данных DATABASE\\pellary.xml (x). Она открыта только для "
+       "чтения.",
+       "The database DATABASE\\pellary.xml cannot be reserved (x). It is open read-only."},
+      {&TLanguageTexts::DatabaseFileReadOnly,
+       {},
+       "Le fichier DATABASE\\pellary.xml est en lecture seule. La base est ouverte en lecture "
+       "seule : les modifications ne pourront pas être enregistrées.",
+       "Файл DATABASE\\pellary.xml доступен только для чтения. База данных открыта только для "
+       "чтения: изменения нельзя будет сохранить.",
+       "The file DATABASE\\pellary.xml is read-only. The database is open read-only: changes "
+       "cannot be saved."},
+      {&TLanguageTexts::DatabaseTooLarge,
+       {"C:\\Pellary\\DATABASE\\pellary.xml", "5000", "4096"},
+       "Le fichier \"C:\\Pellary\\DATABASE\\pellary.xml\" est trop grand pour être lu (5000 "
+       "octets, au plus 4096). Il n'est pas modifié : la base est ouverte en lecture seule et rien "
+       "n'y sera enregistré.",
+       "Файл \"C:\\Pellary\\DATABASE\\pellary.xml\" слишком велик для чтения (5000 байт, не более "
+       "4096). Он не изменён: база данных открыта только для чтения, и ничего в ней не будет "
+       "сохранено.",
+       "The file \"C:\\Pellary\\DATABASE\\pellary.xml\" is too large to be read (5000 bytes, at "
+       "most 4096). It is left unchanged: the database is open read-only and nothing will be saved "
+       "to it."},
+      {&TLanguageTexts::NoRecordRead,
+       {},
+       "Aucun enregistrement n'a pu être lu : le fichier n'est pas modifié, la base est ouverte en "
+       "lecture seule et rien n'y sera enregistré.",
+       "Не удалось прочитать ни одной записи: файл не изменён, база данных открыта только для "
+       "чтения, и ничего в ней не будет сохранено.",
+       "No record could be read: the file is left unchanged, the database is open read-only and "
+       "nothing will be saved to it."},
+      {&TLanguageTexts::DamagedFileKept,
+       {"pellary.xml.bad-20261214-101500"},
+       "Le fichier d'origine est conservé sous le nom \"pellary.xml.bad-20261214-101500\".",
+       "Исходный файл сохранён под именем \"pellary.xml.bad-20261214-101500\".",
+       "The original file is kept as \"pellary.xml.bad-20261214-101500\"."},
+      {&TLanguageTexts::DamagedFileNotKept,
+       {"x"},
+       "Impossible d'en conserver une copie (x) : la base est ouverte en lecture seule pour ne pas "
+       "l'écraser.",
+       "Невозможно сохранить его копию (x): база данных открыта только для чтения, чтобы не "
+       "перезаписать его.",
+       "No copy of it could be kept (x): the database is open read-only so as not to overwrite "
+       "it."},
+      {&TLanguageTexts::CopySourceUnreadable,
+       {"x"},
+       "le fichier ne peut plus être lu : x",
+       "файл больше не удаётся прочитать: x",
+       "the file can no longer be read: x"},
+      {&TLanguageTexts::CopySourceChanged,
+       {},
+       "le fichier a changé depuis sa lecture",
+       "файл изменился после чтения",
+       "the file has changed since it was read"},
+      {&TLanguageTexts::CopyExists,
+       {"pellary.xml.bad-1"},
+       "\"pellary.xml.bad-1\" existe déjà",
+       "\"pellary.xml.bad-1\" уже существует",
+       "\"pellary.xml.bad-1\" already exists"},
+      {&TLanguageTexts::CopyWrongSize,
+       {"pellary.xml.bad-1", "10", "20"},
+       "la copie \"pellary.xml.bad-1\" a 10 octets au lieu de 20 octets",
+       "копия \"pellary.xml.bad-1\" имеет размер 10 байт вместо 20 байт",
+       "the copy \"pellary.xml.bad-1\" has 10 bytes instead of 20 bytes"},
+      {&TLanguageTexts::CopyUnmeasured,
+       {"pellary.xml.bad-1", "x"},
+       "la taille de la copie \"pellary.xml.bad-1\" ne peut pas être lue (x)",
+       "невозможно прочитать размер копии \"pellary.xml.bad-1\" (x)",
+       "the size of the copy \"pellary.xml.bad-1\" cannot be read (x)"},
+      {&TLanguageTexts::SaveFileReadOnly,
+       {"C:\\Pellary\\DATABASE\\pellary.xml"},
+       "Le fichier \"C:\\Pellary\\DATABASE\\pellary.xml\" est en lecture seule : il n'est pas "
+       "remplacé et les modifications ne sont pas enregistrées.",
+       "Файл \"C:\\Pellary\\DATABASE\\pellary.xml\" доступен только для чтения: он не заменён, и "
+       "изменения не сохранены.",
+       "The file \"C:\\Pellary\\DATABASE\\pellary.xml\" is read-only: it is not replaced and the "
+       "changes are not saved."},
+      {&TLanguageTexts::SaveFailed,
+       {"C:\\Pellary\\DATABASE\\pellary.xml", "Disque plein."},
+       "Impossible de créer le fichier \"C:\\Pellary\\DATABASE\\pellary.xml\". Disque plein.",
+       "Невозможно создать файл \"C:\\Pellary\\DATABASE\\pellary.xml\". Disque plein.",
+       "The file \"C:\\Pellary\\DATABASE\\pellary.xml\" cannot be created. Disque plein."},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(kMessageKeyCount));
   for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "obslog/core/report_database.h"
 #include "obslog/tests/test_support.h"
 #include "obslog/tools/sample_reports.h"
+#include "test_support/source_path.h"
 #include "test_support/test_folder.h"
 
 namespace obslog {
@@ -434,6 +435,15 @@ TEST(ReportDatabase, ReadOnlyFileIsNotReplaced) {
   ASSERT_EQ(s.messages.size(), 1u);
   EXPECT_NE(s.messages[0].text.find("est en lecture seule"), std::string::npos)
       << s.messages[0].text;
+  // In the interface's language.
+  const TLanguageTexts russian = LanguageTexts(
+      "russe",
+      core::LanguageFile::Open(nltest::SourcePath("data/LANG/language_cr_ru.ini").string()));
+  s = db.SaveReportDatabase(russian);
+  ASSERT_EQ(s.messages.size(), 1u);
+  EXPECT_TRUE(s.messages[0].text.starts_with("Файл \"" + db.DatabasePath() +
+                                             "\" доступен только для чтения"))
+      << s.messages[0].text;
   EXPECT_EQ(test::ReadBytes(d.Db()), before);
   EXPECT_EQ(fs::status(d.Db()).permissions(), mode);
   // Once the user allows it, the same save goes through.
@@ -452,24 +462,40 @@ TEST(ReportDatabase, FileMarkedReadOnlyOpensTheBaseReadOnly) {
   const std::string before = test::ReadBytes(d.Db());
   fs::permissions(d.Db(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const fs::perms mode = fs::status(d.Db()).permissions();
-  for (const bool begun : {false, true}) {
-    SCOPED_TRACE(begun ? "begun on a thread" : "at once");
-    ReportDatabase db(d.root);
-    if (begun) db.BeginOpen();
-    const OpenResult r = db.OpenReportDatabase();
-    EXPECT_TRUE(r.readOnly);
-    ASSERT_EQ(r.messages.size(), 1u) << AllText(r.messages);
-    EXPECT_EQ(r.messages[0].kind, MessageKind::Warning);
-    EXPECT_NE(r.messages[0].text.find("est en lecture seule"), std::string::npos)
-        << r.messages[0].text;
-    EXPECT_EQ(db.cds1.RecordCount(), 3);
-    EXPECT_TRUE(db.cds1.ReadOnly());
-    db.cds1.First();
-    EXPECT_THROW(db.cds1.Edit(), core::Error);
-    const SaveResult s = db.SaveReportDatabase();
-    EXPECT_FALSE(s.written);
-    EXPECT_TRUE(s.Ok()) << AllText(s.messages);
-  }
+  // The messages in the interface's language: French by default, Russian from its file.
+  const TLanguageTexts russian = LanguageTexts(
+      "russe",
+      core::LanguageFile::Open(nltest::SourcePath("data/LANG/language_cr_ru.ini").string()));
+  for (const bool begun : {false, true})
+    for (const bool inRussian : {false, true}) {
+      SCOPED_TRACE(std::string(begun ? "begun on a thread" : "at once") +
+                   (inRussian ? ", in Russian" : ""));
+      ReportDatabase db(d.root);
+      if (begun) db.BeginOpen();
+      const OpenResult r = inRussian ? db.OpenReportDatabase(russian) : db.OpenReportDatabase();
+      EXPECT_TRUE(r.readOnly);
+      ASSERT_EQ(r.messages.size(), 1u) << AllText(r.messages);
+      EXPECT_EQ(r.messages[0].kind, MessageKind::Warning);
+      EXPECT_NE(r.messages[0].text.find(inRussian ? "доступен только для чтения"
+                                                  : "est en lecture seule"),
+                std::string::npos)
+          << r.messages[0].text;
+      EXPECT_EQ(db.cds1.RecordCount(), 3);
+      EXPECT_TRUE(db.cds1.ReadOnly());
+      db.cds1.First();
+      if (inRussian) db.cds1.ReadOnlyMessage = [&] { return russian.TableReadOnly; };
+      try {
+        db.cds1.Edit();
+        ADD_FAILURE() << "a read-only table took an edit";
+      } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find(inRussian ? "только для чтения" : "lecture seule"),
+                  std::string::npos)
+            << e.what();
+      }
+      const SaveResult s = db.SaveReportDatabase();
+      EXPECT_FALSE(s.written);
+      EXPECT_TRUE(s.Ok()) << AllText(s.messages);
+    }
   EXPECT_EQ(test::ReadBytes(d.Db()), before);
   EXPECT_EQ(fs::status(d.Db()).permissions(), mode);
 }

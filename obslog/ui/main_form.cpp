@@ -72,6 +72,7 @@ TForm1::TForm1(TComponent* owner)
   cds1.RequiredMessage = [this](const std::string& column) {
     return FillMessage(texts_.RequiredField, {FieldLabel(column)});
   };
+  cds1.ReadOnlyMessage = [this] { return texts_.TableReadOnly; };
   BuildMenus();
   BuildPages();
   BuildEditorPage();
@@ -273,7 +274,10 @@ void TForm1::FormCreate(TObject*) {
   for (size_t i = 0; i < LanguageItems.size(); ++i)
     LanguageItems[i]->SetEnabled(FileExists(PellaryLanguages()[i].FileName));
   ReadSettings();
-  const OpenResult open = Database.OpenReportDatabase();
+  // What the opening says is said in the language the window is about to take.
+  if (const core::TLanguage* language = core::SharedLanguageOfStoredNumber(StoredLanguage))
+    texts_ = LoadLanguageTexts(language->Name);
+  const OpenResult open = Database.OpenReportDatabase(texts_);
   for (const DatabaseMessage& m : open.messages)
     Application->MessageBox(m.text, Application->GetTitle(),
                             m.kind == MessageKind::Error     ? MB_ICONERROR
@@ -320,7 +324,7 @@ void TForm1::WndProc(TMessage& m) {
 void TForm1::FormClose(TObject*, TCloseAction& action) {
   // What is typed in an editor but not yet written to its field is saved too.
   DataSource1->UpdateRecord();
-  const SaveResult saved = Database.SaveReportDatabase();
+  const SaveResult saved = Database.SaveReportDatabase(texts_);
   if (!saved.written && !Database.ReadOnly()) {
     // The save could not be made: the user chooses between staying, with every report, to
     // mend the cause (a name to give, room to make, a file to allow) and quitting without it.

@@ -303,6 +303,24 @@ TEST_F(PellaryWindows, SaveFailureAsksWhetherToQuitWithoutSaving) {
   EXPECT_EQ(ReadFile(programFolder / "Noctilane.INI"), kSettings);
 }
 
+// The same refusal in the language the user chose: the reason and the question are Russian.
+TEST_F(PellaryWindows, SaveFailureSaysWhyInTheInterfacesLanguage) {
+  Form1->LanguageItems[6]->Click();  // "RU Russe"
+  const fs::path file = programFolder / "DATABASE" / "pellary.xml";
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  answers = {IDYES};
+  Form1->Close();
+  Application->ProcessMessages();
+  SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("\" доступен только для чтения: он не заменён"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("Выйти из Pellary без сохранения изменений?"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.find("lecture seule"), std::string::npos) << boxes[0].text;
+  EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(PellaryWindows, CloseWritesTheReportsAndTheSettings) {
   Form1->EchelleCielExtrme1->Click();  // unchecks it: neither scale
   Form1->StyleNoctilane1->Click();
@@ -396,6 +414,40 @@ TEST_F(PellaryWindowsFileReadOnly, OpensReadOnlyWithAWordAndClosesLeavingTheFile
   EXPECT_TRUE(Application->Terminated());  // the main window's close ends the program
   EXPECT_EQ(ReadFile(File()), bytes);
   EXPECT_NE(GetFileAttributesW(File().wstring().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
+// The same file, with the program set to start in English: the word at the start is English,
+// and so is the refusal of a change.
+class PellaryWindowsFileReadOnlyInEnglish : public PellaryWindowsFileReadOnly {
+ protected:
+  void PrepareFolder() override {
+    PellaryWindowsFileReadOnly::PrepareFolder();
+    WriteFile(programFolder / "LANG" / "language_cr_uk.ini",
+              ReadFile(nltest::SourcePath("data/LANG/language_cr_uk.ini")));
+    std::string settings = kSettings;
+    settings.replace(settings.find("LANGUE=1"), 8, "LANGUE=2");
+    WriteFile(programFolder / "Noctilane.INI", settings);
+  }
+};
+
+TEST_F(PellaryWindowsFileReadOnlyInEnglish, SaysSoInTheInterfacesLanguage) {
+  ASSERT_EQ(boxes.size(), 1u) << boxes.back().text;
+  EXPECT_EQ(boxes[0].text,
+            "The file DATABASE\\pellary.xml is read-only. The database is open read-only: "
+            "changes cannot be saved.");
+  EXPECT_TRUE(table().ReadOnly());
+  EXPECT_TRUE(Form1->LanguageItems[1]->GetChecked());
+  try {
+    table().Edit();
+    ADD_FAILURE() << "a read-only table took an edit";
+  } catch (const core::Error& e) {
+    EXPECT_STREQ(e.what(), "The database is open read-only: it cannot be changed.");
+  }
+  boxes.clear();
+  Form1->Close();
+  Application->ProcessMessages();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_TRUE(Application->Terminated());
 }
 
 }  // namespace
