@@ -139,7 +139,7 @@ void TForm5::LineUpFields() {
   for (auto& [group, rows] : fieldColumns_) {
     for (sharedwin::TFieldRow& r : rows) r.MinWidth = FieldMinWidth(*r.Field, fieldOf_.at(r.Field));
     lefts[group] = sharedwin::FieldColumnLeft(rows, kGap);
-    growths[group] = sharedwin::FieldColumnGrowth(rows, lefts[group]);
+    growths[group] = sharedwin::FieldColumnGrowth(rows, lefts[group], kGap);
   }
   // "Date et Lieu " over "Astrophotographie" at the left, the instrument at the right with the
   // buttons under it.
@@ -150,7 +150,7 @@ void TForm5::LineUpFields() {
   const int right = growths[instrument];
   growths[place] = growths[camera] = left;
   for (const auto& [group, rows] : fieldColumns_)
-    sharedwin::PlaceFieldColumn(rows, lefts[group], growths[group]);
+    sharedwin::PlaceFieldColumn(rows, lefts[group], growths[group], kGap);
   for (const auto& [c, b] : built_) {
     const bool leftColumn = c == place || c == camera;
     // "Quitter" stays under the instrument group's right edge.

@@ -10,14 +10,19 @@ namespace {
 TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
   Application->ProcessMessages();
-  // (The wind box is as wide as its own items: the instrument box stands for it.)
-  for (const char* name : {"DBComboBox2", "DBComboBox3", "DBComboBox11"}) {
+  // The boxes of the program's own lists are as wide as their items; the places' box lists the
+  // user's city file, whose names may be longer than the box: the case that matters.
+  Form1->DBComboBox1->GetItems()->Add(
+      "Saint-Jean-de-Maurienne, observatoire du col de la Madeleine");
+  for (const char* name : {"DBComboBox1", "DBComboBox2", "DBComboBox3", "DBComboBox11"}) {
     SCOPED_TRACE(name);
     auto* box = Form1->Find<TDBComboBox>(name);
     int widest = 0;
     for (int i = 0; i < box->GetItems()->Count(); ++i)
       widest = std::max(widest, TextWidth(box->GetItems()->Get(i), box->GetFont()));
-    ASSERT_GT(widest, box->GetWidth());  // the case that matters
+    if (box == Form1->DBComboBox1) {
+      ASSERT_GT(widest, box->GetWidth());
+    }
     box->SetDroppedDown(true);
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
