@@ -34,6 +34,39 @@ TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
   }
 }
 
+// A picked item shows from its first letter, also in a box too narrow for it (a long city name,
+// a box narrowed by hand): the box's edit is not left scrolled to the caret after its last one.
+TEST_F(PellaryWindows, APickedItemShowsFromItsFirstLetter) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  TDBComboBox* box = Form1->DBComboBox2;
+  box->SetWidth(60);
+  Application->ProcessMessages();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(box->Handle(), &info));
+  box->SetFocus();
+  ASSERT_TRUE(PumpUntil([&info] { return GetFocus() == info.hwndItem; }));
+  for (int item : {9, 33}) {  // "Epsilon 180 F/2.8", "ZenithStar 66 SD doublet APO"
+    SCOPED_TRACE(item);
+    // The user's pick: the list dropped, a click on the item.
+    box->SetDroppedDown(true);
+    SendMessageW(info.hwndList, LB_SETTOPINDEX, item, 0);
+    RECT r{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+    ClickAt(info.hwndList, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ASSERT_TRUE(PumpUntil([box] { return !box->GetDroppedDown(); }));
+    ASSERT_EQ(box->GetText(), box->GetItems()->Get(item));
+    // For a one-line edit: the first character it shows.
+    EXPECT_EQ(SendMessageW(info.hwndItem, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // Still selected whole: typing replaces it.
+    DWORD from = 1, to = 0;
+    SendMessageW(info.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, static_cast<DWORD>(GetWindowTextLengthW(info.hwndItem)));
+  }
+}
+
 // Every editor takes no more characters than its column holds (the limit stops the typing, so
 // the user sees it), and what was typed is what the post stores; the program's own wind item
 // fits its column whole.
