@@ -500,24 +500,25 @@ std::vector<std::string> FieldFaults() {
   return faults;
 }
 
-// The list boxes of the editor page whose items are the program's own (not the places' box, which
-// lists the user's city file) that cut one of their items when it is picked: the box shows it in
-// its edit, which must hold it whole.
+// The list boxes of the editor page and the model window whose items are the program's own that
+// cut one of their items when it is picked: the box shows it in its edit, which must hold it
+// whole.
 std::vector<std::string> ListFaults() {
   std::vector<std::string> faults;
-  for (int i = 0; i < Form1->ComponentCount(); ++i) {
-    auto* box = dynamic_cast<TDBComboBox*>(Form1->Components(i));
-    if (!box || box == Form1->DBComboBox1) continue;
-    std::string widest;
-    for (int item = 0; item < box->GetItems()->Count(); ++item) {
-      const std::string text = box->GetItems()->Get(item);
-      if (widest.empty() || ShownWidth(*box, text) > ShownWidth(*box, widest)) widest = text;
+  for (TCustomForm* form : {static_cast<TCustomForm*>(Form1), static_cast<TCustomForm*>(Form5)})
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* box = dynamic_cast<TCustomComboBox*>(form->Components(i));
+      if (!box || !OwnList(box)) continue;
+      std::string widest;
+      for (int item = 0; item < box->GetItems()->Count(); ++item) {
+        const std::string text = box->GetItems()->Get(item);
+        if (widest.empty() || ShownWidth(*box, text) > ShownWidth(*box, widest)) widest = text;
+      }
+      if (!widest.empty() && TextRoom(box) < ShownWidth(*box, widest))
+        faults.push_back(form->GetName() + "." + box->GetName() + " shows " +
+                         std::to_string(TextRoom(box)) + " px of its item \"" + widest + "\" (" +
+                         std::to_string(ShownWidth(*box, widest)) + ")");
     }
-    if (!widest.empty() && TextRoom(box) < ShownWidth(*box, widest))
-      faults.push_back(box->GetName() + " shows " + std::to_string(TextRoom(box)) +
-                       " px of its item \"" + widest + "\" (" +
-                       std::to_string(ShownWidth(*box, widest)) + ")");
-  }
   return faults;
 }
 
