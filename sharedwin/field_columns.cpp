@@ -41,6 +41,13 @@ int UsualValueWidth(TControl& field, const std::string& text) {
   return ShownTextWidth(field, text) + FieldFrameWidth(field);
 }
 
+int WidestItemWidth(TCustomComboBox& box) {
+  int widest = 0;
+  for (int i = 0; i < box.GetItems()->Count(); ++i)
+    widest = std::max(widest, UsualValueWidth(box, box.GetItems()->Get(i)));
+  return widest;
+}
+
 int FieldColumnLeft(const std::vector<TFieldRow>& rows, int gap) {
   int left = 0;
   for (const TFieldRow& r : rows) {
@@ -51,15 +58,28 @@ int FieldColumnLeft(const std::vector<TFieldRow>& rows, int gap) {
   return left;
 }
 
-int FieldColumnGrowth(const std::vector<TFieldRow>& rows, int left) {
+int AfterLabelLeft(const std::vector<TFieldRow>& rows, int left, int gap) {
+  int own = 0;
+  for (const TFieldRow& r : rows)
+    if (r.AfterLabel && r.Label && r.Label->GetVisible() && !r.Label->GetCaption().empty())
+      own = std::max(own, r.Label->GetLeft() + r.Label->GetWidth() + gap);
+  return own > 0 ? std::min(own, left) : left;
+}
+
+int FieldColumnGrowth(const std::vector<TFieldRow>& rows, int left, int gap) {
+  const int afterLabel = AfterLabelLeft(rows, left, gap);
   int growth = 0;
-  for (const TFieldRow& r : rows) growth = std::max(growth, r.MinWidth - (r.Right - left));
+  for (const TFieldRow& r : rows)
+    growth = std::max(growth, r.MinWidth - (r.Right - (r.AfterLabel ? afterLabel : left)));
   return growth;
 }
 
-void PlaceFieldColumn(const std::vector<TFieldRow>& rows, int left, int growth) {
-  for (const TFieldRow& r : rows)
-    r.Field->SetBounds(left, r.Field->GetTop(), r.Right + growth - left, r.Field->GetHeight());
+void PlaceFieldColumn(const std::vector<TFieldRow>& rows, int left, int growth, int gap) {
+  const int afterLabel = AfterLabelLeft(rows, left, gap);
+  for (const TFieldRow& r : rows) {
+    const int at = r.AfterLabel ? afterLabel : left;
+    r.Field->SetBounds(at, r.Field->GetTop(), r.Right + growth - at, r.Field->GetHeight());
+  }
 }
 
 }  // namespace sharedwin

@@ -10,6 +10,14 @@
 
 namespace winui {
 
+namespace {
+
+// Posted by a pick from the list, to arrive once the system has put the item into the edit with
+// the caret after its last letter, which scrolls an item wider than the edit to its end.
+constexpr UINT CM_SHOWPICKFROMSTART = CM_BASE + 60;
+
+}  // namespace
+
 const TClassInfo& TCustomComboBox::StaticClass() {
   static const TClassInfo info = [] {
     TClassInfo c("TCustomComboBox", &TWinControl::StaticClass());
@@ -277,6 +285,7 @@ void TCustomComboBox::WndProc(TMessage& m) {
             OnSelect(this);
           else
             Change();
+          if (edit_) PostMessageW(handle_, CM_SHOWPICKFROMSTART, 0, 0);
           break;
         }
         case CBN_EDITCHANGE:
@@ -292,6 +301,11 @@ void TCustomComboBox::WndProc(TMessage& m) {
         default:
           break;
       }
+      return;
+    case CM_SHOWPICKFROMSTART:
+      // The picked item stays selected whole, the caret before its first letter, so that the
+      // edit shows it from there.
+      if (edit_) SendMessageW(edit_, EM_SETSEL, GetWindowTextLengthW(edit_), 0);
       return;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

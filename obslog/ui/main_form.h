@@ -207,6 +207,8 @@ class TForm1 : public winui::TForm {
     winui::TControl* group;
     int left, right;  // the editor's place with the French texts
     std::string field;
+    bool ownItems;    // a list box of the program's own items: each of them shows whole
+    bool afterLabel;  // it starts right after its own label (TFieldRow::AfterLabel)
   };
   std::vector<LabelledEditor> labelledEditors_;
   // The editor page's groups and what sits beside them, as built; the window's width then.

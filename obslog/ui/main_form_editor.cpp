@@ -41,7 +41,10 @@ using main_form::LocaleText;
 namespace {
 
 // One editor of the editor page: its label, field, kind, list and where it goes.
-enum class EditorKind { Edit, Combo };
+// A list box of the program's own items keeps each of them whole; one of long items (telescopes,
+// mounts, cameras) starts right after its own label to have room for them; the places' box lists
+// the user's city file and keeps its width (its list drops as wide as the names).
+enum class EditorKind { Edit, Combo, LongCombo, CityCombo };
 struct EditorRow {
   const char* group;
   const char* labelName;  // as the language files name it
@@ -101,14 +104,14 @@ constexpr EditorGroupMove kEditorGroupMoves[] = {
 // The editor page's fields, container by container, top to bottom.
 const std::vector<EditorRow>& EditorRows() {
   static const std::vector<EditorRow> rows = {
-      {"GroupBox1", "Label2", "Lieu :", "lieu", EditorKind::Combo, "DBComboBox1", nullptr},
+      {"GroupBox1", "Label2", "Lieu :", "lieu", EditorKind::CityCombo, "DBComboBox1", nullptr},
       {"GroupBox1", "Label3", "Latitude :", "latitude", EditorKind::Edit, "DBEdit2", nullptr},
       {"GroupBox1", "Label4", "Longitude :", "longitude", EditorKind::Edit, "DBEdit3", nullptr},
       {"GroupBox1", "Label5", "Altitude :", "altitude", EditorKind::Edit, "DBEdit4", nullptr},
       {"GroupBox1", "Label6", "Date :", "Date", EditorKind::Edit, "DBEdit5", nullptr},
       {"GroupBox1", "Label7", "Heure :", "heure", EditorKind::Edit, "DBEdit6", nullptr},
       {"GroupBox1", "Label8", "Durée de l'obs. :", "duree", EditorKind::Edit, "DBEdit7", nullptr},
-      {"GroupBox2", "Label9", "Instrument :", "instrument", EditorKind::Combo, "DBComboBox2",
+      {"GroupBox2", "Label9", "Instrument :", "instrument", EditorKind::LongCombo, "DBComboBox2",
        nullptr},
       {"GroupBox2", "Label10", "Diamètre (mm):", "diametre", EditorKind::Edit, "DBEdit8", nullptr},
       {"GroupBox2", "Label11", "Focale (mm) :", "focale", EditorKind::Edit, "DBEdit9", nullptr},
@@ -116,7 +119,8 @@ const std::vector<EditorRow>& EditorRows() {
        "DBEdit10", nullptr},
       {"GroupBox2", "Label40", "Oculaire/Barlow :", "oculaire", EditorKind::Edit, "DBEdit11",
        nullptr},
-      {"GroupBox2", "Label59", "Monture :", "monture", EditorKind::Combo, "DBComboBox3", &Mounts()},
+      {"GroupBox2", "Label59", "Monture :", "monture", EditorKind::LongCombo, "DBComboBox3",
+       &Mounts()},
       {"GroupBox4", "Label13", "Objet Observé :", "objet_obs", EditorKind::Edit, "DBEdit12",
        nullptr},
       {"GroupBox4", "Label14", "Nature de l'objet :", "type", EditorKind::Combo, "DBComboBox7",
@@ -141,7 +145,7 @@ const std::vector<EditorRow>& EditorRows() {
        nullptr},
       {"GroupBox6", "Label25", "Apareil d'acquisition :", "apareil_acqui", EditorKind::Combo,
        "DBComboBox10", &DeviceItems()},
-      {"GroupBox6", "Label26", "Modèle :", "modele", EditorKind::Combo, "DBComboBox11",
+      {"GroupBox6", "Label26", "Modèle :", "modele", EditorKind::LongCombo, "DBComboBox11",
        &CameraModels()},
       {"GroupBox6", "Label27", "Filtre :", "filtre", EditorKind::Edit, "DBEdit20", nullptr},
       {"GroupBox6", "Label28", "Logiciels de traitement :", "logiciel_traitement_1",
@@ -343,7 +347,9 @@ void TForm1::BuildEditorFields() {
     auto* editor = Find<TWinControl>(r.name);
     const TBounds& place = places[i].editor;
     labelledEditors_.push_back({*r.label ? Find<TLabel>(r.labelName) : nullptr, editor,
-                                editor->Parent(), place.Left, place.Left + place.Width, r.field});
+                                editor->Parent(), place.Left, place.Left + place.Width, r.field,
+                                r.kind == EditorKind::Combo || r.kind == EditorKind::LongCombo,
+                                r.kind == EditorKind::LongCombo});
   }
 }
 
@@ -461,13 +467,15 @@ void TForm1::FitEditorLabels() {
   std::map<TControl*, std::vector<TFieldRow>> columns;
   for (const LabelledEditor& e : labelledEditors_) {
     if (e.label) FitLabel(*e.label, kLabelSpare);
-    columns[e.group].push_back(
-        {e.label, e.editor, e.left, e.right, FieldMinWidth(*e.editor, e.field)});
+    int minWidth = FieldMinWidth(*e.editor, e.field);
+    if (e.ownItems)
+      minWidth = std::max(minWidth, WidestItemWidth(*dynamic_cast<TCustomComboBox*>(e.editor)));
+    columns[e.group].push_back({e.label, e.editor, e.left, e.right, minWidth, e.afterLabel});
   }
   std::map<TControl*, int> lefts, growths;
   for (const auto& [group, rows] : columns) {
     lefts[group] = FieldColumnLeft(rows, kGap);
-    growths[group] = FieldColumnGrowth(rows, lefts[group]);
+    growths[group] = FieldColumnGrowth(rows, lefts[group], kGap);
   }
   // The two groups of a column of the page grow alike, so that their edges stay in line; the
   // device sheets have room to their right.
@@ -478,7 +486,7 @@ void TForm1::FitEditorLabels() {
   growths[group("GroupBox4")] = growths[group("GroupBox5")] = second;
   int sheets = 0;  // how far the sheets' fields reach past the notebook as built
   for (const auto& [container, rows] : columns) {
-    PlaceFieldColumn(rows, lefts[container], growths[container]);
+    PlaceFieldColumn(rows, lefts[container], growths[container], kGap);
     if (dynamic_cast<TTabSheet*>(container))
       for (const TFieldRow& r : rows)
         sheets = std::max(sheets, r.Right + growths[container] + kEditorMargin -

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "core/city_list.h"
@@ -109,11 +110,13 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
             {"Label26", ComboBox4, "modele"},
             {"Label27", Edit10, "filtre"}}},
       };
+  // The lists of long items (telescopes, mounts, cameras) start right after their own labels.
+  const std::set<TControl*> longLists = {ComboBox2, ComboBox4, ComboBox5};
   for (const auto& [groupName, rows] : groups) {
     auto& column = fieldColumns_[Find<TGroupBox>(groupName)];
     for (const auto& [label, field, usual] : rows)
-      column.push_back(
-          {Find<TLabel>(label), field, field->GetLeft(), field->GetLeft() + field->GetWidth(), 0});
+      column.push_back({Find<TLabel>(label), field, field->GetLeft(),
+                        field->GetLeft() + field->GetWidth(), 0, longLists.count(field) > 0});
   }
   for (TControl* c : {static_cast<TControl*>(Find<TGroupBox>("GroupBox1")),
                       static_cast<TControl*>(Find<TGroupBox>("GroupBox2")),
@@ -137,9 +140,15 @@ void TForm5::LineUpFields() {
   constexpr int kGap = 4;
   std::map<TControl*, int> lefts, growths;
   for (auto& [group, rows] : fieldColumns_) {
-    for (sharedwin::TFieldRow& r : rows) r.MinWidth = FieldMinWidth(*r.Field, fieldOf_.at(r.Field));
+    for (sharedwin::TFieldRow& r : rows) {
+      r.MinWidth = FieldMinWidth(*r.Field, fieldOf_.at(r.Field));
+      // A list of the program's own items shows each of them whole (the places' box lists the
+      // user's city file).
+      if (auto* box = dynamic_cast<TComboBox*>(r.Field); box && box != ComboBox1)
+        r.MinWidth = std::max(r.MinWidth, sharedwin::WidestItemWidth(*box));
+    }
     lefts[group] = sharedwin::FieldColumnLeft(rows, kGap);
-    growths[group] = sharedwin::FieldColumnGrowth(rows, lefts[group]);
+    growths[group] = sharedwin::FieldColumnGrowth(rows, lefts[group], kGap);
   }
   // "Date et Lieu " over "Astrophotographie" at the left, the instrument at the right with the
   // buttons under it.
@@ -150,7 +159,7 @@ void TForm5::LineUpFields() {
   const int right = growths[instrument];
   growths[place] = growths[camera] = left;
   for (const auto& [group, rows] : fieldColumns_)
-    sharedwin::PlaceFieldColumn(rows, lefts[group], growths[group]);
+    sharedwin::PlaceFieldColumn(rows, lefts[group], growths[group], kGap);
   for (const auto& [c, b] : built_) {
     const bool leftColumn = c == place || c == camera;
     // "Quitter" stays under the instrument group's right edge.

@@ -10,14 +10,19 @@ namespace {
 TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
   Form1->PageControl1->SetActivePage(Form1->TabSheet2);
   Application->ProcessMessages();
-  // (The wind box is as wide as its own items: the instrument box stands for it.)
-  for (const char* name : {"DBComboBox2", "DBComboBox3", "DBComboBox11"}) {
+  // The boxes of the program's own lists are as wide as their items; the places' box lists the
+  // user's city file, whose names may be longer than the box: the case that matters.
+  Form1->DBComboBox1->GetItems()->Add(
+      "Saint-Jean-de-Maurienne, observatoire du col de la Madeleine");
+  for (const char* name : {"DBComboBox1", "DBComboBox2", "DBComboBox3", "DBComboBox11"}) {
     SCOPED_TRACE(name);
     auto* box = Form1->Find<TDBComboBox>(name);
     int widest = 0;
     for (int i = 0; i < box->GetItems()->Count(); ++i)
       widest = std::max(widest, TextWidth(box->GetItems()->Get(i), box->GetFont()));
-    ASSERT_GT(widest, box->GetWidth());  // the case that matters
+    if (box == Form1->DBComboBox1) {
+      ASSERT_GT(widest, box->GetWidth());
+    }
     box->SetDroppedDown(true);
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
@@ -26,6 +31,39 @@ TEST_F(PellaryWindows, EditorListsDropAsWideAsTheirItems) {
     GetWindowRect(info.hwndList, &list);
     EXPECT_GE(list.right - list.left, widest + 4);
     box->SetDroppedDown(false);
+  }
+}
+
+// A picked item shows from its first letter, also in a box too narrow for it (a long city name,
+// a box narrowed by hand): the box's edit is not left scrolled to the caret after its last one.
+TEST_F(PellaryWindows, APickedItemShowsFromItsFirstLetter) {
+  Form1->PageControl1->SetActivePage(Form1->TabSheet2);
+  TDBComboBox* box = Form1->DBComboBox2;
+  box->SetWidth(60);
+  Application->ProcessMessages();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(box->Handle(), &info));
+  box->SetFocus();
+  ASSERT_TRUE(PumpUntil([&info] { return GetFocus() == info.hwndItem; }));
+  for (int item : {9, 33}) {  // "Epsilon 180 F/2.8", "ZenithStar 66 SD doublet APO"
+    SCOPED_TRACE(item);
+    // The user's pick: the list dropped, a click on the item.
+    box->SetDroppedDown(true);
+    SendMessageW(info.hwndList, LB_SETTOPINDEX, item, 0);
+    RECT r{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+    ClickAt(info.hwndList, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ASSERT_TRUE(PumpUntil([box] { return !box->GetDroppedDown(); }));
+    ASSERT_EQ(box->GetText(), box->GetItems()->Get(item));
+    // For a one-line edit: the first character it shows.
+    EXPECT_EQ(SendMessageW(info.hwndItem, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // Still selected whole: typing replaces it.
+    DWORD from = 1, to = 0;
+    SendMessageW(info.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, static_cast<DWORD>(GetWindowTextLengthW(info.hwndItem)));
   }
 }
 

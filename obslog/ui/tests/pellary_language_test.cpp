@@ -455,12 +455,19 @@ int TextRoom(TWinControl* field) {
   return r.right - r.left;
 }
 
+// A list box of the program's own items (the places' box lists the user's city file).
+bool OwnList(TWinControl* field) {
+  auto* box = dynamic_cast<TCustomComboBox*>(field);
+  return box && box->GetName() != "DBComboBox1" && box->GetName() != "ComboBox1";
+}
+
 // What the fields of the editor page and the model window show badly: a group whose fields do
-// not start at one place, a field too narrow for a value observers type in it.
+// not start at one place (lists of long items may start at one place further left, right after
+// their labels), a field too narrow for a value observers type in it.
 std::vector<std::string> FieldFaults() {
   std::vector<std::string> faults;
   for (TCustomForm* form : {static_cast<TCustomForm*>(Form1), static_cast<TCustomForm*>(Form5)}) {
-    std::map<TWinControl*, std::set<int>> lefts;
+    std::map<TWinControl*, std::set<int>> lefts, listLefts;
     for (int i = 0; i < form->ComponentCount(); ++i) {
       auto* field = dynamic_cast<TWinControl*>(form->Components(i));
       if (!field || !field->Parent() ||
@@ -470,7 +477,7 @@ std::vector<std::string> FieldFaults() {
       if (parent.rfind("GroupBox", 0) != 0 && parent != "TabSheet3" && parent != "TabSheet4")
         continue;
       if (dynamic_cast<TDBMemo*>(field)) continue;
-      lefts[field->Parent()].insert(field->GetLeft());
+      (OwnList(field) ? listLefts : lefts)[field->Parent()].insert(field->GetLeft());
       std::string column = form == Form1 ? DataFieldOf(field) : field->GetName();
       if (form == Form5) column = kModelFields.count(column) ? kModelFields.at(column) : "";
       const auto typed = kTypedValues.find(column);
@@ -481,11 +488,37 @@ std::vector<std::string> FieldFaults() {
                          std::to_string(TextRoom(field)) + " px of \"" + typed->second + "\" (" +
                          std::to_string(needed) + ")");
     }
-    for (const auto& [parent, at] : lefts)
-      if (at.size() > 1)
+    for (auto& [parent, at] : lefts) {
+      const int column = *at.begin();
+      std::set<int> further;  // where lists start left of the other fields
+      for (int left : listLefts[parent]) (left < column ? further : at).insert(left);
+      if (at.size() > 1 || further.size() > 1)
         faults.push_back(form->GetName() + "." + parent->GetName() + ": fields start at " +
-                         std::to_string(at.size()) + " places");
+                         std::to_string(at.size() + further.size()) + " places");
+    }
   }
+  return faults;
+}
+
+// The list boxes of the editor page and the model window whose items are the program's own that
+// cut one of their items when it is picked: the box shows it in its edit, which must hold it
+// whole.
+std::vector<std::string> ListFaults() {
+  std::vector<std::string> faults;
+  for (TCustomForm* form : {static_cast<TCustomForm*>(Form1), static_cast<TCustomForm*>(Form5)})
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* box = dynamic_cast<TCustomComboBox*>(form->Components(i));
+      if (!box || !OwnList(box)) continue;
+      std::string widest;
+      for (int item = 0; item < box->GetItems()->Count(); ++item) {
+        const std::string text = box->GetItems()->Get(item);
+        if (widest.empty() || ShownWidth(*box, text) > ShownWidth(*box, widest)) widest = text;
+      }
+      if (!widest.empty() && TextRoom(box) < ShownWidth(*box, widest))
+        faults.push_back(form->GetName() + "." + box->GetName() + " shows " +
+                         std::to_string(TextRoom(box)) + " px of its item \"" + widest + "\" (" +
+                         std::to_string(ShownWidth(*box, widest)) + ")");
+    }
   return faults;
 }
 
@@ -512,6 +545,9 @@ TEST_F(PellaryWindows, EveryLanguageLaysOutEveryWindow) {
       EXPECT_EQ(Lines(LayoutFaults(form)), "");
     }
     EXPECT_EQ(Lines(FieldFaults()), "");
+    EXPECT_EQ(Lines(ListFaults()), "");
+    // The fields' room never pushes the main window past the smallest screen it is made for.
+    EXPECT_LE(Form1->GetWidth(), 1280);
     // Nothing of the language before stays in the tab strips (the pages are redrawn).
     for (TPageControl* pages : {Form1->PageControl1, Form1->PageControl2})
       EXPECT_EQ(InkRightOfTheTabs(pages), 0) << pages->GetName();
