@@ -224,6 +224,27 @@ TEST(VersionStore, TinyRowsCostAFewBytesEach) {
   }
 }
 
+// A table of many tiny rows (a file of rows of one short value, taken whole) costs at most 32
+// bytes a row: its versions, their states, its change log and its browse order.
+TEST(ClientTable, TinyRowsTakenWholeCostAtMost32BytesEach) {
+  constexpr uint32_t kRows = 100000;
+  ClientTable t = ClientTable::MakeReportTable();
+  VersionStore store(t.Columns().size());
+  store.Reserve(kRows, kRows, kRows);
+  for (uint32_t v = 0; v < kRows; ++v) {
+    store.Begin();
+    store.Set(0, "e");
+    store.Commit();
+  }
+  t.AppendVersions(std::move(store));
+  ASSERT_EQ(t.RecordCount(), static_cast<int>(kRows));
+  const size_t bytes = t.Versions().HeldBytes() + t.States().capacity() +
+                       t.ChangeLog().capacity() * sizeof(ChangeLogEntry) +
+                       t.BrowseOrder().capacity() * sizeof(uint32_t);
+  EXPECT_LE(bytes, size_t{kRows} * 32);
+  EXPECT_EQ(t.ChangeLog().back(), (ChangeLogEntry{kRows, 0, kRowAppended}));
+}
+
 // Versions of many different sets of columns (more than the table of sets first has room for,
 // columns either side of 64 and up to the last a mask holds), interleaved with versions of one
 // same set, keep their values through nulls, cuts, trims, reordering and a store cleared and
