@@ -152,10 +152,13 @@ void VersionStore::SetBuilding(size_t column, Slot slot) {
 
 uint32_t VersionStore::MaskNumber(const Mask& m) {
   if (lastMask_ < masks_.size() && masks_[lastMask_] == m) return lastMask_;
+  // Every bit of the mask stirred into the low bits that pick a place (masks that differ only
+  // in high columns must not all meet at one place).
   auto hash = [](const Mask& k) {
-    const uint64_t x =
-        (k.low ^ (uint64_t{k.high} << 7 | uint64_t{k.high} >> 25)) * 0x9E3779B97F4A7C15u;
-    return static_cast<size_t>(x ^ x >> 29);
+    uint64_t x = k.low ^ uint64_t { k.high } * 0x9E3779B97F4A7C15u;
+    x = (x ^ x >> 30) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ x >> 27) * 0x94D049BB133111EBu;
+    return static_cast<size_t>(x ^ x >> 31);
   };
   if (maskPlaces_.empty()) maskPlaces_.assign(16, 0);
   size_t bits = maskPlaces_.size() - 1;
