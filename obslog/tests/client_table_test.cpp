@@ -248,9 +248,9 @@ TEST(ClientTable, TinyRowsTakenWholeCostAtMost32BytesEach) {
 // Versions of many different sets of columns (more than the table of sets first has room for,
 // columns either side of 64 and up to the last a mask holds), interleaved with versions of one
 // same set, keep their values through nulls, cuts, trims, reordering and a store cleared and
-// filled again.
+// filled again; and so do those of a table of more columns than a mask holds.
 TEST(VersionStore, VersionsOfManyDifferentSetsOfColumns) {
-  for (const size_t columns : {size_t{71}, size_t{96}}) {
+  for (const size_t columns : {size_t{71}, size_t{96}, size_t{97}}) {
     SCOPED_TRACE(columns);
     VersionStore store(columns);
     for (int fill = 0; fill < 2; ++fill) {
