@@ -283,6 +283,9 @@ void ClientTable::Post() {
     Cancel();
     return;
   }
+  // The change log names the version an edit replaces in 28 bits.
+  if (mode_ == TableMode::Edit && browse_[cur_] > ChangeLogEntry::kMaxReplaced)
+    throw core::Error("Trop de versions dans la table");
   store_.Begin();
   for (size_t c = 0; c < columns_.size(); ++c)
     if (!pendingNull_[c]) store_.Set(c, pending_[c]);

@@ -21,11 +21,14 @@ enum RowStateBit : uint8_t {
 };
 
 // One change: the version it concerns, the version it replaced (0 when none) and its kind
-// (4 appended, 8 changed, 2 deleted).
+// (4 appended, 8 changed, 2 deleted). Eight bytes, as every row of a table has one: a replaced
+// version takes 28 bits, more than a file of at most 2 GiB holds rows that a log may name (and a
+// table of more versions could not be saved in such a file).
 struct ChangeLogEntry {
+  static constexpr uint32_t kMaxReplaced = (uint32_t{1} << 28) - 1;
   uint32_t version = 0;
-  uint32_t replaced = 0;
-  uint32_t kind = 0;
+  uint32_t replaced : 28 = 0;
+  uint32_t kind : 4 = 0;
   bool operator==(const ChangeLogEntry&) const = default;
 };
 

@@ -701,9 +701,14 @@ void Parser::ReadParams(const Tag& tag) {
   }
   if (numbers.size() % 3 != 0) Fail(log->valueOffset, "CHANGE_LOG incomplet");
   for (size_t k = 0; k < numbers.size(); k += 3) {
-    const ChangeLogEntry e{numbers[k], numbers[k + 1], numbers[k + 2]};
-    if (e.kind != kRowAppended && e.kind != kRowChanged && e.kind != kRowDeleted)
+    // Checked before they are put in an entry's narrower fields.
+    const uint32_t kind = numbers[k + 2];
+    if (kind != kRowAppended && kind != kRowChanged && kind != kRowDeleted)
       Fail(log->valueOffset, "CHANGE_LOG : type de modification inconnu");
+    if (numbers[k + 1] > ChangeLogEntry::kMaxReplaced)
+      Fail(log->valueOffset,
+           "CHANGE_LOG : version " + std::to_string(numbers[k + 1]) + " hors limites");
+    const ChangeLogEntry e{numbers[k], numbers[k + 1], kind};
     if (e.version == 0 || (e.kind == kRowChanged && (e.replaced == 0 || e.replaced >= e.version)))
       Fail(log->valueOffset, "CHANGE_LOG incohérent");
     packet_.changeLog.push_back(e);

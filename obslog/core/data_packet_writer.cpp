@@ -334,7 +334,7 @@ bool WritePacket(const PacketSource& src, PacketOut& out, Flush flush) {
     // A log of millions of entries (a file of many small rows) is given in pieces as the rows
     // are, so that the buffer never holds it whole.
     for (const ChangeLogEntry& e : src.changeLog) {
-      for (uint32_t v : {e.version, e.replaced, e.kind}) {
+      for (const uint32_t v : {e.version, uint32_t{e.replaced}, uint32_t{e.kind}}) {
         if (!first) out.Put(' ');
         first = false;
         out.PutNumber(v);

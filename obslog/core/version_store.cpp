@@ -96,6 +96,12 @@ void VersionStore::Reserve(size_t versions, size_t poolBytes, size_t values) {
   pool_.reserve(poolBytes);
 }
 
+size_t VersionStore::HeldBytes() const {
+  return pool_.capacity() + heads_.capacity() * sizeof(Head) +
+         words_.capacity() * sizeof(uint32_t) + masks_.capacity() * sizeof(Mask) +
+         maskPlaces_.capacity() * sizeof(uint32_t);
+}
+
 void VersionStore::ReadyAhead(core::PageReadier& readier) {
   auto ahead = [&](const void* data, size_t used, size_t capacity, ReadyMark& mark) {
     if (data != mark.data) mark = ReadyMark{data, used, {}};
@@ -139,9 +145,41 @@ void VersionStore::SetBuilding(size_t column, Slot slot) {
   buildSlots_[column] = slot;
   if (Dense()) return;
   if (column < 64)
-    buildingHead_.maskLow |= uint64_t{1} << column;
+    buildMask_.low |= uint64_t{1} << column;
   else
-    buildingHead_.maskHigh |= uint32_t{1} << (column - 64);
+    buildMask_.high |= uint32_t{1} << (column - 64);
+}
+
+uint32_t VersionStore::MaskNumber(const Mask& m) {
+  if (lastMask_ < masks_.size() && masks_[lastMask_] == m) return lastMask_;
+  // Every bit of the mask stirred into the low bits that pick a place (masks that differ only
+  // in high columns must not all meet at one place).
+  auto hash = [](const Mask& k) {
+    uint64_t x = k.low ^ uint64_t { k.high } * 0x9E3779B97F4A7C15u;
+    x = (x ^ x >> 30) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ x >> 27) * 0x94D049BB133111EBu;
+    return static_cast<size_t>(x ^ x >> 31);
+  };
+  if (maskPlaces_.empty()) maskPlaces_.assign(16, 0);
+  size_t bits = maskPlaces_.size() - 1;
+  size_t i = hash(m) & bits;
+  for (; maskPlaces_[i]; i = (i + 1) & bits)
+    if (masks_[maskPlaces_[i] - 1] == m) return lastMask_ = maskPlaces_[i] - 1;
+  if (masks_.size() >= kMaxMasks) throw core::Error("Trop de valeurs");
+  masks_.push_back(m);
+  const uint32_t number = static_cast<uint32_t>(masks_.size() - 1);
+  maskPlaces_[i] = number + 1;
+  if (masks_.size() * 2 > maskPlaces_.size()) {
+    // Twice the places, each mask placed anew.
+    maskPlaces_.assign(maskPlaces_.size() * 2, 0);
+    bits = maskPlaces_.size() - 1;
+    for (uint32_t k = 0; k < masks_.size(); ++k) {
+      size_t j = hash(masks_[k]) & bits;
+      while (maskPlaces_[j]) j = (j + 1) & bits;
+      maskPlaces_[j] = k + 1;
+    }
+  }
+  return lastMask_ = number;
 }
 
 void VersionStore::SetFromBase(size_t column, size_t offset, size_t length) {
@@ -232,19 +270,23 @@ void VersionStore::Clear() {
   heads_.clear();
   words_.clear();
   slotCount_ = 0;
+  masks_.clear();
+  maskPlaces_.clear();
+  lastMask_ = 0;
   building_ = false;
 }
 
 void VersionStore::Begin() {
   if (building_) Abort();
   building_ = true;
-  buildingHead_ = Head{pool_.size(), 0, 0, 0, 0};
+  buildPoolBegin_ = pool_.size();
+  buildMask_ = Mask{};
   // Only the columns set are read back at the commit; a dense table starts from nulls.
   if (buildSlots_.size() != columns_ || Dense()) buildSlots_.assign(columns_, Slot{0, kNull});
 }
 
 void VersionStore::Set(size_t column, std::string_view value) {
-  const size_t offset = pool_.size() - buildingHead_.poolBegin;
+  const size_t offset = pool_.size() - buildPoolBegin_;
   if (offset + value.size() >= kInBase) throw core::Error("Enregistrement trop grand");
   if (!pool_.Fits(value.size())) {
     StopReadying();
@@ -256,13 +298,14 @@ void VersionStore::Set(size_t column, std::string_view value) {
 
 uint32_t VersionStore::Commit() {
   // A file of at most 2 GiB holds fewer values than 32 bits count; only edits could pass them.
-  if (words_.size() + 2 * columns_ > 0xFFFFFFFFu) throw core::Error("Trop de valeurs");
+  if (words_.size() + 2 * columns_ > 0xFFFFFFFFu || buildPoolBegin_ > kMaxPoolBegin)
+    throw core::Error("Trop de valeurs");
+  Head h{static_cast<uint32_t>(buildPoolBegin_), 0, 0, Dense() ? 0 : MaskNumber(buildMask_)};
   building_ = false;
-  Head h = buildingHead_;
   // The slots may take two words each; a buffer about to move is first taken from the readier.
   const size_t slots =
       Dense() ? columns_
-              : static_cast<size_t>(std::popcount(h.maskLow) + std::popcount(h.maskHigh));
+              : static_cast<size_t>(std::popcount(buildMask_.low) + std::popcount(buildMask_.high));
   if (words_.capacity() - words_.size() < 2 * slots || heads_.size() == heads_.capacity())
     StopReadying();
   h.slotBegin = static_cast<uint32_t>(words_.size());
@@ -294,7 +337,7 @@ uint32_t VersionStore::Commit() {
 void VersionStore::Abort() {
   if (!building_) return;
   building_ = false;
-  pool_.resize(buildingHead_.poolBegin);
+  pool_.resize(buildPoolBegin_);
 }
 
 }  // namespace obslog

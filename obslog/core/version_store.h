@@ -39,6 +39,9 @@ class ByteBuffer {
 // columns than the mask holds keep a slot for every column. A slot is one word of 4 bytes (where
 // the value starts in its version and its length, both under 64 KiB) unless a value of the
 // version is longer, lies further or in the base text: then each slot of that version takes two.
+// Rows share few distinct sets of columns, so a version names its mask by its place in a table
+// of the distinct masks: a version of one short value costs 12 bytes of head, 4 of slot and its
+// bytes.
 class VersionStore {
  public:
   VersionStore() = default;
@@ -57,6 +60,8 @@ class VersionStore {
   size_t Count() const { return heads_.size(); }
   size_t PoolBytes() const { return pool_.size(); }
   size_t ValueCount() const { return slotCount_; }  // slots kept, nulls of edits included
+  // The bytes the store holds for its versions (room reserved included), its base not counted.
+  size_t HeldBytes() const;
   // Room for `versions` versions holding `values` values in all and `poolBytes` bytes of values
   // of their own.
   void Reserve(size_t versions, size_t poolBytes, size_t values);
@@ -155,12 +160,20 @@ class VersionStore {
     uint32_t offset;  // from the version's first byte in the pool, or kInBase + base offset
     uint32_t length;
   };
+  // The columns a version has values for.
+  struct Mask {
+    uint64_t low = 0;   // columns 0 to 63
+    uint32_t high = 0;  // columns 64 to 95
+    bool operator==(const Mask&) const = default;
+  };
+  // Pools reach at most 4 GiB (a file's values take at most 2 GiB; only edits could pass them).
+  static constexpr size_t kMaxPoolBegin = 0xFFFFFFFFu;
+  static constexpr uint32_t kMaxMasks = 0x80000000u;
   struct Head {
-    uint64_t poolBegin : 63;
-    uint64_t longSlots : 1;  // each slot in two words (offset, length) instead of one
+    uint32_t poolBegin;
     uint32_t slotBegin;      // the version's first slot word; then one slot per bit of the mask
-    uint32_t maskHigh;       // columns 64 to 95
-    uint64_t maskLow;        // columns 0 to 63
+    uint32_t longSlots : 1;  // each slot in two words (offset, length) instead of one
+    uint32_t mask : 31;      // in masks_ (0 in dense tables, which have none)
   };
   static bool FitsShort(Slot s) {
     return s.length == kNull ||
@@ -168,7 +181,7 @@ class VersionStore {
   }
   std::string_view ViewOf(const Head& h, Slot s) const {
     if (s.offset & kInBase) return std::string_view(base_.Data() + (s.offset & ~kInBase), s.length);
-    return std::string_view(pool_.data() + h.poolBegin + s.offset, s.length);
+    return std::string_view(pool_.data() + size_t{h.poolBegin} + s.offset, s.length);
   }
   static uint32_t ShortWord(Slot s) {
     return s.length == kNull ? kShortNull : s.offset << 16 | s.length;
@@ -177,14 +190,15 @@ class VersionStore {
   // Where a column's slot is among its version's slots (kNoSlot: the version has none).
   size_t SlotIndex(const Head& h, size_t column) const {
     if (Dense()) return column;
+    const Mask& m = masks_[h.mask];
     if (column < 64) {
       const uint64_t bit = uint64_t{1} << column;
-      if (!(h.maskLow & bit)) return kNoSlot;
-      return static_cast<size_t>(std::popcount(h.maskLow & (bit - 1)));
+      if (!(m.low & bit)) return kNoSlot;
+      return static_cast<size_t>(std::popcount(m.low & (bit - 1)));
     }
     const uint32_t bit = uint32_t{1} << (column - 64);
-    if (!(h.maskHigh & bit)) return kNoSlot;
-    return static_cast<size_t>(std::popcount(h.maskLow) + std::popcount(h.maskHigh & (bit - 1)));
+    if (!(m.high & bit)) return kNoSlot;
+    return static_cast<size_t>(std::popcount(m.low) + std::popcount(m.high & (bit - 1)));
   }
   Slot SlotAt(const Head& h, size_t index) const {
     if (h.longSlots)
@@ -201,6 +215,8 @@ class VersionStore {
     }
   }
   void SetBuilding(size_t column, Slot slot);
+  // The place of `m` in masks_, added if new.
+  uint32_t MaskNumber(const Mask& m);
   // `f(column, index)` for each slot of a version, in column order.
   template <class F>
   void EachSlot(const Head& h, F&& f) const {
@@ -209,9 +225,9 @@ class VersionStore {
       for (size_t c = 0; c < columns_; ++c) f(c, index++);
       return;
     }
-    for (uint64_t m = h.maskLow; m; m &= m - 1)
-      f(static_cast<size_t>(std::countr_zero(m)), index++);
-    for (uint32_t m = h.maskHigh; m; m &= m - 1)
+    const Mask& mask = masks_[h.mask];
+    for (uint64_t m = mask.low; m; m &= m - 1) f(static_cast<size_t>(std::countr_zero(m)), index++);
+    for (uint32_t m = mask.high; m; m &= m - 1)
       f(64 + static_cast<size_t>(std::countr_zero(m)), index++);
   }
 
@@ -255,9 +271,16 @@ class VersionStore {
   std::vector<Head, core::LargeAllocator<Head>> heads_;
   std::vector<uint32_t, core::LargeAllocator<uint32_t>> words_;  // every version's slots, in order
   size_t slotCount_ = 0;
-  // The version being built: its slots by column and the columns set.
+  // The distinct masks, and a table open at hashing that finds a mask's place (place + 1; 0:
+  // free), at most half full; the last mask found is tried first (rows in a file mostly share
+  // one).
+  std::vector<Mask> masks_;
+  std::vector<uint32_t> maskPlaces_;
+  uint32_t lastMask_ = 0;
+  // The version being built: its slots by column, the columns set and where its values begin.
   std::vector<Slot> buildSlots_;
-  Head buildingHead_{};
+  Mask buildMask_{};
+  size_t buildPoolBegin_ = 0;
   bool building_ = false;
   bool baseChanged_ = false;
 };

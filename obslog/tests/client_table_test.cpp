@@ -206,6 +206,113 @@ TEST(VersionStore, ValuesOfSparseAndWideTables) {
   }
 }
 
+// A row of one short value (a file of many tiny rows) costs the store a few bytes beyond its
+// value, whatever the table's number of columns: the set of columns is not kept per version.
+TEST(VersionStore, TinyRowsCostAFewBytesEach) {
+  for (const size_t columns : {size_t{1}, size_t{71}, size_t{96}}) {
+    SCOPED_TRACE(columns);
+    constexpr size_t kRows = 100000;
+    VersionStore store(columns);
+    store.Reserve(kRows, kRows, kRows);
+    for (size_t v = 0; v < kRows; ++v) {
+      store.Begin();
+      store.Set(0, "e");
+      store.Commit();
+    }
+    EXPECT_LE(store.HeldBytes(), kRows * 18);
+    EXPECT_EQ(store.Value(kRows, 0), "e");
+  }
+}
+
+// A table of many tiny rows (a file of rows of one short value, taken whole) costs at most 32
+// bytes a row: its versions, their states, its change log and its browse order.
+TEST(ClientTable, TinyRowsTakenWholeCostAtMost32BytesEach) {
+  constexpr uint32_t kRows = 100000;
+  ClientTable t = ClientTable::MakeReportTable();
+  VersionStore store(t.Columns().size());
+  store.Reserve(kRows, kRows, kRows);
+  for (uint32_t v = 0; v < kRows; ++v) {
+    store.Begin();
+    store.Set(0, "e");
+    store.Commit();
+  }
+  t.AppendVersions(std::move(store));
+  ASSERT_EQ(t.RecordCount(), static_cast<int>(kRows));
+  const size_t bytes = t.Versions().HeldBytes() + t.States().capacity() +
+                       t.ChangeLog().capacity() * sizeof(ChangeLogEntry) +
+                       t.BrowseOrder().capacity() * sizeof(uint32_t);
+  EXPECT_LE(bytes, size_t{kRows} * 32);
+  EXPECT_EQ(t.ChangeLog().back(), (ChangeLogEntry{kRows, 0, kRowAppended}));
+}
+
+// Versions of many different sets of columns (more than the table of sets first has room for,
+// columns either side of 64 and up to the last a mask holds), interleaved with versions of one
+// same set, keep their values through nulls, cuts, trims, reordering and a store cleared and
+// filled again; and so do those of a table of more columns than a mask holds.
+TEST(VersionStore, VersionsOfManyDifferentSetsOfColumns) {
+  for (const size_t columns : {size_t{71}, size_t{96}, size_t{97}}) {
+    SCOPED_TRACE(columns);
+    VersionStore store(columns);
+    for (int fill = 0; fill < 2; ++fill) {
+      std::vector<std::map<size_t, std::string>> expected;
+      for (uint32_t v = 0; v < 6000; ++v) {
+        std::map<size_t, std::string> row;
+        if (v % 3 == 0) {
+          row[0] = "same";
+          row[columns - 1] = "last";
+        } else {
+          // Columns chosen by the bits of a mixed number, so that the sets differ.
+          uint64_t bits = (v + 1) * 0x9E3779B97F4A7C15u;
+          for (size_t c = 0; c < columns; ++c) {
+            if (c % 64 == 0) bits = bits * 0xD1B54A32D192ED03u + c;
+            if (bits >> (c % 64) & 1) row[c] = std::to_string(v) + ":" + std::to_string(c);
+          }
+          if (v % 7 == 1) row[63] = "63", row[64] = "64";
+        }
+        store.Begin();
+        for (const auto& [c, value] : row) store.Set(c, value);
+        ASSERT_EQ(store.Commit(), expected.size() + 1);
+        expected.push_back(std::move(row));
+      }
+      // Changes in place on a version of each kind, then every third kept, last first.
+      for (uint32_t v = 1; v <= store.Count(); v += 5) {
+        std::map<size_t, std::string>& row = expected[v - 1];
+        if (row.empty()) continue;
+        const size_t first = row.begin()->first, last = row.rbegin()->first;
+        store.SetNull(v, first);
+        row.erase(first);
+        if (last != first) {
+          store.Shorten(v, last, 1);
+          row[last].resize(1);
+        }
+      }
+      for (uint32_t v = 2; v <= store.Count(); v += 5)
+        store.TrimValues(v, [&](size_t c, std::string_view value) {
+          if (c % 2) {
+            expected[v - 1].erase(c);
+            return VersionStore::kDropValue;
+          }
+          expected[v - 1][c] = std::string(value.substr(0, 2));
+          return std::min<size_t>(value.size(), 2);
+        });
+      std::vector<uint32_t> order;
+      for (size_t v = store.Count(); v >= 1; v -= std::min<size_t>(v, 3))
+        order.push_back(static_cast<uint32_t>(v));
+      store.KeepVersions(order);
+      ASSERT_EQ(store.Count(), order.size());
+      for (uint32_t k = 1; k <= store.Count(); ++k) {
+        const std::map<size_t, std::string>& row = expected[order[k - 1] - 1];
+        std::map<size_t, std::string> seen;
+        store.ForEachValue(k, [&](size_t c, std::string_view value) { seen[c] = value; });
+        ASSERT_EQ(seen, row) << k;
+        for (size_t c = 0; c < columns; ++c)
+          EXPECT_EQ(store.IsNull(k, c), !row.contains(c)) << k << " " << c;
+      }
+      store.Clear();
+    }
+  }
+}
+
 TEST(ReportColumns, OrderWidthsAndFieldPositions) {
   const auto& columns = ReportColumns();
   ASSERT_EQ(columns.size(), 71u);

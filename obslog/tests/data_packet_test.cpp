@@ -241,6 +241,16 @@ TEST(DataPacketReader, ErrorsSayWhereAndKeepWholeRowsBefore) {
                                   "nom=\"a\"/></ROWDATA></DATAPACKET>",
                               p, &e));
   EXPECT_NE(e.reason.find("CHANGE_LOG"), std::string::npos);
+  // Numbers past what a log entry keeps are refused, not read as the smaller ones they would
+  // become (2^28 + 1 as version 1, kind 20 as 4).
+  for (const char* log : {"1 268435457 4", "1 0 20"}) {
+    SCOPED_TRACE(log);
+    EXPECT_FALSE(
+        ReadDataPacket(h + "<PARAMS CHANGE_LOG=\"" + log +
+                           "\"/></METADATA><ROWDATA><ROW nom=\"a\"/></ROWDATA></DATAPACKET>",
+                       p, &e));
+    EXPECT_NE(e.reason.find("CHANGE_LOG"), std::string::npos);
+  }
 }
 
 // Every cut of a real file fails with a reason and an offset inside what is left, and never
