@@ -18,6 +18,12 @@
 
 namespace core {
 
+#ifdef _WIN32
+// In large_memory_win32.cpp: makes the pages of [data, data + bytes) present without writing
+// them; false where the system refused (then nothing was done).
+bool MakePagesPresent(void* data, size_t bytes) noexcept;
+#endif
+
 void* AllocateLarge(size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr size_t kLargePage = size_t{2} << 20;
@@ -120,6 +126,18 @@ struct PageReadier::State {
           errno != EINVAL)
         return;
       way = Way::kAtomicWrite;
+    }
+#endif
+#ifdef _WIN32
+    if (way == Way::kSystem) {
+      // The system backs pages it is asked to lock at once, in one call for many pages instead
+      // of a fault for each (half the time of the faults under Wine); the writes below then find
+      // them present. A few pages at a time, as an ordinary process may lock only a few; once
+      // refused, the pages are only written.
+      constexpr uintptr_t kLockPiece = uintptr_t{64} << 10;
+      for (uintptr_t at = begin; at < end && way == Way::kSystem; at += kLockPiece)
+        if (!MakePagesPresent(reinterpret_cast<void*>(at), std::min(kLockPiece, end - at)))
+          way = Way::kAtomicWrite;
     }
 #endif
     // One byte of each page, within the bytes asked for: an atomic OR of zero writes the page

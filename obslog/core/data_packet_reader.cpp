@@ -962,7 +962,7 @@ void Parser::Run() {
                              std::min(reserveValues_, reserveRows_ * kept));
     packet_.states.reserve(reserveRows_);
     // Below a few megabytes a thread costs more than the faults it saves.
-    if (file_ && file_->SizeAtOpen() >= (size_t{32} << 20))
+    if (file_ && file_->SizeAtOpen() >= (size_t{4} << 20))
       readier_ = std::make_unique<core::PageReadier>();
   } catch (const std::bad_alloc&) {
     // Only a guess from the file's bytes; the rows still fit one by one if they are real.
