@@ -94,7 +94,10 @@ struct PageReadier::State {
 
   void Run() {
     // A piece at a time under the buffer's grant, so that its owner revoking it waits for one
-    // piece at most (a few hundred microseconds where each page faults).
+    // piece at most (a few hundred microseconds where each page faults). The asks take turns a
+    // piece each, so that a buffer filled slowly (a table's slots) is not left waiting behind
+    // megabytes of another (its values) while its own next pages are touched first by the
+    // filling thread.
     constexpr uintptr_t kPiece = uintptr_t{256} << 10;
     for (;;) {
       Job job;
@@ -105,11 +108,16 @@ struct PageReadier::State {
         job = std::move(asks.front());
         asks.pop_front();
       }
-      for (uintptr_t at = job.begin; at < job.end && !stop.load(std::memory_order_relaxed);
-           at += std::min(kPiece, job.end - at)) {
+      const uintptr_t end = job.begin + std::min(kPiece, job.end - job.begin);
+      {
         std::lock_guard<std::mutex> hold(job.grant->mutex);
-        if (job.grant->revoked) break;
-        MakeReady(at, at + std::min(kPiece, job.end - at));
+        if (job.grant->revoked) continue;
+        MakeReady(job.begin, end);
+      }
+      if (end < job.end) {
+        job.begin = end;
+        std::lock_guard<std::mutex> lock(mutex);
+        asks.push_back(std::move(job));
       }
     }
   }
