@@ -1,4 +1,4 @@
-// The one place core needs the Windows API: replacing a file in one step, and the room left on
+// One of the places core needs the Windows API: replacing a file in one step, and the room left on
 // an open file's disk.
 #include <io.h>
 #include <windows.h>

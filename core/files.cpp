@@ -2,17 +2,22 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "core/text.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <process.h>
 #else
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -37,6 +42,14 @@ fs::path ToPath(const std::string& utf8) {
 
 void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
+}
+
+long ProcessNumber() {
+#ifdef _WIN32
+  return _getpid();
+#else
+  return static_cast<long>(getpid());
+#endif
 }
 
 bool FlushToDisk(std::FILE* f) {
@@ -163,9 +176,58 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
   return true;
 }
 
+#ifdef _WIN32
+// Flushes the temporary file to the disk on a thread of its own, each time it is asked, through
+// a descriptor of its own (a flush through the writer's would hold up its writes meanwhile), so
+// that the disk takes the file while the rest of it is made: Windows has no call that only starts
+// the disk's writing, as Linux has.
+struct AtomicFileWriter::Flusher {
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool asked = false, stop = false, failed = false;
+  int fd = -1;
+  std::thread thread;
+
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      wake.wait(lock, [&] { return asked || stop; });
+      if (!asked) return;
+      asked = false;
+      lock.unlock();
+      const bool flushed = _commit(fd) == 0;
+      lock.lock();
+      failed = failed || !flushed;
+    }
+  }
+};
+#else
+struct AtomicFileWriter::Flusher {};
+#endif
+
+AtomicFileWriter::AtomicFileWriter() = default;
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
+bool AtomicFileWriter::StopFlusher() {
+#ifdef _WIN32
+  if (!flusher_) return true;
+  {
+    std::lock_guard<std::mutex> lock(flusher_->mutex);
+    flusher_->stop = true;
+  }
+  flusher_->wake.notify_one();
+  flusher_->thread.join();
+  _close(flusher_->fd);
+  const bool ok = !flusher_->failed;
+  flusher_.reset();
+  return ok;
+#else
+  return true;
+#endif
+}
+
 void AtomicFileWriter::Discard() {
+  StopFlusher();
   if (file_) std::fclose(file_);
   file_ = nullptr;
   if (!temp_.empty()) RemoveFile(temp_);
@@ -178,11 +240,15 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   failedErrno_ = 0;
   failedBytes_ = 0;
   written_ = handedOver_ = 0;
-  // A name of its own, so two programs saving at once never share a temporary file.
+  // A name of its own, so two programs saving at once never share a temporary file: the
+  // process's number, which no other running program has, a count within the process, and the
+  // clock, for programs on other machines saving into a shared folder. (Not the system's random
+  // numbers: their first use costs 10 ms under Wine.)
   static std::atomic<unsigned> counter{0};
-  std::random_device rd;
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%08x%02x.tmp", rd(), counter++ & 0xFF);
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, ".%08x%02x%04x.tmp", static_cast<unsigned>(ProcessNumber()),
+                counter++ & 0xFF, static_cast<unsigned>(ticks) & 0xFFFF);
   path_ = path;
   const std::string temp = path + suffix;
   file_ = OpenFile(temp, "wb");
@@ -224,6 +290,32 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
                     static_cast<off64_t>(written_ - handedOver_), SYNC_FILE_RANGE_WRITE);
     handedOver_ = written_;
   }
+#elif defined(_WIN32)
+  constexpr uint64_t kHandOver = uint64_t{8} << 20;
+  if (written_ - handedOver_ >= kHandOver && std::fflush(file_) == 0) {
+    handedOver_ = written_;
+    if (!flusher_) {
+      // Without a descriptor or a thread of its own, Commit's flush does it all, as before.
+      const int fd = _wopen(ToPath(temp_).c_str(), _O_WRONLY | _O_BINARY);
+      if (fd >= 0) {
+        auto flusher = std::make_unique<Flusher>();
+        flusher->fd = fd;
+        try {
+          flusher->thread = std::thread([f = flusher.get()] { f->Run(); });
+          flusher_ = std::move(flusher);
+        } catch (const std::system_error&) {
+          _close(fd);
+        }
+      }
+    }
+    if (flusher_) {
+      {
+        std::lock_guard<std::mutex> lock(flusher_->mutex);
+        flusher_->asked = true;
+      }
+      flusher_->wake.notify_one();
+    }
+  }
 #endif
   return true;
 }
@@ -233,9 +325,11 @@ bool AtomicFileWriter::Commit(std::string* error) {
     SetError(error, "Cannot write file " + path_ + ": not open");
     return false;
   }
+  // A flush that failed on the flusher's thread fails the commit as one here would.
+  const bool flushedBefore = StopFlusher();
   errno = 0;
-  const bool flushed = !failed_ && FlushToDisk(file_);
-  const int flushErrno = failed_ ? failedErrno_ : errno;
+  const bool flushed = !failed_ && FlushToDisk(file_) && flushedBefore;
+  const int flushErrno = failed_ ? failedErrno_ : (flushedBefore ? errno : EIO);
   const std::string failure =
       flushed ? std::string() : WriteFailure(temp_, file_, flushErrno, failed_ ? failedBytes_ : 0);
   errno = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,20 +37,23 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
 // Commit (or whose Commit fails) removes its temporary file: `path` keeps the old file.
 class AtomicFileWriter {
  public:
-  AtomicFileWriter() = default;
+  AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
   ~AtomicFileWriter();
 
   bool Open(const std::string& path, std::string* error = nullptr);
-  // False once a write failed; Commit then reports why. Where the system allows it, the disk
-  // starts taking what was written every few megabytes, so that Commit waits for the last
-  // ones only.
+  // False once a write failed; Commit then reports why. The disk starts taking what was
+  // written every few megabytes (Linux: asked to start; Windows: flushed on a thread of the
+  // writer's own), so that Commit waits for the last ones only.
   bool Write(std::string_view bytes);
   bool Commit(std::string* error = nullptr);
 
  private:
+  struct Flusher;
   void Discard();
+  bool StopFlusher();  // false when a flush on its thread failed
+  std::unique_ptr<Flusher> flusher_;
   std::string path_, temp_;
   std::FILE* file_ = nullptr;
   uint64_t written_ = 0, handedOver_ = 0;  // bytes written, and those the disk was given

@@ -18,6 +18,12 @@
 
 namespace core {
 
+#ifdef _WIN32
+// In large_memory_win32.cpp: makes the pages of [data, data + bytes) present without writing
+// them; false where the system refused (then nothing was done).
+bool MakePagesPresent(void* data, size_t bytes) noexcept;
+#endif
+
 void* AllocateLarge(size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr size_t kLargePage = size_t{2} << 20;
@@ -88,7 +94,10 @@ struct PageReadier::State {
 
   void Run() {
     // A piece at a time under the buffer's grant, so that its owner revoking it waits for one
-    // piece at most (a few hundred microseconds where each page faults).
+    // piece at most (a few hundred microseconds where each page faults). The asks take turns a
+    // piece each, so that a buffer filled slowly (a table's slots) is not left waiting behind
+    // megabytes of another (its values) while its own next pages are touched first by the
+    // filling thread.
     constexpr uintptr_t kPiece = uintptr_t{256} << 10;
     for (;;) {
       Job job;
@@ -99,11 +108,16 @@ struct PageReadier::State {
         job = std::move(asks.front());
         asks.pop_front();
       }
-      for (uintptr_t at = job.begin; at < job.end && !stop.load(std::memory_order_relaxed);
-           at += std::min(kPiece, job.end - at)) {
+      const uintptr_t end = job.begin + std::min(kPiece, job.end - job.begin);
+      {
         std::lock_guard<std::mutex> hold(job.grant->mutex);
-        if (job.grant->revoked) break;
-        MakeReady(at, at + std::min(kPiece, job.end - at));
+        if (job.grant->revoked) continue;
+        MakeReady(job.begin, end);
+      }
+      if (end < job.end) {
+        job.begin = end;
+        std::lock_guard<std::mutex> lock(mutex);
+        asks.push_back(std::move(job));
       }
     }
   }
@@ -120,6 +134,18 @@ struct PageReadier::State {
           errno != EINVAL)
         return;
       way = Way::kAtomicWrite;
+    }
+#endif
+#ifdef _WIN32
+    if (way == Way::kSystem) {
+      // The system backs pages it is asked to lock at once, in one call for many pages instead
+      // of a fault for each (half the time of the faults under Wine); the writes below then find
+      // them present. A few pages at a time, as an ordinary process may lock only a few; once
+      // refused, the pages are only written.
+      constexpr uintptr_t kLockPiece = uintptr_t{64} << 10;
+      for (uintptr_t at = begin; at < end && way == Way::kSystem; at += kLockPiece)
+        if (!MakePagesPresent(reinterpret_cast<void*>(at), std::min(kLockPiece, end - at)))
+          way = Way::kAtomicWrite;
     }
 #endif
     // One byte of each page, within the bytes asked for: an atomic OR of zero writes the page

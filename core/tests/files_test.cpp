@@ -90,6 +90,46 @@ TEST_F(FilesTest, AtomicWriterInPieces) {
   EXPECT_FALSE(nowhere.Commit(&error));
 }
 
+// Megabytes in pieces, the disk taking them as they come (on Windows a flush on a thread of the
+// writer's own, through a descriptor of its own): the file is whole at the commit, and neither a
+// commit nor a writer dropped midway leaves a temporary file or a descriptor that keeps it.
+TEST_F(FilesTest, AtomicWriterOfManyMegabytes) {
+  ASSERT_TRUE(ReplaceFileAtomically(Path("e.xml"), "old"));
+  std::string piece(size_t{1} << 20, ' ');
+  auto fill = [&](int k) {
+    for (size_t i = 0; i < piece.size(); ++i) piece[i] = static_cast<char>('a' + (i * 7 + k) % 26);
+  };
+  {
+    AtomicFileWriter dropped;
+    ASSERT_TRUE(dropped.Open(Path("e.xml")));
+    for (int k = 0; k < 20; ++k) ASSERT_TRUE(dropped.Write(piece));
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(Path("e.xml"), bytes));
+  EXPECT_EQ(bytes, "old");
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++count;
+  EXPECT_EQ(count, 1);
+
+  std::string expected;
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Open(Path("e.xml")));
+  for (int k = 0; k < 26; ++k) {
+    fill(k);
+    expected += piece;
+    ASSERT_TRUE(writer.Write(piece));
+  }
+  std::string error;
+  ASSERT_TRUE(writer.Commit(&error)) << error;
+  ASSERT_TRUE(ReadFileBytes(Path("e.xml"), bytes));
+  EXPECT_TRUE(bytes == expected) << bytes.size() << " bytes";
+  count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++count;
+  EXPECT_EQ(count, 1);
+  // The file is free: it can be replaced again at once.
+  ASSERT_TRUE(ReplaceFileAtomically(Path("e.xml"), "new"));
+}
+
 TEST_F(FilesTest, NonAsciiPaths) {
   const std::string name = Path("r\xC3\xA9sultat.txt");
   ASSERT_TRUE(ReplaceFileAtomically(name, "x"));

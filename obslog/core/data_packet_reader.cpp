@@ -62,27 +62,25 @@ class ChunkedFile {
     return true;
   }
   size_t SizeAtOpen() const { return sizeAtOpen_; }
-  // Of a file of more than eight pieces, eight slices spread over it (a piece in all), for an
-  // estimate of what it holds; the position is left where it was.
-  // The view lasts until DropSlices.
-  std::string_view Slices() {
+  // Of a file of more than eight pieces, eight slices spread over it (a piece in all), each
+  // passed to `take` in turn, for an estimate of what it holds; the position is left where it
+  // was. The slices go through one slice's room: fresh memory costs a fault for each page.
+  template <class Take>
+  void ForEachSlice(Take take) {
     constexpr size_t kSlices = 8;
-    if (sizeAtOpen_ <= 8 * kPiece) return {};
+    if (sizeAtOpen_ <= 8 * kPiece) return;
     const long at = std::ftell(f_);
-    slices_ = core::MakeLargeBytes(kPiece);
-    size_t got = 0;
+    const core::LargeBytes slice = core::MakeLargeBytes(kPiece / kSlices);
     for (size_t k = 1; k <= kSlices && at >= 0; ++k) {
       const size_t from = sizeAtOpen_ / (kSlices + 1) * k;
       if (std::fseek(f_, static_cast<long>(from), SEEK_SET) != 0) break;
-      got += std::fread(slices_.get() + got, 1, kPiece / kSlices, f_);
+      take(std::string_view(slice.get(), std::fread(slice.get(), 1, kPiece / kSlices, f_)));
     }
     if (at < 0 || std::fseek(f_, at, SEEK_SET) != 0) {
       readError_ = "Cannot read file " + path_;
       atEnd_ = true;
     }
-    return {slices_.get(), got};
   }
-  void DropSlices() { slices_.reset(); }
   std::string_view View() const { return {buffer_.get(), size_}; }
   bool AtEnd() const { return atEnd_; }
   size_t BytesRead() const { return read_; }
@@ -112,7 +110,7 @@ class ChunkedFile {
  private:
   std::FILE* f_ = nullptr;
   std::string path_, readError_;
-  core::LargeBytes buffer_, slices_;
+  core::LargeBytes buffer_;
   size_t size_ = 0, capacity_ = 0, read_ = 0, sizeAtOpen_ = 0;
   bool atEnd_ = false;
 };
@@ -255,21 +253,28 @@ class Parser {
   size_t Row() const { return row_; }
   // Numbers the change log's versions as the store does, without the records passed over.
   void RenumberChangeLog();
+  // What a sample of the file holds: its rows and the quotes around its values.
+  struct Sample {
+    size_t rows = 0, quotes = 0, bytes = 0;
+    void Add(std::string_view text) {
+      const char* const end = text.data() + text.size();
+      for (const char* lt = core::FindByte(text.data(), text.size(), '<'); lt;
+           lt = core::FindByte(lt + 1, static_cast<size_t>(end - lt - 1), '<'))
+        if (std::string_view(lt, static_cast<size_t>(end - lt)).starts_with("<ROW ")) ++rows;
+      quotes += static_cast<size_t>(std::count(text.begin(), text.end(), '"'));
+      bytes += text.size();
+    }
+  };
   // Sizes the version store from the file once, so that reading grows no buffer row by row:
-  // from the whole file, or from the part of it in the buffer times `scale`.
-  void ReserveFor(std::string_view bytes, double scale = 1) {
-    size_t rows = 0;
-    const char* const end = bytes.data() + bytes.size();
-    for (const char* lt = core::FindByte(bytes.data(), bytes.size(), '<'); lt;
-         lt = core::FindByte(lt + 1, static_cast<size_t>(end - lt - 1), '<'))
-      if (std::string_view(lt, static_cast<size_t>(end - lt)).starts_with("<ROW ")) ++rows;
+  // from the whole file, or from a part of it times `scale`.
+  void ReserveFor(const Sample& sample, double scale = 1) {
     // Each value stands between two quotes: at most that many values, however short the rows.
-    const size_t values = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '"')) / 2;
+    const size_t values = sample.quotes / 2;
     // An estimate from a part is given room (untouched room costs no memory in use).
     const double margin = scale > 1 ? 1.05 : 1;
-    reserveRows_ = static_cast<size_t>(static_cast<double>(rows) * scale * margin);
+    reserveRows_ = static_cast<size_t>(static_cast<double>(sample.rows) * scale * margin);
     reserveValues_ = static_cast<size_t>(static_cast<double>(values) * scale * margin);
-    const size_t total = static_cast<size_t>(static_cast<double>(bytes.size()) * scale);
+    const size_t total = static_cast<size_t>(static_cast<double>(sample.bytes) * scale);
     reserveBytes_ = total + total / 8;
   }
 
@@ -942,14 +947,14 @@ void Parser::Run() {
   if (file_) {
     // Slices from all over a large file stand for its rows (the first ones may be unlike the
     // rest), or else the rows in the buffer.
-    const std::string_view slices = file_->Slices();
-    const std::string_view sample = slices.empty() ? s_.substr(p_) : slices;
+    Sample sample;
+    file_->ForEachSlice([&](std::string_view slice) { sample.Add(slice); });
+    if (sample.bytes == 0) sample.Add(s_.substr(p_));
     const size_t size = file_->SizeAtOpen();
     const size_t rest = size > origin_ + p_ ? size - origin_ - p_ : 0;
-    if (!sample.empty())
+    if (sample.bytes)
       ReserveFor(sample,
-                 std::max(1.0, static_cast<double>(rest) / static_cast<double>(sample.size())));
-    file_->DropSlices();
+                 std::max(1.0, static_cast<double>(rest) / static_cast<double>(sample.bytes)));
   }
   packet_.versions.SetColumnCount(packet_.columns.size());
   for (size_t i = 0; i < rowAttrNames_.size(); ++i) byRowName_.emplace(rowAttrNames_[i], i);
@@ -967,7 +972,7 @@ void Parser::Run() {
                              std::min(reserveValues_, reserveRows_ * kept));
     packet_.states.reserve(reserveRows_);
     // Below a few megabytes a thread costs more than the faults it saves.
-    if (file_ && file_->SizeAtOpen() >= (size_t{32} << 20))
+    if (file_ && file_->SizeAtOpen() >= (size_t{4} << 20))
       readier_ = std::make_unique<core::PageReadier>();
   } catch (const std::bad_alloc&) {
     // Only a guess from the file's bytes; the rows still fit one by one if they are real.
@@ -1097,7 +1102,9 @@ bool ReadOwnedDataPacket(ByteBuffer bytes, DataPacket& packet, PacketReadError* 
   }
   const std::string_view text = packet.versions.Base();
   Parser parser(text, packet, onlyColumns, layout);
-  parser.ReserveFor(text);
+  Parser::Sample sample;
+  sample.Add(text);
+  parser.ReserveFor(sample);
   return RunParser(parser, packet, error);
 }
 

@@ -105,9 +105,9 @@ size_t VersionStore::HeldBytes() const {
 void VersionStore::ReadyAhead(core::PageReadier& readier) {
   auto ahead = [&](const void* data, size_t used, size_t capacity, ReadyMark& mark) {
     if (data != mark.data) mark = ReadyMark{data, used, {}};
-    // At most an eighth of the buffer ahead, so that room reserved on a guess and never used is
-    // not made ready; asked again once half of it is used.
-    const size_t distance = std::min(size_t{16} << 20, capacity / 8);
+    // At most 8 MiB or an eighth of the buffer ahead, so that room reserved on a guess and never
+    // used is not made ready (on Windows it stays in memory); asked again once half of it is used.
+    const size_t distance = std::min(size_t{8} << 20, capacity / 8);
     if (mark.to >= used + distance / 2 || mark.to >= capacity) return;
     const size_t to = std::min(capacity, used + distance);
     readier.Ask(mark.grant, static_cast<const char*>(data) + mark.to, to - mark.to);
