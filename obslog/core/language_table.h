@@ -70,6 +70,15 @@ struct TLanguageTexts {
   std::string CopyUnmeasured;    // %1 the copy, %2 why
   std::string SaveFileReadOnly;  // %1 the file
   std::string SaveFailed;        // %1 the file, %2 why
+  // What reading the file's records left out.
+  std::string MergeMissingValue;    // %1 the record's number in the file, %2 the field
+  std::string MergeRecordRefused;   // %1 the record's number in the file, %2 why
+  std::string MergeMoreSkipped;     // %1 how many more records were left out
+  std::string MergeValuesCut;       // %1 how many values were cut
+  std::string MergePartial;         // %1 the file, %2 why, %3 the records read
+  std::string MergeDamagedCount;    // %1 how many damaged records
+  std::string MergeDamagedSkipped;  // %1 where and why (the reader's own words)
+  std::string MergeMoreDamaged;     // %1 how many more damaged records
 };
 
 // The key table is data of the shared model, over TLanguageTexts.
@@ -78,7 +87,7 @@ using core::TWindowText;
 using TKeyUse = core::TKeyUse<TLanguageTexts>;
 using TLanguageKey = core::TLanguageKey<TLanguageTexts>;
 constexpr int kWindowKeyCount = 100;  // sections menu, main, buttons
-constexpr int kMessageKeyCount = 37;  // section messages
+constexpr int kMessageKeyCount = 45;  // section messages
 constexpr int kLanguageKeyCount = kWindowKeyCount + kMessageKeyCount;
 // In the order of the files: sections menu, main, buttons.
 const core::TKeyTable<TLanguageTexts>& LanguageKeys();

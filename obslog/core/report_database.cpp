@@ -112,31 +112,30 @@ MergeResult StartMerge(const DataPacket& packet, const PacketReadError* failure)
   return r;
 }
 
-std::string MissingValueWarning(uint32_t version, const std::string& column) {
-  return "L'enregistrement n° " + std::to_string(version) +
-         " du fichier n'a pas de valeur pour le champ '" + column + "' : il est ignoré.";
+std::string MissingValueWarning(uint32_t version, const std::string& column,
+                                const TLanguageTexts& texts) {
+  return FillMessage(texts.MergeMissingValue, {std::to_string(version), column});
 }
 
-void FinishMerge(MergeResult& r, const DataPacket& packet, const std::string& fileName) {
+void FinishMerge(MergeResult& r, const DataPacket& packet, const std::string& fileName,
+                 const TLanguageTexts& texts) {
   const bool stopped = !r.failure.empty();
   if (r.recordsSkipped > kListedSkips)
-    r.warnings.push_back("... et " + std::to_string(r.recordsSkipped - kListedSkips) +
-                         " autres enregistrements ignorés.");
+    r.warnings.push_back(
+        FillMessage(texts.MergeMoreSkipped, {std::to_string(r.recordsSkipped - kListedSkips)}));
   if (r.valuesCut)
-    r.warnings.push_back(std::to_string(r.valuesCut) +
-                         " valeur(s) trop longue(s) pour leur colonne ont été coupées.");
+    r.warnings.push_back(FillMessage(texts.MergeValuesCut, {std::to_string(r.valuesCut)}));
   if (!r.complete) {
     std::vector<std::string> head;
-    head.push_back("Le fichier \"" + fileName + "\" n'a pu être lu qu'en partie (" +
-                   (stopped
-                        ? r.failure
-                        : std::to_string(r.recordsDamaged) + " enregistrement(s) endommagé(s)") +
-                   ") : " + std::to_string(r.recordsRead) + " enregistrement(s) lu(s).");
+    const std::string why =
+        stopped ? r.failure
+                : FillMessage(texts.MergeDamagedCount, {std::to_string(r.recordsDamaged)});
+    head.push_back(FillMessage(texts.MergePartial, {fileName, why, std::to_string(r.recordsRead)}));
     for (size_t i = 0; i < packet.skipped.size() && i < kListedSkips; ++i)
-      head.push_back("Enregistrement endommagé ignoré (" + packet.skipped[i].Text() + ").");
+      head.push_back(FillMessage(texts.MergeDamagedSkipped, {packet.skipped[i].Text()}));
     if (packet.skipped.size() > kListedSkips)
-      head.push_back("... et " + std::to_string(packet.skipped.size() - kListedSkips) +
-                     " autres enregistrements endommagés ignorés.");
+      head.push_back(FillMessage(texts.MergeMoreDamaged,
+                                 {std::to_string(packet.skipped.size() - kListedSkips)}));
     r.warnings.insert(r.warnings.begin(), head.begin(), head.end());
   }
 }
@@ -151,11 +150,11 @@ bool SameColumns(const std::vector<ColumnDef>& a, const std::vector<ColumnDef>& 
 }  // namespace
 
 MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const PacketReadError* failure,
-                            const std::string& fileName) {
+                            const std::string& fileName, const TLanguageTexts& texts) {
   table.CheckBrowseMode();
   if (table.ReadOnly() || table.Versions().Count() != 0 ||
       !SameColumns(packet.columns, table.Columns()))
-    return MergeDataPacket(table, static_cast<const DataPacket&>(packet), failure, fileName);
+    return MergeDataPacket(table, static_cast<const DataPacket&>(packet), failure, fileName, texts);
 
   // The records' versions become the table's in place. Each is first made what appending it
   // field by field would store: only the field objects' columns, an empty text null, a text cut
@@ -183,7 +182,7 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
     }
     if (missing) {
       if (++r.recordsSkipped <= kListedSkips)
-        r.warnings.push_back(MissingValueWarning(v, *missing));
+        r.warnings.push_back(MissingValueWarning(v, *missing, texts));
       continue;
     }
     store.TrimValues(v, [&](size_t c, std::string_view value) {
@@ -215,12 +214,13 @@ MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const Packe
   store = VersionStore();
   r.recordsRead = kept;
   r.tookVersions = true;
-  FinishMerge(r, packet, fileName);
+  FinishMerge(r, packet, fileName, texts);
   return r;
 }
 
 MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
-                            const PacketReadError* failure, const std::string& fileName) {
+                            const PacketReadError* failure, const std::string& fileName,
+                            const TLanguageTexts& texts) {
   MergeResult r = StartMerge(packet, failure);
   const std::vector<uint32_t> order = packet.RecordOrder();
 
@@ -268,7 +268,7 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
     }
     if (missing) {
       if (++r.recordsSkipped <= kListedSkips)
-        r.warnings.push_back(MissingValueWarning(v, *missing));
+        r.warnings.push_back(MissingValueWarning(v, *missing, texts));
       continue;
     }
     table.Append();
@@ -282,11 +282,10 @@ MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
     } catch (const core::Error& e) {
       table.Cancel();
       ++r.recordsSkipped;
-      r.warnings.push_back("L'enregistrement n° " + std::to_string(v) +
-                           " du fichier est ignoré : " + e.what());
+      r.warnings.push_back(FillMessage(texts.MergeRecordRefused, {std::to_string(v), e.what()}));
     }
   }
-  FinishMerge(r, packet, fileName);
+  FinishMerge(r, packet, fileName, texts);
   return r;
 }
 
@@ -563,8 +562,9 @@ void ReportDatabase::MergeDatabase(FileStage& stage, const TLanguageTexts& texts
   OpenResult& r = stage.r;
   const std::string path = DatabasePath();
   const size_t readSize = stage.fileRead.bytesRead;
-  const MergeResult m = MergeDataPacket(cds1, std::move(stage.packet),
-                                        stage.fileRead.complete ? nullptr : &stage.readError, path);
+  const MergeResult m =
+      MergeDataPacket(cds1, std::move(stage.packet),
+                      stage.fileRead.complete ? nullptr : &stage.readError, path, texts);
   r.recordsRead = m.recordsRead;
   if (m.Lossless()) return;
   std::string text;

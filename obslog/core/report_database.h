@@ -47,13 +47,16 @@ MergeResult MergeDataPacketBytes(ClientTable& table, std::string_view bytes,
 struct DataPacket;
 struct PacketReadError;
 // From a packet already read; `failure` is what the reader reported (null: the whole file).
+// Its messages are worded in `texts`.
 MergeResult MergeDataPacket(ClientTable& table, const DataPacket& packet,
-                            const PacketReadError* failure, const std::string& fileName);
+                            const PacketReadError* failure, const std::string& fileName,
+                            const TLanguageTexts& texts = FrenchTexts());
 // The same result; a packet read in the table's layout (ReadOwnedDataPacket with the table's
 // columns) into an empty table gives it its versions, with the file's bytes they point into,
 // instead of copying them (`packet.versions` is then left empty).
 MergeResult MergeDataPacket(ClientTable& table, DataPacket&& packet, const PacketReadError* failure,
-                            const std::string& fileName);
+                            const std::string& fileName,
+                            const TLanguageTexts& texts = FrenchTexts());
 
 struct OpenResult {
   std::vector<DatabaseMessage> messages;  // in the order to show them

@@ -349,6 +349,27 @@ TEST(ReportDatabase, DamagedRecordsCostThemselvesOnly) {
     EXPECT_TRUE(r.messages.empty()) << AllText(r.messages);
     EXPECT_EQ(Column(again.cds1, "nom"), expected);
   }
+  // The same message in the interface's language: every sentence of it Russian, the reader's
+  // own account of the damage as it stands.
+  const TLanguageTexts russian = LanguageTexts(
+      "russe",
+      core::LanguageFile::Open(nltest::SourcePath("data/LANG/language_cr_ru.ini").string()));
+  std::string bytes = good;
+  bytes.insert(bytes.find("nom=\"", rowAt[1]) + 5, "&zz;");
+  Dir d;
+  d.Put(bytes);
+  ReportDatabase db(d.root);
+  const OpenResult r = db.OpenReportDatabase(russian);
+  ASSERT_EQ(r.messages.size(), 1u);
+  const std::string& text = r.messages[0].text;
+  EXPECT_TRUE(text.starts_with("Файл \"" + db.DatabasePath() +
+                               "\" удалось прочитать лишь частично (повреждённых записей: 1): "
+                               "прочитано записей: 3.\nПовреждённая запись пропущена ("))
+      << text;
+  EXPECT_NE(text.find("Исходный файл сохранён под именем \"" + r.keptCopy + "\"."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("enregistrement(s)"), std::string::npos) << text;
 }
 
 // Editors on Windows put a byte-order mark before the text: the file reads as it is.
