@@ -75,7 +75,6 @@ class TPrinter : public TObject {
   void NewPage();
   void EndDoc();
   void Abort();
-  bool Printing() const { return printing_; }
   TCanvas* Canvas() { return &canvas_; }
   int PageWidth();
   int PageHeight();

@@ -164,7 +164,6 @@ class TSkinData {
   // a window without an icon of its own shows it. Empty when the program has none.
   Image SmallIcon;
 
-  TSkinManage* Manager() const { return manager_; }
   void ForgetManager() {
     registered_ = false;
     manager_ = nullptr;
