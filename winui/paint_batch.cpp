@@ -6,7 +6,7 @@
 
 #include "winui/combo_box.h"
 #include "winui/control.h"
-#include "winui/graphics.h"
+#include "winui/offscreen_bitmap.h"
 
 namespace winui {
 namespace {
@@ -66,44 +66,9 @@ RECT Showing(HWND window, HWND top, RECT r) {
 // The bitmap a window's client painting goes into, as large as the largest so far. Kept for the
 // thread: made for each batch, the context and the bitmap would ask the server about the display
 // each time.
-class TOffscreen {
- public:
-  TOffscreen() : dc_(CreateCompatibleDC(nullptr)) {}
-  ~TOffscreen() {
-    if (first_) SelectObject(dc_, first_);
-    if (bitmap_) DeleteObject(bitmap_);
-    if (dc_) DeleteDC(dc_);
-  }
-  TOffscreen(const TOffscreen&) = delete;
-  TOffscreen& operator=(const TOffscreen&) = delete;
-
-  HDC Get(int width, int height) {
-    if (!dc_) return nullptr;
-    if (width > width_ || height > height_) {
-      const BITMAPINFO info = TopDownBitmapInfo(std::max(width, width_), std::max(height, height_));
-      void* bits = nullptr;
-      const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-      if (!bitmap) return nullptr;
-      const HGDIOBJ previous = SelectObject(dc_, bitmap);
-      if (!first_) first_ = previous;
-      if (bitmap_) DeleteObject(bitmap_);
-      bitmap_ = bitmap;
-      width_ = info.bmiHeader.biWidth;
-      height_ = -info.bmiHeader.biHeight;
-    }
-    return dc_;
-  }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ first_ = nullptr;
-  int width_ = 0, height_ = 0;
-};
-
-TOffscreen& Offscreen() {
-  static thread_local TOffscreen offscreen;
-  return offscreen;
+HDC Offscreen(int width, int height) {
+  static thread_local TOffscreenBitmap offscreen;
+  return offscreen.Grow(width, height) ? offscreen.Dc() : nullptr;
 }
 
 // One device context of a form's client area (children included), shared by the windows on it.
@@ -127,7 +92,7 @@ class TSurface {
     const RECT part = Showing(window, top_, client);
     if (IsRectEmpty(&part)) return true;
     const int width = client.right - client.left, height = client.bottom - client.top;
-    const HDC memory = Offscreen().Get(width, height);
+    const HDC memory = Offscreen(width, height);
     if (!memory) return false;
     const int saved = SaveDC(memory);
     BitBlt(memory, 0, 0, width, height, dc_, client.left, client.top, SRCCOPY);
