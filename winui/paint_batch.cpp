@@ -94,16 +94,15 @@ class TSurface {
     const int width = client.right - client.left, height = client.bottom - client.top;
     const HDC memory = Offscreen(width, height);
     if (!memory) return false;
+    if (!BitBlt(memory, 0, 0, width, height, dc_, client.left, client.top, SRCCOPY)) return false;
     const int saved = SaveDC(memory);
-    BitBlt(memory, 0, 0, width, height, dc_, client.left, client.top, SRCCOPY);
     IntersectClipRect(memory, 0, 0, width, height);
     SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
                  PRF_CLIENT | PRF_ERASEBKGND);
     RestoreDC(memory, saved);
-    BitBlt(dc_, part.left, part.top, part.right - part.left, part.bottom - part.top, memory,
-           part.left - client.left, part.top - client.top, SRCCOPY);
-    return true;
+    return BitBlt(dc_, part.left, part.top, part.right - part.left, part.bottom - part.top, memory,
+                  part.left - client.left, part.top - client.top, SRCCOPY) != FALSE;
   }
 
   // The frame (border, scroll bars) drawn by the window itself, as the system's pass has it.
@@ -187,12 +186,14 @@ bool StandsAlone(HWND window) {
 }
 
 // The painting of one window alone, through a context of its own.
-void PrintAlone(HWND target) {
-  if (HDC dc = GetDC(target)) {
-    SendMessageW(target, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    ReleaseDC(target, dc);
-    ValidateRect(target, nullptr);
-  }
+// False when no context could be had (the window is left to the system's pass).
+bool PrintAlone(HWND target) {
+  HDC dc = GetDC(target);
+  if (!dc) return false;
+  SendMessageW(target, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  ReleaseDC(target, dc);
+  ValidateRect(target, nullptr);
+  return true;
 }
 
 }  // namespace
@@ -200,13 +201,23 @@ void PrintAlone(HWND target) {
 TPaintBatch::TPaintBatch() : outer_(openBatch) { openBatch = this; }
 
 TPaintBatch::~TPaintBatch() {
+  if (open_) Unlink();
+}
+
+bool TPaintBatch::Unlink() {
+  open_ = false;
   openBatch = outer_;
-  if (outer_) {
-    // A batch inside another paints with the outer one.
-    outer_->changed_.insert(outer_->changed_.end(), changed_.begin(), changed_.end());
-    outer_->whole_.insert(outer_->whole_.end(), whole_.begin(), whole_.end());
-    return;
-  }
+  if (!outer_) return true;
+  // A batch inside another paints with the outer one.
+  outer_->changed_.insert(outer_->changed_.end(), changed_.begin(), changed_.end());
+  outer_->whole_.insert(outer_->whole_.end(), whole_.begin(), whole_.end());
+  return false;
+}
+
+bool TPaintBatch::Close() {
+  if (!open_) return true;
+  if (!Unlink()) return true;
+  bool painted = true;
   const HWND focus = GetFocus();
   TPlanner planner(focus);
   std::vector<HWND> wholes;  // painted whole
@@ -242,10 +253,16 @@ TPaintBatch::~TPaintBatch() {
   };
   for (size_t i = 0; i < wholes.size(); ++i) {
     TFormPainting* form = formOf(wholes[i]);
-    if (!form) continue;
+    if (!form) {
+      painted = false;  // left invalid: the system's pass paints it
+      continue;
+    }
     for (HWND window : plans[i].painted) {
       form->surface.PaintFrame(window);
-      if (!form->surface.PrintClient(window)) plans[i].left.push_back(window);
+      if (!form->surface.PrintClient(window)) {
+        plans[i].left.push_back(window);
+        painted = false;
+      }
     }
     RedrawWindow(wholes[i], nullptr, nullptr,
                  RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_ALLCHILDREN);
@@ -258,9 +275,11 @@ TPaintBatch::~TPaintBatch() {
     if (target == focus || !IsWindow(target) || !IsWindowVisible(target)) continue;
     if (std::any_of(wholes.begin(), wholes.end(), [&](HWND whole) { return Holds(whole, target); }))
       continue;  // painted with the window around it
-    TFormPainting* form = StandsAlone(window) ? formOf(target) : nullptr;
+    const bool alone = StandsAlone(window);
+    TFormPainting* form = alone ? formOf(target) : nullptr;
     if (!form || !form->surface.PrintClient(target)) {
-      PrintAlone(target);
+      // Through its own context instead; that the form's could not be used is reported.
+      if (!PrintAlone(target) || alone) painted = false;
       continue;
     }
     const RECT client = RectIn(target, form->surface.Top(), true);
@@ -278,6 +297,7 @@ TPaintBatch::~TPaintBatch() {
     RedrawWindow(f->surface.Top(), nullptr, f->painted, RDW_VALIDATE | RDW_ALLCHILDREN);
     DeleteObject(f->painted);
   }
+  return painted;
 }
 
 void TPaintBatch::TextChanged(HWND window) {
