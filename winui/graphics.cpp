@@ -400,12 +400,6 @@ void TCanvas::StretchDraw(const RECT& r, const TBitmap& bitmap) {
   if (!dc_ || bitmap.Empty()) return;
   bitmap.DrawTo(dc_, r);
 }
-void TCanvas::CopyRect(const RECT& dest, TCanvas& source, const RECT& src) {
-  if (!dc_ || !source.dc_) return;
-  SetStretchBltMode(dc_, COLORONCOLOR);
-  StretchBlt(dc_, dest.left, dest.top, RectWidth(dest), RectHeight(dest), source.dc_, src.left,
-             src.top, RectWidth(src), RectHeight(src), SRCCOPY);
-}
 
 // ---- bitmap ----
 

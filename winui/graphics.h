@@ -163,7 +163,6 @@ class TCanvas : public TPersistent {
   void SetPixel(int x, int y, TColor color);
   void Draw(int x, int y, const TBitmap& bitmap);
   void StretchDraw(const RECT& r, const TBitmap& bitmap);
-  void CopyRect(const RECT& dest, TCanvas& source, const RECT& src);
 
  private:
   void Require();
