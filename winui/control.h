@@ -111,7 +111,6 @@ class TControl : public TComponent {
   void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
   void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   virtual void SetBounds(int left, int top, int width, int height);
-  RECT BoundsRect() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
   virtual RECT ClientRect();
   int GetClientWidth() { return RectWidth(ClientRect()); }
   int GetClientHeight() { return RectHeight(ClientRect()); }

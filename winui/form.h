@@ -59,8 +59,6 @@ class TCustomForm : public TScrollingWinControl {
   void SetWindowState(TWindowState s);
   void SetClientWidth(int w);
   void SetClientHeight(int h);
-  int ClientWidth() { return GetClientWidth(); }
-  int ClientHeight() { return GetClientHeight(); }
   RECT ClientRect() override;
 
   TMainMenu* GetMenu() const { return menu_; }

@@ -54,37 +54,12 @@ class TCurrentContext {
   HGLRC rc_;
 };
 
-// A 24-bit bottom-up device-independent bitmap and a memory device context holding it.
-struct TDibTarget {
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ old = nullptr;
-  void* bits = nullptr;
-  TDibTarget(int width, int height) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    dc = CreateCompatibleDC(nullptr);
-    bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) old = SelectObject(dc, bitmap);
-  }
-  // Takes the bitmap out of the device context (a bitmap can be selected in one at a time).
-  HBITMAP Detach() {
-    if (old) SelectObject(dc, old);
-    old = nullptr;
-    return bitmap;
-  }
-  ~TDibTarget() {
-    if (old) SelectObject(dc, old);
-    if (bitmap) DeleteObject(bitmap);
-    if (dc) DeleteDC(dc);
-  }
-  TDibTarget(const TDibTarget&) = delete;
-  TDibTarget& operator=(const TDibTarget&) = delete;
-};
+// A 24-bit bottom-up picture, as OpenGL reads its buffers back (rows from the bottom).
+TOffscreenBitmap ReadBackTarget(int width, int height) {
+  TOffscreenBitmap dib;
+  dib.Create(width, height, TDibFormat::kBottomUp24);
+  return dib;
+}
 
 const wchar_t kHiddenClass[] = L"TGLViewOffscreen";
 
@@ -105,15 +80,15 @@ HWND CreateSurfaceWindow(int width, int height) {
 }
 
 // Reads a buffer of the current context into a bottom-up 24-bit bitmap of the same size.
-bool ReadBackBuffer(TDibTarget& dib, int width, int height, GLenum buffer = GL_BACK) {
-  if (!dib.bitmap) return false;
+bool ReadBackBuffer(const TOffscreenBitmap& dib, int width, int height, GLenum buffer = GL_BACK) {
+  if (dib.Empty()) return false;
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadBuffer(buffer);
   // OpenGL rows run bottom-up like the bitmap's; red and blue change places below.
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, dib.bits);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, dib.Bits());
   if (glGetError() != GL_NO_ERROR) return false;
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  auto* rows = static_cast<unsigned char*>(dib.bits);
+  const size_t stride = dib.Stride();
+  auto* rows = static_cast<unsigned char*>(dib.Bits());
   for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
     unsigned char* row = rows + y * stride;
     for (size_t x = 0; x < static_cast<size_t>(width); ++x) std::swap(row[x * 3], row[x * 3 + 2]);
@@ -271,9 +246,9 @@ void TGLView::WndProc(TMessage& m) {
           if (surface_) {
             if (w > 0 && h > 0) {
               RenderTo(dc_, w, h, false);
-              TDibTarget dib(w, h);
+              const TOffscreenBitmap dib = ReadBackTarget(w, h);
               if (ReadBackBuffer(dib, w, h, doubleBuffer_ ? GL_BACK : GL_FRONT))
-                BitBlt(ps.hdc, 0, 0, w, h, dib.dc, 0, 0, SRCCOPY);
+                BitBlt(ps.hdc, 0, 0, w, h, dib.Dc(), 0, 0, SRCCOPY);
             }
           } else {
             RenderTo(dc_, w, h, doubleBuffer_);
@@ -336,13 +311,13 @@ bool TGLView::RenderHidden(TBitmap& out, int width, int height) {
     ReleaseOffscreen();
     return false;
   }
-  TDibTarget dib(width, height);
+  TOffscreenBitmap dib = ReadBackTarget(width, height);
   RenderTo(offDc_, width, height, false);
   if (!ReadBackBuffer(dib, width, height)) {
     ReleaseOffscreen();
     return false;
   }
-  out.LoadFromHandle(dib.Detach());
+  out.LoadFromHandle(dib.Unselect());
   return true;
 }
 
@@ -362,15 +337,15 @@ void TGLView::ReleaseOffscreen() {
 }
 
 bool TGLView::RenderToDib(TBitmap& out, int width, int height) {
-  TDibTarget dib(width, height);
-  if (!dib.bitmap ||
-      !SetFormat(dib.dc, Format(PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI, false, stencilBuffer_)))
+  TOffscreenBitmap dib = ReadBackTarget(width, height);
+  if (dib.Empty() ||
+      !SetFormat(dib.Dc(), Format(PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI, false, stencilBuffer_)))
     return false;
-  HGLRC rc = wglCreateContext(dib.dc);
+  HGLRC rc = wglCreateContext(dib.Dc());
   if (!rc) return false;
-  const bool current = wglMakeCurrent(dib.dc, rc);
+  const bool current = wglMakeCurrent(dib.Dc(), rc);
   try {
-    if (current) RenderTo(dib.dc, width, height, false);
+    if (current) RenderTo(dib.Dc(), width, height, false);
   } catch (...) {
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(rc);
@@ -380,7 +355,7 @@ bool TGLView::RenderToDib(TBitmap& out, int width, int height) {
   wglDeleteContext(rc);
   if (!current) return false;
   GdiFlush();
-  out.LoadFromHandle(dib.Detach());
+  out.LoadFromHandle(dib.Unselect());
   return true;
 }
 

@@ -400,12 +400,6 @@ void TCanvas::StretchDraw(const RECT& r, const TBitmap& bitmap) {
   if (!dc_ || bitmap.Empty()) return;
   bitmap.DrawTo(dc_, r);
 }
-void TCanvas::CopyRect(const RECT& dest, TCanvas& source, const RECT& src) {
-  if (!dc_ || !source.dc_) return;
-  SetStretchBltMode(dc_, COLORONCOLOR);
-  StretchBlt(dc_, dest.left, dest.top, RectWidth(dest), RectHeight(dest), source.dc_, src.left,
-             src.top, RectWidth(src), RectHeight(src), SRCCOPY);
-}
 
 // ---- bitmap ----
 
@@ -427,21 +421,15 @@ void TBitmap::Clear() {
 void TBitmap::Create(int width, int height) {
   Clear();
   if (width <= 0 || height <= 0) return;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 24;
   void* bits = nullptr;
-  handle_ = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  handle_ = CreateDib(width, height, TDibFormat::kBottomUp24, &bits);
   if (!handle_)
     throw core::Error("Cannot create a bitmap of " + std::to_string(width) + " x " +
                       std::to_string(height));
   width_ = width;
   height_ = height;
   // A fresh bitmap is white, as a new picture is expected to be.
-  std::memset(bits, 0xFF, static_cast<size_t>(((width * 3 + 3) & ~3) * height));
+  std::memset(bits, 0xFF, DibStride(width, TDibFormat::kBottomUp24) * static_cast<size_t>(height));
 }
 
 void TBitmap::SetSize(int width, int height) {
@@ -514,57 +502,13 @@ void TBitmap::DrawTo(HDC dc, const RECT& r) const {
   }
 }
 
-BITMAPINFO TopDownBitmapInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
-namespace {
-
-// The memory picture the drawn widths are measured on, kept between calls (labels measure
-// their text at every change) and grown when a text needs more room. User-interface thread only.
-struct TInkSurface {
-  HDC Dc = nullptr;
-  HBITMAP Bitmap = nullptr;
-  std::uint32_t* Pixels = nullptr;
-  int Width = 0, Height = 0;
-
-  bool Fit(int width, int height) {
-    if (!Dc) Dc = CreateCompatibleDC(nullptr);
-    if (!Dc) return false;
-    if (width <= Width && height <= Height) return true;
-    width = std::max(width, Width);
-    height = std::max(height, Height);
-    const BITMAPINFO info = TopDownBitmapInfo(width, height);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) {
-      if (bitmap) DeleteObject(bitmap);
-      return false;
-    }
-    SelectObject(Dc, bitmap);
-    if (Bitmap) DeleteObject(Bitmap);
-    Bitmap = bitmap;
-    Pixels = static_cast<std::uint32_t*>(bits);
-    Width = width;
-    Height = height;
-    return true;
-  }
-};
-
-}  // namespace
-
 int DrawnTextWidth(HFONT font, const std::wstring& text, UINT format) {
   if (text.empty()) return 0;
-  static TInkSurface surface;
-  if (!surface.Fit(1, 1)) return 0;
-  HDC dc = surface.Dc;
+  // The picture the drawn widths are measured on, kept between calls (labels measure their text
+  // at every change) and grown when a text needs more room. User-interface thread only.
+  static TOffscreenBitmap surface;
+  if (!surface.Grow(1, 1)) return 0;
+  HDC dc = surface.Dc();
   format &= ~static_cast<UINT>(DT_CALCRECT | DT_CENTER | DT_RIGHT | DT_WORDBREAK);
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT extent{0, 0, 0, 0};
@@ -575,9 +519,9 @@ int DrawnTextWidth(HFONT font, const std::wstring& text, UINT format) {
   GetTextMetricsW(dc, &tm);
   const int margin = std::max<int>(8, tm.tmHeight);
   const int w = width + 2 * margin, h = (extent.bottom - extent.top) + 4;
-  if (surface.Fit(w, h)) {
-    const int stride = surface.Width;
-    std::uint32_t* pixels = surface.Pixels;
+  if (surface.Grow(w, h)) {
+    const int stride = surface.Width();
+    auto* pixels = static_cast<std::uint32_t*>(surface.Bits());
     for (int y = 0; y < h; ++y)
       std::fill(pixels + static_cast<size_t>(y) * stride,
                 pixels + static_cast<size_t>(y) * stride + w, 0x00FFFFFFu);
@@ -600,30 +544,15 @@ int DrawnTextWidth(HFONT font, const std::wstring& text, UINT format) {
 }
 
 TPaintBuffer::TPaintBuffer(HDC target, const RECT& area) : target_(target), area_(area) {
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  if (!target || width <= 0 || height <= 0) return;
-  const BITMAPINFO bi = TopDownBitmapInfo(width, height);
-  void* bits = nullptr;
-  bitmap_ = CreateDIBSection(target, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap_) return;
-  dc_ = CreateCompatibleDC(target);
-  if (!dc_) return;
-  old_ = SelectObject(dc_, bitmap_);
-  SetWindowOrgEx(dc_, area.left, area.top, nullptr);
-}
-
-TPaintBuffer::~TPaintBuffer() {
-  if (dc_) {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  if (bitmap_) DeleteObject(bitmap_);
+  if (target && bitmap_.Create(area.right - area.left, area.bottom - area.top,
+                               TDibFormat::kTopDown32, target))
+    SetWindowOrgEx(bitmap_.Dc(), area.left, area.top, nullptr);
 }
 
 void TPaintBuffer::CopyToTarget() const {
-  if (!dc_) return;
-  BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc_,
-         area_.left, area_.top, SRCCOPY);
+  if (!bitmap_.Dc()) return;
+  BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top,
+         bitmap_.Dc(), area_.left, area_.top, SRCCOPY);
 }
 
 }  // namespace winui

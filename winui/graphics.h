@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "winui/class_info.h"
+#include "winui/offscreen_bitmap.h"
 #include "winui/types.h"
 
 namespace winui {
@@ -162,7 +163,6 @@ class TCanvas : public TPersistent {
   void SetPixel(int x, int y, TColor color);
   void Draw(int x, int y, const TBitmap& bitmap);
   void StretchDraw(const RECT& r, const TBitmap& bitmap);
-  void CopyRect(const RECT& dest, TCanvas& source, const RECT& src);
 
  private:
   void Require();
@@ -222,9 +222,6 @@ class TBitmap : public TPersistent {
 // Screen device context metrics.
 int ScreenPixelsPerInch();
 
-// The header of a 32-bit top-down picture of width x height (rows from the top, 0x00RRGGBB).
-BITMAPINFO TopDownBitmapInfo(int width, int height);
-
 // Width a text needs when DrawText draws it in `font` with `format` (DT_ flags) from x = 0: the
 // width DrawText measures, or more where the letters' ink reaches past it (the last letter's
 // edge, letters placed at fractions of a pixel along a long text). A control that clips its text
@@ -240,20 +237,15 @@ class TPaintBuffer {
   // `area` in the target's coordinates, which drawing on Dc() uses too. Dc() is null when the
   // bitmap could not be made: the caller then paints on the target itself.
   TPaintBuffer(HDC target, const RECT& area);
-  ~TPaintBuffer();
-  TPaintBuffer(const TPaintBuffer&) = delete;
-  TPaintBuffer& operator=(const TPaintBuffer&) = delete;
 
-  HDC Dc() const { return dc_; }
+  HDC Dc() const { return bitmap_.Dc(); }
   // Copies what was painted onto the target, in its place.
   void CopyToTarget() const;
 
  private:
   HDC target_;
   RECT area_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  TOffscreenBitmap bitmap_;
 };
 
 }  // namespace winui

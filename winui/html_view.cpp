@@ -452,12 +452,7 @@ void THtmlView::Paint() {
       case html::TBox::kImage: {
         const imaging::TDecodedImage* p = Picture(b.Src);
         if (!p || p->Width <= 0 || p->Height <= 0) break;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = p->Width;
-        bi.bmiHeader.biHeight = -p->Height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
+        const BITMAPINFO bi = TopDownBitmapInfo(p->Width, p->Height);
         SetStretchBltMode(dc, COLORONCOLOR);
         StretchDIBits(dc, r.left, r.top, b.Width, b.Height, 0, 0, p->Width, p->Height,
                       p->Pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);

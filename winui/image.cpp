@@ -46,14 +46,9 @@ bool IsBmpFile(const std::string& path) {
 
 // A 24-bit picture of a decoded one, transparent pixels blended over `background`.
 void AssignDecoded(TBitmap& picture, const imaging::TDecodedImage& image, COLORREF background) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = image.Width;
-  bi.bmiHeader.biHeight = -image.Height;  // top-down, as the decoder's rows
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  // Top-down, as the decoder's rows.
+  HBITMAP dib = CreateDib(image.Width, image.Height, TDibFormat::kTopDown32, &bits);
   if (!dib)
     throw core::Error("Cannot create a bitmap of " + std::to_string(image.Width) + " x " +
                       std::to_string(image.Height));

@@ -28,14 +28,8 @@ namespace {
 class TLooseCopy {
  public:
   explicit TLooseCopy(const TBitmap& picture) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = picture.GetWidth();
-    bi.bmiHeader.biHeight = picture.GetHeight();
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = CreateDib(picture.GetWidth(), picture.GetHeight(), TDibFormat::kBottomUp24, &bits);
     if (!bitmap_)
       throw core::Error("Cannot copy a picture of " + std::to_string(picture.GetWidth()) + " x " +
                         std::to_string(picture.GetHeight()));

@@ -6,7 +6,7 @@
 
 #include "winui/combo_box.h"
 #include "winui/control.h"
-#include "winui/graphics.h"
+#include "winui/offscreen_bitmap.h"
 
 namespace winui {
 namespace {
@@ -66,44 +66,9 @@ RECT Showing(HWND window, HWND top, RECT r) {
 // The bitmap a window's client painting goes into, as large as the largest so far. Kept for the
 // thread: made for each batch, the context and the bitmap would ask the server about the display
 // each time.
-class TOffscreen {
- public:
-  TOffscreen() : dc_(CreateCompatibleDC(nullptr)) {}
-  ~TOffscreen() {
-    if (first_) SelectObject(dc_, first_);
-    if (bitmap_) DeleteObject(bitmap_);
-    if (dc_) DeleteDC(dc_);
-  }
-  TOffscreen(const TOffscreen&) = delete;
-  TOffscreen& operator=(const TOffscreen&) = delete;
-
-  HDC Get(int width, int height) {
-    if (!dc_) return nullptr;
-    if (width > width_ || height > height_) {
-      const BITMAPINFO info = TopDownBitmapInfo(std::max(width, width_), std::max(height, height_));
-      void* bits = nullptr;
-      const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-      if (!bitmap) return nullptr;
-      const HGDIOBJ previous = SelectObject(dc_, bitmap);
-      if (!first_) first_ = previous;
-      if (bitmap_) DeleteObject(bitmap_);
-      bitmap_ = bitmap;
-      width_ = info.bmiHeader.biWidth;
-      height_ = -info.bmiHeader.biHeight;
-    }
-    return dc_;
-  }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ first_ = nullptr;
-  int width_ = 0, height_ = 0;
-};
-
-TOffscreen& Offscreen() {
-  static thread_local TOffscreen offscreen;
-  return offscreen;
+HDC Offscreen(int width, int height) {
+  static thread_local TOffscreenBitmap offscreen;
+  return offscreen.Grow(width, height) ? offscreen.Dc() : nullptr;
 }
 
 // One device context of a form's client area (children included), shared by the windows on it.
@@ -127,18 +92,17 @@ class TSurface {
     const RECT part = Showing(window, top_, client);
     if (IsRectEmpty(&part)) return true;
     const int width = client.right - client.left, height = client.bottom - client.top;
-    const HDC memory = Offscreen().Get(width, height);
+    const HDC memory = Offscreen(width, height);
     if (!memory) return false;
+    if (!BitBlt(memory, 0, 0, width, height, dc_, client.left, client.top, SRCCOPY)) return false;
     const int saved = SaveDC(memory);
-    BitBlt(memory, 0, 0, width, height, dc_, client.left, client.top, SRCCOPY);
     IntersectClipRect(memory, 0, 0, width, height);
     SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
                  PRF_CLIENT | PRF_ERASEBKGND);
     RestoreDC(memory, saved);
-    BitBlt(dc_, part.left, part.top, part.right - part.left, part.bottom - part.top, memory,
-           part.left - client.left, part.top - client.top, SRCCOPY);
-    return true;
+    return BitBlt(dc_, part.left, part.top, part.right - part.left, part.bottom - part.top, memory,
+                  part.left - client.left, part.top - client.top, SRCCOPY) != FALSE;
   }
 
   // The frame (border, scroll bars) drawn by the window itself, as the system's pass has it.
@@ -222,12 +186,14 @@ bool StandsAlone(HWND window) {
 }
 
 // The painting of one window alone, through a context of its own.
-void PrintAlone(HWND target) {
-  if (HDC dc = GetDC(target)) {
-    SendMessageW(target, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    ReleaseDC(target, dc);
-    ValidateRect(target, nullptr);
-  }
+// False when no context could be had (the window is left to the system's pass).
+bool PrintAlone(HWND target) {
+  HDC dc = GetDC(target);
+  if (!dc) return false;
+  SendMessageW(target, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  ReleaseDC(target, dc);
+  ValidateRect(target, nullptr);
+  return true;
 }
 
 }  // namespace
@@ -235,13 +201,23 @@ void PrintAlone(HWND target) {
 TPaintBatch::TPaintBatch() : outer_(openBatch) { openBatch = this; }
 
 TPaintBatch::~TPaintBatch() {
+  if (open_) Unlink();
+}
+
+bool TPaintBatch::Unlink() {
+  open_ = false;
   openBatch = outer_;
-  if (outer_) {
-    // A batch inside another paints with the outer one.
-    outer_->changed_.insert(outer_->changed_.end(), changed_.begin(), changed_.end());
-    outer_->whole_.insert(outer_->whole_.end(), whole_.begin(), whole_.end());
-    return;
-  }
+  if (!outer_) return true;
+  // A batch inside another paints with the outer one.
+  outer_->changed_.insert(outer_->changed_.end(), changed_.begin(), changed_.end());
+  outer_->whole_.insert(outer_->whole_.end(), whole_.begin(), whole_.end());
+  return false;
+}
+
+bool TPaintBatch::Close() {
+  if (!open_) return true;
+  if (!Unlink()) return true;
+  bool painted = true;
   const HWND focus = GetFocus();
   TPlanner planner(focus);
   std::vector<HWND> wholes;  // painted whole
@@ -277,10 +253,16 @@ TPaintBatch::~TPaintBatch() {
   };
   for (size_t i = 0; i < wholes.size(); ++i) {
     TFormPainting* form = formOf(wholes[i]);
-    if (!form) continue;
+    if (!form) {
+      painted = false;  // left invalid: the system's pass paints it
+      continue;
+    }
     for (HWND window : plans[i].painted) {
       form->surface.PaintFrame(window);
-      if (!form->surface.PrintClient(window)) plans[i].left.push_back(window);
+      if (!form->surface.PrintClient(window)) {
+        plans[i].left.push_back(window);
+        painted = false;
+      }
     }
     RedrawWindow(wholes[i], nullptr, nullptr,
                  RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_ALLCHILDREN);
@@ -293,9 +275,11 @@ TPaintBatch::~TPaintBatch() {
     if (target == focus || !IsWindow(target) || !IsWindowVisible(target)) continue;
     if (std::any_of(wholes.begin(), wholes.end(), [&](HWND whole) { return Holds(whole, target); }))
       continue;  // painted with the window around it
-    TFormPainting* form = StandsAlone(window) ? formOf(target) : nullptr;
+    const bool alone = StandsAlone(window);
+    TFormPainting* form = alone ? formOf(target) : nullptr;
     if (!form || !form->surface.PrintClient(target)) {
-      PrintAlone(target);
+      // Through its own context instead; that the form's could not be used is reported.
+      if (!PrintAlone(target) || alone) painted = false;
       continue;
     }
     const RECT client = RectIn(target, form->surface.Top(), true);
@@ -313,6 +297,7 @@ TPaintBatch::~TPaintBatch() {
     RedrawWindow(f->surface.Top(), nullptr, f->painted, RDW_VALIDATE | RDW_ALLCHILDREN);
     DeleteObject(f->painted);
   }
+  return painted;
 }
 
 void TPaintBatch::TextChanged(HWND window) {

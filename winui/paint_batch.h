@@ -21,10 +21,19 @@
 
 namespace winui {
 
+//
+// The batch paints when it is closed (Close), so that a failure reaches the caller; a batch that
+// is destroyed unclosed (an exception passing through) paints nothing: what it noted is handed to
+// the batch around it, or else left to the system's pass, which paints every window it noted (they
+// were invalidated as usual).
 class TPaintBatch {
  public:
   TPaintBatch();
   ~TPaintBatch();
+  // Paints what was noted (a batch inside another hands it to the outer one) and closes the
+  // batch. False when a window could not be painted here (no off-screen picture or device
+  // context could be made, a copy failed): it is left to the system's pass.
+  bool Close();
   TPaintBatch(const TPaintBatch&) = delete;
   TPaintBatch& operator=(const TPaintBatch&) = delete;
 
@@ -34,7 +43,12 @@ class TPaintBatch {
   static void PaintWhole(HWND window);
 
  private:
+  // Takes the batch off the thread's open batches, handing what it noted to the outer one.
+  // True when there is none: the batch paints.
+  bool Unlink();
+
   TPaintBatch* outer_;
+  bool open_ = true;
   std::vector<HWND> changed_;
   std::vector<HWND> whole_;
 };

@@ -8,9 +8,8 @@ namespace {
 
 // Rows from the top in blue-green-red-x bytes, the layout of a top-down 32-bit DIB.
 void AssignTopDown32(winui::TBitmap& bitmap, int width, int height, const void* pixels) {
-  const BITMAPINFO info = winui::TopDownBitmapInfo(width, height);
   void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP dib = winui::CreateDib(width, height, winui::TDibFormat::kTopDown32, &bits);
   if (!dib) return;
   std::memcpy(bits, pixels, static_cast<std::size_t>(width) * height * 4);
   bitmap.LoadFromHandle(dib);

@@ -244,7 +244,8 @@ void TForm1::SetUpNavigator() {
   for (const char* h : hints) DBNavigator1->Hints()->Add(h);
   DBNavigator1->SetShowHint(true);
   DBNavigator1->BeforeAction = [this](TObject*, TNavigateBtn) {
-    stepPaint_.reset();  // one left open by an action that failed paints now
+    // One left open by an action that failed paints now.
+    if (stepPaint_) stepPaint_->Close();
     stepPaint_ = std::make_unique<TPaintBatch>();
   };
   DBNavigator1->OnClick = [this](TObject* s, TNavigateBtn b) { DBNavigator1Click(s, b); };
@@ -462,6 +463,8 @@ void TForm1::DBGrid1KeyDown(TObject*, WORD& key, TShiftState) {
 void TForm1::DBNavigator1Click(TObject*, TNavigateBtn) {
   SelectDeviceSheet();
   ShowCount(FoundCountPrefix);
+  // What the batch could not paint is left to the system's pass: nothing to tell the user.
+  if (stepPaint_) stepPaint_->Close();
   stepPaint_.reset();
 }
 

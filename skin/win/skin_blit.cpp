@@ -17,41 +17,22 @@ uint32_t DibPixel(Colour c) {
 
 }  // namespace
 
-bool DibBitmap::Allocate(int width, int height) {
-  if (width <= 0 || height <= 0) return false;
-  BITMAPINFO info = TopDownBitmapInfo(width, height);
-  void* bits = nullptr;
-  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap_) return false;
-  dc_ = CreateCompatibleDC(nullptr);
-  if (!dc_) {
-    DeleteObject(bitmap_);
-    bitmap_ = nullptr;
-    return false;
-  }
-  old_ = SelectObject(dc_, bitmap_);
-  bits_ = static_cast<uint32_t*>(bits);
-  width_ = width;
-  height_ = height;
-  return true;
-}
-
 DibBitmap::DibBitmap(int width, int height, Colour fill) {
-  if (!Allocate(width, height)) return;
-  std::fill(bits_, bits_ + size_t(width) * size_t(height), DibPixel(fill));
+  if (!Create(width, height)) return;
+  std::fill(Bits(), Bits() + size_t(width) * size_t(height), DibPixel(fill));
 }
 
 DibBitmap::DibBitmap(const Image& image) {
   // Every pixel is written from the picture: no fill first.
-  if (Allocate(image.Width(), image.Height())) CopyIn(image);
+  if (Create(image.Width(), image.Height())) CopyIn(image);
 }
 
 bool DibBitmap::CopyIn(const Image& image) {
-  if (!bits_ || image.Width() > width_ || image.Height() > height_) return false;
+  if (Empty() || image.Width() > Width() || image.Height() > Height()) return false;
   GdiFlush();
   for (int y = 0; y < image.Height(); ++y) {
     const Colour* src = image.Row(y);
-    uint32_t* dst = bits_ + size_t(y) * size_t(width_);
+    uint32_t* dst = Bits() + size_t(y) * size_t(Width());
     for (int x = 0; x < image.Width(); ++x) dst[x] = DibPixel(src[x]);
   }
   return true;
@@ -61,55 +42,25 @@ bool DibBitmap::Reserve(int width, int height, bool shrink) {
   if (width <= 0 || height <= 0) return false;
   // Some room to grow, so a window dragged larger a pixel at a time keeps its pictures.
   const auto roomy = [](int n) { return n + std::min(n / 8 + 64, 256); };
-  if (bits_ && width <= width_ && height <= height_ &&
-      (!shrink || (width_ <= 2 * roomy(width) && height_ <= 2 * roomy(height))))
+  if (!Empty() && width <= Width() && height <= Height() &&
+      (!shrink || (Width() <= 2 * roomy(width) && Height() <= 2 * roomy(height))))
     return true;
-  Release();
-  return Allocate(roomy(width), roomy(height)) || Allocate(width, height);
-}
-
-DibBitmap::~DibBitmap() { Release(); }
-
-DibBitmap::DibBitmap(DibBitmap&& o) noexcept { *this = std::move(o); }
-
-DibBitmap& DibBitmap::operator=(DibBitmap&& o) noexcept {
-  if (this != &o) {
-    Release();
-    std::swap(dc_, o.dc_);
-    std::swap(bitmap_, o.bitmap_);
-    std::swap(old_, o.old_);
-    std::swap(bits_, o.bits_);
-    std::swap(width_, o.width_);
-    std::swap(height_, o.height_);
-  }
-  return *this;
-}
-
-void DibBitmap::Release() {
-  if (dc_) {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  if (bitmap_) DeleteObject(bitmap_);
-  dc_ = nullptr;
-  bitmap_ = nullptr;
-  old_ = nullptr;
-  bits_ = nullptr;
-  width_ = height_ = 0;
+  return Create(roomy(width), roomy(height)) || Create(width, height);
 }
 
 Colour DibBitmap::Pixel(int x, int y) const {
   GdiFlush();
-  const uint32_t p = bits_[size_t(y) * size_t(width_) + size_t(x)];
+  const uint32_t p = Bits()[size_t(y) * size_t(Width()) + size_t(x)];
   return Rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
 }
 
 Image DibBitmap::ToImage() const {
-  Image out(width_, height_);
+  Image out(Width(), Height());
   GdiFlush();
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
-      const uint32_t p = bits_[size_t(y) * size_t(width_) + size_t(x)];
+  const uint32_t* bits = Bits();
+  for (int y = 0; y < Height(); ++y)
+    for (int x = 0; x < Width(); ++x) {
+      const uint32_t p = bits[size_t(y) * size_t(Width()) + size_t(x)];
       out.SetPixel(x, y, Rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)));
     }
   return out;

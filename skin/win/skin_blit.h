@@ -14,23 +14,14 @@ namespace skin::win {
 
 using winui::TopDownBitmapInfo;
 
-// A 32-bit top-down DIB section selected into its own memory device context.
-class DibBitmap {
+// A 32-bit top-down picture off the screen with its own memory device context, its pixels
+// skin colours.
+class DibBitmap : public winui::TOffscreenBitmap {
  public:
   DibBitmap() = default;
   DibBitmap(int width, int height, Colour fill = 0);
   explicit DibBitmap(const Image& image);
-  ~DibBitmap();
-  DibBitmap(DibBitmap&& other) noexcept;
-  DibBitmap& operator=(DibBitmap&& other) noexcept;
-  DibBitmap(const DibBitmap&) = delete;
-  DibBitmap& operator=(const DibBitmap&) = delete;
 
-  HDC Dc() const { return dc_; }
-  HBITMAP Handle() const { return bitmap_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  bool Empty() const { return dc_ == nullptr; }
   // Writes the picture at the top-left; false when it does not fit.
   bool CopyIn(const Image& image);
   // The pixels as they are now (GDI's drawing is flushed first).
@@ -38,22 +29,11 @@ class DibBitmap {
   Colour Pixel(int x, int y) const;
   // The pixels as 0x00RRGGBB, rows top-down and Width() apart (GdiFlush before reading what GDI
   // drew).
-  uint32_t* Bits() const { return bits_; }
+  uint32_t* Bits() const { return static_cast<uint32_t*>(TOffscreenBitmap::Bits()); }
   // At least width x height, kept when it already is (and, with `shrink`, not much more than
   // twice as large each way): a picture redrawn at changing sizes is not made again for each.
   // The pixels are not kept when it is made again. False when it cannot be made.
   bool Reserve(int width, int height, bool shrink = true);
-
- private:
-  // The section and its DC, pixels not set.
-  bool Allocate(int width, int height);
-  void Release();
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  uint32_t* bits_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
 };
 
 // Carries out pieces from `strip` onto `dc`, moved by (originX, originY), with StretchBlt in

@@ -136,7 +136,6 @@ class TSkinObjImage : public TSkinControl {
  public:
   TSkinObjImage(const ControlSkinSettings& settings, int glyphKind)
       : TSkinControl(SkinControlKind::ObjImage, settings), glyphKind_(glyphKind) {}
-  int GlyphKind() const { return glyphKind_; }
   // The strip handed to the control.
   const Image& Glyphs() const { return glyphs_; }
   bool AttachWindow(HWND window, bool recolor = false) override;

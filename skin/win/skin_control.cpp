@@ -57,12 +57,6 @@ std::wstring WindowTextWide(HWND window) {
   return text;
 }
 
-bool IsPopupWindow(HWND window) {
-  // The desktop as the parent, asked of the system rather than assumed to be one handle value.
-  return (GetWindowLongW(window, GWL_STYLE) & WS_POPUP) != 0 ||
-         GetParent(window) == GetDesktopWindow();
-}
-
 TSkinControl::TSkinControl(SkinControlKind kind, const ControlSkinSettings& settings)
     : kind_(kind), settings_(settings) {}
 

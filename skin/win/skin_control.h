@@ -41,8 +41,6 @@ COLORREF ResolveSkinColour(uint32_t colour);
 winui::TObject* ControlObjectOf(HWND window);
 // The window text through the wide API, at its real length.
 std::wstring WindowTextWide(HWND window);
-// A window whose style has WS_POPUP or whose parent is the desktop.
-bool IsPopupWindow(HWND window);
 
 class TSkinControl : public ControlMessagePath {
  public:

@@ -402,9 +402,6 @@ bool TSkinComBox::AttachWindow(HWND window, bool recolor) {
                            reinterpret_cast<DWORD_PTR>(this)))
       edit_ = info.hwndItem;
   }
-  if (type == CBS_SIMPLE && info.hwndList && !IsPopupWindow(info.hwndList) &&
-      (GetWindowLongW(info.hwndList, GWL_STYLE) & WS_CHILD))
-    list_ = info.hwndList;
   return true;
 }
 

@@ -100,8 +100,6 @@ class TSkinComBox : public TSkinControl {
   bool AttachWindow(HWND window, bool recolor = false) override;
   // The edit of a drop-down combo box, subclassed while attached (null: none).
   HWND EditHandle() const { return edit_; }
-  // The list of a simple combo box (null: none).
-  HWND ListHandle() const { return list_; }
 
  protected:
   bool BeforeMessage(ControlMessage& m,
@@ -115,7 +113,6 @@ class TSkinComBox : public TSkinControl {
                                    DWORD_PTR data);
   void ReleaseEdit();
   HWND edit_ = nullptr;
-  HWND list_ = nullptr;
 };
 
 }  // namespace skin::win

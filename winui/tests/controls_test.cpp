@@ -694,6 +694,7 @@ TEST_F(FormTest, TextsChangedInAPaintBatchArePaintedWhenItCloses) {
     edit->SetText("M42 + NGC 1977");
     combo->SetText("Saint-Michel");
     memo->SetText("Belle nuit\r\nseeing 3/5");
+    EXPECT_TRUE(batch.Close());
   }
   for (size_t i = 0; i < std::size(windows); ++i) {
     SCOPED_TRACE(i);
@@ -708,6 +709,7 @@ TEST_F(FormTest, TextsChangedInAPaintBatchArePaintedWhenItCloses) {
   {
     TPaintBatch batch;
     edit->SetText("Andromède");
+    EXPECT_TRUE(batch.Close());
   }
   EXPECT_TRUE(GetUpdateRect(edit->Handle(), nullptr, FALSE));
   UpdateWindow(edit->Handle());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ class PaintBatchTest : public nltest::FormTest<TSheetsForm> {
     {
       TPaintBatch batch;
       change(form);
+      EXPECT_TRUE(batch.Close());
     }
     batchLeft.clear();
     for (const char* name : kNames)
@@ -193,6 +195,59 @@ LRESULT CALLBACK PaintsBlue(HWND window, UINT msg, WPARAM w, LPARAM l, UINT_PTR,
   return 0;
 }
 
+// Every GDI object the process may still make, taken (bounded) and given back when it goes: no
+// off-screen picture nor device context can be made meanwhile.
+class TGdiHandlesTaken {
+ public:
+  TGdiHandlesTaken() {
+    while (held_.size() < kBound)
+      if (HBITMAP b = CreateBitmap(1, 1, 1, 1, nullptr))
+        held_.push_back(b);
+      else
+        break;
+  }
+  ~TGdiHandlesTaken() {
+    for (HBITMAP b : held_) DeleteObject(b);
+  }
+  TGdiHandlesTaken(const TGdiHandlesTaken&) = delete;
+  TGdiHandlesTaken& operator=(const TGdiHandlesTaken&) = delete;
+  bool All() const { return held_.size() < kBound; }
+
+ private:
+  static constexpr size_t kBound = 200000;
+  std::vector<HBITMAP> held_;
+};
+
+// Closing the batch tells whether it painted everything: a window it cannot paint (no off-screen
+// picture of its client area can be made) is reported, and the system's pass paints it.
+TEST_F(PaintBatchTest, ClosingTellsWhetherEverythingWasPainted) {
+  auto* edit = form->C<TEdit>("Edit1");  // alone on its sheet: painted through the form's context
+  struct Case {
+    const char* text;
+    int size;  // larger than any picture made before, so that the batch must make one
+    bool handlesLeft, painted;
+  };
+  const Case cases[] = {{"ordinaire", 120, true, true}, {"sans poignée", 3000, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    edit->SetBounds(8, 8, c.size, c.size);
+    UpdateWindow(form->Handle());
+    {
+      std::optional<TGdiHandlesTaken> taken;
+      if (!c.handlesLeft) {
+        ASSERT_TRUE(taken.emplace().All());
+      }
+      TPaintBatch batch;
+      edit->SetText(c.text);
+      EXPECT_EQ(batch.Close(), c.painted);
+      EXPECT_TRUE(batch.Close());  // closed already: nothing more to paint
+    }
+    UpdateWindow(form->Handle());
+    EXPECT_FALSE(Pending(edit->Handle()));
+    EXPECT_EQ(edit->GetText(), c.text);
+  }
+}
+
 TEST_F(PaintBatchTest, AWindowWithAProcedureInFrontIsLeftToTheSystem) {
   for (TSheetsForm* f : {form, other})
     ASSERT_TRUE(SetSubclass(H(f, "GroupBox1"), PaintsBlue, 1, 0));
@@ -261,6 +316,7 @@ TEST_F(PaintBatchTest, OnlyANewTextIsPaintedAndTold) {
     {
       TPaintBatch batch;
       edit->SetText(c.text);
+      EXPECT_TRUE(batch.Close());
     }
     EXPECT_FALSE(Pending(edit->Handle()));
     UpdateWindow(form->Handle());
