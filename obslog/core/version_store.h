@@ -61,6 +61,8 @@ class VersionStore {
   size_t PoolBytes() const { return pool_.size(); }
   size_t ValueCount() const { return slotCount_; }  // slots kept, nulls of edits included
   // The bytes the store holds for its versions (room reserved included), its base not counted.
+  // For the tests, which bound a row's cost with it: no program figure shows the store's own
+  // buffers, and the process's memory would mix in everything else.
   size_t HeldBytes() const;
   // Room for `versions` versions holding `values` values in all and `poolBytes` bytes of values
   // of their own.
