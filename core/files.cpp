@@ -23,9 +23,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 #endif
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace core {
 
@@ -136,19 +133,6 @@ std::string CurrentDirectory() {
 #endif
 }
 
-void AdviseLargePages(const void* data, size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kLarge = uintptr_t{2} << 20;
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLarge - 1);
-  // Advice only: a system that refuses it backs the buffer as before.
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)bytes;
-#endif
-}
-
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
   std::FILE* f = OpenFile(path, "rb");
   if (!f) {
@@ -159,10 +143,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
   // One allocation for the whole file instead of a growing string: databases run to megabytes.
   std::error_code sizeError;
   const auto size = fs::file_size(ToPath(path), sizeError);
-  if (!sizeError) {
-    data.reserve(static_cast<size_t>(size));
-    AdviseLargePages(data.data(), data.capacity());
-  }
+  if (!sizeError) data.reserve(static_cast<size_t>(size));
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
@@ -281,16 +262,7 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
     return false;
   }
   written_ += bytes.size();
-#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
-  // Writing to the disk goes on while the rest is made, instead of all of it at the flush.
-  // Only a start: whether it is all there is still Commit's flush to tell.
-  constexpr uint64_t kHandOver = uint64_t{8} << 20;
-  if (written_ - handedOver_ >= kHandOver && std::fflush(file_) == 0) {
-    sync_file_range(fileno(file_), static_cast<off64_t>(handedOver_),
-                    static_cast<off64_t>(written_ - handedOver_), SYNC_FILE_RANGE_WRITE);
-    handedOver_ = written_;
-  }
-#elif defined(_WIN32)
+#ifdef _WIN32
   constexpr uint64_t kHandOver = uint64_t{8} << 20;
   if (written_ - handedOver_ >= kHandOver && std::fflush(file_) == 0) {
     handedOver_ = written_;

@@ -17,12 +17,6 @@ bool CreateDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
 std::string CurrentDirectory();
 
-// Asks the system to back a large buffer that is about to be filled with large pages, where it
-// can: on virtual machines the first touch of fresh memory page by page dominates reading a big
-// file. Only the whole large pages inside [data, data + bytes) are concerned; the buffer must not
-// have been written yet to gain anything. Does nothing where the system has no such advice.
-void AdviseLargePages(const void* data, size_t bytes);
-
 // Whole-file bytes. False with a message in `error` on failure.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
@@ -43,9 +37,9 @@ class AtomicFileWriter {
   ~AtomicFileWriter();
 
   bool Open(const std::string& path, std::string* error = nullptr);
-  // False once a write failed; Commit then reports why. The disk starts taking what was
-  // written every few megabytes (Linux: asked to start; Windows: flushed on a thread of the
-  // writer's own), so that Commit waits for the last ones only.
+  // False once a write failed; Commit then reports why. On Windows the disk starts taking what
+  // was written every few megabytes (flushed on a thread of the writer's own), so that Commit
+  // waits for the last ones only.
   bool Write(std::string_view bytes);
   bool Commit(std::string* error = nullptr);
 

@@ -39,12 +39,13 @@ FLOORS = {
     "calculator/tools": ["calculator/core"],
     "calculator/tests": ["calculator/scene"],
     "calculator/fuzz": ["calculator/core"],
+    "net": ["core"],  # the HTTP client (Win32), beside the class layer
     "winui": ["core", "imaging", "html"],
     "sharedwin": ["winui"],  # the window pieces both programs share
     "skin/win": ["winui", "skin/core"],
     "skin/win/tools": ["skin/win", "skin/tools"],  # timings on the synthetic skins
     "skin/win/tests": ["skin/win", "skin/tools"],
-    "calculator/win": ["calculator/scene", "sharedwin", "skin/win"],
+    "calculator/win": ["calculator/scene", "sharedwin", "skin/win", "net"],
     "calculator/win/tests": ["calculator/win", "skin/win/tests"],  # the frame's hit-test map
     "obslog/ui": ["obslog/core", "sharedwin", "skin/win"],
     "obslog/ui/tools": ["obslog/ui", "obslog/tools"],  # timings on the sample reports

@@ -274,7 +274,7 @@ namespace {
 // bound the transfer, and the user's wish gives it up.
 HttpFetch WindowFetch(TProgressBar* bar, const TDownloadRun* run) {
   return [bar, run](const std::string& address) {
-    winui::HttpGetOptions options;
+    net::HttpGetOptions options;
     options.Limits = run->Limits;
     options.Progress = ProgressOf(bar);
     options.Cancelled = [run] { return run->CancelAsked; };

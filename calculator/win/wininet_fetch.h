@@ -1,10 +1,13 @@
 #pragma once
-// The downloads' fetch through the platform's HTTP client, with the program's request headers.
+// The downloads' fetch through net::HttpGet, with the program's request headers. The addresses
+// the program asks (comet and asteroid elements, the Sun's pictures) are https and go through the
+// platform's client (WinINet); a plain http address (a redirect to one, the tests' loopback
+// server) goes over a socket of the client's own, whose reply's end core's reader proves.
 
 #include "calculator/core/downloads.h"
+#include "net/http_client.h"
 #include "winui/application.h"
 #include "winui/bars.h"
-#include "winui/http_client.h"
 
 namespace calculator {
 
@@ -26,17 +29,17 @@ inline bool ProgramEndedSince(bool endedBefore) {
 
 // `options` with the program's request headers; the application's message loop runs while the
 // transfer does, and a request to end the program made meanwhile gives it up.
-inline HttpFetch WinInetFetch(winui::HttpGetOptions options) {
+inline HttpFetch WinInetFetch(net::HttpGetOptions options) {
   options.UserAgent = kDownloadUserAgent;
   options.Accept = kDownloadAccept;
   return [options](const std::string& address) {
-    winui::HttpGetOptions call = options;
+    net::HttpGetOptions call = options;
     if (!call.PumpMessages)
       call.PumpMessages = [endedBefore = winui::Application->Terminated()] {
         winui::Application->ProcessMessages();
         return !ProgramEndedSince(endedBefore);
       };
-    winui::HttpGetResult r = winui::HttpGet(address, call);
+    net::HttpGetResult r = net::HttpGet(address, call);
     HttpReply reply;
     reply.Transferred = r.Transferred;
     reply.Status = r.Status;
@@ -49,7 +52,7 @@ inline HttpFetch WinInetFetch(winui::HttpGetOptions options) {
 
 inline HttpFetch WinInetFetch(std::function<void(long long, long long)> progress = {},
                               int timeoutMs = 30000) {
-  winui::HttpGetOptions options;
+  net::HttpGetOptions options;
   options.Limits.SilenceMs = timeoutMs;
   options.Progress = std::move(progress);
   return WinInetFetch(std::move(options));

@@ -18,9 +18,9 @@
 
 #include "core/error.h"
 #include "core/files.h"
-#include "core/large_memory.h"
 #include "core/simd_copy.h"
 #include "core/text.h"
+#include "obslog/core/page_readier.h"
 
 namespace obslog {
 
@@ -70,7 +70,7 @@ class ChunkedFile {
     constexpr size_t kSlices = 8;
     if (sizeAtOpen_ <= 8 * kPiece) return;
     const long at = std::ftell(f_);
-    const core::LargeBytes slice = core::MakeLargeBytes(kPiece / kSlices);
+    const std::unique_ptr<char[]> slice = std::make_unique_for_overwrite<char[]>(kPiece / kSlices);
     for (size_t k = 1; k <= kSlices && at >= 0; ++k) {
       const size_t from = sizeAtOpen_ / (kSlices + 1) * k;
       if (std::fseek(f_, static_cast<long>(from), SEEK_SET) != 0) break;
@@ -94,7 +94,8 @@ class ChunkedFile {
     if (capacity_ - size_ < kPiece / 2) {
       const size_t capacity = std::max(kPiece, capacity_ * 2);
       // Bytes after the end that may be read, as after a store's values (see VersionStore).
-      core::LargeBytes larger = core::MakeLargeBytes(capacity + VersionStore::kReadPast);
+      std::unique_ptr<char[]> larger =
+          std::make_unique_for_overwrite<char[]>(capacity + VersionStore::kReadPast);
       std::copy_n(buffer_.get(), size_, larger.get());
       buffer_ = std::move(larger);
       capacity_ = capacity;
@@ -110,7 +111,7 @@ class ChunkedFile {
  private:
   std::FILE* f_ = nullptr;
   std::string path_, readError_;
-  core::LargeBytes buffer_;
+  std::unique_ptr<char[]> buffer_;
   size_t size_ = 0, capacity_ = 0, read_ = 0, sizeAtOpen_ = 0;
   bool atEnd_ = false;
 };
@@ -399,7 +400,7 @@ class Parser {
   size_t paramsOffset_ = 0;  // in the file
   size_t reserveRows_ = 0, reserveBytes_ = 0, reserveValues_ = 0;
   // For a large file read in pieces: the store's memory made ready on another thread.
-  std::unique_ptr<core::PageReadier> readier_;
+  std::unique_ptr<PageReadier> readier_;
 };
 
 // Reads the next tag. `sink` sees the tag once its name is read (`Begin(tag)`), then each of its
@@ -973,7 +974,7 @@ void Parser::Run() {
     packet_.states.reserve(reserveRows_);
     // Below a few megabytes a thread costs more than the faults it saves.
     if (file_ && file_->SizeAtOpen() >= (size_t{4} << 20))
-      readier_ = std::make_unique<core::PageReadier>();
+      readier_ = std::make_unique<PageReadier>();
   } catch (const std::bad_alloc&) {
     // Only a guess from the file's bytes; the rows still fit one by one if they are real.
   }
@@ -1118,7 +1119,7 @@ PacketFileRead ReadDataPacketFile(const std::string& path, DataPacket& packet,
   if (!file.Open(path, r.fileError)) return r;
   Parser parser(file, packet, onlyColumns, layout);
   r.complete = RunParser(parser, packet, error);
-  packet.versions.ReleaseUnusedRoom();
+  packet.versions.StopReadying();
   // Reading that stopped early reads on, so that the size is the whole file's.
   while (file.More(file.View().size())) {
   }

@@ -9,9 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/large_memory.h"
 #include "core/simd_copy.h"
 #include "core/text.h"
+#include "obslog/core/page_readier.h"
 
 namespace obslog {
 
@@ -62,7 +62,7 @@ std::vector<std::string> AttributeNamesOf(std::span<const ColumnDef> columns) {
 class PacketOut {
  public:
   explicit PacketOut(size_t capacity)
-      : bytes_(core::MakeLargeBytes(capacity)), capacity_(capacity) {}
+      : bytes_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
   // Room for `n` more bytes from the end on.
   char* Room(size_t n) {
     if (capacity_ - used_ < n) Grow(n);
@@ -90,13 +90,13 @@ class PacketOut {
  private:
   void Grow(size_t n) {
     const size_t capacity = std::max(used_ + n, capacity_ * 2);
-    core::LargeBytes larger = core::MakeLargeBytes(capacity);
+    std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
     std::memcpy(larger.get(), bytes_.get(), used_);
     bytes_ = std::move(larger);
     capacity_ = capacity;
   }
 
-  core::LargeBytes bytes_;
+  std::unique_ptr<char[]> bytes_;
   size_t capacity_, used_ = 0;
 };
 

@@ -13,7 +13,8 @@
 namespace obslog {
 
 ByteBuffer::ByteBuffer(std::string_view bytes)
-    : bytes_(core::MakeLargeBytes(bytes.size() + VersionStore::kReadPast)), size_(bytes.size()) {
+    : bytes_(std::make_unique_for_overwrite<char[]>(bytes.size() + VersionStore::kReadPast)),
+      size_(bytes.size()) {
   std::copy(bytes.begin(), bytes.end(), bytes_.get());
 }
 
@@ -37,14 +38,16 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
                                  sizeError);
   size_t capacity = sizeError ? 0 : static_cast<size_t>(fileSize);
   size_t size = 0;
-  core::LargeBytes bytes = core::MakeLargeBytes(capacity + 1 + VersionStore::kReadPast);
+  std::unique_ptr<char[]> bytes =
+      std::make_unique_for_overwrite<char[]>(capacity + 1 + VersionStore::kReadPast);
   for (;;) {
     size += std::fread(bytes.get() + size, 1, capacity + 1 - size, f);
     if (std::ferror(f)) return fail("Cannot read file " + path);
     if (size <= capacity) break;
     // Grown: a buffer twice as large, and on.
     capacity = capacity * 2 + 65536;
-    core::LargeBytes larger = core::MakeLargeBytes(capacity + 1 + VersionStore::kReadPast);
+    std::unique_ptr<char[]> larger =
+        std::make_unique_for_overwrite<char[]>(capacity + 1 + VersionStore::kReadPast);
     std::copy_n(bytes.get(), size, larger.get());
     bytes = std::move(larger);
   }
@@ -55,7 +58,7 @@ bool ByteBuffer::ReadFile(const std::string& path, ByteBuffer& out, std::string*
 
 void VersionStore::Pool::reserve(size_t bytes) {
   if (bytes <= capacity_) return;
-  core::LargeBytes larger = core::MakeLargeBytes(bytes + kReadPast);
+  std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(bytes + kReadPast);
   if (size_) std::memcpy(larger.get(), bytes_.get(), size_);
   bytes_ = std::move(larger);
   capacity_ = bytes;
@@ -102,7 +105,7 @@ size_t VersionStore::HeldBytes() const {
          maskPlaces_.capacity() * sizeof(uint32_t);
 }
 
-void VersionStore::ReadyAhead(core::PageReadier& readier) {
+void VersionStore::ReadyAhead(PageReadier& readier) {
   auto ahead = [&](const void* data, size_t used, size_t capacity, ReadyMark& mark) {
     if (data != mark.data) mark = ReadyMark{data, used, {}};
     // At most 8 MiB or an eighth of the buffer ahead, so that room reserved on a guess and never
@@ -117,15 +120,6 @@ void VersionStore::ReadyAhead(core::PageReadier& readier) {
   ahead(words_.data(), words_.size() * sizeof(uint32_t), words_.capacity() * sizeof(uint32_t),
         wordsReady_);
   ahead(heads_.data(), heads_.size() * sizeof(Head), heads_.capacity() * sizeof(Head), headsReady_);
-}
-
-void VersionStore::ReleaseUnusedRoom() {
-  StopReadying();
-  pool_.ReleaseUnused();
-  core::ReleaseUnusedPages(words_.data() + words_.size(),
-                           (words_.capacity() - words_.size()) * sizeof(uint32_t));
-  core::ReleaseUnusedPages(heads_.data() + heads_.size(),
-                           (heads_.capacity() - heads_.size()) * sizeof(Head));
 }
 
 void VersionStore::SetColumnCount(size_t columnCount) {

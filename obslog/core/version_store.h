@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/large_memory.h"
+#include "obslog/core/page_readier.h"
 
 namespace obslog {
 
@@ -27,7 +27,7 @@ class ByteBuffer {
   std::string_view View() const { return {bytes_.get(), size_}; }
 
  private:
-  core::LargeBytes bytes_;
+  std::unique_ptr<char[]> bytes_;
   size_t size_ = 0;
 };
 
@@ -61,6 +61,8 @@ class VersionStore {
   size_t PoolBytes() const { return pool_.size(); }
   size_t ValueCount() const { return slotCount_; }  // slots kept, nulls of edits included
   // The bytes the store holds for its versions (room reserved included), its base not counted.
+  // For the tests, which bound a row's cost with it: no program figure shows the store's own
+  // buffers, and the process's memory would mix in everything else.
   size_t HeldBytes() const;
   // Room for `versions` versions holding `values` values in all and `poolBytes` bytes of values
   // of their own.
@@ -70,11 +72,14 @@ class VersionStore {
   // ready the memory the next ones will fill, some megabytes ahead of what the store holds. The
   // readier works on a buffer only under its grant, which the store revokes before it moves or
   // frees the buffer.
-  void ReadyAhead(core::PageReadier& readier);
-  // Once the versions are read: the room past them that was made ready (and any reserved and
-  // touched) goes back to the system, so that a guess too large costs no memory while the table
-  // lives. The readier is stopped first.
-  void ReleaseUnusedRoom();
+  void ReadyAhead(PageReadier& readier);
+  // Once the versions are read, or before a buffer moves or is freed: no readier touches any of
+  // the store's buffers from then on.
+  void StopReadying() {
+    poolReady_ = ReadyMark{};
+    wordsReady_ = ReadyMark{};
+    headsReady_ = ReadyMark{};
+  }
 
   // Building one version: Begin, any number of Set (any order; a later Set of the same column
   // wins), then Commit (returns the new number) or Abort.
@@ -245,12 +250,9 @@ class VersionStore {
     void resize(size_t bytes) { size_ = bytes; }  // only to fewer bytes
     bool Fits(size_t bytes) const { return capacity_ - size_ >= bytes; }
     void append(std::string_view value);  // only where it fits
-    void ReleaseUnused() {
-      if (bytes_) core::ReleaseUnusedPages(bytes_.get() + size_ + kReadPast, capacity_ - size_);
-    }
 
    private:
-    core::LargeBytes bytes_;
+    std::unique_ptr<char[]> bytes_;
     size_t size_ = 0, capacity_ = 0;
   };
   // How far ReadyAhead asked in each buffer, and the readier's leave to touch it. Declared before
@@ -258,18 +260,12 @@ class VersionStore {
   struct ReadyMark {
     const void* data = nullptr;
     size_t to = 0;
-    core::ReadyGrant grant;
+    ReadyGrant grant;
   };
   ReadyMark poolReady_, wordsReady_, headsReady_;
-  // Before a buffer moves or is freed: no readier touches any of them from then on.
-  void StopReadying() {
-    poolReady_ = ReadyMark{};
-    wordsReady_ = ReadyMark{};
-    headsReady_ = ReadyMark{};
-  }
   Pool pool_;
-  std::vector<Head, core::LargeAllocator<Head>> heads_;
-  std::vector<uint32_t, core::LargeAllocator<uint32_t>> words_;  // every version's slots, in order
+  std::vector<Head> heads_;
+  std::vector<uint32_t> words_;  // every version's slots, in order
   size_t slotCount_ = 0;
   // The distinct masks, and a table open at hashing that finds a mask's place (place + 1; 0:
   // free), at most half full; the last mask found is tried first (rows in a file mostly share

@@ -80,7 +80,7 @@ TEST(VersionStore, ValuesOfEveryShortLength) {
 // (a store dropped with asks pending): a touch would be a use after free, which the address
 // sanitizer reports natively and which is an access fault under Windows.
 TEST(VersionStore, ReadierNeverTouchesABufferMovedOrFreed) {
-  core::PageReadier readier(core::PageReadier::Way::kAtomicWrite);
+  PageReadier readier(PageReadier::Way::kAtomicWrite);
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     VersionStore store(3);

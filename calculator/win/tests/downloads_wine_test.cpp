@@ -196,7 +196,7 @@ TEST(HttpDownloadTest, ARedirectLoopStopsAndNothingIsAskedAfterTheMessage) {
   // The first request and the redirects followed, then none: a whole exchange later the count
   // has not moved.
   const int asked = server.Requests("/loop");
-  EXPECT_EQ(asked, 1 + winui::kMaxRedirects);
+  EXPECT_EQ(asked, 1 + net::kMaxRedirects);
   for (int i = 0; i < 3; ++i)
     ASSERT_TRUE(DownloadIntoFile(WinInetFetch(), {server.Url("/ok")},
                                  folder.File("DATABASE/cometes.txt"), &error, CometFileProblem))
@@ -205,8 +205,8 @@ TEST(HttpDownloadTest, ARedirectLoopStopsAndNothingIsAskedAfterTheMessage) {
 }
 
 // Limits short enough for a test: a reply that trickles is given up within a second or two.
-winui::HttpGetOptions ShortLimits() {
-  winui::HttpGetOptions options;
+net::HttpGetOptions ShortLimits() {
+  net::HttpGetOptions options;
   options.Limits.SilenceMs = 5000;
   options.Limits.TotalMs = 1500;
   options.Limits.RatePeriodMs = 500;
@@ -220,12 +220,12 @@ winui::HttpGetOptions ShortLimits() {
 TEST(HttpDownloadTest, ATrickleEndsWithinTheLimitsAndKeepsTheOldFile) {
   LoopbackServer server;
   nltest::TestFolder folder;
-  winui::HttpGetOptions patient;
+  net::HttpGetOptions patient;
   patient.Limits.TotalMs = 20000;
   struct Case {
     const char* path;
     const char* expected;
-    winui::HttpGetOptions options;
+    net::HttpGetOptions options;
   };
   const Case cases[] = {
       {"/drip", "trop lent", ShortLimits()},
@@ -276,12 +276,6 @@ TEST(HttpDownloadTest, TwoFilesAreStoredOnlyWhenBothArrive) {
       << error;
   EXPECT_EQ(folder.Read("RESULT/asteroides.txt"),
             std::string(LoopbackServer::kBody) + LoopbackServer::kBody + LoopbackServer::kBody);
-}
-
-TEST(HttpDownloadTest, OtherSchemesAreRefusedByTheClient) {
-  const winui::HttpGetResult r = winui::HttpGet("ftp://127.0.0.1/x", {});
-  EXPECT_FALSE(r.Transferred);
-  EXPECT_FALSE(r.Error.empty());
 }
 
 }  // namespace

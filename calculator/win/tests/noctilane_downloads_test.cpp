@@ -126,7 +126,7 @@ TEST_F(NoctilaneWindows, ADownloadKeepsTheWindowsAliveAndCanBeGivenUp) {
     PostMessageW(c.target, c.message, 0, 0);
     c.download();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, std::string("Erreur : ") + winui::kTransferCancelled + " (" +
+    EXPECT_EQ(boxes[0].text, std::string("Erreur : ") + net::kTransferCancelled + " (" +
                                  server.Url("/drip") + ")");
     EXPECT_EQ(ReadFile(c.file), c.old);
     EXPECT_FALSE(c.form->GetVisible());
@@ -150,7 +150,7 @@ TEST_F(NoctilaneWindows, ADownloadKeepsTheWindowsAliveAndCanBeGivenUp) {
 TEST_F(NoctilaneWindows, TheBarOfAReplyOfNoLengthGrowsWithoutFillingBeforeTheEnd) {
   testing::LoopbackServer server;
   std::vector<std::pair<int, int>> shown;  // position, maximum
-  winui::HttpGetOptions options;
+  net::HttpGetOptions options;
   TProgressBar* bar = Form12->ProgressBar;
   options.Progress = [&](long long read, long long total) {
     ProgressOf(bar)(read, total);

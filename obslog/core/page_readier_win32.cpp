@@ -1,9 +1,9 @@
-// The Windows side of core/large_memory.cpp: making fresh pages present ahead of their use.
+// The Windows side of page_readier.cpp: making fresh pages present ahead of their use.
 #include <windows.h>
 
 #include <cstddef>
 
-namespace core {
+namespace obslog {
 
 bool MakePagesPresent(void* data, size_t bytes) noexcept {
   // Locking brings the pages into memory; unlocked at once, they stay there as any page in use
@@ -13,4 +13,4 @@ bool MakePagesPresent(void* data, size_t bytes) noexcept {
   return true;
 }
 
-}  // namespace core
+}  // namespace obslog

@@ -1,4 +1,4 @@
-#include "winui/http_client.h"
+#include "net/http_client.h"
 
 #include <windows.h>
 #include <wininet.h>
@@ -15,7 +15,7 @@
 #include "core/http_reply.h"
 #include "core/text.h"
 
-namespace winui {
+namespace net {
 namespace {
 
 std::string ErrorText(DWORD code) {
@@ -609,4 +609,4 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
   return result;
 }
 
-}  // namespace winui
+}  // namespace net

@@ -1,9 +1,10 @@
-#include "core/large_memory.h"
+#include "obslog/core/page_readier.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -15,75 +16,8 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#endif
-#endif
-
-namespace core {
+namespace obslog {
 namespace {
-
-// A container in large-buffer memory grows from ordinary memory into large pages and keeps its
-// values on the way.
-TEST(LargeMemory, ContainerGrowsAcrossTheLargeSize) {
-  std::vector<uint32_t, LargeAllocator<uint32_t>> values;
-  for (uint32_t i = 0; i < 3'000'000; ++i) values.push_back(i * 7u);
-  for (uint32_t i = 0; i < values.size(); i += 4099) ASSERT_EQ(values[i], i * 7u);
-  EXPECT_EQ(values.back(), 2'999'999u * 7u);
-#ifdef __linux__
-  // Where large pages are asked for, a buffer of megabytes starts on one.
-  if (!kLargeBuffersExact) {
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(values.data()) % (uintptr_t{2} << 20), 0u);
-  }
-#endif
-}
-
-// Room given back is whole pages inside the range alone: the bytes around it, in the pages it
-// shares with them, stay; the room reads as zeros where it went back, and takes writes again.
-TEST(LargeMemory, ReleasedRoomKeepsTheBytesAroundIt) {
-  constexpr size_t kSize = size_t{6} << 20;
-  LargeBytes bytes = MakeLargeBytes(kSize);
-  std::memset(bytes.get(), 0xAB, kSize);
-  const size_t from = 5000, to = (size_t{4} << 20) + 123;
-  ReleaseUnusedPages(bytes.get() + from, to - from);
-  for (size_t i : {size_t{0}, from - 1, to, kSize - 1}) EXPECT_EQ(bytes[i], char(0xAB)) << i;
-  // The partial pages at both ends are not given back.
-  for (size_t i = 0; i < from; ++i) ASSERT_EQ(bytes[i], char(0xAB)) << i;
-  for (size_t i = to; i < to + 4096; ++i) ASSERT_EQ(bytes[i], char(0xAB)) << i;
-#ifdef __linux__
-  if (!kLargeBuffersExact) {
-    EXPECT_EQ(bytes[size_t{2} << 20], 0);
-  }
-#endif
-  std::memset(bytes.get() + from, 0x5A, to - from);
-  EXPECT_EQ(bytes[from], 0x5A);
-  EXPECT_EQ(bytes[to - 1], 0x5A);
-}
-
-// Under AddressSanitizer a buffer ends where it was asked to, whatever its size, so that a read
-// past the bytes a reader may read (the version store's 16 after each value) is caught.
-TEST(LargeMemory, BufferEndsWhereAskedUnderAddressSanitizer) {
-  if (!kLargeBuffersExact) GTEST_SKIP() << "not built with AddressSanitizer";
-#ifdef ASAN_POISON_MEMORY_REGION
-  for (size_t bytes : {size_t{1}, size_t{4095}, size_t{1} << 20, (size_t{1} << 20) + 1,
-                       (size_t{2} << 20) + 17, (size_t{5} << 20) - 3}) {
-    LargeBytes buffer = MakeLargeBytes(bytes);
-    EXPECT_FALSE(__asan_address_is_poisoned(buffer.get() + bytes - 1)) << bytes;
-    EXPECT_TRUE(__asan_address_is_poisoned(buffer.get() + bytes)) << bytes;
-  }
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(
-      {
-        LargeBytes buffer = MakeLargeBytes((size_t{1} << 20) + 16);
-        volatile char past = buffer[(size_t{1} << 20) + 16];
-        (void)past;
-      },
-      "heap-buffer-overflow");
-#endif
-}
 
 // The ways a readier may be built here: where the system makes pages ready itself (Linux), the
 // writing of each page is also tried, as systems without the advice use it.
@@ -97,10 +31,10 @@ std::vector<PageReadier::Way> Ways() {
 
 // Pages made ready on the readier's thread keep every byte: those written before, and those
 // the filling thread writes meanwhile.
-TEST(LargeMemory, ReadyPagesKeepWhatIsWritten) {
+TEST(PageReadier, ReadyPagesKeepWhatIsWritten) {
   constexpr size_t kBytes = size_t{24} << 20;
   for (PageReadier::Way way : Ways()) {
-    LargeBytes buffer = MakeLargeBytes(kBytes);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBytes);
     std::memset(buffer.get(), 'a', kBytes / 3);
     {
       PageReadier readier(way);
@@ -170,7 +104,7 @@ class SystemPages {
 // A buffer whose grant is revoked is never touched again, even with its ask under way or still
 // waiting: once revoked it is made inaccessible, and the readier goes on to a later ask past it.
 // Revoked at several moments: before the readier reaches it, and while it works on it.
-TEST(LargeMemory, RevokedBufferIsNeverTouched) {
+TEST(PageReadier, RevokedBufferIsNeverTouched) {
   for (PageReadier::Way way : Ways()) {
     for (int round = 0; round < 6; ++round) {
       SystemPages before(size_t{2} << 20), revoked(size_t{64} << 20), after(size_t{1} << 20);
@@ -197,4 +131,4 @@ TEST(LargeMemory, RevokedBufferIsNeverTouched) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace obslog

@@ -1,12 +1,10 @@
-#include "core/large_memory.h"
-
-#include "core/files.h"
+#include "obslog/core/page_readier.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdlib>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -16,46 +14,13 @@
 #include <sys/mman.h>
 #endif
 
-namespace core {
+namespace obslog {
 
 #ifdef _WIN32
-// In large_memory_win32.cpp: makes the pages of [data, data + bytes) present without writing
+// In page_readier_win32.cpp: makes the pages of [data, data + bytes) present without writing
 // them; false where the system refused (then nothing was done).
 bool MakePagesPresent(void* data, size_t bytes) noexcept;
 #endif
-
-void* AllocateLarge(size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr size_t kLargePage = size_t{2} << 20;
-  // Below a megabyte, whole large pages would hold more unused memory than they save faults.
-  if (!kLargeBuffersExact && bytes >= kLargePage / 2 && bytes <= SIZE_MAX - kLargePage) {
-    const size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
-    void* p = std::aligned_alloc(kLargePage, rounded);
-    if (!p) throw std::bad_alloc();
-    AdviseLargePages(p, rounded);
-    return p;
-  }
-#endif
-  if (void* p = std::malloc(bytes ? bytes : 1)) return p;
-  throw std::bad_alloc();
-}
-
-// aligned_alloc's memory is freed as malloc's is.
-void FreeLarge(void* p) noexcept { std::free(p); }
-
-void ReleaseUnusedPages(void* data, size_t bytes) noexcept {
-#if defined(__linux__) && defined(MADV_DONTNEED)
-  constexpr uintptr_t kPage = 4096;
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kPage - 1);
-  // Under AddressSanitizer the buffer is the allocator's own memory: left as it is.
-  if (kLargeBuffersExact || to <= from) return;
-  madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-  (void)data;
-  (void)bytes;
-#endif
-}
 
 struct ReadyGrant::State {
   std::mutex mutex;
@@ -184,4 +149,4 @@ void PageReadier::Ask(ReadyGrant& grant, const void* data, size_t bytes) {
   state_->wake.notify_one();
 }
 
-}  // namespace core
+}  // namespace obslog

@@ -10,7 +10,7 @@
 
 #include "core/http_reply.h"
 
-namespace winui {
+namespace net {
 
 // Redirects followed before "trop de redirections".
 constexpr int kMaxRedirects = 5;
@@ -51,4 +51,4 @@ struct HttpGetResult {
 // program gives the transfer up.
 HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options);
 
-}  // namespace winui
+}  // namespace net
