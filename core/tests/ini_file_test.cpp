@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 #include "core/files.h"
+#include "test_support/test_folder.h"
 
 using namespace core;
 
@@ -118,10 +118,8 @@ TEST(IniFile, WritesChangeOneKeyAndKeepEverythingElse) {
 }
 
 TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
-  const auto dir = std::filesystem::temp_directory_path() / "nl_ini_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "Noctilane.INI").string();
+  const nltest::TestFolder dir;
+  const std::string path = dir.File("Noctilane.INI");
   ASSERT_TRUE(ReplaceFileAtomically(path, std::string("[pellary]\r\nVILLE=Orl\xE9"
                                                       "ans\r\n")));
   {
@@ -157,17 +155,14 @@ TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
   ASSERT_TRUE(utf.Save());
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  std::filesystem::remove_all(dir);
 }
 
 // A file edited by hand is written back in the form it was read in, so that a save changes only
 // the key written: UTF-8 stays UTF-8 (with its mark if it had one, the é after a mark followed by
 // 8-bit text included), Windows-1252 and UTF-16 become Windows-1252.
 TEST(IniFile, SaveKeepsTheFormTheFileWasReadIn) {
-  const auto dir = std::filesystem::temp_directory_path() / "nl_ini_form_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "model.mymod").string();
+  const nltest::TestFolder dir;
+  const std::string path = dir.File("model.mymod");
   const struct {
     const char* name;
     std::string before, after;
@@ -199,5 +194,4 @@ TEST(IniFile, SaveKeepsTheFormTheFileWasReadIn) {
     ASSERT_TRUE(ReadFileBytes(path, bytes));
     EXPECT_EQ(bytes, c.after);
   }
-  std::filesystem::remove_all(dir);
 }
