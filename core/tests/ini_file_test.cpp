@@ -2,29 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "core/files.h"
+#include "test_support/allocation_count.h"
 #include "test_support/test_folder.h"
 
 using namespace core;
-
-// Counts the bytes this test program allocates, so a test can prove a routine copies nothing big.
-namespace {
-std::atomic<long long> gAllocatedBytes{0};
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  gAllocatedBytes += static_cast<long long>(size);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 const char* kSample =
@@ -79,11 +61,11 @@ TEST(IniFile, LookupsReadALongLineInPlace) {
     for (int i = 0; i < kLookups; ++i)
       text += "k" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
     const IniFile ini = IniFile::FromText(text);
-    const long long before = gAllocatedBytes;
+    const long long before = nltest::AllocatedBytes();
     int found = 0;
     for (int i = 0; i < kLookups; ++i)
       found += ini.ReadString("LANG", "K" + std::to_string(i), "") == "v" + std::to_string(i);
-    const long long allocated = gAllocatedBytes - before;
+    const long long allocated = nltest::AllocatedBytes() - before;
     EXPECT_EQ(found, kLookups) << longLine.substr(0, 3);
     EXPECT_LT(allocated, static_cast<long long>(kLongLine)) << longLine.substr(0, 3);
   }
