@@ -143,6 +143,9 @@ SkinEntry Ini(const std::string& name, const std::string& text) {
 
 TEST(PackChecks, RefusedSkins) {
   const SkinEntry ini = Ini("s.ini", "[Buttons]\nBitmap=b.bmp\n");
+  std::string buttons = "[Buttons]\nBitmap=b.bmp\n";
+  for (int i = 1; i <= SkinElements::kMaxCaptionButtons + 1; ++i)
+    buttons += "[Button" + std::to_string(i) + "]\nAction=1\n";
   struct Case {
     const char* what;
     std::vector<SkinEntry> entries;
@@ -159,6 +162,10 @@ TEST(PackChecks, RefusedSkins) {
       {"missing picture", {ini}, "not in the skin"},
       {"frames do not divide", {ini, Bmp("b.bmp", 12, 5)}, "do not divide"},
       {"fewer pixels than frames", {ini, Bmp("b.bmp", 4, 5)}, "do not fit"},
+      // Refused by the programs' load after the description is read.
+      {"more caption buttons than a frame holds",
+       {Ini("s.ini", buttons), Bmp("b.bmp", 10, 5)},
+       "caption buttons, more than"},
   };
   for (const Case& c : cases) {
     const PackCheck check = CheckSkinEntries(c.entries);
