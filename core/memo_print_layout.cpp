@@ -11,7 +11,7 @@ namespace {
 // Byte offset of the start of the last character of a non-empty UTF-8 text.
 size_t LastCharStart(const std::string& text) {
   size_t i = text.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+  while (i > 0 && IsUtf8Continuation(text[i])) --i;
   return i;
 }
 

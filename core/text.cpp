@@ -67,8 +67,8 @@ bool DecodeOne(std::string_view t, size_t pos, char32_t& cp, size_t& len) {
   }
   if (pos + extra >= t.size()) return false;
   for (int i = 1; i <= extra; ++i) {
+    if (!IsUtf8Continuation(t[pos + i])) return false;
     const unsigned char cc = static_cast<unsigned char>(t[pos + i]);
-    if ((cc & 0xC0) != 0x80) return false;
     cp = (cp << 6) | (cc & 0x3F);
   }
   if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;

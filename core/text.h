@@ -26,6 +26,10 @@ int CodePointToCp1252(char32_t cp);
 char32_t Cp1252ToCodePoint(unsigned char byte);
 
 bool IsValidUtf8(std::string_view text);
+// A byte that continues a UTF-8 character (10xxxxxx), never the first byte of one.
+inline bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 // Decodes one code point at `pos` and advances; invalid bytes decode as U+FFFD.
 char32_t NextCodePoint(std::string_view text, size_t& pos);
 // A surrogate or a value past U+10FFFF is not a character: it is written as U+FFFD.

@@ -19,7 +19,7 @@ size_t Utf8Length(std::string_view s, size_t i) {
   size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
   if (n == 0 || i + n > s.size()) return 0;
   for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    if (!core::IsUtf8Continuation(s[i + k])) return 0;
   if (n == 2 && c < 0xC2) return 0;
   return n;
 }

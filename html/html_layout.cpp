@@ -20,9 +20,6 @@ constexpr int64_t kMaxTableWidth = 1 << 26;
 constexpr int32_t kLinkColor = 0x0000EE;
 constexpr int32_t kBorderColor = 0x808080;
 
-// A byte inside a UTF-8 character, after its first.
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 int ToInt(const std::string& s, int fallback) {
@@ -614,7 +611,7 @@ std::vector<int> TTextMetrics::CharEnds(std::string_view utf8, const TTextStyle&
   int x = 0;
   for (size_t i = 0; i < utf8.size();) {
     size_t e = i + 1;
-    while (e < utf8.size() && IsContinuation(utf8[e])) ++e;
+    while (e < utf8.size() && core::IsUtf8Continuation(utf8[e])) ++e;
     x += TextWidth(utf8.substr(i, e - i), style);
     ends.push_back(x);
     i = e;
@@ -667,7 +664,7 @@ TTextPos HitTest(const TLayout& layout, int x, int y, TTextMetrics& metrics) {
   int offset = 0, bestD = std::abs(x - b.X);
   size_t character = 0;
   for (size_t k = 1; k <= b.Text.size() && character < ends.size(); ++k) {
-    if (k < b.Text.size() && IsContinuation(b.Text[k])) continue;
+    if (k < b.Text.size() && core::IsUtf8Continuation(b.Text[k])) continue;
     const int d = std::abs(x - (b.X + ends[character++]));
     if (d < bestD) {
       bestD = d;

@@ -22,7 +22,10 @@ bool ReadPictureSize(std::string_view bytes, TPictureSize& size, std::string* wh
 // Throws core::Error naming `source` unless the header gives a size within kMaxImagePixels.
 void CheckPictureSize(std::string_view bytes, const std::string& source);
 
-// How many times a decoder was set to work on pixels (for the tests: a refused file costs none).
+// How many times a decoder was set to work on pixels. For the tests that prove a refused file
+// costs none: nothing outside a decoder shows that it ran (a picture refused after decoding gives
+// the same message, and the platform's decoder spends only time and its own heap), and a
+// decoder put in its place would not see inside the real ones.
 int64_t DecoderRuns();
 void CountDecoderRun();
 

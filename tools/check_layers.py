@@ -5,8 +5,8 @@ Each tracked C++ file belongs to the longest folder of FLOORS that holds it; eac
 `#include "folder/..."` lines names the folder it uses. A folder may use the folders listed for
 it and, through them, everything they may use. Code in a `tools/`, `tests/`, `bench/` or `fuzz/`
 folder, and the tests' shared helpers (`test_support/`), is support code: nothing else (no library,
-no program main block) may include from it. Test code (a path with a `tests/` folder) may also use
-the tests' shared helpers, which grant nothing of their own floor.
+no program main block) may include from it. Test and benchmark code (a path with a `tests/` or
+`bench/` folder) may also use the tests' shared helpers, which grant nothing of their own floor.
 
   tools/check_layers.py            checks the tree, prints each include that breaks a rule
   tools/check_layers.py --table    prints which folder includes which (with counts)
@@ -46,6 +46,7 @@ FLOORS = {
     "skin/win/tools": ["skin/win", "skin/tools"],  # timings on the synthetic skins
     "skin/win/tests": ["skin/win", "skin/tools"],
     "calculator/win": ["calculator/scene", "sharedwin", "skin/win", "net"],
+    "calculator/win/tools": ["calculator/win", "test_support"],  # the globe timing's pictures
     "calculator/win/tests": ["calculator/win", "skin/win/tests"],  # the frame's hit-test map
     "obslog/ui": ["obslog/core", "sharedwin", "skin/win"],
     "obslog/ui/tools": ["obslog/ui", "obslog/tools"],  # timings on the sample reports
@@ -112,7 +113,7 @@ def main(argv):
             unplaced.add(name.split("/")[0])
             continue
         allowed = allowed_from(floor)
-        if "/tests/" in "/" + name:
+        if "/tests/" in "/" + name or "/bench/" in "/" + name:
             allowed.add(TEST_HELPERS)
         support = is_support(name)
         with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:

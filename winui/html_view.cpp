@@ -73,8 +73,8 @@ class THtmlView::TMetrics : public html::TTextMetrics {
     std::vector<int> ends;
     size_t unit = 0;
     for (size_t i = 0; i < utf8.size(); ++i) {
+      if (core::IsUtf8Continuation(utf8[i])) continue;
       const auto c = static_cast<unsigned char>(utf8[i]);
-      if ((c & 0xC0) == 0x80) continue;
       unit += c >= 0xF0 ? 2 : 1;
       if (unit > units.size()) break;
       ends.push_back(units[unit - 1]);

@@ -2,29 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-
 #include "core/files.h"
+#include "test_support/allocation_count.h"
+#include "test_support/test_folder.h"
 
 using namespace core;
-
-// Counts the bytes this test program allocates, so a test can prove a routine copies nothing big.
-namespace {
-std::atomic<long long> gAllocatedBytes{0};
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  gAllocatedBytes += static_cast<long long>(size);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 const char* kSample =
@@ -79,11 +61,11 @@ TEST(IniFile, LookupsReadALongLineInPlace) {
     for (int i = 0; i < kLookups; ++i)
       text += "k" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
     const IniFile ini = IniFile::FromText(text);
-    const long long before = gAllocatedBytes;
+    const long long before = nltest::AllocatedBytes();
     int found = 0;
     for (int i = 0; i < kLookups; ++i)
       found += ini.ReadString("LANG", "K" + std::to_string(i), "") == "v" + std::to_string(i);
-    const long long allocated = gAllocatedBytes - before;
+    const long long allocated = nltest::AllocatedBytes() - before;
     EXPECT_EQ(found, kLookups) << longLine.substr(0, 3);
     EXPECT_LT(allocated, static_cast<long long>(kLongLine)) << longLine.substr(0, 3);
   }
@@ -118,10 +100,8 @@ TEST(IniFile, WritesChangeOneKeyAndKeepEverythingElse) {
 }
 
 TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
-  const auto dir = std::filesystem::temp_directory_path() / "nl_ini_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "Noctilane.INI").string();
+  const nltest::TestFolder dir;
+  const std::string path = dir.File("Noctilane.INI");
   ASSERT_TRUE(ReplaceFileAtomically(path, std::string("[pellary]\r\nVILLE=Orl\xE9"
                                                       "ans\r\n")));
   {
@@ -157,17 +137,14 @@ TEST(IniFile, SaveKeepsAnotherProgramsKeysAndIsByteExact) {
   ASSERT_TRUE(utf.Save());
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  std::filesystem::remove_all(dir);
 }
 
 // A file edited by hand is written back in the form it was read in, so that a save changes only
 // the key written: UTF-8 stays UTF-8 (with its mark if it had one, the é after a mark followed by
 // 8-bit text included), Windows-1252 and UTF-16 become Windows-1252.
 TEST(IniFile, SaveKeepsTheFormTheFileWasReadIn) {
-  const auto dir = std::filesystem::temp_directory_path() / "nl_ini_form_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "model.mymod").string();
+  const nltest::TestFolder dir;
+  const std::string path = dir.File("model.mymod");
   const struct {
     const char* name;
     std::string before, after;
@@ -199,5 +176,4 @@ TEST(IniFile, SaveKeepsTheFormTheFileWasReadIn) {
     ASSERT_TRUE(ReadFileBytes(path, bytes));
     EXPECT_EQ(bytes, c.after);
   }
-  std::filesystem::remove_all(dir);
 }

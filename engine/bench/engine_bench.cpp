@@ -5,31 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "core/date_time.h"
 #include "engine/engine.h"
 #include "engine/portable/portable_satxy.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "test_support/allocation_count.h"
 
 namespace {
 
@@ -49,14 +34,14 @@ CalculationInputs ExampleInputs() {
 }
 
 void ReportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = benchmark::Counter(
+      static_cast<double>(nltest::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FullCalculation(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     Calculate(inputs, engineState, EngineHooks{});
     benchmark::DoNotOptimize(engineState);
@@ -77,7 +62,7 @@ void StepOneMinute(CivilDateTime& t) {
 void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     StepOneMinute(inputs.DateTime);
     Calculate(inputs, engineState, EngineHooks{});
@@ -122,7 +107,7 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   EngineRoutines routines;
   const EngineHooks hooks{&routines.Physical, nullptr};
   std::size_t next = 0;
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     const DateTimeFieldValues& v = instants[next];
     next = next + 1 == instants.size() ? 0 : next + 1;
@@ -139,7 +124,7 @@ void BM_ComputePlanets(benchmark::State& state) {
   TEngineState engineState;
   CalculationInputs calcInputs = ExampleInputs();
   Calculate(calcInputs, engineState, EngineHooks{});
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     engineState.Current.JD += 1.0 / 1440;
     ComputePlanets(inputs, engineState, EngineHooks{});
@@ -170,7 +155,7 @@ void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
   TEngineState engineState;
   EngineRoutines routines;
   Calculate(inputs, engineState, routines.Hooks());
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   CivilDateTime& t = inputs.DateTime;
   for (auto _ : state) {
     // Through the minutes of one day, as a search does.
@@ -199,7 +184,7 @@ void BM_FullCalculationWithSatellites(benchmark::State& state) {
   inputs.JupiterPageActive = true;
   TEngineState engineState;
   EngineRoutines routines(PortableSatxyfm);
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     Calculate(inputs, engineState, routines.Hooks());
     benchmark::DoNotOptimize(engineState);
@@ -213,7 +198,7 @@ BENCHMARK(BM_FullCalculationWithSatellites);
 void BM_RiseTransitSetTable(benchmark::State& state) {
   const CalculationInputs inputs = ExampleInputs();
   const bool localTime = state.range(0) != 0;
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     TRiseTransitSetTable table = ComputeRiseTransitSetTable(inputs, localTime);
     benchmark::DoNotOptimize(table);

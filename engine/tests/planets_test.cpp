@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "core/date_time.h"
 #include "core/number_text.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
-
-// Counts every allocation of this test program, so a test can prove a routine makes none.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "test_support/allocation_count.h"
 
 namespace engine {
 namespace {
@@ -149,12 +132,12 @@ TEST(ComputePlanetsTest, AllocatesNothing) {
   TEngineState state = StateAt(2454101.4575810186);
   PlanetSnapshots hooks;
   const CalculationInputs inputs;
-  const long before = gAllocations.load();
+  const long long before = nltest::AllocationCount();
   for (int i = 0; i < 100; ++i) {
     state.Current.JD += 1.0 / 1440;
     ComputePlanets(inputs, state, EngineHooks{&hooks, nullptr});
   }
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(nltest::AllocationCount() - before, 0);
 }
 
 // A planet placed by hand, for the steps that depend only on its geometry: the state around it

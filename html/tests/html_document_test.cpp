@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/text.h"
+
 namespace html {
 namespace {
 
@@ -14,7 +16,7 @@ class TFixedMetrics : public TTextMetrics {
     Measured += s.size();
     int chars = 0;
     for (char c : s)
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+      if (!core::IsUtf8Continuation(c)) ++chars;
     return chars * (st.Bold ? 7 : 6);
   }
   int LineHeight(const TTextStyle& st) override { return st.SizePx; }

@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "imaging/image_decoder.h"
 #include "imaging/picture_size.h"
+#include "test_support/test_folder.h"
 #include "test_support/test_images.h"
 
 namespace imaging {
@@ -232,8 +233,8 @@ TEST(ImageDecoder, AHugePictureIsRefusedBeforeAnyDecoderRuns) {
 }
 
 TEST(ImageDecoder, DecodesFilesAndNamesAMissingOne) {
-  const std::string dir = ::testing::TempDir();
-  const std::string path = dir + "/decoder_test.gif";
+  const nltest::TestFolder folder;
+  const std::string path = folder.File("decoder_test.gif");
   ASSERT_TRUE(core::ReplaceFileAtomically(path, MakeTestGif()));
   TDecodedImage image = DefaultImageDecoder().DecodeFile(path);
   EXPECT_EQ(image.At(15, 0).B, kTestQuarters[1].B);

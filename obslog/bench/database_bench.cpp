@@ -1,29 +1,16 @@
 // Open + merge + save of generated databases, and the search filter.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <random>
 
 #include "core/files.h"
 #include "obslog/core/data_packet.h"
 #include "obslog/core/report_database.h"
 #include "obslog/tools/sample_reports.h"
-
-// Every allocation is counted, so that the figures show whether work grows with the rows.
-static std::atomic<long long> gAllocations{0};
-// None of the three inlined: seen inline where the benchmarks' registration allocates, free() on
-// what malloc() returned reads to GCC 12 as a mismatched pair.
-[[gnu::noinline]] void* operator new(size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "test_support/allocation_count.h"
 
 namespace {
 
@@ -53,15 +40,16 @@ std::string DatabaseDir(size_t count) {
 }
 
 void ReportAllocations(benchmark::State& state, long long before) {
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
-                                                     static_cast<double>(state.iterations()));
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(nltest::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 
 void BM_OpenMergeSave(benchmark::State& state) {
   const size_t count = static_cast<size_t>(state.range(0));
   const std::string dir = DatabaseDir(count);
   const auto bytes = fs::file_size(fs::path(dir) / "DATABASE" / "pellary.xml");
-  const long long before = gAllocations;
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     obslog::ReportDatabase db(dir);
     const obslog::OpenResult r = db.OpenReportDatabase();
@@ -131,7 +119,7 @@ void BM_LikeSearch(benchmark::State& state) {
   t.SetFiltered(true);
   size_t i = 0;
   int shown = 0;
-  const long long before = gAllocations;
+  const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     t.SetFilter(filters[i++ % 3]);
     shown += t.RecordCount();

@@ -198,7 +198,7 @@ char* EscapeInto(std::string_view s, char* to) {
       continue;
     }
     // Latin-1 letters and signs (U+00A0 to U+00FF) are the same byte in Windows-1252.
-    if (end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80 &&
+    if (end - p >= 2 && core::IsUtf8Continuation(p[1]) &&
         (c == 0xC3 || (c == 0xC2 && static_cast<unsigned char>(p[1]) >= 0xA0))) {
       *to++ = static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(p[1]) & 0x3F));
       p += 2;

@@ -610,15 +610,20 @@ SkinLoadResult LoadSkin(std::span<const uint8_t> container, const SkinEnvironmen
     result.Message = std::string("skin could not be loaded: ") + e.what();
     return result;
   }
-  if (skin->CaptionButtonSections > SkinElements::kMaxCaptionButtons) {
+  if (std::string refusal = SkinRefusal(*skin); !refusal.empty()) {
     result.Status = SkinReadStatus::TooLarge;
-    result.Message = "the skin describes " + std::to_string(skin->CaptionButtonSections) +
-                     " caption buttons, more than " +
-                     std::to_string(SkinElements::kMaxCaptionButtons);
+    result.Message = std::move(refusal);
     return result;
   }
   result.Skin = std::move(skin);
   return result;
+}
+
+std::string SkinRefusal(const SkinElements& skin) {
+  if (skin.CaptionButtonSections > SkinElements::kMaxCaptionButtons)
+    return "the skin describes " + std::to_string(skin.CaptionButtonSections) +
+           " caption buttons, more than " + std::to_string(SkinElements::kMaxCaptionButtons);
+  return {};
 }
 
 double ContrastRatio(uint32_t a, uint32_t b) {

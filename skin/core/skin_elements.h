@@ -245,5 +245,8 @@ struct SkinLoadResult {
 // Reads a container, its description (the first entry whose name contains ".ini"; none: every
 // key at its default) and its pictures into a new skin. Never throws for bad input.
 SkinLoadResult LoadSkin(std::span<const uint8_t> container, const SkinEnvironment& env = {});
+// Why a skin whose description was applied is refused all the same, or "" when it is taken: the
+// one verdict of the programs' load and of the skin checker.
+std::string SkinRefusal(const SkinElements& skin);
 
 }  // namespace skin

@@ -85,6 +85,8 @@ PackCheck CheckSkinEntries(const std::vector<SkinEntry>& entries, const SkinEnvi
   SkinElements skin;
   skin.ApplySkinIni(ini, reader, env);
   for (const std::string& p : skin.Problems) check.Errors.push_back(p);
+  if (std::string refusal = SkinRefusal(skin); !refusal.empty())
+    check.Errors.push_back(std::move(refusal));
   for (const SkinEntry& e : entries)
     if (EndsWith(e.Name, ".bmp") && !skin.UsedPictures.count(e.Name))
       check.Warnings.push_back("\"" + e.Name + "\" is not used by the description");

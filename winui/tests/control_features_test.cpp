@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "test_support/test_folder.h"
 #include "test_support/test_images.h"
 #include "winui/tests/all_controls.h"
 
@@ -39,6 +40,7 @@ class FeatureTest : public nltest::FormTest<> {
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
   }
+  const nltest::TestFolder folder;
 };
 
 COLORREF PixelOf(HWND h, int x, int y) {
@@ -53,8 +55,9 @@ bool Near(COLORREF c, int r, int g, int b, int tolerance) {
          std::abs(GetBValue(c) - b) <= tolerance;
 }
 
-std::string WriteTemp(const std::string& name, const std::string& bytes) {
-  std::string path = ::testing::TempDir() + name;
+std::string WriteTemp(const nltest::TestFolder& folder, const std::string& name,
+                      const std::string& bytes) {
+  std::string path = folder.File(name);
   EXPECT_TRUE(core::ReplaceFileAtomically(path, bytes));
   return path;
 }
@@ -73,7 +76,7 @@ TEST_F(FeatureTest, ImageLoadsJpegPngAndGifWithTheirColours) {
                {"winui_test.png", MakeTestPng, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::string path = WriteTemp(c.file, c.make());
+    const std::string path = WriteTemp(folder, c.file, c.make());
     image->LoadFromFile(path);
     core::RemoveFile(path);
     ASSERT_EQ(image->Picture()->GetWidth(), kTestImageSize);
@@ -96,12 +99,12 @@ TEST_F(FeatureTest, ImageLoadsJpegPngAndGifWithTheirColours) {
 
 TEST_F(FeatureTest, ImageKeepsItsPictureWhenAFileCannotBeRead) {
   auto* image = Add<TImage>(10, 10, 40, 40);
-  const std::string good = WriteTemp("winui_good.gif", imaging::MakeTestGif());
+  const std::string good = WriteTemp(folder, "winui_good.gif", imaging::MakeTestGif());
   image->LoadFromFile(good);
   core::RemoveFile(good);
   const COLORREF before = image->Picture()->Canvas()->GetPixel(12, 12);
-  const std::string bad = WriteTemp("winui_bad.jpg", "\xFF\xD8\xFF this is no picture");
-  const std::string cases[] = {bad, ::testing::TempDir() + "winui_missing.png"};
+  const std::string bad = WriteTemp(folder, "winui_bad.jpg", "\xFF\xD8\xFF this is no picture");
+  const std::string cases[] = {bad, folder.File("winui_missing.png")};
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
     try {

@@ -9,6 +9,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "test_support/test_folder.h"
 #include "test_support/test_images.h"
 #include "winui/shell_open.h"
 #include "winui/tests/all_controls.h"
@@ -30,7 +31,6 @@ class HtmlViewTest : public nltest::FormTest<> {
   void TearDown() override {
     SetShellOpenForTests(nullptr);
     nltest::FormTest<>::TearDown();
-    for (const std::string& f : files) core::RemoveFile(f);
   }
   void ShowAndPaint() {
     form->Show();
@@ -39,9 +39,8 @@ class HtmlViewTest : public nltest::FormTest<> {
     Pump();
   }
   std::string WriteTemp(const std::string& name, const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = folder.File(name);
     EXPECT_TRUE(core::ReplaceFileAtomically(path, bytes));
-    files.push_back(path);
     return path;
   }
   COLORREF Pixel(int x, int y) {
@@ -68,7 +67,8 @@ class HtmlViewTest : public nltest::FormTest<> {
   }
 
   THtmlView* view = nullptr;
-  std::vector<std::string> opened, files;
+  std::vector<std::string> opened;
+  const nltest::TestFolder folder;
 };
 
 bool Near(COLORREF c, int r, int g, int b, int tolerance) {
@@ -136,8 +136,8 @@ TEST_F(HtmlViewTest, AClickOnALinkAsksTheShellAndNothingElseDoes) {
     std::vector<std::string> Opened;
   } kCases[] = {
       {"plain", {}},
-      {"local", {::testing::TempDir() + "notes.html"}},
-      {"web", {::testing::TempDir() + "notes.html", "http://example.org/x"}},
+      {"local", {folder.File("notes.html")}},
+      {"web", {folder.File("notes.html"), "http://example.org/x"}},
   };
   for (const auto& c : kCases) {
     const html::TBox* b = Box(html::TBox::kText, c.Word);
@@ -296,7 +296,7 @@ TEST_F(HtmlViewTest, SelectionWithTheMouseIsCopiedWithCtrlC) {
 
 TEST_F(HtmlViewTest, AnUnreadableFileKeepsThePageShown) {
   view->LoadFromString("kept");
-  EXPECT_THROW(view->LoadFromFile(::testing::TempDir() + "html_view_missing.html"), core::Error);
+  EXPECT_THROW(view->LoadFromFile(folder.File("html_view_missing.html")), core::Error);
   ASSERT_NE(Box(html::TBox::kText, "kept"), nullptr);
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
 #include "imaging/image_decoder.h"
+#include "test_support/ppm_file.h"
 #include "test_support/test_folder.h"
 #include "test_support/test_images.h"
 #include "test_support/wine_test_support.h"
@@ -56,16 +56,7 @@ class GlobeViewsTest : public ::testing::Test {
       const std::string name = std::string(folder) + "/" +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                "_" + std::to_string(++pictures) + ".ppm";
-      if (FILE* f = std::fopen(name.c_str(), "wb")) {
-        std::fprintf(f, "P6 %d %d 255\n", kW, kH);
-        for (int y = 0; y < kH; ++y)
-          for (int x = 0; x < kW; ++x) {
-            const COLORREF c = shot.Canvas()->GetPixel(x, y);
-            const unsigned char rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-            std::fwrite(rgb, 1, 3, f);
-          }
-        std::fclose(f);
-      }
+      nltest::WritePpm(shot, name);
     }
     return shot;
   }

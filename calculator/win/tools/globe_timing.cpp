@@ -18,6 +18,7 @@
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/win/engine_hooks.h"
 #include "calculator/win/globe_renderer.h"
+#include "test_support/ppm_file.h"
 #include "winui/gl_view.h"
 #include "winui/winui.h"
 
@@ -27,20 +28,6 @@ using Clock = std::chrono::steady_clock;
 using calculator::TGlobeView;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void WritePpm(winui::TBitmap& shot, const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return;
-  const int w = shot.GetWidth(), h = shot.GetHeight();
-  std::fprintf(f, "P6 %d %d 255\n", w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const COLORREF c = shot.Canvas()->GetPixel(x, y);
-      const unsigned char rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-      std::fwrite(rgb, 1, 3, f);
-    }
-  std::fclose(f);
-}
 
 }  // namespace
 
@@ -176,7 +163,7 @@ int main(int argc, char** argv) {
     for (int v = 0; v < kGlobeViewCount; ++v) {
       current = static_cast<TGlobeView>(v);
       view->RenderToBitmap(shot, 313, 249);
-      WritePpm(shot, std::string(argv[2]) + "/" + names[v] + ".ppm");
+      nltest::WritePpm(shot, std::string(argv[2]) + "/" + names[v] + ".ppm");
     }
   }
   delete form;

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-
-#include <unistd.h>
 
 #include "skin/core/skin_manager.h"
 #include "skin/core/tests/test_skins.h"
+#include "test_support/test_folder.h"
 
 namespace skin {
 namespace {
@@ -275,19 +272,11 @@ TEST(SkinDataTest, DialogComponentIsNeverSwitchedByActive) {
 
 class SkinFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() / ("skin_file_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return p.string();
+    folder_.Write(name, std::string(bytes.begin(), bytes.end()));
+    return folder_.File(name);
   }
-  std::filesystem::path dir_;
+  const nltest::TestFolder folder_;
 };
 
 TEST_F(SkinFileTest, GoodFileReachesTheSkinnedWindows) {
@@ -355,7 +344,7 @@ TEST_F(SkinFileTest, MissingOrUnreadableFileKeepsTheSkinInUse) {
     const std::vector<uint8_t> storedBytes = d.SkinBytes;
     const std::shared_ptr<const SkinElements> stored = d.Skin();
 
-    const std::string file = c.create ? Write("bad.skn", c.bytes) : (dir_ / "none.skn").string();
+    const std::string file = c.create ? Write("bad.skn", c.bytes) : folder_.File("none.skn");
     const SkinLoadStatus r = d.SetSkinFile(file);
     EXPECT_EQ(r.Outcome, c.outcome) << c.what;
     EXPECT_NE(r.Message.find(file), std::string::npos) << c.what << ": " << r.Message;
@@ -374,7 +363,7 @@ TEST_F(SkinFileTest, MissingOrUnreadableFileKeepsTheSkinInUse) {
   Fixture f;
   TSkinData d(&f.manager);
   d.Loaded();
-  const SkinLoadStatus r = d.SetSkinFile((dir_ / "none.skn").string());
+  const SkinLoadStatus r = d.SetSkinFile(folder_.File("none.skn"));
   EXPECT_EQ(r.Outcome, SkinLoadStatus::MissingFile);
   EXPECT_EQ(r.Message.find("stays"), std::string::npos) << r.Message;
   EXPECT_TRUE(d.NoSkin());

@@ -12,6 +12,7 @@
 #include "skin/tools/skin_art.h"
 #include "skin/tools/skin_pack.h"
 #include "test_support/test_files.h"
+#include "test_support/test_folder.h"
 
 namespace skin {
 namespace {
@@ -142,6 +143,9 @@ SkinEntry Ini(const std::string& name, const std::string& text) {
 
 TEST(PackChecks, RefusedSkins) {
   const SkinEntry ini = Ini("s.ini", "[Buttons]\nBitmap=b.bmp\n");
+  std::string buttons = "[Buttons]\nBitmap=b.bmp\n";
+  for (int i = 1; i <= SkinElements::kMaxCaptionButtons + 1; ++i)
+    buttons += "[Button" + std::to_string(i) + "]\nAction=1\n";
   struct Case {
     const char* what;
     std::vector<SkinEntry> entries;
@@ -158,6 +162,10 @@ TEST(PackChecks, RefusedSkins) {
       {"missing picture", {ini}, "not in the skin"},
       {"frames do not divide", {ini, Bmp("b.bmp", 12, 5)}, "do not divide"},
       {"fewer pixels than frames", {ini, Bmp("b.bmp", 4, 5)}, "do not fit"},
+      // Refused by the programs' load after the description is read.
+      {"more caption buttons than a frame holds",
+       {Ini("s.ini", buttons), Bmp("b.bmp", 10, 5)},
+       "caption buttons, more than"},
   };
   for (const Case& c : cases) {
     const PackCheck check = CheckSkinEntries(c.entries);
@@ -229,8 +237,8 @@ TEST(PackTool, ExtractAndRepackGiveTheSameContainer) {
   const std::vector<uint8_t> container = PackSkin(BuildUnpackedSkin(BuildNoctilaneSkin()));
   TSkinReader reader;
   ASSERT_TRUE(reader.ReadSkin(container));
-  const std::string folder = ::testing::TempDir() + "skin_extract_test";
-  std::filesystem::remove_all(folder);
+  const nltest::TestFolder place;
+  const std::string folder = place.File("skin");
   std::vector<std::string> skipped;
   std::string error;
   ASSERT_TRUE(ExtractSkin(reader, folder, false, skipped, error)) << error;
@@ -243,7 +251,6 @@ TEST(PackTool, ExtractAndRepackGiveTheSameContainer) {
   ASSERT_EQ(lines.size(), entries.size());
   EXPECT_NE(lines[0].find("bottom.bmp"), std::string::npos);
   EXPECT_NE(lines[0].find("16 x 10, 24-bit"), std::string::npos);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
@@ -251,8 +258,8 @@ TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
       {"../escape.bmp", {1}}, {"sub\\x.bmp", {2}}, {"ok.bmp", {3}}, {"", {4}}, {"..", {5}}};
   TSkinReader reader;
   ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(entries))));
-  const std::string base = ::testing::TempDir() + "skin_escape_test";
-  std::filesystem::remove_all(base);
+  const nltest::TestFolder place;
+  const std::string base = place.Path();
   const std::string folder = base + "/inner";
   std::vector<std::string> skipped;
   std::string error;
@@ -260,7 +267,6 @@ TEST(PackTool, ExtractKeepsEntriesInsideTheFolder) {
   EXPECT_EQ(skipped.size(), 4u);
   EXPECT_TRUE(std::filesystem::exists(folder + "/ok.bmp"));
   EXPECT_FALSE(std::filesystem::exists(base + "/escape.bmp"));
-  std::filesystem::remove_all(base);
 }
 
 using nltest::ReadFile;
@@ -268,15 +274,14 @@ using nltest::WriteFile;
 
 // A folder to extract into, beside a file outside it that must never change.
 struct ExtractPlace {
-  explicit ExtractPlace(const std::string& name) : base(::testing::TempDir() + name) {
-    std::filesystem::remove_all(base);
+  ExtractPlace() {
     std::filesystem::create_directories(folder());
     WriteFile(outside(), "outside");
   }
-  ~ExtractPlace() { std::filesystem::remove_all(base); }
   std::string folder() const { return base + "/skin"; }
   std::string outside() const { return base + "/outside.txt"; }
-  std::string base;
+  const nltest::TestFolder place;
+  const std::string base = place.Path();
 };
 
 TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
@@ -309,7 +314,7 @@ TEST(PackTool, ExtractNeverWritesThroughALinkNorOverAFileUnlessForced) {
   };
   for (const Case& c : cases) {
     for (const bool force : {false, true}) {
-      const ExtractPlace place("skin_extract_links");
+      const ExtractPlace place;
       if (!c.prepare(place)) GTEST_SKIP() << "no symbolic links on this platform";
       std::vector<std::string> skipped;
       std::string error;
@@ -343,7 +348,7 @@ TEST(PackTool, RepeatedNamesExtractAndCheckAsTheReaderSeesThem) {
   TSkinReader reader;
   ASSERT_TRUE(reader.ReadSkin(PackSkin(BuildUnpackedSkin(
       {{"s.ini", {ini.begin(), ini.end()}}, {"b.bmp", first}, {"B.BMP", second}}))));
-  const ExtractPlace place("skin_extract_repeated");
+  const ExtractPlace place;
   std::vector<std::string> skipped;
   std::string error;
   ASSERT_TRUE(ExtractSkin(reader, place.folder(), false, skipped, error)) << error;

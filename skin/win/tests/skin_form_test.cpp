@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,6 +23,7 @@
 #include "skin/win/skin_menu.h"
 #include "skin/win/tests/hit_test_map.h"
 #include "skin/win/tests/skin_test_support.h"
+#include "test_support/test_folder.h"
 #include "test_support/wine_test_support.h"
 #include "winui/menu.h"
 #include "winui/subclass.h"
@@ -1533,13 +1532,9 @@ TEST(WinSkinManagerTest, CorruptSkinFileLeavesWindowsUnskinnedWithOneMessage) {
   TestWindow w;
   const SIZE outer = w.Outer();
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "nl_corrupt.skn";
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << "not a skin at all, only some bytes";
-  }
-  const SkinLoadStatus status = manager.LoadSkinFile(data, file.string());
-  std::filesystem::remove(file);
+  const nltest::TestFolder folder;
+  folder.Write("nl_corrupt.skn", "not a skin at all, only some bytes");
+  const SkinLoadStatus status = manager.LoadSkinFile(data, folder.File("nl_corrupt.skn"));
   EXPECT_FALSE(status);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("nl_corrupt.skn"), std::string::npos) << messages[0];
@@ -1568,14 +1563,10 @@ TEST(WinSkinManagerTest, HostileSkinFileIsRefusedWithOneMessageAndTheWindowKeeps
   std::vector<SkinEntry> entries = BuildFixtureSkin();
   for (SkinEntry& e : entries)
     if (e.Name == "top.bmp") e.Data = WriteBmp24(Image(0, 0));
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "nl_hostile.skn";
-  {
-    const std::vector<uint8_t> bytes = PackSkin(BuildUnpackedSkin(entries));
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  }
-  const SkinLoadStatus status = manager.LoadSkinFile(data, file.string());
-  std::filesystem::remove(file);
+  const nltest::TestFolder folder;
+  const std::vector<uint8_t> bytes = PackSkin(BuildUnpackedSkin(entries));
+  folder.Write("nl_hostile.skn", std::string(bytes.begin(), bytes.end()));
+  const SkinLoadStatus status = manager.LoadSkinFile(data, folder.File("nl_hostile.skn"));
   EXPECT_EQ(status.Outcome, SkinLoadStatus::Refused);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("nl_hostile.skn"), std::string::npos) << messages[0];
