@@ -69,7 +69,6 @@ class TTabSheet : public TWinControl {
  public:
   explicit TTabSheet(TComponent* owner);
   ~TTabSheet() override;
-  TPageControl* PageControl() const { return pageControl_; }
   TPageControl* GetPageControl() const { return pageControl_; }
   void SetPageControl(TPageControl* pc);
   int GetPageIndex() const;

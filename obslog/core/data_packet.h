@@ -57,8 +57,8 @@ inline constexpr size_t kMaxPacketBytes = VersionStore::kMaxBaseBytes;
 bool ReadDataPacket(std::string_view bytes, DataPacket& packet, PacketReadError* error,
                     const std::vector<std::string>* onlyColumns = nullptr);
 // The same, keeping the file's bytes in the packet (values that need no decoding are not
-// copied; a decoded value is written over the attribute it was read from when it fits, so
-// `packet.versions.BaseChanged()` tells whether the base still holds the file). With `layout` (a
+// copied; a decoded value is written over the attribute it was read from when it fits, so the
+// base no longer holds the file as it was). With `layout` (a
 // table's columns), the packet takes those columns instead of the file's, and each kept column of
 // the file is stored under the layout's column of the same name (exact case), so that the versions
 // can become the table's as they are; a kept column the layout lacks is not kept.

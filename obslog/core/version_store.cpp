@@ -131,7 +131,6 @@ void VersionStore::SetBase(ByteBuffer base) {
   if (!heads_.empty()) throw core::Error("Base d'une table non vide");
   if (base.Size() > kMaxBaseBytes) throw core::Error("Fichier trop grand");
   base_ = std::move(base);
-  baseChanged_ = false;
 }
 
 void VersionStore::SetBuilding(size_t column, Slot slot) {
@@ -184,7 +183,6 @@ void VersionStore::PutInBase(size_t column, size_t offset, std::string_view valu
   if (offset > base_.Size() || value.size() > base_.Size() - offset)
     throw core::Error("Valeur hors du texte de base");
   std::copy(value.begin(), value.end(), base_.Data() + offset);
-  baseChanged_ = true;
   SetFromBase(column, offset, value.size());
 }
 

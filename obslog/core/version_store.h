@@ -100,7 +100,6 @@ class VersionStore {
   // from there, so that a value that decoding changes costs no memory of its own. The base then
   // no longer holds what it was given.
   void PutInBase(size_t column, size_t offset, std::string_view value);
-  bool BaseChanged() const { return baseChanged_; }
 
   // Changes a stored value in place: null, or its first `length` bytes.
   void SetNull(uint32_t number, size_t column);
@@ -278,7 +277,6 @@ class VersionStore {
   Mask buildMask_{};
   size_t buildPoolBegin_ = 0;
   bool building_ = false;
-  bool baseChanged_ = false;
 };
 
 }  // namespace obslog

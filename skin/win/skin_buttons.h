@@ -17,7 +17,6 @@ class TSkinButton : public TSkinControl {
       : TSkinControl(kind, settings) {}
   bool AttachWindow(HWND window, bool recolor = false) override;
   // The button draws on its parent's background (tag 5555, or the skin's xoTransparent).
-  bool Transparent() const { return transparent_; }
 
  protected:
   bool BeforeMessage(ControlMessage& m,
