@@ -174,8 +174,8 @@ struct TSatelliteScene {
   // library failed, is not bound, or the year lies outside its years: the spheres are then hidden.
   bool MarsPlaced = false;
   bool SaturnPlaced = false;
-  // The last calculation's year lies outside 1997..2020; the library was not called and the
-  // Mars and Saturn satellite options were switched off.
+  // The last calculation's year lies outside 1997..2020; the library was not called. The main
+  // window then switches the Mars and Saturn satellite options off.
   bool OutsideLibraryYears = false;
 };
 

@@ -105,11 +105,7 @@ void SatellitePlacement::PlaceGalileanSatellites(const CalculationInputs&,
 
 void SatellitePlacement::PlaceMarsSaturnSatellites(const CalculationInputs& inputs,
                                                    TEngineState& state, double julianDay) {
-  const int year = inputs.DateTime.Year;
-  if (!engine::PlaceMarsSaturnSatellites(year, julianDay, Satxyfm, state) &&
-      ClearSatelliteOptions) {
-    ClearSatelliteOptions();
-  }
+  engine::PlaceMarsSaturnSatellites(inputs.DateTime.Year, julianDay, Satxyfm, state);
 }
 
 }  // namespace engine

@@ -21,16 +21,14 @@ engine::EngineRoutines& Routines() {
 engine::EngineHooks NoctilaneEngineHooks() {
   engine::EngineRoutines& routines = Routines();
   routines.Satellites.Satxyfm = SatxyLibrary().Function();
-  if (!routines.Satellites.ClearSatelliteOptions) {
-    // Outside the library's years the Mars and Saturn satellite options go off (their click
-    // handlers hide the spheres).
-    routines.Satellites.ClearSatelliteOptions = [] {
-      if (!Form2) return;
-      Form2->CheckBox9->SetChecked(false);
-      Form2->CheckBox7->SetChecked(false);
-    };
-  }
   return routines.Hooks();
+}
+
+void SwitchOffSatelliteOptionsOutsideLibraryYears(const engine::TSatelliteScene& satellites) {
+  // Their click handlers hide the spheres.
+  if (!satellites.OutsideLibraryYears || !Form2) return;
+  Form2->CheckBox9->SetChecked(false);
+  Form2->CheckBox7->SetChecked(false);
 }
 
 void ComputeRiseTransitSetTable(TForm1& form) {

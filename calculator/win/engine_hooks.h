@@ -2,6 +2,7 @@
 // The engine's later steps of a calculation (physical ephemerides, satellites) bound for the
 // program, and the rise/transit/set table of the main window.
 #include "engine/hooks.h"
+#include "engine/records.h"
 
 namespace calculator {
 
@@ -12,6 +13,10 @@ class TForm1;
 // satellites of Mars and Saturn then stay hidden). The globe views and plots join here when
 // they arrive.
 engine::EngineHooks NoctilaneEngineHooks();
+
+// After a calculation whose year lies outside the satellite library's years: the settings
+// window's Mars and Saturn satellite options go off.
+void SwitchOffSatelliteOptionsOutsideLibraryYears(const engine::TSatelliteScene& satellites);
 
 // Fills the main window's rise/transit/set table for the date in its fields, in universal or
 // local time as its radio buttons say.

@@ -118,6 +118,7 @@ bool TForm11::GenerateLines(const TEphemerisRequest& request, std::vector<std::s
             return Form1->State;
           }
           Calculate(inputs, dayState, NoctilaneEngineHooks());
+          SwitchOffSatelliteOptionsOutsideLibraryYears(dayState.Satellites);
           return dayState;
         },
         [this](int done) {

@@ -765,6 +765,7 @@ void TForm1::SpeedButton4Click(TObject*) {
     ApplyResultTexts();  // what the steps before the error computed is shown
     throw;
   }
+  SwitchOffSatelliteOptionsOutsideLibraryYears(State.Satellites);
   ApplyResultTexts();
   // The scenes are oriented after the satellites are placed, then the plots are drawn.
   SkyViews->Update(Form2->DisplayOptions());
