@@ -163,37 +163,4 @@ void ComputePolePositionAngles(TEngineState& state) {
   state.Physical[piVenus].PoleAngle = PolePositionAngle(272.76, 67.16, venus.RA, venus.Dec);
 }
 
-double PhysicalEphemerides::ComputeMercuryMeridian(const CalculationInputs& inputs,
-                                                   const TPlanetWork& mercury, TEngineState&) {
-  return engine::ComputeMercuryMeridian(inputs.DateTime, inputs.TimeSettings, mercury);
-}
-
-void PhysicalEphemerides::ComputeVenusMeridians(const CalculationInputs& inputs,
-                                                const TPlanetWork& venus, TEngineState&,
-                                                double& surface, double& cloudLayer) {
-  engine::ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, venus, surface, cloudLayer);
-}
-
-void PhysicalEphemerides::ComputeMarsMeridian(const CalculationInputs& inputs,
-                                              const TPlanetWork& mars, TEngineState& state) {
-  engine::ComputeMarsMeridian(inputs.DateTime, state.Current.JD, mars, state.Physical[piMars]);
-}
-
-void PhysicalEphemerides::ComputeJupiterMeridians(const CalculationInputs& inputs,
-                                                  const TPlanetWork& jupiter, TEngineState& state) {
-  engine::ComputeJupiterMeridians(inputs.DateTime, inputs.TimeSettings, state.Current.JD, jupiter,
-                                  state.Physical[piJupiter], state.JupiterGeometry);
-}
-
-void PhysicalEphemerides::ComputeSaturnMeridians(const CalculationInputs& inputs,
-                                                 const TPlanetWork& saturn, TEngineState& state) {
-  engine::ComputeSaturnMeridians(inputs.DateTime, inputs.TimeSettings, state.Sun.Obliquity, saturn,
-                                 state.Physical[piSaturn]);
-}
-
-void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork&,
-                                                    TEngineState& state) {
-  engine::ComputePolePositionAngles(state);
-}
-
 }  // namespace engine

@@ -30,7 +30,7 @@ double ComputeAltitude(double siderealTime, double ra, double dec, double longit
   return AsinD(x);
 }
 
-void Calculate(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
+void Calculate(const CalculationInputs& inputs, TEngineState& state, SatxyFunction satxyfm) {
   const CivilDateTime& local = inputs.DateTime;
   const int year = local.Year;
   const int month = local.Month;
@@ -72,10 +72,8 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
 
   ComputeSun(state);
   ComputeMoon(inputs, state);
-  ComputePlanets(inputs, state, hooks);
-  if (hooks.Satellites != nullptr) {
-    hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
-  }
+  ComputePlanets(inputs, state);
+  PlaceMarsSaturnSatellites(year, current.JD, satxyfm, state);
 
   const TObserverSite& observer = inputs.Observer;
   for (int body = 0; body < kBodyCount; ++body) {

@@ -96,16 +96,4 @@ bool PlaceMarsSaturnSatellites(int year, double julianDay, SatxyFunction satxyfm
   return true;
 }
 
-void SatellitePlacement::PlaceGalileanSatellites(const CalculationInputs&,
-                                                 const TPlanetWork& jupiter, TEngineState& state) {
-  engine::PlaceGalileanSatellites(state.JupiterGeometry, state.Physical[piJupiter].EarthDec,
-                                  JupiterPoleAngle(state.Current.JD, jupiter.RA, jupiter.Dec),
-                                  state.Satellites);
-}
-
-void SatellitePlacement::PlaceMarsSaturnSatellites(const CalculationInputs& inputs,
-                                                   TEngineState& state, double julianDay) {
-  engine::PlaceMarsSaturnSatellites(inputs.DateTime.Year, julianDay, Satxyfm, state);
-}
-
 }  // namespace engine

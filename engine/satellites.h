@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "engine/hooks.h"
 #include "engine/inputs.h"
 #include "engine/records.h"
 
@@ -50,21 +49,5 @@ void PlaceGalileanSatellites(const TJupiterGeometry& geometry, double earthDec, 
 // globe having a diameter of 1), z = -1 behind the planet, +1 in front.
 bool PlaceMarsSaturnSatellites(int year, double julianDay, SatxyFunction satxyfm,
                                TEngineState& state);
-
-// The routines above as the calculation's hooks.
-class SatellitePlacement final : public SatelliteHooks {
- public:
-  explicit SatellitePlacement(SatxyFunction satxyfm = nullptr) : Satxyfm(satxyfm) {}
-
-  // Turned by Jupiter's pole angle for `jupiter` (its place in this calculation's step) at
-  // Current.JD: the angle ComputePolePositionAngles stores after the step.
-  void PlaceGalileanSatellites(const CalculationInputs& inputs, const TPlanetWork& jupiter,
-                               TEngineState& state) override;
-  void PlaceMarsSaturnSatellites(const CalculationInputs& inputs, TEngineState& state,
-                                 double julianDay) override;
-
-  // Null until the program binds the library: the Mars and Saturn satellites stay hidden.
-  SatxyFunction Satxyfm = nullptr;
-};
 
 }  // namespace engine

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "calculator/core/calculation.h"
-#include "engine/hooks.h"
 #include "engine/records.h"
 
 namespace calculator {

@@ -420,7 +420,7 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   f.SetValue(DateTimeField::HH, 22);
   calculator::TCalculatorState state;
   int pumped = 0;
-  const auto calculate = [&] { Calculate(inputs, state, engine::EngineHooks{}); };
+  const auto calculate = [&] { Calculate(inputs, state, nullptr); };
   const auto rows =
       ParabolicCometEphemeris(f, state, calculate, {0.914, 130.59, 282.47, 89.43, -0.8, 10},
                               {2007, 4, 30.5}, 5, [&] { ++pumped; });
@@ -434,7 +434,7 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   // The days run to 31 at most and 5 at least.
   TCalculatorInputs again;
   again.Fields.SetValue(DateTimeField::annee, 2007);
-  const auto calculateAgain = [&] { Calculate(again, state, engine::EngineHooks{}); };
+  const auto calculateAgain = [&] { Calculate(again, state, nullptr); };
   EXPECT_EQ(ParabolicCometEphemeris(again.Fields, state, calculateAgain, {1, 0, 0, 0, 0, 0},
                                     {2007, 1, 1}, 99)
                 .size(),
@@ -575,8 +575,7 @@ TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
     // Tables of 31 days in a row: each leaves the fields at the day after its last row.
     for (int run = 0; run * kMaxCometDays <= 400; ++run) {
       const auto table = ParabolicCometEphemeris(
-          f, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit, perihelion,
-          kMaxCometDays);
+          f, state, [&] { Calculate(inputs, state, nullptr); }, orbit, perihelion, kMaxCometDays);
       for (int k = 0; k < static_cast<int>(table.size()); ++k) {
         const auto it = days.find(firstDay + run * kMaxCometDays + k);
         if (it == days.end()) continue;
@@ -662,8 +661,8 @@ TEST(CometFileTest, ShippedSampleIsReadWhole) {
   inputs.Fields.SetValue(DateTimeField::jour, 1);
   calculator::TCalculatorState state;
   const auto rows = ParabolicCometEphemeris(
-      inputs.Fields, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
-      hb.PerihelionTime, 5);
+      inputs.Fields, state, [&] { Calculate(inputs, state, nullptr); }, orbit, hb.PerihelionTime,
+      5);
   double delta = 0;
   ASSERT_TRUE(core::TryStrToFloat(rows[0][3], delta));
   EXPECT_NEAR(delta, 1.32, 0.05) << rows[0][3];

@@ -209,7 +209,7 @@ TEST(EclipticChartTest, PointsOfACalculation) {
   inputs.Fields.SetValue(DateTimeField::mois, 3);
   inputs.Fields.SetValue(DateTimeField::jour, 5);
   calculator::TCalculatorState state;
-  Calculate(inputs, state, engine::EngineHooks{});
+  Calculate(inputs, state, nullptr);
   DrawEclipticPoints(EclipticChartPoints(state), kEclipticChartWidth, kEclipticChartHeight, canvas);
   ASSERT_EQ(canvas.ellipses.size(), 6u);
   const int planets[] = {

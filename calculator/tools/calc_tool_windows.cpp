@@ -148,10 +148,9 @@ int RunEphemeris(int argc, const char* const* argv) {
   try {
     TCalculatorInputs inputs = DefaultInputs();
     calculator::TCalculatorState state;
-    engine::EngineRoutines routines(engine::PortableSatxyfm);
     PrintLines(calculator::GenerateEphemeris(
         request, inputs, [&](TCalculatorInputs& in) -> const engine::TEngineState& {
-          calculator::Calculate(in, state, routines.Hooks());
+          calculator::Calculate(in, state, engine::PortableSatxyfm);
           return state;
         }));
   } catch (const std::exception& e) {

@@ -760,7 +760,7 @@ void TForm1::SpeedButton4Click(TObject*) {
   if (!AllFormsCreated()) return;
   PrepareInputs();
   try {
-    Calculate(Inputs, State, NoctilaneEngineHooks());
+    Calculate(Inputs, State, NoctilaneSatxyfm());
   } catch (...) {
     ApplyResultTexts();  // what the steps before the error computed is shown
     throw;

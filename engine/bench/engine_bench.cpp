@@ -58,7 +58,7 @@ void BM_FullCalculation(benchmark::State& state) {
   TEngineState engineState;
   const long before = gAllocations.load();
   for (auto _ : state) {
-    Calculate(inputs, engineState, EngineHooks{});
+    Calculate(inputs, engineState, nullptr);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -80,7 +80,7 @@ void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
   const long before = gAllocations.load();
   for (auto _ : state) {
     StepOneMinute(inputs.DateTime);
-    Calculate(inputs, engineState, EngineHooks{});
+    Calculate(inputs, engineState, nullptr);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -119,15 +119,13 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.TimeSettings = {0, 0, 0};
   TEngineState engineState;
-  EngineRoutines routines;
-  const EngineHooks hooks{&routines.Physical, nullptr};
   std::size_t next = 0;
   const long before = gAllocations.load();
   for (auto _ : state) {
     const DateTimeFieldValues& v = instants[next];
     next = next + 1 == instants.size() ? 0 : next + 1;
     inputs.DateTime = {v.year, v.month, v.day, v.hour, v.minute, v.second};
-    Calculate(inputs, engineState, hooks);
+    Calculate(inputs, engineState, nullptr);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -138,11 +136,11 @@ void BM_ComputePlanets(benchmark::State& state) {
   const CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
   CalculationInputs calcInputs = ExampleInputs();
-  Calculate(calcInputs, engineState, EngineHooks{});
+  Calculate(calcInputs, engineState, nullptr);
   const long before = gAllocations.load();
   for (auto _ : state) {
     engineState.Current.JD += 1.0 / 1440;
-    ComputePlanets(inputs, engineState, EngineHooks{});
+    ComputePlanets(inputs, engineState);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -153,7 +151,7 @@ void BM_ComputeSunAndMoon(benchmark::State& state) {
   const CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
   CalculationInputs calcInputs = ExampleInputs();
-  Calculate(calcInputs, engineState, EngineHooks{});
+  Calculate(calcInputs, engineState, nullptr);
   for (auto _ : state) {
     ComputeSun(engineState);
     ComputeMoon(inputs, engineState);
@@ -168,8 +166,7 @@ void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.JupiterPageActive = true;
   TEngineState engineState;
-  EngineRoutines routines;
-  Calculate(inputs, engineState, routines.Hooks());
+  Calculate(inputs, engineState, nullptr);
   const long before = gAllocations.load();
   CivilDateTime& t = inputs.DateTime;
   for (auto _ : state) {
@@ -185,7 +182,7 @@ void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
       }
       engineState.Current.JD += 1.0 / 1440;
     }
-    ComputePlanets(inputs, engineState, routines.Hooks());
+    ComputePlanets(inputs, engineState);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -198,10 +195,9 @@ void BM_FullCalculationWithSatellites(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.JupiterPageActive = true;
   TEngineState engineState;
-  EngineRoutines routines(PortableSatxyfm);
   const long before = gAllocations.load();
   for (auto _ : state) {
-    Calculate(inputs, engineState, routines.Hooks());
+    Calculate(inputs, engineState, PortableSatxyfm);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);

@@ -159,8 +159,7 @@ TEST(SatellitePipelineTest, PortableBindingPlacesMarsAndSaturnSatellites) {
   inputs.DateTime.Hour = 21;
   inputs.TimeSettings = {1, 0, 66};
   TEngineState state;
-  EngineRoutines routines(PortableSatxyfm);
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, PortableSatxyfm);
   ASSERT_TRUE(state.Satellites.MarsPlaced);
   ASSERT_TRUE(state.Satellites.SaturnPlaced);
 
