@@ -24,8 +24,6 @@ TCalculatorInputs DefaultInputs() {
   TCalculatorInputs inputs;
   inputs.TimeSettings = {settings.TimeZoneHours, settings.TimeZoneMinutes, settings.DeltaT};
   calculator::ComputeObserverSite(inputs.Observer, settings.Site);
-  inputs.Observer.Altitude = settings.Altitude;
-  inputs.Observer.City = settings.City;
   return inputs;
 }
 

@@ -90,16 +90,11 @@ void PrintRecords(const calculator::TCalculatorInputs& inputs, const TCalculator
   NL_PRINT("Moon", m, LibrationLat);
   NL_PRINT("Moon", m, Longitude);
   NL_PRINT("Moon", m, Latitude);
-  NL_PRINT("Moon", m, Centuries);
   NL_PRINT("Moon", m, MeanLongitude);
-  NL_PRINT("Moon", m, SunMeanAnomaly);
   NL_PRINT("Moon", m, MeanAnomaly);
-  NL_PRINT("Moon", m, MeanElongation);
   NL_PRINT("Moon", m, ArgLatitude);
   NL_PRINT("Moon", m, Node);
-  NL_PRINT("Moon", m, EccentricityFactor);
   NL_PRINT("Moon", m, LatitudeSum);
-  NL_PRINT("Moon", m, SunElongation);
 
   const TPhaseDates& ph = s.PhaseDates;
   NL_PRINT("PhaseDates", ph, LastNewMoon);

@@ -8,6 +8,7 @@
 #include "core/date_time.h"
 #include "core/error.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -53,19 +54,22 @@ TEST(PipelineTest, InstantAndJulianDayOfTheWorkedExample) {
   EXPECT_DOUBLE_EQ(state.Current.JD, core::DateTimeToJulianDate(state.Current.Instant));
 }
 
-// Each epoch's T has a field of its own, so what a reader finds there does not depend on which
-// routine ran last.
-TEST(PipelineTest, EachEpochsCenturiesKeepTheirOwnField) {
+// Each epoch's T comes from its own routine, so what the Sun and the Moon compute does not depend
+// on which routine ran last.
+TEST(PipelineTest, EachEpochsCenturiesComeFromTheirOwnRoutine) {
   CalculationInputs inputs;
   SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   TEngineState state;
   Calculate(inputs, state, nullptr);
   const double jd = state.Current.JD;
   const double t1900 = (jd - 2415020) / 36525, t2000 = (jd - 2451545) / 36525;
+  const double moonLongitude = state.Moon.Longitude, sunLongitude = state.Sun.Longitude;
   auto expectEpochs = [&](const char* after) {
     SCOPED_TRACE(after);
-    EXPECT_EQ(state.Moon.Centuries, t1900);
-    EXPECT_EQ(state.Sun.CenturiesJ2000, t2000);
+    EXPECT_EQ(JulianCenturiesFrom1900(state.Current.JD), t1900);
+    EXPECT_EQ(JulianCenturiesFromJ2000(state.Current.JD), t2000);
+    EXPECT_EQ(state.Moon.Longitude, moonLongitude);
+    EXPECT_EQ(state.Sun.Longitude, sunLongitude);
   };
   expectEpochs("the calculation");
   // The Sun and the Moon run again after the planets, as a caller of a single routine may.
