@@ -10,7 +10,7 @@
 
 namespace engine {
 
-constexpr double kJulianDay1900 = 2415020.0;  // 1900 January 0.5
+constexpr double kJulianDay1900 = 2415020.0;   // 1900 January 0.5
 constexpr double kJulianDayJ2000 = 2451545.0;  // 2000 January 1.5
 constexpr double kDaysPerJulianCentury = 36525.0;
 
