@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/constants.h"
+
 namespace engine {
 
 PrecessionAngles PrecessionAnglesAt(double julianDay) {
@@ -16,7 +18,7 @@ PrecessionAngles PrecessionAnglesAt(double julianDay) {
 }
 
 double MeanObliquityAt(double julianDay) {
-  const double t = (julianDay - 2451545.0) / 36525.0;
+  const double t = JulianCenturiesFromJ2000(julianDay);
   return kJ2000Obliquity - (46.815 * t + 0.00059 * t * t - 0.001813 * t * t * t) / 3600.0;
 }
 

@@ -10,13 +10,11 @@
 // date-time and the time settings (dynamical time); Mars and Jupiter's orbit use Current.JD.
 // Every shown central meridian lies in [0, 360).
 
+#include "engine/constants.h"
 #include "engine/inputs.h"
 #include "engine/records.h"
 
 namespace engine {
-
-// Light time per astronomical unit of geocentric distance, in days.
-constexpr double kLightTimeDaysPerAu = 0.0057755183;
 
 // The meridian routines' own instant: the Julian day of the local date-time, less the zone hours
 // and minutes, plus deltaT (dynamical time, as the pipeline's Current.JD). Throws

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/coordinates.h"
 #include "engine/physical.h"
 #include "engine/satellites.h"
@@ -116,7 +117,7 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
 TPlanetWork ComputePlanetPlace(int p, double julianDay, const TSunEphemeris& sun) {
   const TPlanetElementTable& el = PlanetElements;
   // Julian centuries from 1900 January 0.5, the planets' T.
-  const double t = (julianDay - 2415020.0) / 36525.0;
+  const double t = JulianCenturiesFrom1900(julianDay);
   const double t2 = t * t;
   const double t3 = t2 * t;
   {

@@ -6,6 +6,7 @@
 
 #include "core/date_time.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/pipeline.h"
 #include "engine/planets.h"
 #include "engine/sun_moon.h"
@@ -70,7 +71,7 @@ void SampleThreeDays(const CalculationInputs& inputs, TDateTime date, TThreeDayS
   for (int i = 0; i < 3; ++i, sampleDate += 1) {
     current.Instant = sampleDate;
     current.JD = core::DateTimeToJulianDate(sampleDate);
-    const double t = (current.JD - 2415020.0) / 36525.0;
+    const double t = JulianCenturiesFrom1900(current.JD);
     current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
     current.SiderealTime = Frac(current.SiderealTime0h) * 24;
     ComputeSun(scratch);
@@ -197,7 +198,7 @@ class SkyTrack {
     // Greenwich sidereal time as the three-day samples take it: the polynomial at 0 h of the day,
     // then the sidereal rate.
     day_ = std::floor(start);
-    const double t = (core::DateTimeToJulianDate(day_) - 2415020.0) / 36525.0;
+    const double t = JulianCenturiesFrom1900(core::DateTimeToJulianDate(day_));
     theta0_ = Frac(0.276919398 + 100.0021359 * t + 0.000001075 * t * t) * 360;
   }
 

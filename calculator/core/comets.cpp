@@ -11,12 +11,14 @@
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "engine/angles.h"
+#include "engine/constants.h"
 #include "satxy/vsop87.h"
 
 namespace calculator {
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kDeg = engine::kDegToRad;
 
 bool AllDigits(const std::string& text) {
   return !text.empty() &&
@@ -312,13 +314,12 @@ CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, d
   };
   // Light time: the comet is seen where it stood Delta / c earlier. A comet grazing the Sun moves
   // minutes of arc in that time; three steps bring the time well below a millisecond.
-  constexpr double kLightDaysPerAu = 0.0057755183;
   Heliocentric comet = cometAt(t);
   for (int step = 0; step < 3; ++step) {
     const double delta =
         std::sqrt((sunX + comet.x) * (sunX + comet.x) + (sunY + comet.y) * (sunY + comet.y) +
                   (sunZ + comet.z) * (sunZ + comet.z));
-    comet = cometAt(t - kLightDaysPerAu * delta);
+    comet = cometAt(t - engine::kLightTimeDaysPerAu * delta);
   }
   const double radius = comet.radius;
 

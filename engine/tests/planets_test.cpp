@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
+#include "test_support/units.h"
 
 // Counts every allocation of this test program, so a test can prove a routine makes none.
 namespace {
@@ -36,7 +37,7 @@ const CalculationInputs& DefaultInputs() {
   return inputs;
 }
 
-constexpr double kArcsec = 1.0 / 3600;
+using nltest::kArcsecondInDegrees;
 
 TEngineState StateAt(double jd) {
   TEngineState state;
@@ -70,8 +71,8 @@ TEST(ComputePlanetsTest, TextbookVenusOf20December1992) {
   TEngineState state = StateAt(2448976.5);
   ComputePlanets(DefaultInputs(), state);
   const TPlanetEphemeris& venus = state.Planets[piVenus];
-  EXPECT_NEAR(venus.RA, 21 + 4 / 60.0 + 41.45 / 3600, 150 * kArcsec / 15);
-  EXPECT_NEAR(venus.Dec, -(18 + 53 / 60.0 + 16.8 / 3600), 150 * kArcsec);
+  EXPECT_NEAR(venus.RA, 21 + 4 / 60.0 + 41.45 / 3600, 150 * kArcsecondInDegrees / 15);
+  EXPECT_NEAR(venus.Dec, -(18 + 53 / 60.0 + 16.8 / 3600), 150 * kArcsecondInDegrees);
   EXPECT_NEAR(venus.Distance, 0.910947, 1e-4);
 }
 
