@@ -2,6 +2,8 @@
 // A comet's own orbit: its place on the conic, and the precession and obliquity that refer the
 // Sun of a date to the equator of the elements (J2000).
 
+#include "engine/constants.h"
+
 namespace engine {
 
 // Precession angles zeta, z and theta from the J2000 equator to that of a date.
@@ -18,14 +20,13 @@ struct PrecessionAngles {
 PrecessionAngles PrecessionAnglesAt(double julianDay);
 constexpr double kPrecessionZetaPerCentury = 2306.2181;  // arcseconds
 
-// The obliquity of the J2000 ecliptic, to which the elements refer, and the mean obliquity of a
-// date (the Sun's true longitude is referred to the mean equinox of its date).
+// The mean obliquity of a date (the Sun's true longitude is referred to the mean equinox of its
+// date); the elements refer to the J2000 ecliptic (kJ2000Obliquity, constants.h).
 //
 // Given: a Julian day of dynamical time.
 // Returned: the mean obliquity in degrees.
 // Reference: the IAU 1976 expression in Julian centuries from J2000.0 (J. Meeus, Astronomical
 // Algorithms (1998), (22.2)).
-constexpr double kJ2000Obliquity = 23.4392911;
 double MeanObliquityAt(double julianDay);
 
 // A point of a conic: the true anomaly and the distance from the Sun.

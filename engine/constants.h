@@ -13,6 +13,8 @@ namespace engine {
 constexpr double kJulianDay1900 = 2415020.0;   // 1900 January 0.5
 constexpr double kJulianDayJ2000 = 2451545.0;  // 2000 January 1.5
 constexpr double kDaysPerJulianCentury = 36525.0;
+// The mean obliquity of the ecliptic at J2000.0, degrees (IAU 1976: 84381.448 arcseconds).
+constexpr double kJ2000Obliquity = 23.4392911;
 // Light time per astronomical unit, in days.
 constexpr double kLightTimeDaysPerAu = 0.0057755183;
 
