@@ -3,7 +3,6 @@
 // the computations it runs. Portable; it writes no window.
 
 #include "engine/coordinates.h"
-#include "engine/hooks.h"
 #include "engine/inputs.h"
 #include "engine/lunar_phases.h"
 #include "engine/physical.h"
@@ -11,6 +10,5 @@
 #include "engine/planets.h"
 #include "engine/records.h"
 #include "engine/rise_transit_set.h"
-#include "engine/routines.h"
 #include "engine/satellites.h"
 #include "engine/sun_moon.h"

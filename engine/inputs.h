@@ -2,8 +2,6 @@
 // The inputs of a calculation: a local civil date-time, the time settings and the observing site.
 // The engine reads them as they stand when it runs.
 
-#include <string>
-
 namespace engine {
 
 // A local civil date and time; a calculation takes a valid one (the caller normalises what the
@@ -24,8 +22,6 @@ struct TTimeSettings {
 struct TObserverSite {
   double Latitude = 0;   // degrees, north positive
   double Longitude = 0;  // degrees, west positive (an east longitude is negative)
-  double Altitude = 0;   // metres
-  std::string City;
 };
 
 // What one calculation reads besides the shared records.

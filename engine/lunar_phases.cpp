@@ -238,7 +238,6 @@ double NormalizeDegrees(double x) {
 }
 
 double SinDegrees(double x) { return std::sin(NormalizeDegrees(x) * kDegToRad); }
-double CosDegrees(double x) { return std::cos(NormalizeDegrees(x) * kDegToRad); }
 
 // Every date of the program is proleptic Gregorian, so the conversion is linear for all of them.
 double DateTimeToJD(TDateTime value) { return value + kJulianDayOf2000 - kDateTimeOf2000; }

@@ -16,7 +16,6 @@ namespace engine {
 // NaN or an infinity stays what it is).
 double NormalizeDegrees(double x);
 double SinDegrees(double x);
-double CosDegrees(double x);
 
 // Date-time value <-> Julian day, linear for every date (proleptic Gregorian throughout).
 double DateTimeToJD(TDateTime value);

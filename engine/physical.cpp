@@ -4,13 +4,12 @@
 
 #include "core/date_time.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/coordinates.h"
 
 namespace engine {
 
 namespace {
-
-constexpr double kJ2000 = 2451545.0;
 
 struct OwnInstant {
   double T;  // centuries from J2000.0, not corrected for light time
@@ -19,7 +18,8 @@ struct OwnInstant {
 
 OwnInstant OwnInstantFor(const CivilDateTime& local, const TTimeSettings& time, double distance) {
   const double jde = OwnJulianDay(local, time);
-  return {(jde - kJ2000) / 36525.0, jde - kLightTimeDaysPerAu * distance - kJ2000};
+  return {(jde - kJulianDayJ2000) / 36525.0,
+          jde - kLightTimeDaysPerAu * distance - kJulianDayJ2000};
 }
 
 double RaDegrees(const TPlanetWork& planet) { return planet.RA * 15.0; }
@@ -45,7 +45,7 @@ double PolePositionAngle(double poleRA, double poleDec, double raHours, double d
 }
 
 double JupiterPoleAngle(double julianDay, double raHours, double dec) {
-  const double t = (julianDay - kJ2000) / 36525.0;
+  const double t = (julianDay - kJulianDayJ2000) / 36525.0;
   return PolePositionAngle(268.05 - 0.009 * t, 64.49 + 0.003 * t, raHours, dec);
 }
 
@@ -78,7 +78,7 @@ void ComputeMarsMeridian(const CivilDateTime& local, double julianDay, const TPl
   mars.CM[1] = ReduceInto360(w - MeridianOffset(poleRA, poleDec, RaDegrees(planet), planet.Dec));
   mars.PoleAngle = PolePositionAngle(poleRA, poleDec, planet.RA, planet.Dec);
 
-  const double t = (jd - kJ2000) / 36525.0;
+  const double t = (jd - kJulianDayJ2000) / 36525.0;
   const double poleLongitude = 352.9065 + 1.1733 * t;
   const double poleLatitude = 63.2818 - 0.00394 * t;
   const double beta = planet.GeoLatitude;
@@ -88,7 +88,7 @@ void ComputeMarsMeridian(const CivilDateTime& local, double julianDay, const TPl
 }
 
 void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double& earthDec) {
-  const double d = julianDay - kJ2000;
+  const double d = julianDay - kJulianDayJ2000;
   const double v = 172.74 + 0.00111588 * d;
   const double m = ReduceTowardsZero(357.529 + 0.9856003 * d);
   const double n = ReduceTowardsZero(20.02 + 0.0830853 * d + 0.329 * SinD(v));
@@ -152,7 +152,7 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
 }
 
 void ComputePolePositionAngles(TEngineState& state) {
-  const double t = (state.Current.JD - kJ2000) / 36525.0;
+  const double t = (state.Current.JD - kJulianDayJ2000) / 36525.0;
   const TPlanetEphemeris& jupiter = state.Planets[piJupiter];
   const TPlanetEphemeris& mercury = state.Planets[piMercury];
   const TPlanetEphemeris& venus = state.Planets[piVenus];
@@ -161,39 +161,6 @@ void ComputePolePositionAngles(TEngineState& state) {
   state.Physical[piMercury].PoleAngle =
       PolePositionAngle(281.01 - 0.033 * t, 61.45 - 0.005 * t, mercury.RA, mercury.Dec);
   state.Physical[piVenus].PoleAngle = PolePositionAngle(272.76, 67.16, venus.RA, venus.Dec);
-}
-
-double PhysicalEphemerides::ComputeMercuryMeridian(const CalculationInputs& inputs,
-                                                   const TPlanetWork& mercury, TEngineState&) {
-  return engine::ComputeMercuryMeridian(inputs.DateTime, inputs.TimeSettings, mercury);
-}
-
-void PhysicalEphemerides::ComputeVenusMeridians(const CalculationInputs& inputs,
-                                                const TPlanetWork& venus, TEngineState&,
-                                                double& surface, double& cloudLayer) {
-  engine::ComputeVenusMeridians(inputs.DateTime, inputs.TimeSettings, venus, surface, cloudLayer);
-}
-
-void PhysicalEphemerides::ComputeMarsMeridian(const CalculationInputs& inputs,
-                                              const TPlanetWork& mars, TEngineState& state) {
-  engine::ComputeMarsMeridian(inputs.DateTime, state.Current.JD, mars, state.Physical[piMars]);
-}
-
-void PhysicalEphemerides::ComputeJupiterMeridians(const CalculationInputs& inputs,
-                                                  const TPlanetWork& jupiter, TEngineState& state) {
-  engine::ComputeJupiterMeridians(inputs.DateTime, inputs.TimeSettings, state.Current.JD, jupiter,
-                                  state.Physical[piJupiter], state.JupiterGeometry);
-}
-
-void PhysicalEphemerides::ComputeSaturnMeridians(const CalculationInputs& inputs,
-                                                 const TPlanetWork& saturn, TEngineState& state) {
-  engine::ComputeSaturnMeridians(inputs.DateTime, inputs.TimeSettings, state.Sun.Obliquity, saturn,
-                                 state.Physical[piSaturn]);
-}
-
-void PhysicalEphemerides::ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork&,
-                                                    TEngineState& state) {
-  engine::ComputePolePositionAngles(state);
 }
 
 }  // namespace engine

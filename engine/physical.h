@@ -4,20 +4,17 @@
 // and III), the position angles of the poles, the planetocentric declination of the Earth for
 // Mars and Jupiter and the tilt of Saturn's rings. All angles in degrees.
 //
-// The routines take the planet's geocentric place as a parameter; PhysicalEphemerides plugs them
-// into the planet loop, which passes each planet's place at its step. The meridians of
+// The routines take the planet's geocentric place as a parameter; the planet loop
+// (ShowPlanetResults) calls them with each planet's place at its step. The meridians of
 // Mercury, Venus, Jupiter and Saturn are taken at an instant of their own, built from the civil
 // date-time and the time settings (dynamical time); Mars and Jupiter's orbit use Current.JD.
 // Every shown central meridian lies in [0, 360).
 
-#include "engine/hooks.h"
+#include "engine/constants.h"
 #include "engine/inputs.h"
 #include "engine/records.h"
 
 namespace engine {
-
-// Light time per astronomical unit of geocentric distance, in days.
-constexpr double kLightTimeDaysPerAu = 0.0057755183;
 
 // The meridian routines' own instant: the Julian day of the local date-time, less the zone hours
 // and minutes, plus deltaT (dynamical time, as the pipeline's Current.JD). Throws
@@ -65,23 +62,5 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
 // planet loop a later planet's entry still holds the previous calculation's position; after
 // Saturn's step all three are current.
 void ComputePolePositionAngles(TEngineState& state);
-
-// The routines above as the planet loop's hooks, reading the civil date-time of the inputs. Keeps
-// no state.
-class PhysicalEphemerides final : public PhysicalEphemerisHooks {
- public:
-  double ComputeMercuryMeridian(const CalculationInputs& inputs, const TPlanetWork& mercury,
-                                TEngineState& state) override;
-  void ComputeVenusMeridians(const CalculationInputs& inputs, const TPlanetWork& venus,
-                             TEngineState& state, double& surface, double& cloudLayer) override;
-  void ComputeMarsMeridian(const CalculationInputs& inputs, const TPlanetWork& mars,
-                           TEngineState& state) override;
-  void ComputeJupiterMeridians(const CalculationInputs& inputs, const TPlanetWork& jupiter,
-                               TEngineState& state) override;
-  void ComputeSaturnMeridians(const CalculationInputs& inputs, const TPlanetWork& saturn,
-                              TEngineState& state) override;
-  void ComputePolePositionAngles(const CalculationInputs& inputs, const TPlanetWork& planet,
-                                 TEngineState& state) override;
-};
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 #include "core/error.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/planets.h"
 #include "engine/sun_moon.h"
 
@@ -30,7 +31,7 @@ double ComputeAltitude(double siderealTime, double ra, double dec, double longit
   return AsinD(x);
 }
 
-void Calculate(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks) {
+void Calculate(const CalculationInputs& inputs, TEngineState& state, SatxyFunction satxyfm) {
   const CivilDateTime& local = inputs.DateTime;
   const int year = local.Year;
   const int month = local.Month;
@@ -64,7 +65,7 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
   current.JD = core::DateTimeToJulianDate(current.Instant);
 
   // Julian centuries of the sidereal base from 1900 January 0.5.
-  const double baseCenturies = (current.SiderealBaseJD - 2415020.0) / 36525.0;
+  const double baseCenturies = JulianCenturiesFrom1900(current.SiderealBaseJD);
   current.SiderealTime0h =
       0.276919398 + 100.0021359 * baseCenturies + 0.000001075 * baseCenturies * baseCenturies;
   current.SiderealTime = Frac(current.SiderealTime0h) * 24 +
@@ -72,10 +73,8 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, const Engin
 
   ComputeSun(state);
   ComputeMoon(inputs, state);
-  ComputePlanets(inputs, state, hooks);
-  if (hooks.Satellites != nullptr) {
-    hooks.Satellites->PlaceMarsSaturnSatellites(inputs, state, current.JD);
-  }
+  ComputePlanets(inputs, state);
+  PlaceMarsSaturnSatellites(year, current.JD, satxyfm, state);
 
   const TObserverSite& observer = inputs.Observer;
   for (int body = 0; body < kBodyCount; ++body) {

@@ -4,7 +4,10 @@
 
 #include "core/number_text.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/coordinates.h"
+#include "engine/physical.h"
+#include "engine/satellites.h"
 
 namespace engine {
 
@@ -76,6 +79,8 @@ double Polynomial(const double (&c)[4], double t, double t2, double t3) {
 // L, the perihelion, the node and M are reduced only above 360; negative values stay.
 double ReduceAbove360(double x) { return x > 360 ? x - 360 * std::trunc(x / 360) : x; }
 
+}  // namespace
+
 double MagnitudePhaseTerm(int planet, double i, double saturnRingTilt) {
   switch (planet) {
     case piMercury:
@@ -94,8 +99,6 @@ double MagnitudePhaseTerm(int planet, double i, double saturnRingTilt) {
   }
 }
 
-}  // namespace
-
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
   const double m = std::fmod(meanAnomaly, 360.0);
   const double eDegrees = eccentricity * 57.29577951308232;
@@ -111,16 +114,13 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
   return {e, iterations};
 }
 
-void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
-                    const EngineHooks& hooks) {
-  const TSunEphemeris& sun = state.Sun;
+TPlanetWork ComputePlanetPlace(int p, double julianDay, const TSunEphemeris& sun) {
   const TPlanetElementTable& el = PlanetElements;
   // Julian centuries from 1900 January 0.5, the planets' T.
-  const double t = (state.Current.JD - 2415020.0) / 36525.0;
+  const double t = JulianCenturiesFrom1900(julianDay);
   const double t2 = t * t;
   const double t3 = t2 * t;
-
-  for (int p = 0; p < kPlanetCount; ++p) {
+  {
     TPlanetWork w;
     w.Index = p;
 
@@ -161,21 +161,30 @@ void ComputePlanets(const CalculationInputs& inputs, TEngineState& state,
     const TEquatorial equatorial = EclipticToEquatorial(lambda, beta, epsilon);
     w.RA = RightAscensionHours(equatorial.RightAscension);
     w.Dec = equatorial.Declination;
-
-    ShowPlanetResults(inputs, w, state, hooks);
+    return w;
   }
 }
 
-void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& w, TEngineState& state,
-                       const EngineHooks& hooks) {
+void ComputePlanets(const CalculationInputs& inputs, TEngineState& state) {
+  for (int p = 0; p < kPlanetCount; ++p) {
+    ShowPlanetResults(inputs, ComputePlanetPlace(p, state.Current.JD, state.Sun), state);
+  }
+}
+
+void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& w, TEngineState& state) {
   const TSunEphemeris& sun = state.Sun;
+  const CivilDateTime& local = inputs.DateTime;
+  const TTimeSettings& time = inputs.TimeSettings;
   const int p = w.Index;
   TPlanetEphemeris& planet = state.Planets[p];
-  PhysicalEphemerisHooks* physical = hooks.Physical;
 
-  if (physical != nullptr) {
-    if (p == piJupiter) physical->ComputeJupiterMeridians(inputs, w, state);
-    if (p == piSaturn) physical->ComputeSaturnMeridians(inputs, w, state);
+  if (p == piJupiter) {
+    ComputeJupiterMeridians(local, time, state.Current.JD, w, state.Physical[piJupiter],
+                            state.JupiterGeometry);
+  }
+  // Before the magnitude, which takes the ring tilt.
+  if (p == piSaturn) {
+    ComputeSaturnMeridians(local, time, sun.Obliquity, w, state.Physical[piSaturn]);
   }
 
   planet.Longitude = w.GeoLongitude;
@@ -185,7 +194,7 @@ void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& w, TE
   const double delta = w.Distance;
   planet.Distance = delta;
 
-  if (physical != nullptr && p == piMars) physical->ComputeMarsMeridian(inputs, w, state);
+  if (p == piMars) ComputeMarsMeridian(local, state.Current.JD, w, state.Physical[piMars]);
 
   const double diameter =
       p == piSaturn ? kSaturnDiameterAt1Au / delta
@@ -206,21 +215,22 @@ void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& w, TE
 
   planet.LimbAngle = BrightLimbAngle(sun.RA * 15, sun.Dec, w.RA * 15, w.Dec);
 
-  if (physical != nullptr && p == piMercury) {
-    state.Physical[piMercury].CM[1] = physical->ComputeMercuryMeridian(inputs, w, state);
-  }
-  if (physical != nullptr && p == piVenus) {
+  if (p == piMercury) state.Physical[piMercury].CM[1] = ComputeMercuryMeridian(local, time, w);
+  if (p == piVenus) {
     TPhysicalEphemeris& venus = state.Physical[piVenus];
-    physical->ComputeVenusMeridians(inputs, w, state, venus.CM[1], venus.CM[2]);
+    ComputeVenusMeridians(local, time, w, venus.CM[1], venus.CM[2]);
   }
-  if (p == piJupiter && inputs.JupiterPageActive && hooks.Satellites != nullptr) {
-    hooks.Satellites->PlaceGalileanSatellites(inputs, w, state);
+  // Turned by Jupiter's pole angle for this place at Current.JD: the angle
+  // ComputePolePositionAngles stores below.
+  if (p == piJupiter && inputs.JupiterPageActive) {
+    PlaceGalileanSatellites(state.JupiterGeometry, state.Physical[piJupiter].EarthDec,
+                            JupiterPoleAngle(state.Current.JD, w.RA, w.Dec), state.Satellites);
   }
 
   planet.RA = w.RA;
   planet.Dec = w.Dec;
 
-  if (physical != nullptr) physical->ComputePolePositionAngles(inputs, w, state);
+  ComputePolePositionAngles(state);
 }
 
 }  // namespace engine

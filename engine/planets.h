@@ -2,7 +2,6 @@
 // Mercury to Saturn from mean orbital elements (polynomials in centuries from 1900 January 0.5)
 // and Kepler's equation; no perturbations, aberration, nutation or light time.
 
-#include "engine/hooks.h"
 #include "engine/inputs.h"
 #include "engine/records.h"
 
@@ -31,14 +30,24 @@ constexpr int kMaxKeplerIterations = 100;
 // spacing of doubles is coarser than the stop test and the loop would never end.
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity);
 
+// The geocentric place of planet p (TPlanetIndex) at julianDay from its mean elements: the
+// elements, the heliocentric and the geocentric place (ecliptic, then RA in hours and Dec with
+// the Sun's obliquity). Reads sun.Longitude, Distance and Obliquity.
+TPlanetWork ComputePlanetPlace(int p, double julianDay, const TSunEphemeris& sun);
+
 // The five planets in TPlanetIndex order; for each, its place is computed and ShowPlanetResults
 // runs. Reads Current.JD and Sun (Longitude, Distance, Obliquity, RA, Dec). Allocates nothing.
-void ComputePlanets(const CalculationInputs& inputs, TEngineState& state, const EngineHooks& hooks);
+void ComputePlanets(const CalculationInputs& inputs, TEngineState& state);
 
-// The step of the planet `planet` (its place, planet.Index): the record Planets[p], and the
-// physical-ephemeris and satellite hooks at their place, given that place. Writes no label and
-// no plot point (Noctilane makes those from the records).
+// The step of the planet `planet` (its place, planet.Index): the record Planets[p], the
+// physical ephemerides (physical.h) given that place, and Jupiter's Galilean satellites while
+// inputs.JupiterPageActive. Writes no label and no plot point (Noctilane makes those from the
+// records).
 void ShowPlanetResults(const CalculationInputs& inputs, const TPlanetWork& planet,
-                       TEngineState& state, const EngineHooks& hooks);
+                       TEngineState& state);
+
+// The phase and constant terms of planet p's magnitude (added to 5 log10(r delta)) for the
+// phase angle i in degrees; Saturn's take the tilt of its rings towards the Earth (degrees).
+double MagnitudePhaseTerm(int planet, double i, double saturnRingTilt);
 
 }  // namespace engine

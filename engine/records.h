@@ -40,10 +40,9 @@ struct TEphemerisInstant {
 };
 
 struct TSunEphemeris {
-  double CenturiesJ2000 = 0;  // Julian centuries of Current.JD from J2000.0 (JD 2451545)
-  double Longitude = 0;       // true geometric longitude L0 + C
-  double Distance = 0;        // AU
-  double RA = 0;              // hours, 0 <= RA < 24
+  double Longitude = 0;  // true geometric longitude L0 + C
+  double Distance = 0;   // AU
+  double RA = 0;         // hours, 0 <= RA < 24
   double Dec = 0;
   double Obliquity = 0;
   double ApparentLongitude = 0;
@@ -67,16 +66,11 @@ struct TMoonEphemeris {
   double LibrationLat = 0;
   double Longitude = 0;  // not reduced
   double Latitude = 0;
-  double Centuries = 0;  // Julian centuries of Current.JD from 1900 January 0.5
   double MeanLongitude = 0;
-  double SunMeanAnomaly = 0;
   double MeanAnomaly = 0;
-  double MeanElongation = 0;
   double ArgLatitude = 0;
   double Node = 0;
-  double EccentricityFactor = 0;
   double LatitudeSum = 0;
-  double SunElongation = 0;
 };
 
 // The lunar phases found around the instant, as date-time values of the entered civil time (the
@@ -174,8 +168,8 @@ struct TSatelliteScene {
   // library failed, is not bound, or the year lies outside its years: the spheres are then hidden.
   bool MarsPlaced = false;
   bool SaturnPlaced = false;
-  // The last calculation's year lies outside 1997..2020; the library was not called and the
-  // Mars and Saturn satellite options were switched off.
+  // The last calculation's year lies outside 1997..2020; the library was not called. The main
+  // window then switches the Mars and Saturn satellite options off.
   bool OutsideLibraryYears = false;
 };
 

@@ -6,7 +6,7 @@
 
 #include "core/date_time.h"
 #include "engine/angles.h"
-#include "engine/hooks.h"
+#include "engine/constants.h"
 #include "engine/pipeline.h"
 #include "engine/planets.h"
 #include "engine/sun_moon.h"
@@ -51,23 +51,6 @@ double FloatSign(double x) { return x >= 0 ? 1.0 : -1.0; }
 
 double FloatMod(double x, double m) { return x - m * std::trunc(x / m); }
 
-std::string FormatHoursMinutes(double hours) {
-  if (!std::isfinite(hours) || std::fabs(hours) >= 1e9) return std::string(kNoEventText);
-  double hh = std::trunc(hours);
-  double mm = std::fabs(hours - hh) * 60;
-  if (mm >= 59.99) {
-    hh += FloatSign(hours);
-    mm = 0;
-  }
-  double mi = std::trunc(mm);
-  const double s = (mm - mi) * 60;
-  if (s >= 59.5) mi += 1;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lldh%02lldm", static_cast<long long>(std::fabs(hh)),
-                static_cast<long long>(mi));
-  return text;
-}
-
 double StandardAltitude(int bodyCode, double moonParallax) {
   switch (bodyCode) {
     case 6:
@@ -88,12 +71,12 @@ void SampleThreeDays(const CalculationInputs& inputs, TDateTime date, TThreeDayS
   for (int i = 0; i < 3; ++i, sampleDate += 1) {
     current.Instant = sampleDate;
     current.JD = core::DateTimeToJulianDate(sampleDate);
-    const double t = (current.JD - 2415020.0) / 36525.0;
+    const double t = JulianCenturiesFrom1900(current.JD);
     current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
     current.SiderealTime = Frac(current.SiderealTime0h) * 24;
     ComputeSun(scratch);
     ComputeMoon(inputs, scratch);
-    ComputePlanets(inputs, scratch, EngineHooks{});
+    ComputePlanets(inputs, scratch);
 
     samples.RA[biSun][i] = scratch.Sun.RA;
     samples.Dec[biSun][i] = scratch.Sun.Dec;
@@ -198,7 +181,7 @@ class SkyTrack {
       scratch.Current.JD = core::DateTimeToJulianDate(scratch.Current.Instant);
       ComputeSun(scratch);
       ComputeMoon(inputs, scratch);
-      ComputePlanets(inputs, scratch, EngineHooks{});
+      ComputePlanets(inputs, scratch);
       for (int body = 0; body < kBodyCount; ++body) {
         const double ra = body == biSun    ? scratch.Sun.RA
                           : body == biMoon ? scratch.Moon.RA
@@ -215,7 +198,7 @@ class SkyTrack {
     // Greenwich sidereal time as the three-day samples take it: the polynomial at 0 h of the day,
     // then the sidereal rate.
     day_ = std::floor(start);
-    const double t = (core::DateTimeToJulianDate(day_) - 2415020.0) / 36525.0;
+    const double t = JulianCenturiesFrom1900(core::DateTimeToJulianDate(day_));
     theta0_ = Frac(0.276919398 + 100.0021359 * t + 0.000001075 * t * t) * 360;
   }
 
@@ -391,8 +374,6 @@ TRiseTransitSetTable ComputeRiseTransitSetTable(const CalculationInputs& inputs,
     for (int column = 0; column < 3; ++column) {
       row.HasEvent[column] = found[column];
       row.Shown[column] = found[column] ? hours[column] : 0.0;
-      row.Cells[column] =
-          found[column] ? FormatHoursMinutes(row.Shown[column]) : std::string(kNoEventText);
     }
     table.RiseTransitSet = row.Events;
   }

@@ -26,9 +26,6 @@ namespace engine {
 constexpr int kRiseSetBodyCodeCount = 7;
 TBodyIndex BodyOfRiseSetCode(int bodyCode);
 
-// The grid's text of an event that does not take place on the day: twelve hyphens.
-constexpr std::string_view kNoEventText = "------------";
-
 // The record of the last body computed: times in hours of universal time of the sampled day.
 struct TRiseTransitSet {
   double SampleDate = 0;  // date-time of the last sample (0 h of the day after)
@@ -75,10 +72,6 @@ double Interpolate3(double n, double y1, double y2, double y3);
 double FloatSign(double x);
 // x - m * Trunc(x / m).
 double FloatMod(double x, double m);
-// "HHhMMm": whole hours and minutes, the minutes carried up from 59.99 and from 59.5 seconds; the
-// sign is not shown. Not a finite number of reasonable size: the twelve hyphens.
-std::string FormatHoursMinutes(double hours);
-
 // The three events of one body at a site (latitude north positive, longitude west positive,
 // degrees), deltaT in seconds. A body that does not cross its standard altitude on the day, a site
 // on a pole, or an event whose correction would divide by zero gets no time for the events
@@ -95,12 +88,12 @@ TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitu
 // event that does not happen in the day, or any on a pole, is not set.
 TRiseTransitSet ComputeDayEvents(const CalculationInputs& inputs, TDateTime start, int bodyCode);
 
-// One row of the grid: columns 1 to 3 are rise, transit and set.
+// One row of the grid: columns 1 to 3 are rise, transit and set (their texts:
+// calculator::RiseTransitSetCells).
 struct TRiseTransitSetRow {
-  TRiseTransitSet Events;            // hours from the table's Start
-  std::array<double, 3> Shown{};     // the shown hours (local time when asked), 0 <= value < 24
-  std::array<bool, 3> HasEvent{};    // rise, transit, set
-  std::array<std::string, 3> Cells;  // "HHhMMm" or the twelve hyphens
+  TRiseTransitSet Events;          // hours from the table's Start
+  std::array<double, 3> Shown{};   // the shown hours (local time when asked), 0 <= value < 24
+  std::array<bool, 3> HasEvent{};  // rise, transit, set
 };
 
 struct TRiseTransitSetTable {

@@ -96,20 +96,4 @@ bool PlaceMarsSaturnSatellites(int year, double julianDay, SatxyFunction satxyfm
   return true;
 }
 
-void SatellitePlacement::PlaceGalileanSatellites(const CalculationInputs&,
-                                                 const TPlanetWork& jupiter, TEngineState& state) {
-  engine::PlaceGalileanSatellites(state.JupiterGeometry, state.Physical[piJupiter].EarthDec,
-                                  JupiterPoleAngle(state.Current.JD, jupiter.RA, jupiter.Dec),
-                                  state.Satellites);
-}
-
-void SatellitePlacement::PlaceMarsSaturnSatellites(const CalculationInputs& inputs,
-                                                   TEngineState& state, double julianDay) {
-  const int year = inputs.DateTime.Year;
-  if (!engine::PlaceMarsSaturnSatellites(year, julianDay, Satxyfm, state) &&
-      ClearSatelliteOptions) {
-    ClearSatelliteOptions();
-  }
-}
-
 }  // namespace engine

@@ -4,9 +4,7 @@
 // satellite library's Satxyfm.
 
 #include <array>
-#include <functional>
 
-#include "engine/hooks.h"
 #include "engine/inputs.h"
 #include "engine/records.h"
 
@@ -42,32 +40,14 @@ void PlaceGalileanSatellites(const TJupiterGeometry& geometry, double earthDec, 
                              TSatelliteScene& scene);
 
 // The satellites of Mars and Saturn at julianDay for the civil date's year. Outside 1997..2020
-// the library is not called, both planets' satellites are marked not placed (positions kept) and
-// the result is false: the caller switches the Mars and Saturn satellite options off. Otherwise
+// the library is not called, both planets' satellites are marked not placed (positions kept),
+// scene.OutsideLibraryYears is set and the result is false: the program then switches the Mars
+// and Saturn satellite options off. Otherwise
 // two calls per planet (julianDay and 0.02 day later); a planet whose call fails, whose library
 // is not bound, or whose apparent diameter is not positive is marked not placed and keeps its
 // previous positions. Positions: x = -X/D, y = Y/D (D the apparent diameter in arcseconds, the
 // globe having a diameter of 1), z = -1 behind the planet, +1 in front.
 bool PlaceMarsSaturnSatellites(int year, double julianDay, SatxyFunction satxyfm,
                                TEngineState& state);
-
-// The routines above as the calculation's hooks.
-class SatellitePlacement final : public SatelliteHooks {
- public:
-  explicit SatellitePlacement(SatxyFunction satxyfm = nullptr) : Satxyfm(satxyfm) {}
-
-  // Turned by Jupiter's pole angle for `jupiter` (its place in this calculation's step) at
-  // Current.JD: the angle ComputePolePositionAngles stores after the step.
-  void PlaceGalileanSatellites(const CalculationInputs& inputs, const TPlanetWork& jupiter,
-                               TEngineState& state) override;
-  void PlaceMarsSaturnSatellites(const CalculationInputs& inputs, TEngineState& state,
-                                 double julianDay) override;
-
-  // Null until the program binds the library: the Mars and Saturn satellites stay hidden.
-  SatxyFunction Satxyfm = nullptr;
-  // Run when a calculation's year lies outside the library's years: the settings window unchecks
-  // its Mars and Saturn satellite options (their handlers hide the spheres).
-  std::function<void()> ClearSatelliteOptions;
-};
 
 }  // namespace engine

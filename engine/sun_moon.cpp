@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/coordinates.h"
 #include "engine/lunar_phases.h"
 
@@ -183,10 +184,9 @@ void ComputeSun(TEngineState& state) {
   TEphemerisInstant& current = state.Current;
   TSunEphemeris& sun = state.Sun;
 
-  const double t = (current.JD - 2451545.0) / 36525.0;
+  const double t = JulianCenturiesFromJ2000(current.JD);
   const double t2 = t * t;
   const double t3 = t2 * t;
-  sun.CenturiesJ2000 = t;
 
   sun.MeanLongitude = ReduceInto360(280.46645 + 36000.76983 * t + 0.0003032 * t2);
   sun.MeanAnomaly = ReduceTowardsZero(357.5291 + 35999.0503 * t - 0.0001559 * t2 - 0.00000048 * t3);
@@ -220,10 +220,9 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   const TDateTime reference = current.Instant + inputs.TimeSettings.TimeZoneHours / 1440.0;
   state.PhaseDates.LastNewMoon = PhaseAtOrBefore(mpNewMoon, reference, &state.Lunations);
 
-  const double t = (current.JD - 2415020.0) / 36525.0;
+  const double t = JulianCenturiesFrom1900(current.JD);
   const double t2 = t * t;
   const double t3 = t2 * t;
-  moon.Centuries = t;
 
   double lPrime = ReduceTowardsZero(270.434164 + 481267.8831 * t - 0.001133 * t2 + 0.0000019 * t3);
   double m = ReduceTowardsZero(358.475833 + 35999.0498 * t - 0.00015 * t2 - 0.0000033 * t3);
@@ -242,14 +241,11 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   d += 0.002011 * a + 0.003964 * v + 0.001964 * s;
   f += 0.003964 * v - 0.024691 * s - 0.004328 * SinD(omega + 275.05 - 2.3 * t);
   moon.MeanLongitude = lPrime;
-  moon.SunMeanAnomaly = m;
   moon.MeanAnomaly = mPrime;
-  moon.MeanElongation = d;
   moon.ArgLatitude = f;
   moon.Node = omega;
 
   const double e = 1 - 0.002495 * t - 0.00000752 * t2;
-  moon.EccentricityFactor = e;
 
   const SeriesAngles angles{AngleMultiples(d), AngleMultiples(m), AngleMultiples(mPrime),
                             AngleMultiples(f)};
@@ -270,7 +266,6 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
 
   const double x = CosD(beta) * CosD(lambda - sun.Longitude);
   const double psi = Atan2D(std::sqrt(std::max(0.0, 1 - x * x)), x);
-  moon.SunElongation = psi;
   moon.PhaseAngle =
       180 - psi - 0.01468 * SinD(psi) * (1 - 0.0549 * SinD(mPrime)) / (1 - 0.0167 * SinD(m));
   moon.Illumination = (1 + CosD(moon.PhaseAngle)) / 2;

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-// Reads Current.JD; writes Sun (with its T from J2000.0, Sun.CenturiesJ2000). Runs before the
+// Reads Current.JD; writes Sun (its T counted from J2000.0). Runs before the
 // Moon and the planets, which read Sun of the same instant.
 void ComputeSun(TEngineState& state);
 
-// Reads Current.JD, Current.Instant, the zone hours and Sun; writes Moon (with its T from 1900,
-// Moon.Centuries) and PhaseDates.
+// Reads Current.JD, Current.Instant, the zone hours and Sun; writes Moon (its T counted from 1900)
+// and PhaseDates.
 void ComputeMoon(const CalculationInputs& inputs, TEngineState& state);
 
 // Optical libration; t in centuries from 1900 January 0.5, angles in degrees. `latitude` is the

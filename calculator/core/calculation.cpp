@@ -18,17 +18,16 @@ engine::CalculationInputs TCalculatorInputs::EngineInputs() const {
   return inputs;
 }
 
-void Calculate(TCalculatorInputs& inputs, TCalculatorState& state,
-               const engine::EngineHooks& hooks) {
+void Calculate(TCalculatorInputs& inputs, TCalculatorState& state, engine::SatxyFunction satxyfm) {
   NormalizeDateFields(inputs.Fields);
   try {
-    engine::Calculate(inputs.EngineInputs(), state, hooks);
+    engine::Calculate(inputs.EngineInputs(), state, satxyfm);
   } catch (...) {
     // A later step failed: what the steps before it computed is shown.
-    WriteCalculationResults(state, hooks);
+    WriteCalculationResults(state);
     throw;
   }
-  WriteCalculationResults(state, hooks);
+  WriteCalculationResults(state);
 }
 
 engine::TRiseTransitSetTable ComputeRiseTransitSetTable(const TCalculatorInputs& inputs,

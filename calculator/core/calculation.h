@@ -7,9 +7,9 @@
 #include "calculator/core/date_time_fields.h"
 #include "calculator/core/language_texts.h"
 #include "core/city_list.h"
-#include "engine/hooks.h"
 #include "engine/inputs.h"
 #include "engine/rise_transit_set.h"
+#include "engine/satellites.h"
 
 namespace calculator {
 
@@ -28,8 +28,8 @@ struct TCalculatorInputs {
 // "&Calculer": normalises the fields (they may change, an impossible date moves forward), runs
 // the engine's calculation on them, then writes the labels' numbers and the plot points from its
 // records (WriteCalculationResults; also when a later step throws, before the error goes on).
-void Calculate(TCalculatorInputs& inputs, TCalculatorState& state,
-               const engine::EngineHooks& hooks);
+// satxyfm is the satellite library's function, null when it is missing (engine::Calculate).
+void Calculate(TCalculatorInputs& inputs, TCalculatorState& state, engine::SatxyFunction satxyfm);
 
 // The rise/transit/set table for the date of the fields (an impossible date moves forward as the
 // calculation moves it, on a copy: the fields stay as they are).

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calculator/core/calculation.h"
-#include "engine/hooks.h"
+#include "engine/comet_orbit.h"
 #include "engine/records.h"
 
 namespace calculator {
@@ -119,19 +119,6 @@ bool IsUsableOrbit(const CometOrbit& orbit);
 // False with the message for the first text that is not a number, or for a q or e out of range.
 bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error);
 
-// Precession angles zeta, z and theta in degrees for a Julian day (epoch 2000 formula, T in
-// tropical centuries from 2451544.533).
-struct PrecessionAngles {
-  double Zeta = 0, Z = 0, Theta = 0;
-};
-PrecessionAngles PrecessionAnglesAt(double julianDay);
-constexpr double kPrecessionZetaPerCentury = 2306.2181;  // arcseconds
-
-// The obliquity of the J2000 ecliptic, to which the elements refer, and the mean obliquity of a
-// date (the Sun's true longitude is referred to the mean equinox of its date), degrees.
-constexpr double kJ2000Obliquity = 23.4392911;
-double MeanObliquityAt(double julianDay);
-
 // What one day of the table takes from the calculation of that day: the Sun's true longitude
 // (mean equinox of the date) and distance, and the instant; the table also sets the Sun as seen
 // from the Earth by a full theory of the Earth (EarthToSun), which is then taken instead of the
@@ -163,17 +150,6 @@ struct CometPosition {
   double Phase = 0;        // degrees
   double Magnitude = 0;
 };
-
-// A point of a conic: the true anomaly and the distance from the Sun.
-struct ConicPoint {
-  double TrueAnomaly = 0;  // radians
-  double Radius = 0;       // AU
-};
-// The comet `t` days after perihelion on the conic of perihelion distance q (AU) and eccentricity
-// e, by Kepler's equation in universal variables (Stumpff functions): one equation for the
-// ellipse, the parabola and the hyperbola, exact as e passes through 1, where the separate forms
-// lose their digits. An ellipse's t is first brought within half a period of its perihelion.
-ConicPoint PointOnConic(double q, double e, double t);
 
 // The comet `t` days after perihelion (negative before), on its conic, as seen from the Earth at
 // that instant: right ascension and declination referred to the J2000 equator, like the elements

@@ -1,5 +1,6 @@
 #include "calculator/core/result_texts.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/date_time.h"
@@ -182,6 +183,32 @@ std::string FormatPhaseDate(double dateTime, const MonthNames& months) {
   std::snprintf(year, sizeof year, "%04d", parts.year);
   text += year;
   return text;
+}
+
+std::string FormatHoursMinutes(double hours) {
+  if (!std::isfinite(hours) || std::fabs(hours) >= 1e9) return std::string(kNoEventText);
+  double hh = std::trunc(hours);
+  double mm = std::fabs(hours - hh) * 60;
+  if (mm >= 59.99) {
+    hh += hours >= 0 ? 1.0 : -1.0;
+    mm = 0;
+  }
+  double mi = std::trunc(mm);
+  const double s = (mm - mi) * 60;
+  if (s >= 59.5) mi += 1;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lldh%02lldm", static_cast<long long>(std::fabs(hh)),
+                static_cast<long long>(mi));
+  return text;
+}
+
+std::array<std::string, 3> RiseTransitSetCells(const engine::TRiseTransitSetRow& row) {
+  std::array<std::string, 3> cells;
+  for (std::size_t column = 0; column < cells.size(); ++column) {
+    cells[column] =
+        row.HasEvent[column] ? FormatHoursMinutes(row.Shown[column]) : std::string(kNoEventText);
+  }
+  return cells;
 }
 
 }  // namespace calculator

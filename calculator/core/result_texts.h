@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/rise_transit_set.h"
+
 namespace calculator {
 
 // The translated prefixes of the result texts; empty until a language is loaded, so the texts then
@@ -106,5 +108,17 @@ class ResultTexts {
 
 // "hh:nn,  d mmmm yyyy" (two blanks after the comma, the month's full name).
 std::string FormatPhaseDate(double dateTime, const MonthNames& months);
+
+// The rise/transit/set grid's text of an event that does not take place on the day: twelve
+// hyphens.
+constexpr std::string_view kNoEventText = "------------";
+
+// "HHhMMm": whole hours and minutes, the minutes carried up from 59.99 and from 59.5 seconds; the
+// sign is not shown. Not a finite number of reasonable size: the twelve hyphens.
+std::string FormatHoursMinutes(double hours);
+
+// The three cells of a rise/transit/set row: its shown hours, or the hyphens where the event does
+// not take place.
+std::array<std::string, 3> RiseTransitSetCells(const engine::TRiseTransitSetRow& row);
 
 }  // namespace calculator

@@ -152,11 +152,11 @@ void WriteInstantAndAltitudes(TCalculatorState& state) {
   for (const AltitudeLabel& a : kAltitudeLabels) texts.Write(a.label, state.BodyAltitude[a.body]);
 }
 
-void WriteCalculationResults(TCalculatorState& state, const engine::EngineHooks& hooks) {
+void WriteCalculationResults(TCalculatorState& state) {
   WriteInstantAndAltitudes(state);
   WriteSunAndMoonResults(state);
   WritePlanetResults(state);
-  if (hooks.Physical != nullptr) WriteMeridianResults(state);
+  WriteMeridianResults(state);
   WriteHeliocentricPlotPoints(state);
 }
 

@@ -4,7 +4,6 @@
 // points of the heliocentric plots in pixels. The engine computes records only.
 
 #include "calculator/core/calculator_state.h"
-#include "engine/hooks.h"
 
 namespace calculator {
 
@@ -32,7 +31,7 @@ void WriteMeridianResults(TCalculatorState& state);
 // plot holds Mercury, Venus, the Earth and Mars.
 void WriteHeliocentricPlotPoints(TCalculatorState& state);
 
-// All of the above for a calculation run with `hooks`.
-void WriteCalculationResults(TCalculatorState& state, const engine::EngineHooks& hooks);
+// All of the above, after every calculation.
+void WriteCalculationResults(TCalculatorState& state);
 
 }  // namespace calculator

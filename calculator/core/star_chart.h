@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/constants.h"
+
 namespace calculator {
 
 // The picture's size as designed; the chart (993 x 377) stretches it over its whole area.
 constexpr int kStarChartWidth = 965;
 constexpr int kStarChartHeight = 354;
-constexpr double kStarChartMaxDec = 60;         // degrees, top edge (the bottom is -60)
-constexpr double kStarChartFaintest = 5.0;      // magnitude of the faintest star drawn
-constexpr double kEclipticObliquity = 23.4393;  // J2000, degrees
+constexpr double kStarChartMaxDec = 60;     // degrees, top edge (the bottom is -60)
+constexpr double kStarChartFaintest = 5.0;  // magnitude of the faintest star drawn
+constexpr double kEclipticObliquity = engine::kJ2000Obliquity;  // J2000, degrees
 
 struct TChartPosition {
   double X;  // pixels from the left edge

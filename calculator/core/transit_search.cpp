@@ -107,17 +107,11 @@ void TransitSearch(const TTransitRequest& request, TCalculatorInputs& inputs,
 }
 
 TransitMeridianFunction EngineTransitMeridian() {
-  struct Engine {
-    engine::TEngineState state;
-    engine::PhysicalEphemerides physical;
-  };
-  auto shared = std::make_shared<Engine>();
-  return [shared](const TCalculatorInputs& inputs, TransitPlanet planet, int system) {
-    engine::EngineHooks hooks;
-    hooks.Physical = &shared->physical;
-    engine::Calculate(inputs.EngineInputs(), shared->state, hooks);
+  auto state = std::make_shared<engine::TEngineState>();
+  return [state](const TCalculatorInputs& inputs, TransitPlanet planet, int system) {
+    engine::Calculate(inputs.EngineInputs(), *state, nullptr);
     const int index = planet == TransitPlanet::Jupiter ? engine::piJupiter : engine::piSaturn;
-    return shared->state.Physical[index].CM[system];
+    return state->Physical[index].CM[system];
   };
 }
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/routines.h"
-
 namespace scene {
 
 using calculator::TGlobeView;
@@ -221,12 +219,10 @@ bool FindGalileanShadow(calculator::TCalculatorInputs& inputs,
                         std::string& satellite) {
   std::array<TScene, calculator::kGlobeViewCount> scenes = MakeGlobeScenes();
   inputs.JupiterPageActive = true;  // the satellites are placed only for the Jupiter page
-  // The engine's own routines: the Galilean satellites need no satellite library.
-  engine::EngineRoutines routines;
   for (int i = 0; i <= maxSteps; ++i) {
     if (i > 0) calculator::ApplyAnimationStep(inputs.Fields, step);
     calculator::TCalculatorState state;
-    calculator::Calculate(inputs, state, routines.Hooks());
+    calculator::Calculate(inputs, state, nullptr);
     calculator::TViewOrientation orientation;
     calculator::OrientJupiterScene(state, calculator::TOrientationOptions{}, orientation);
     ApplyOrientation(scenes[calculator::gvJupiter], calculator::gvJupiter, orientation);

@@ -63,7 +63,7 @@ TEST(CalculationTest, CalculationNormalisesTheFieldsItReads) {
   TCalculatorInputs inputs;
   SetFields(inputs.Fields, 31, 4, 2007, 21, 30, 0);
   calculator::TCalculatorState state;
-  Calculate(inputs, state, engine::EngineHooks{});
+  Calculate(inputs, state, nullptr);
   EXPECT_EQ(inputs.Fields.Value(F::jour), 1);
   EXPECT_EQ(inputs.Fields.Value(F::mois), 5);
   EXPECT_EQ(inputs.Fields.Value(F::HH), 21);

@@ -168,17 +168,6 @@ TEST(CometPositionTest, MagnitudeTakesFieldEightAsHAndNineAsK) {
   EXPECT_NEAR(p.Elongation, 0, 0.01);
 }
 
-TEST(PrecessionTest, OneCenturyGivesThePublishedGeneralPrecession) {
-  const PrecessionAngles a = PrecessionAnglesAt(kJ2000 + 36524.2199);
-  // zeta + z is the precession in right ascension (about 4612.4" + 2.8" per century squared),
-  // theta the one in declination (about 2004.3" - 0.85").
-  EXPECT_NEAR((a.Zeta + a.Z) * 3600, 4615.2, 2.0);
-  EXPECT_NEAR(a.Theta * 3600, 2003.4, 1.0);
-  const PrecessionAngles none = PrecessionAnglesAt(kJ2000);
-  EXPECT_EQ(none.Zeta, 0);
-  EXPECT_EQ(none.Theta, 0);
-}
-
 TEST(DaysSincePerihelionTest, CountsFromThePerihelionToTheInstant) {
   struct Case {
     PerihelionDate perihelion;
@@ -197,37 +186,6 @@ TEST(DaysSincePerihelionTest, CountsFromThePerihelionToTheInstant) {
         << c.day << "/" << c.month << "/" << c.year;
   }
   EXPECT_DOUBLE_EQ(PerihelionJulianDay({2000, 1, 1.5}), 2451545.0);
-}
-
-// Kepler's equation in universal variables, through e = 1 and far from perihelion: each result
-// satisfies the conic's own equation r = q (1 + e) / (1 + e cos v), and the motion is continuous
-// in e (an ellipse and a hyperbola a hair from e = 1 stand where the parabola does).
-TEST(PointOnConicTest, StaysOnTheConicForEveryEccentricity) {
-  const double eccentricities[] = {0, 0.2, 0.66, 0.967, 0.995, 0.99999, 1, 1.00001, 1.05, 3.36, 50};
-  const double days[] = {-20000, -400, -200, -5, -1e-6, 0, 1e-6, 0.5, 37, 200, 3000, 1e6};
-  for (double e : eccentricities) {
-    for (double t : days) {
-      const double q = 0.7;
-      const ConicPoint p = PointOnConic(q, e, t);
-      SCOPED_TRACE(testing::Message() << "e=" << e << " t=" << t);
-      ASSERT_TRUE(std::isfinite(p.Radius) && std::isfinite(p.TrueAnomaly));
-      EXPECT_NEAR(p.Radius, q * (1 + e) / (1 + e * std::cos(p.TrueAnomaly)), 1e-9 * p.Radius);
-      EXPECT_GE(p.Radius, q * (1 - 1e-12));
-    }
-  }
-  for (double t : {-150.0, 3.0, 90.0}) {
-    const ConicPoint parabola = PointOnConic(0.5, 1, t);
-    for (double e : {1 - 1e-9, 1 + 1e-9}) {
-      const ConicPoint near = PointOnConic(0.5, e, t);
-      EXPECT_NEAR(near.TrueAnomaly, parabola.TrueAnomaly, 1e-8) << e << " " << t;
-      EXPECT_NEAR(near.Radius, parabola.Radius, 1e-8) << e << " " << t;
-    }
-  }
-  // Sign of the motion: after the perihelion the true anomaly is positive, before negative.
-  EXPECT_GT(PointOnConic(1, 0.5, 10).TrueAnomaly, 0);
-  EXPECT_LT(PointOnConic(1, 0.5, -10).TrueAnomaly, 0);
-  EXPECT_GT(PointOnConic(1, 2, 10).TrueAnomaly, 0);
-  EXPECT_LT(PointOnConic(1, 2, -10).TrueAnomaly, 0);
 }
 
 TEST(PerihelionDateTest, ReadsYearMonthAndFractionalDay) {
@@ -420,7 +378,7 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   f.SetValue(DateTimeField::HH, 22);
   calculator::TCalculatorState state;
   int pumped = 0;
-  const auto calculate = [&] { Calculate(inputs, state, engine::EngineHooks{}); };
+  const auto calculate = [&] { Calculate(inputs, state, nullptr); };
   const auto rows =
       ParabolicCometEphemeris(f, state, calculate, {0.914, 130.59, 282.47, 89.43, -0.8, 10},
                               {2007, 4, 30.5}, 5, [&] { ++pumped; });
@@ -434,7 +392,7 @@ TEST(CometTableTest, OneRowPerDayThroughTheEndOfTheMonth) {
   // The days run to 31 at most and 5 at least.
   TCalculatorInputs again;
   again.Fields.SetValue(DateTimeField::annee, 2007);
-  const auto calculateAgain = [&] { Calculate(again, state, engine::EngineHooks{}); };
+  const auto calculateAgain = [&] { Calculate(again, state, nullptr); };
   EXPECT_EQ(ParabolicCometEphemeris(again.Fields, state, calculateAgain, {1, 0, 0, 0, 0, 0},
                                     {2007, 1, 1}, 99)
                 .size(),
@@ -575,8 +533,7 @@ TEST(CometTableTest, RowsAgreeWithPyEphemAtTheTypedInstantOnEachOrbit) {
     // Tables of 31 days in a row: each leaves the fields at the day after its last row.
     for (int run = 0; run * kMaxCometDays <= 400; ++run) {
       const auto table = ParabolicCometEphemeris(
-          f, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit, perihelion,
-          kMaxCometDays);
+          f, state, [&] { Calculate(inputs, state, nullptr); }, orbit, perihelion, kMaxCometDays);
       for (int k = 0; k < static_cast<int>(table.size()); ++k) {
         const auto it = days.find(firstDay + run * kMaxCometDays + k);
         if (it == days.end()) continue;
@@ -662,8 +619,8 @@ TEST(CometFileTest, ShippedSampleIsReadWhole) {
   inputs.Fields.SetValue(DateTimeField::jour, 1);
   calculator::TCalculatorState state;
   const auto rows = ParabolicCometEphemeris(
-      inputs.Fields, state, [&] { Calculate(inputs, state, engine::EngineHooks{}); }, orbit,
-      hb.PerihelionTime, 5);
+      inputs.Fields, state, [&] { Calculate(inputs, state, nullptr); }, orbit, hb.PerihelionTime,
+      5);
   double delta = 0;
   ASSERT_TRUE(core::TryStrToFloat(rows[0][3], delta));
   EXPECT_NEAR(delta, 1.32, 0.05) << rows[0][3];

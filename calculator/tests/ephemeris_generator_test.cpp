@@ -39,10 +39,9 @@ Lines Cells(const std::string& line) {
 // The real "&Calculer" into a state of the test's own.
 struct RealCalculation {
   calculator::TCalculatorState state;
-  engine::EngineRoutines routines;
   EphemerisCalculateFunction Function() {
     return [this](TCalculatorInputs& inputs) -> const engine::TEngineState& {
-      Calculate(inputs, state, routines.Hooks());
+      Calculate(inputs, state, nullptr);
       return state;
     };
   }

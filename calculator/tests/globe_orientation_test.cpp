@@ -219,7 +219,7 @@ TEST(MoonOrientationTest, AxisPositionAngleAgainstIauAndPyEphem) {
     inputs.Fields.SetValue(DateTimeField::HH, at.Hour);
     inputs.Fields.SetValue(DateTimeField::MM, at.Minute);
     calculator::TCalculatorState state;
-    Calculate(inputs, state, engine::EngineHooks{});
+    Calculate(inputs, state, nullptr);
     const double axis = MoonAxisPositionAngle(state);
     EXPECT_NEAR(axis, at.Axis, kAxisToleranceDeg);
     worst = std::max(worst, std::abs(axis - at.Axis));

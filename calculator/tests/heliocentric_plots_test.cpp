@@ -160,7 +160,7 @@ TEST(HeliocentricPlotsTest, SaturnAfterACalculationStandsAtItsHeliocentricPlace)
   inputs.Fields.SetValue(DateTimeField::mois, 5);
   inputs.Fields.SetValue(DateTimeField::jour, 1);
   calculator::TCalculatorState state;
-  Calculate(inputs, state, engine::EngineHooks{});
+  Calculate(inputs, state, nullptr);
   const engine::TPlanetEphemeris& saturn = state.Planets[engine::piSaturn];
   ASSERT_NEAR(saturn.Radius, 9.5, 0.5);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -10,6 +11,7 @@
 #include "calculator/core/calculation.h"
 #include "core/date_time.h"
 #include "engine/records.h"
+#include "engine/rise_transit_set.h"
 
 namespace calculator {
 namespace {
@@ -192,6 +194,89 @@ TEST(ResultTextsTest, NonFiniteAndHugeValuesInEveryLabel) {
   EXPECT_EQ(FormatPhaseDate(core::EncodeDate(9999, 12, 31) + 0.5, FrenchMonthNames()),
             "12:00,  31 d\xC3\xA9"
             "cembre 9999");
+}
+
+TEST(FormatHoursMinutesTest, Examples) {
+  struct Case {
+    double hours;
+    const char* text;
+  };
+  const Case cases[] = {
+      {9.999, "09h59m"},    // 59.94 minutes, 56.4 seconds
+      {9.9999, "10h00m"},   // 59.994 minutes carry into the hour
+      {1.51666, "01h31m"},  // 59.98 seconds carry into the minute
+      {0.5, "00h30m"},     {6.0833333, "06h05m"}, {23.99, "23h59m"},
+      {0, "00h00m"},       {-1.5, "01h30m"},  // the sign is not shown
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatHoursMinutes(c.hours), c.text) << c.hours;
+  EXPECT_EQ(FormatHoursMinutes(std::nan("")), kNoEventText);
+}
+
+// "HHhMMm" with HH from 00 to 24 (24h00m for the last half second of a day) and MM below 60.
+bool IsTimeOfDayText(const std::string& text) {
+  if (text.size() != 6 || text[2] != 'h' || text[5] != 'm') return false;
+  for (int i : {0, 1, 3, 4}) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  return minutes < 60 && (hours < 24 || (hours == 24 && minutes == 0));
+}
+
+// The grid's cells of the engine's tables: the shown hours, the hyphens where there is no event.
+TEST(RiseTransitSetCellsTest, TextsOfTheEnginesTables) {
+  // The textbook Venus at Boston, 20 March 1988 (book: 12h25, 19h41, 2h55 UT).
+  engine::CalculationInputs inputs;
+  inputs.DateTime = {1988, 3, 20, 0, 0, 0};
+  inputs.TimeSettings = {-5, 0, 56};
+  inputs.Observer.Latitude = 42.3333;
+  inputs.Observer.Longitude = 71.0833;
+  const std::array<std::string, 3> venus =
+      RiseTransitSetCells(engine::ComputeRiseTransitSetTable(inputs, false).Rows[biVenus]);
+  EXPECT_EQ(venus[0], "12h25m");
+  EXPECT_EQ(venus[1], "19h40m");  // 19h40m31s: the minutes are not rounded
+  EXPECT_EQ(venus[2], "02h54m");
+
+  // The midnight Sun and the polar night at 80 degrees north, and a site on the pole.
+  struct Case {
+    int month;
+    double latitude;
+  };
+  for (const Case& c : {Case{6, 80.0}, Case{12, 80.0}, Case{6, 90.0}}) {
+    inputs.DateTime = {2010, c.month, 21, 0, 0, 0};
+    inputs.TimeSettings = {1, 0, 66};
+    inputs.Observer.Latitude = c.latitude;
+    inputs.Observer.Longitude = -15;
+    for (bool local : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.month) + " " + std::to_string(c.latitude) + " " +
+                   std::to_string(local));
+      const engine::TRiseTransitSetTable table = engine::ComputeRiseTransitSetTable(inputs, local);
+      const std::array<std::string, 3> sun = RiseTransitSetCells(table.Rows[biSun]);
+      EXPECT_EQ(sun[0], kNoEventText);
+      EXPECT_EQ(sun[2], kNoEventText);
+      for (const engine::TRiseTransitSetRow& row : table.Rows) {
+        const std::array<std::string, 3> cells = RiseTransitSetCells(row);
+        for (int column = 0; column < 3; ++column) {
+          const std::string& cell = cells[static_cast<size_t>(column)];
+          if (c.latitude == 90.0) {
+            EXPECT_EQ(cell, kNoEventText);
+          } else {
+            EXPECT_EQ(cell, row.HasEvent[column] ? FormatHoursMinutes(row.Shown[column])
+                                                 : std::string(kNoEventText));
+          }
+          EXPECT_TRUE(cell == kNoEventText || IsTimeOfDayText(cell)) << cell;
+        }
+      }
+    }
+  }
+}
+
+// Every hour of the day a table shows, 0 <= hours < 24, reads as a time of day.
+TEST(RiseTransitSetCellsTest, EveryShownHourIsATimeOfDay) {
+  for (double hours = 0; hours < 24; hours += 0.37 / 60) {
+    EXPECT_TRUE(IsTimeOfDayText(FormatHoursMinutes(hours))) << hours;
+  }
+  EXPECT_TRUE(IsTimeOfDayText(FormatHoursMinutes(std::nextafter(24.0, 0.0))));
 }
 
 }  // namespace

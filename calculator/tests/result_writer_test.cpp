@@ -74,8 +74,7 @@ TEST(WriteCalculationResultsTest, TheTenMeridianTextsOfACalculation) {
   inputs.TimeSettings = {2, 0, 65};
   inputs.LanguageTexts.Meridian = "MC";
   TEngineState state;
-  engine::EngineRoutines routines;
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, nullptr);
   auto text = [&](ResultLabel label) {
     return state.Texts.Text(label, inputs.LanguageTexts, inputs.Months);
   };
@@ -93,15 +92,16 @@ TEST(WriteCalculationResultsTest, TheTenMeridianTextsOfACalculation) {
   EXPECT_EQ(text(ResultLabel::mc3_sat), "MC III : " + shown(p[engine::piSaturn].CM[3]));
 }
 
-TEST(WriteCalculationResultsTest, WithoutTheLaterStepsTheirLabelsStayUnwritten) {
+// The meridians are part of every calculation, with or without the satellite library.
+TEST(WriteCalculationResultsTest, EveryLabelIsWrittenWithoutTheSatelliteLibrary) {
   TCalculatorInputs inputs;
   SetFields(inputs.Fields, 1, 1, 2007, 1);
   TEngineState state;
-  Calculate(inputs, state, engine::EngineHooks{});
+  Calculate(inputs, state, nullptr);
   for (ResultLabel label : {ResultLabel::mc1_mercure, ResultLabel::mc1_venus,
                             ResultLabel::mc2_venus, ResultLabel::mc_mars, ResultLabel::mc1_jupi,
                             ResultLabel::mc2_jupi, ResultLabel::mc3_jupi, ResultLabel::mc1_sat}) {
-    EXPECT_FALSE(state.Texts.IsWritten(label)) << calculator::LabelName(label);
+    EXPECT_TRUE(state.Texts.IsWritten(label)) << calculator::LabelName(label);
   }
   for (int i = 0; i < static_cast<int>(ResultLabel::mc1_mercure); ++i) {
     EXPECT_TRUE(state.Texts.IsWritten(static_cast<ResultLabel>(i)))
@@ -121,7 +121,7 @@ TEST(WriteSunAndMoonResultsTest, LabelsOfTheWorkedExample) {
   prefixes.Illumination = "Fraction :";
   prefixes.Phase = "Phase :";
   TEngineState state;
-  engine::Calculate(inputs, state, engine::EngineHooks{});
+  engine::Calculate(inputs, state, nullptr);
   WriteSunAndMoonResults(state);
   auto text = [&](ResultLabel label) {
     return state.Texts.Text(label, prefixes, FrenchMonthNames());
@@ -149,7 +149,7 @@ TEST(WriteInstantAndAltitudesTest, JulianDayAndAltitudeTexts) {
   inputs.DateTime.Hour = 1;
   inputs.TimeSettings = {2, 0, 65};
   TEngineState state;
-  engine::Calculate(inputs, state, engine::EngineHooks{});
+  engine::Calculate(inputs, state, nullptr);
   EXPECT_FALSE(state.Texts.IsWritten(ResultLabel::StatusJulianDay));  // the engine writes none
   WriteInstantAndAltitudes(state);
   EXPECT_EQ(state.Texts.Text(ResultLabel::StatusJulianDay, prefixes, FrenchMonthNames()),
@@ -169,7 +169,7 @@ TEST(WriteInstantAndAltitudesTest, JulianDayAndAltitudeTexts) {
   inputs.Observer.Latitude = 48.8817;
   inputs.Observer.Longitude = -2.4328;
   prefixes.Altitude = "Hauteur :";
-  engine::Calculate(inputs, state, engine::EngineHooks{});
+  engine::Calculate(inputs, state, nullptr);
   WriteInstantAndAltitudes(state);
   const std::string text = state.Texts.Text(ResultLabel::alt_sun, prefixes, FrenchMonthNames());
   EXPECT_EQ(text.rfind("Hauteur : -", 0), 0u) << text;

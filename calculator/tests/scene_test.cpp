@@ -9,7 +9,6 @@
 #include "calculator/scene/globe_scenes.h"
 #include "calculator/scene/scene_graph.h"
 #include "calculator/scene/scene_math.h"
-#include "engine/routines.h"
 
 namespace scene {
 namespace {
@@ -308,8 +307,7 @@ TEST(GalileanShadowTest, FoundWithTheEngine) {
   // The satellite lies less than two radii from Jupiter's centre on the sky then.
   EXPECT_TRUE(inputs.JupiterPageActive);
   calculator::TCalculatorState state;
-  engine::EngineRoutines routines;
-  calculator::Calculate(inputs, state, routines.Hooks());
+  calculator::Calculate(inputs, state, nullptr);
   std::array<TScene, calculator::kGlobeViewCount> scenes = MakeGlobeScenes();
   PlaceSatellites(scenes, state.Satellites);
   const TVec3 p = scenes[calculator::gvJupiter].Node(satellite).Position;

@@ -67,7 +67,7 @@ TEST(StarChartTest, MappingOfRightAscensionAndDeclination) {
   // The ecliptic's four cardinal points.
   struct Ecl {
     double longitude, ra, dec;
-  } const points[] = {{0, 0, 0}, {90, 6, 23.4393}, {180, 12, 0}, {270, 18, -23.4393}};
+  } const points[] = {{0, 0, 0}, {90, 6, 23.4392911}, {180, 12, 0}, {270, 18, -23.4392911}};
   for (const Ecl& e : points) {
     double ra = 0, dec = 0;
     EclipticPoint(e.longitude, ra, dec);
@@ -209,7 +209,7 @@ TEST(EclipticChartTest, PointsOfACalculation) {
   inputs.Fields.SetValue(DateTimeField::mois, 3);
   inputs.Fields.SetValue(DateTimeField::jour, 5);
   calculator::TCalculatorState state;
-  Calculate(inputs, state, engine::EngineHooks{});
+  Calculate(inputs, state, nullptr);
   DrawEclipticPoints(EclipticChartPoints(state), kEclipticChartWidth, kEclipticChartHeight, canvas);
   ASSERT_EQ(canvas.ellipses.size(), 6u);
   const int planets[] = {

@@ -24,8 +24,6 @@ TCalculatorInputs DefaultInputs() {
   TCalculatorInputs inputs;
   inputs.TimeSettings = {settings.TimeZoneHours, settings.TimeZoneMinutes, settings.DeltaT};
   calculator::ComputeObserverSite(inputs.Observer, settings.Site);
-  inputs.Observer.Altitude = settings.Altitude;
-  inputs.Observer.City = settings.City;
   return inputs;
 }
 
@@ -148,10 +146,9 @@ int RunEphemeris(int argc, const char* const* argv) {
   try {
     TCalculatorInputs inputs = DefaultInputs();
     calculator::TCalculatorState state;
-    engine::EngineRoutines routines(engine::PortableSatxyfm);
     PrintLines(calculator::GenerateEphemeris(
         request, inputs, [&](TCalculatorInputs& in) -> const engine::TEngineState& {
-          calculator::Calculate(in, state, routines.Hooks());
+          calculator::Calculate(in, state, engine::PortableSatxyfm);
           return state;
         }));
   } catch (const std::exception& e) {

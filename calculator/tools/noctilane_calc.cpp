@@ -21,12 +21,14 @@
 // and the lines the ephemeris generator writes in its file (as UTF-8), with the site and time
 // settings of a missing settings file.
 
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "calculator/core/calculation.h"
 #include "calculator/core/comets.h"
+#include "calculator/core/result_texts.h"
 #include "calculator/tools/calc_tool_windows.h"
 #include "core/number_text.h"
 #include "engine/engine.h"
@@ -88,16 +90,11 @@ void PrintRecords(const calculator::TCalculatorInputs& inputs, const TCalculator
   NL_PRINT("Moon", m, LibrationLat);
   NL_PRINT("Moon", m, Longitude);
   NL_PRINT("Moon", m, Latitude);
-  NL_PRINT("Moon", m, Centuries);
   NL_PRINT("Moon", m, MeanLongitude);
-  NL_PRINT("Moon", m, SunMeanAnomaly);
   NL_PRINT("Moon", m, MeanAnomaly);
-  NL_PRINT("Moon", m, MeanElongation);
   NL_PRINT("Moon", m, ArgLatitude);
   NL_PRINT("Moon", m, Node);
-  NL_PRINT("Moon", m, EccentricityFactor);
   NL_PRINT("Moon", m, LatitudeSum);
-  NL_PRINT("Moon", m, SunElongation);
 
   const TPhaseDates& ph = s.PhaseDates;
   NL_PRINT("PhaseDates", ph, LastNewMoon);
@@ -194,8 +191,9 @@ void PrintTable(const TRiseTransitSetTable& table) {
   std::printf("Table.LocalTime=%d\n", table.LocalTime ? 1 : 0);
   for (int body = 0; body < kBodyCount; ++body) {
     const TRiseTransitSetRow& row = table.Rows[body];
-    std::printf("grid[%d]=%-8s %s %s %s\n", body + 1, kBodyNames[body], row.Cells[0].c_str(),
-                row.Cells[1].c_str(), row.Cells[2].c_str());
+    const std::array<std::string, 3> cells = RiseTransitSetCells(row);
+    std::printf("grid[%d]=%-8s %s %s %s\n", body + 1, kBodyNames[body], cells[0].c_str(),
+                cells[1].c_str(), cells[2].c_str());
     const double ut[3] = {row.Events.RiseTime, row.Events.TransitTime, row.Events.SetTime};
     for (int column = 0; column < 3; ++column) {
       if (row.HasEvent[column]) {
@@ -297,10 +295,9 @@ int RunComet(int argc, char** argv) {
                                                DateTimeField::MM,    DateTimeField::SS};
     for (int i = 0; i < 6; ++i) inputs.Fields.TypeText(kOrder[i], std::to_string(values[i]));
     TCalculatorState state;
-    EngineRoutines routines(PortableSatxyfm);
     const auto rows = calculator::ParabolicCometEphemeris(
-        inputs.Fields, state, [&] { calculator::Calculate(inputs, state, routines.Hooks()); },
-        orbit, comet->PerihelionTime, values[6]);
+        inputs.Fields, state, [&] { calculator::Calculate(inputs, state, PortableSatxyfm); }, orbit,
+        comet->PerihelionTime, values[6]);
     std::printf(
         "%s, each row at %02d:%02d:%02d UT (zone 0, deltaT 0)\n"
         "DATE/RA/DEC/DELTA/ELONG/PHASE/MAGN.\n",
@@ -393,8 +390,7 @@ int main(int argc, char** argv) {
     inputs.JupiterPageActive = jupiter;
 
     TCalculatorState state;
-    EngineRoutines routines(withSatxy ? PortableSatxyfm : nullptr);
-    calculator::Calculate(inputs, state, routines.Hooks());
+    calculator::Calculate(inputs, state, withSatxy ? PortableSatxyfm : nullptr);
     if (table) {
       PrintTable(calculator::ComputeRiseTransitSetTable(inputs, localTime));
     } else {

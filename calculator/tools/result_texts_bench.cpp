@@ -20,8 +20,8 @@ void BM_FullCalculationWithTexts(benchmark::State& state) {
   const calculator::TResultPrefixes prefixes;
   std::size_t length = 0;
   for (auto _ : state) {
-    engine::Calculate(inputs, engineState, engine::EngineHooks{});
-    calculator::WriteCalculationResults(engineState, engine::EngineHooks{});
+    engine::Calculate(inputs, engineState, nullptr);
+    calculator::WriteCalculationResults(engineState);
     for (int i = 0; i < calculator::kResultLabelCount; ++i) {
       length +=
           engineState.Texts.Text(static_cast<calculator::ResultLabel>(i), prefixes, months).size();

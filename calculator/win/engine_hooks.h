@@ -1,17 +1,20 @@
 #pragma once
-// The engine's later steps of a calculation (physical ephemerides, satellites) bound for the
-// program, and the rise/transit/set table of the main window.
-#include "engine/hooks.h"
+// The satellite library bound for the program's calculations, what the main window does with the
+// satellites' record, and the rise/transit/set table of the main window.
+#include "engine/records.h"
+#include "engine/satellites.h"
 
 namespace calculator {
 
 class TForm1;
 
-// The hooks of the program's calculations: the engine's physical ephemerides and satellites,
-// with the satellite library bound when the program started (none in the window tests: the
-// satellites of Mars and Saturn then stay hidden). The globe views and plots join here when
-// they arrive.
-engine::EngineHooks NoctilaneEngineHooks();
+// The satellite library's function for the program's calculations, as bound when the program
+// started (null in the window tests: the satellites of Mars and Saturn then stay hidden).
+engine::SatxyFunction NoctilaneSatxyfm();
+
+// After a calculation whose year lies outside the satellite library's years: the settings
+// window's Mars and Saturn satellite options go off.
+void SwitchOffSatelliteOptionsOutsideLibraryYears(const engine::TSatelliteScene& satellites);
 
 // Fills the main window's rise/transit/set table for the date in its fields, in universal or
 // local time as its radio buttons say.

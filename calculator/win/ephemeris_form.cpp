@@ -117,7 +117,8 @@ bool TForm11::GenerateLines(const TEphemerisRequest& request, std::vector<std::s
             Form1->SpeedButton4Click();
             return Form1->State;
           }
-          Calculate(inputs, dayState, NoctilaneEngineHooks());
+          Calculate(inputs, dayState, NoctilaneSatxyfm());
+          SwitchOffSatelliteOptionsOutsideLibraryYears(dayState.Satellites);
           return dayState;
         },
         [this](int done) {

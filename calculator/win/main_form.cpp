@@ -760,11 +760,12 @@ void TForm1::SpeedButton4Click(TObject*) {
   if (!AllFormsCreated()) return;
   PrepareInputs();
   try {
-    Calculate(Inputs, State, NoctilaneEngineHooks());
+    Calculate(Inputs, State, NoctilaneSatxyfm());
   } catch (...) {
     ApplyResultTexts();  // what the steps before the error computed is shown
     throw;
   }
+  SwitchOffSatelliteOptionsOutsideLibraryYears(State.Satellites);
   ApplyResultTexts();
   // The scenes are oriented after the satellites are placed, then the plots are drawn.
   SkyViews->Update(Form2->DisplayOptions());

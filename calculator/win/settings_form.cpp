@@ -341,8 +341,6 @@ void TForm2::ComputeSite() {
   // The site record the calculation reads: written whole here, by the site handlers.
   engine::TObserverSite& observer = Form1->Inputs.Observer;
   ComputeObserverSite(observer, fields);
-  observer.Altitude = AltitudeValue();
-  observer.City = ville->GetText();
 }
 
 TNoctilaneSettings TForm2::SettingsFromControls() const {

@@ -43,7 +43,7 @@ void BM_FullCalculation(benchmark::State& state) {
   TEngineState engineState;
   const long long before = nltest::AllocationCount();
   for (auto _ : state) {
-    Calculate(inputs, engineState, EngineHooks{});
+    Calculate(inputs, engineState, nullptr);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -65,7 +65,7 @@ void BM_FullCalculationSteppingMinutes(benchmark::State& state) {
   const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     StepOneMinute(inputs.DateTime);
-    Calculate(inputs, engineState, EngineHooks{});
+    Calculate(inputs, engineState, nullptr);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -104,15 +104,13 @@ void BM_FullCalculationDistinctInstants(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.TimeSettings = {0, 0, 0};
   TEngineState engineState;
-  EngineRoutines routines;
-  const EngineHooks hooks{&routines.Physical, nullptr};
   std::size_t next = 0;
   const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     const DateTimeFieldValues& v = instants[next];
     next = next + 1 == instants.size() ? 0 : next + 1;
     inputs.DateTime = {v.year, v.month, v.day, v.hour, v.minute, v.second};
-    Calculate(inputs, engineState, hooks);
+    Calculate(inputs, engineState, nullptr);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -123,11 +121,11 @@ void BM_ComputePlanets(benchmark::State& state) {
   const CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
   CalculationInputs calcInputs = ExampleInputs();
-  Calculate(calcInputs, engineState, EngineHooks{});
+  Calculate(calcInputs, engineState, nullptr);
   const long long before = nltest::AllocationCount();
   for (auto _ : state) {
     engineState.Current.JD += 1.0 / 1440;
-    ComputePlanets(inputs, engineState, EngineHooks{});
+    ComputePlanets(inputs, engineState);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -138,7 +136,7 @@ void BM_ComputeSunAndMoon(benchmark::State& state) {
   const CalculationInputs inputs = ExampleInputs();
   TEngineState engineState;
   CalculationInputs calcInputs = ExampleInputs();
-  Calculate(calcInputs, engineState, EngineHooks{});
+  Calculate(calcInputs, engineState, nullptr);
   for (auto _ : state) {
     ComputeSun(engineState);
     ComputeMoon(inputs, engineState);
@@ -153,8 +151,7 @@ void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.JupiterPageActive = true;
   TEngineState engineState;
-  EngineRoutines routines;
-  Calculate(inputs, engineState, routines.Hooks());
+  Calculate(inputs, engineState, nullptr);
   const long long before = nltest::AllocationCount();
   CivilDateTime& t = inputs.DateTime;
   for (auto _ : state) {
@@ -170,7 +167,7 @@ void BM_ComputePlanetsWithPhysical(benchmark::State& state) {
       }
       engineState.Current.JD += 1.0 / 1440;
     }
-    ComputePlanets(inputs, engineState, routines.Hooks());
+    ComputePlanets(inputs, engineState);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);
@@ -183,10 +180,9 @@ void BM_FullCalculationWithSatellites(benchmark::State& state) {
   CalculationInputs inputs = ExampleInputs();
   inputs.JupiterPageActive = true;
   TEngineState engineState;
-  EngineRoutines routines(PortableSatxyfm);
   const long long before = nltest::AllocationCount();
   for (auto _ : state) {
-    Calculate(inputs, engineState, routines.Hooks());
+    Calculate(inputs, engineState, PortableSatxyfm);
     benchmark::DoNotOptimize(engineState);
   }
   ReportAllocations(state, before);

@@ -174,9 +174,9 @@ TEST(LunarPhasesTest, OneStateKeptAcrossCalculationsGivesTheSamePhaseDatesAsNewS
     const core::DateParts p = core::DecodeDateTime(date);
     inputs.DateTime = {p.year, p.month, p.day, p.hour, p.minute, 0};
     CalculationInputs same = inputs;
-    Calculate(inputs, kept, EngineHooks{});
+    Calculate(inputs, kept, nullptr);
     TEngineState fresh;
-    Calculate(same, fresh, EngineHooks{});
+    Calculate(same, fresh, nullptr);
     const TPhaseDates& a = kept.PhaseDates;
     const TPhaseDates& b = fresh.PhaseDates;
     ASSERT_TRUE(SameBits(a.LastNewMoon, b.LastNewMoon) &&

@@ -92,8 +92,7 @@ ShownMeridians MeridiansAt(int day, int month, int year, int hour, int minute) {
   SetDateTime(inputs, day, month, year, hour, minute, 0);
   inputs.TimeSettings = {0, 0, 60};
   TEngineState state;
-  EngineRoutines routines;
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, nullptr);
   const auto& p = state.Physical;
   return {{p[piMercury].CM[1], p[piVenus].CM[1], p[piVenus].CM[2], p[piMars].CM[1],
            p[piJupiter].CM[1], p[piJupiter].CM[2], p[piJupiter].CM[3], p[piSaturn].CM[1],
@@ -135,8 +134,7 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   CalculationInputs inputs;
   SetDateTime(inputs, 20, 3, 1995, 6, 0, 0);
   TEngineState state;
-  EngineRoutines routines;
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, nullptr);
   // Venus's place as its step computed it, for the direct call.
   TPlanetWork venus;
   venus.Index = piVenus;
@@ -187,8 +185,7 @@ TEST(PyEphemPhysicalTest, AgreesWithPyEphemWithinTheMethodsAccuracy) {
     inputs.TimeSettings = {0, 0, static_cast<int>(row[6])};
     inputs.JupiterPageActive = true;
     TEngineState state;
-    EngineRoutines routines;
-    Calculate(inputs, state, routines.Hooks());
+    Calculate(inputs, state, nullptr);
     SCOPED_TRACE(std::to_string(static_cast<int>(row[0])) + "-" +
                  std::to_string(static_cast<int>(row[1])) + "-" +
                  std::to_string(static_cast<int>(row[2])));
@@ -242,8 +239,7 @@ TEST(IauRotationTest, JupiterSystemThreeFollowsTheIauRotation) {
                 static_cast<int>(row[5]));
     inputs.TimeSettings = {0, 0, static_cast<int>(row[6])};
     TEngineState state;
-    EngineRoutines routines;
-    Calculate(inputs, state, routines.Hooks());
+    Calculate(inputs, state, nullptr);
     const double cm3 = state.Physical[piJupiter].CM[3];
     std::printf("%d-%02d-%02d %02d:%02d UT: CM III %.2f, IAU %.2f\n", static_cast<int>(row[0]),
                 static_cast<int>(row[1]), static_cast<int>(row[2]), static_cast<int>(row[3]),
@@ -257,17 +253,16 @@ TEST(IauRotationTest, JupiterSystemThreeFollowsTheIauRotation) {
 TEST(GalileanTest, TurnedByThePoleAngleOfTheSameCalculation) {
   CalculationInputs inputs;
   inputs.JupiterPageActive = true;
-  EngineRoutines routines;
 
   TEngineState fresh;
   SetDateTime(inputs, 10, 10, 2011, 22, 0, 0);
-  Calculate(inputs, fresh, routines.Hooks());
+  Calculate(inputs, fresh, nullptr);
 
   TEngineState reused;
   SetDateTime(inputs, 1, 4, 2005, 3, 0, 0);  // Jupiter on the other side of the sky
-  Calculate(inputs, reused, routines.Hooks());
+  Calculate(inputs, reused, nullptr);
   SetDateTime(inputs, 10, 10, 2011, 22, 0, 0);
-  Calculate(inputs, reused, routines.Hooks());
+  Calculate(inputs, reused, nullptr);
 
   for (int k = 0; k < kGalileanSatelliteCount; ++k) {
     EXPECT_EQ(reused.Satellites.Galilean[k].X, fresh.Satellites.Galilean[k].X) << k;
@@ -281,15 +276,14 @@ TEST(GalileanTest, TurnedByThePoleAngleOfTheSameCalculation) {
 
 TEST(GalileanTest, KeptWhileTheJupiterPageIsNotShown) {
   CalculationInputs inputs;
-  EngineRoutines routines;
   TEngineState state;
   inputs.JupiterPageActive = true;
   SetDateTime(inputs, 10, 10, 2011, 22, 0, 0);
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, nullptr);
   const TSatelliteScene before = state.Satellites;
   inputs.JupiterPageActive = false;
   SetDateTime(inputs, 11, 10, 2011, 22, 0, 0);
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, nullptr);
   for (int k = 0; k < kGalileanSatelliteCount; ++k) {
     EXPECT_EQ(state.Satellites.Galilean[k].X, before.Galilean[k].X);
     EXPECT_EQ(state.Satellites.Galilean[k].Y, before.Galilean[k].Y);

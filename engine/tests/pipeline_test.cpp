@@ -8,6 +8,7 @@
 #include "core/date_time.h"
 #include "core/error.h"
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ TEST(PipelineTest, InstantAndJulianDayOfTheWorkedExample) {
   SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   inputs.TimeSettings = {2, 0, 65};
   TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
+  Calculate(inputs, state, nullptr);
 
   // Dynamical time: 23:00 UT plus deltaT.
   const core::DateParts instant = core::DecodeDateTime(state.Current.Instant);
@@ -53,19 +54,22 @@ TEST(PipelineTest, InstantAndJulianDayOfTheWorkedExample) {
   EXPECT_DOUBLE_EQ(state.Current.JD, core::DateTimeToJulianDate(state.Current.Instant));
 }
 
-// Each epoch's T has a field of its own, so what a reader finds there does not depend on which
-// routine ran last.
-TEST(PipelineTest, EachEpochsCenturiesKeepTheirOwnField) {
+// Each epoch's T comes from its own routine, so what the Sun and the Moon compute does not depend
+// on which routine ran last.
+TEST(PipelineTest, EachEpochsCenturiesComeFromTheirOwnRoutine) {
   CalculationInputs inputs;
   SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
+  Calculate(inputs, state, nullptr);
   const double jd = state.Current.JD;
   const double t1900 = (jd - 2415020) / 36525, t2000 = (jd - 2451545) / 36525;
+  const double moonLongitude = state.Moon.Longitude, sunLongitude = state.Sun.Longitude;
   auto expectEpochs = [&](const char* after) {
     SCOPED_TRACE(after);
-    EXPECT_EQ(state.Moon.Centuries, t1900);
-    EXPECT_EQ(state.Sun.CenturiesJ2000, t2000);
+    EXPECT_EQ(JulianCenturiesFrom1900(state.Current.JD), t1900);
+    EXPECT_EQ(JulianCenturiesFromJ2000(state.Current.JD), t2000);
+    EXPECT_EQ(state.Moon.Longitude, moonLongitude);
+    EXPECT_EQ(state.Sun.Longitude, sunLongitude);
   };
   expectEpochs("the calculation");
   // The Sun and the Moon run again after the planets, as a caller of a single routine may.
@@ -95,7 +99,7 @@ TEST(PipelineTest, SiderealTimeFollowsTheUniversalTimeOfTheEntry) {
     SetDateTime(inputs, c.day, c.month, c.year, c.hour, c.minute, c.second);
     inputs.TimeSettings = c.time;
     TEngineState state;
-    Calculate(inputs, state, EngineHooks{});
+    Calculate(inputs, state, nullptr);
 
     const double local = core::EncodeDateTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
     const double ut = local - c.time.TimeZoneHours / 24.0 - c.time.TimeZoneMinutes / 1440.0;
@@ -117,14 +121,14 @@ TEST(PipelineTest, AnImpossibleDateIsRefusedAndTheRecordsStay) {
   CalculationInputs inputs;
   SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
   TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
+  Calculate(inputs, state, nullptr);
   const double jd = state.Current.JD;
   for (const CivilDateTime bad :
        {CivilDateTime{2007, 4, 31, 21, 30, 0}, CivilDateTime{2007, 2, 29, 0, 0, 0},
         CivilDateTime{2007, 5, 1, 24, 0, 0}}) {
     inputs.DateTime = bad;
     try {
-      Calculate(inputs, state, EngineHooks{});
+      Calculate(inputs, state, nullptr);
       FAIL() << bad.Day << "/" << bad.Month << " " << bad.Hour << " h accepted";
     } catch (const core::Error& e) {
       EXPECT_STREQ(e.what(), "Invalid date");
@@ -161,84 +165,99 @@ TEST(ComputeAltitudeTest, BodyAtTheZenithNeverGivesNaN) {
   }
 }
 
-// Records every hook call with the planet whose place it was given.
-class RecordingHooks : public PhysicalEphemerisHooks, public SatelliteHooks {
- public:
-  std::vector<std::string> calls;
+// What the satellite library sees of a calculation: when it is called and what the records
+// hold then.
+struct SatxyWitness {
+  const TEngineState* state = nullptr;
+  int calls = 0;
   double jdSeen = 0;
-
-  void Note(const char* name, const TPlanetWork& planet) {
-    calls.push_back(std::string(name) + ":" + std::to_string(planet.Index));
-  }
-  double ComputeMercuryMeridian(const CalculationInputs&, const TPlanetWork& planet,
-                                TEngineState&) override {
-    Note("Mercury", planet);
-    return 123.456;
-  }
-  void ComputeVenusMeridians(const CalculationInputs&, const TPlanetWork& planet, TEngineState&,
-                             double& a, double& b) override {
-    Note("Venus", planet);
-    a = 11.04;
-    b = 350.06;
-  }
-  void ComputeMarsMeridian(const CalculationInputs&, const TPlanetWork& planet,
-                           TEngineState&) override {
-    Note("Mars", planet);
-  }
-  void ComputeJupiterMeridians(const CalculationInputs&, const TPlanetWork& planet,
-                               TEngineState& s) override {
-    Note("Jupiter", planet);
-    s.Physical[piJupiter].CM[1] = 100.25;
-    s.Physical[piJupiter].CM[2] = 200.75;
-  }
-  void ComputeSaturnMeridians(const CalculationInputs&, const TPlanetWork& planet,
-                              TEngineState& s) override {
-    Note("Saturn", planet);
-    s.Physical[piSaturn].EarthDec = ringTilt;
-  }
-  void ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork& planet,
-                                 TEngineState&) override {
-    Note("Poles", planet);
-  }
-  void PlaceGalileanSatellites(const CalculationInputs&, const TPlanetWork& planet,
-                               TEngineState&) override {
-    Note("Galilean", planet);
-  }
-  void PlaceMarsSaturnSatellites(const CalculationInputs&, TEngineState& s, double jd) override {
-    calls.push_back("MarsSaturnSatellites");
-    jdSeen = jd;
-    altitudeWrittenBeforeSatellites = !std::isnan(s.BodyAltitude[biSun]);
-  }
-
-  double ringTilt = 0;
   bool altitudeWrittenBeforeSatellites = true;
+  double saturnMeridianSeen = 0;
 };
+SatxyWitness gWitness;
+
+int WitnessSatxyfm(double julianDay, int, double*, double*) {
+  if (gWitness.calls++ == 0) {
+    gWitness.jdSeen = julianDay;
+    gWitness.altitudeWrittenBeforeSatellites = !std::isnan(gWitness.state->BodyAltitude[biSun]);
+    gWitness.saturnMeridianSeen = gWitness.state->Physical[piSaturn].CM[1];
+  }
+  return 0;
+}
 
 TEST(PipelineTest, LaterStepsRunAtTheirPlaceInTheOrder) {
   for (bool jupiterPage : {false, true}) {
+    SCOPED_TRACE(jupiterPage);
     CalculationInputs inputs;
     SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
     inputs.JupiterPageActive = jupiterPage;
     TEngineState state;
     state.BodyAltitude[biSun] = std::nan("");
-    RecordingHooks hooks;
-    Calculate(inputs, state, EngineHooks{&hooks, &hooks});
+    state.Satellites.Galilean[0].X = 99;  // left as it is while the Jupiter page is hidden
+    gWitness = SatxyWitness{};
+    gWitness.state = &state;
+    Calculate(inputs, state, WitnessSatxyfm);
 
-    std::vector<std::string> expected = {"Mercury:0", "Poles:0", "Venus:1",  "Poles:1",
-                                         "Mars:2",    "Poles:2", "Jupiter:3"};
-    if (jupiterPage) expected.push_back("Galilean:3");
-    for (const char* rest : {"Poles:3", "Saturn:4", "Poles:4", "MarsSaturnSatellites"}) {
-      expected.push_back(rest);
+    // Each planet's physical ephemeris from that planet's own place of this calculation.
+    std::array<TPlanetWork, kPlanetCount> place{};
+    for (int p = 0; p < kPlanetCount; ++p) {
+      place[p] = ComputePlanetPlace(p, state.Current.JD, state.Sun);
     }
-    EXPECT_EQ(hooks.calls, expected);
-    EXPECT_DOUBLE_EQ(hooks.jdSeen, state.Current.JD);
-    EXPECT_FALSE(hooks.altitudeWrittenBeforeSatellites);  // the altitudes come last
+    const CivilDateTime& local = inputs.DateTime;
+    const TTimeSettings& time = inputs.TimeSettings;
+    EXPECT_DOUBLE_EQ(state.Physical[piMercury].CM[1],
+                     ComputeMercuryMeridian(local, time, place[piMercury]));
+    double surface = 0, cloudLayer = 0;
+    ComputeVenusMeridians(local, time, place[piVenus], surface, cloudLayer);
+    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[1], surface);
+    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[2], cloudLayer);
+    TPhysicalEphemeris mars{};
+    ComputeMarsMeridian(local, state.Current.JD, place[piMars], mars);
+    EXPECT_DOUBLE_EQ(state.Physical[piMars].CM[1], mars.CM[1]);
+    TPhysicalEphemeris jupiter{};
+    TJupiterGeometry geometry{};
+    ComputeJupiterMeridians(local, time, state.Current.JD, place[piJupiter], jupiter, geometry);
+    EXPECT_DOUBLE_EQ(state.Physical[piJupiter].CM[2], jupiter.CM[2]);
+    TPhysicalEphemeris saturn{};
+    ComputeSaturnMeridians(local, time, state.Sun.Obliquity, place[piSaturn], saturn);
+    EXPECT_DOUBLE_EQ(state.Physical[piSaturn].CM[1], saturn.CM[1]);
+    EXPECT_DOUBLE_EQ(state.Physical[piSaturn].EarthDec, saturn.EarthDec);
+    // The pole angles from every planet's place of this calculation.
+    TEngineState poles = state;
+    ComputePolePositionAngles(poles);
+    EXPECT_DOUBLE_EQ(state.Physical[piJupiter].PoleAngle, poles.Physical[piJupiter].PoleAngle);
+    EXPECT_DOUBLE_EQ(state.Physical[piMercury].PoleAngle, poles.Physical[piMercury].PoleAngle);
+    // The Galilean satellites only while the Jupiter page is shown.
+    if (jupiterPage) {
+      TSatelliteScene galilean{};
+      PlaceGalileanSatellites(geometry, jupiter.EarthDec, poles.Physical[piJupiter].PoleAngle,
+                              galilean);
+      EXPECT_DOUBLE_EQ(state.Satellites.Galilean[0].X, galilean.Galilean[0].X);
+    } else {
+      EXPECT_EQ(state.Satellites.Galilean[0].X, 99);
+    }
 
-    // The meridians the hooks give land in the records (their texts: result_writer_test).
-    EXPECT_DOUBLE_EQ(state.Physical[piMercury].CM[1], 123.456);
-    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[1], 11.04);
-    EXPECT_DOUBLE_EQ(state.Physical[piVenus].CM[2], 350.06);
+    // The satellites of Mars and Saturn after the planets, before the altitudes, at Current.JD.
+    EXPECT_EQ(gWitness.calls, 4);
+    EXPECT_DOUBLE_EQ(gWitness.jdSeen, state.Current.JD);
+    EXPECT_FALSE(gWitness.altitudeWrittenBeforeSatellites);  // the altitudes come last
+    EXPECT_DOUBLE_EQ(gWitness.saturnMeridianSeen, state.Physical[piSaturn].CM[1]);
+    EXPECT_TRUE(state.Satellites.MarsPlaced);
   }
+}
+
+// Without the satellite library the calculation goes on: the satellites of Mars and Saturn are
+// marked not placed.
+TEST(PipelineTest, WithoutTheSatelliteLibraryTheirSatellitesAreNotPlaced) {
+  CalculationInputs inputs;
+  SetDateTime(inputs, 1, 1, 2007, 1, 0, 0);
+  TEngineState state;
+  state.Satellites.MarsPlaced = state.Satellites.SaturnPlaced = true;
+  Calculate(inputs, state, nullptr);
+  EXPECT_FALSE(state.Satellites.MarsPlaced);
+  EXPECT_FALSE(state.Satellites.SaturnPlaced);
+  EXPECT_FALSE(state.Satellites.OutsideLibraryYears);
+  EXPECT_FALSE(std::isnan(state.BodyAltitude[biSun]));
 }
 
 TEST(PipelineTest, AltitudesOfTheSevenBodies) {
@@ -248,7 +267,7 @@ TEST(PipelineTest, AltitudesOfTheSevenBodies) {
   inputs.Observer.Latitude = 48.8817;
   inputs.Observer.Longitude = -2.4328;
   TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
+  Calculate(inputs, state, nullptr);
 
   const std::array<std::pair<double, double>, kBodyCount> positions = {{
       {state.Sun.RA, state.Sun.Dec},

@@ -8,6 +8,7 @@
 #include "engine/angles.h"
 #include "engine/engine.h"
 #include "test_support/allocation_count.h"
+#include "test_support/units.h"
 
 namespace engine {
 namespace {
@@ -19,31 +20,7 @@ const CalculationInputs& DefaultInputs() {
   return inputs;
 }
 
-constexpr double kArcsec = 1.0 / 3600;
-
-// Keeps a copy of the place each planet's step passes on.
-class PlanetSnapshots : public PhysicalEphemerisHooks {
- public:
-  std::array<TPlanetWork, kPlanetCount> work{};
-  double ComputeMercuryMeridian(const CalculationInputs&, const TPlanetWork&,
-                                TEngineState&) override {
-    return 0;
-  }
-  void ComputeVenusMeridians(const CalculationInputs&, const TPlanetWork&, TEngineState&, double&,
-                             double&) override {}
-  void ComputeMarsMeridian(const CalculationInputs&, const TPlanetWork&, TEngineState&) override {}
-  void ComputeJupiterMeridians(const CalculationInputs&, const TPlanetWork&,
-                               TEngineState&) override {}
-  void ComputeSaturnMeridians(const CalculationInputs&, const TPlanetWork&,
-                              TEngineState& s) override {
-    s.Physical[piSaturn].EarthDec = ringTilt;
-  }
-  void ComputePolePositionAngles(const CalculationInputs&, const TPlanetWork& planet,
-                                 TEngineState&) override {
-    work[planet.Index] = planet;
-  }
-  double ringTilt = 0;
-};
+using nltest::kArcsecondInDegrees;
 
 TEngineState StateAt(double jd) {
   TEngineState state;
@@ -54,31 +31,31 @@ TEngineState StateAt(double jd) {
 }
 
 TEST(ComputePlanetsTest, ElementsAtTheEpochAreTheConstantTerms) {
-  TEngineState state = StateAt(2415020.0);
-  PlanetSnapshots hooks;
-  ComputePlanets(DefaultInputs(), state, EngineHooks{&hooks, nullptr});
-  EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanLongitude, 178.179078);
-  EXPECT_DOUBLE_EQ(hooks.work[piMercury].MeanAnomaly, 102.27938);
-  EXPECT_DOUBLE_EQ(hooks.work[piMercury].Eccentricity, 0.20561421);
+  const TEngineState state = StateAt(2415020.0);
+  std::array<TPlanetWork, kPlanetCount> work{};
+  for (int p = 0; p < kPlanetCount; ++p) work[p] = ComputePlanetPlace(p, 2415020.0, state.Sun);
+  EXPECT_DOUBLE_EQ(work[piMercury].MeanLongitude, 178.179078);
+  EXPECT_DOUBLE_EQ(work[piMercury].MeanAnomaly, 102.27938);
+  EXPECT_DOUBLE_EQ(work[piMercury].Eccentricity, 0.20561421);
   for (int p = 0; p < kPlanetCount; ++p) {
-    EXPECT_EQ(hooks.work[p].Index, p);
-    EXPECT_DOUBLE_EQ(hooks.work[p].SemiMajorAxis, PlanetElements.SemiMajorAxis[p]);
-    EXPECT_DOUBLE_EQ(hooks.work[p].Node, PlanetElements.Node[p][0]);
-    EXPECT_DOUBLE_EQ(hooks.work[p].Perihelion, PlanetElements.Perihelion[p][0]);
+    EXPECT_EQ(work[p].Index, p);
+    EXPECT_DOUBLE_EQ(work[p].SemiMajorAxis, PlanetElements.SemiMajorAxis[p]);
+    EXPECT_DOUBLE_EQ(work[p].Node, PlanetElements.Node[p][0]);
+    EXPECT_DOUBLE_EQ(work[p].Perihelion, PlanetElements.Perihelion[p][0]);
   }
-  // Saturn's step comes last, with its own elements.
-  EXPECT_EQ(hooks.work[piSaturn].Index, piSaturn);
-  EXPECT_DOUBLE_EQ(hooks.work[piSaturn].MeanLongitude, 266.564377);
+  // Saturn, the last, with its own elements.
+  EXPECT_EQ(work[piSaturn].Index, piSaturn);
+  EXPECT_DOUBLE_EQ(work[piSaturn].MeanLongitude, 266.564377);
 }
 
 TEST(ComputePlanetsTest, TextbookVenusOf20December1992) {
   // 1992 December 20.0 TD: RA 21h04m41.45s, Dec -18 53' 16.8", distance 0.910947 AU (the book
   // uses a full planetary theory; mean elements stay within a few tens of arcseconds here).
   TEngineState state = StateAt(2448976.5);
-  ComputePlanets(DefaultInputs(), state, EngineHooks{});
+  ComputePlanets(DefaultInputs(), state);
   const TPlanetEphemeris& venus = state.Planets[piVenus];
-  EXPECT_NEAR(venus.RA, 21 + 4 / 60.0 + 41.45 / 3600, 150 * kArcsec / 15);
-  EXPECT_NEAR(venus.Dec, -(18 + 53 / 60.0 + 16.8 / 3600), 150 * kArcsec);
+  EXPECT_NEAR(venus.RA, 21 + 4 / 60.0 + 41.45 / 3600, 150 * kArcsecondInDegrees / 15);
+  EXPECT_NEAR(venus.Dec, -(18 + 53 / 60.0 + 16.8 / 3600), 150 * kArcsecondInDegrees);
   EXPECT_NEAR(venus.Distance, 0.910947, 1e-4);
 }
 
@@ -118,7 +95,7 @@ TEST(SolveKeplerTest, EndsForEveryYearOfTheProgram) {
 TEST(ComputePlanetsTest, FullLoopEndsBeforeNineteenHundred) {
   for (int year = 1000; year < 1900; year += 7) {
     TEngineState state = StateAt(core::DateTimeToJulianDate(core::EncodeDate(year, 3, 1)));
-    ComputePlanets(DefaultInputs(), state, EngineHooks{});
+    ComputePlanets(DefaultInputs(), state);
     for (const TPlanetEphemeris& p : state.Planets) {
       ASSERT_TRUE(std::isfinite(p.RA) && std::isfinite(p.Dec) && p.Distance > 0) << year;
       ASSERT_GE(p.RA, 0);
@@ -130,12 +107,12 @@ TEST(ComputePlanetsTest, FullLoopEndsBeforeNineteenHundred) {
 TEST(ComputePlanetsTest, AllocatesNothing) {
   // The transit searches run the planet loop once a minute of the searched day.
   TEngineState state = StateAt(2454101.4575810186);
-  PlanetSnapshots hooks;
-  const CalculationInputs inputs;
+  CalculationInputs inputs;
+  inputs.JupiterPageActive = true;  // the Galilean satellites too
   const long long before = nltest::AllocationCount();
   for (int i = 0; i < 100; ++i) {
     state.Current.JD += 1.0 / 1440;
-    ComputePlanets(inputs, state, EngineHooks{&hooks, nullptr});
+    ComputePlanets(inputs, state);
   }
   EXPECT_EQ(nltest::AllocationCount() - before, 0);
 }
@@ -169,14 +146,14 @@ TEST(ShowPlanetResultsTest, PhaseAngleAndMagnitudeStayWhenCosPhaseIsOne) {
   TEngineState& state = placed.state;
   state.Planets[piMars].PhaseAngle = 7;
   state.Planets[piMars].Magnitude = 3;
-  ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), placed.place, state);
   EXPECT_EQ(state.Planets[piMars].CosPhase, 1);
   EXPECT_EQ(state.Planets[piMars].Illumination, 1);
   EXPECT_EQ(state.Planets[piMars].PhaseAngle, 7);
   EXPECT_EQ(state.Planets[piMars].Magnitude, 3);
   // Otherwise both follow the geometry.
   placed = HandPlaced(piMars, 1.5, 1, 1);
-  ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
+  ShowPlanetResults(DefaultInputs(), placed.place, state);
   const double i = AcosD((1.5 * 1.5 + 1 - 1) / (2 * 1.5));
   EXPECT_DOUBLE_EQ(state.Planets[piMars].PhaseAngle, i);
   EXPECT_DOUBLE_EQ(state.Planets[piMars].Magnitude, 5 * std::log10(1.5) - 1.52 + 0.016 * i);
@@ -197,28 +174,28 @@ TEST(ShowPlanetResultsTest, ApparentDiameters) {
   for (const Case& c : cases) {
     HandPlacedPlanet placed = HandPlaced(c.planet, 5, c.delta, 1);
     TEngineState& state = placed.state;
-    ShowPlanetResults(DefaultInputs(), placed.place, state, EngineHooks{});
+    ShowPlanetResults(DefaultInputs(), placed.place, state);
     EXPECT_DOUBLE_EQ(state.Planets[c.planet].Diameter, core::RoundTo(c.expected, -2));
     EXPECT_DOUBLE_EQ(state.Planets[c.planet].DiameterUnrounded, c.expected);
   }
 }
 
 TEST(ShowPlanetResultsTest, SaturnsRingsBrightenItWhicheverFaceIsSeen) {
-  double magnitudes[2];
-  const double tilts[2] = {-20, 20};
-  for (int k = 0; k < 2; ++k) {
-    HandPlacedPlanet placed = HandPlaced(piSaturn, 9.5, 9, 1);
-    PlanetSnapshots hooks;
-    hooks.ringTilt = tilts[k];
-    ShowPlanetResults(DefaultInputs(), placed.place, placed.state, EngineHooks{&hooks, nullptr});
-    magnitudes[k] = placed.state.Planets[piSaturn].Magnitude;
-  }
+  const double i = 5.5;  // the phase angle
+  const double magnitudes[2] = {MagnitudePhaseTerm(piSaturn, i, -20),
+                                MagnitudePhaseTerm(piSaturn, i, 20)};
   EXPECT_DOUBLE_EQ(magnitudes[0], magnitudes[1]);
-  HandPlacedPlanet flat = HandPlaced(piSaturn, 9.5, 9, 1);
-  ShowPlanetResults(DefaultInputs(), flat.place, flat.state, EngineHooks{});
   const double sinB = SinD(20);
-  EXPECT_NEAR(magnitudes[0] - flat.state.Planets[piSaturn].Magnitude,
-              -2.60 * sinB + 1.25 * sinB * sinB, 1e-12);
+  EXPECT_NEAR(magnitudes[0] - MagnitudePhaseTerm(piSaturn, i, 0), -2.60 * sinB + 1.25 * sinB * sinB,
+              1e-12);
+  // The step takes the ring tilt of Saturn's own physical ephemeris.
+  HandPlacedPlanet placed = HandPlaced(piSaturn, 9.5, 9, 1);
+  ShowPlanetResults(DefaultInputs(), placed.place, placed.state);
+  const TPlanetEphemeris& saturn = placed.state.Planets[piSaturn];
+  EXPECT_DOUBLE_EQ(
+      saturn.Magnitude,
+      5 * std::log10(9.5 * 9) + MagnitudePhaseTerm(piSaturn, saturn.PhaseAngle,
+                                                   placed.state.Physical[piSaturn].EarthDec));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(PyEphemTest, PositionsOfTheSevenBodiesAgreeWithinTheMethodsAccuracy) {
       state.Current.Instant = jd - 2415018.5;
       ComputeSun(state);
       ComputeMoon(inputs, state);
-      ComputePlanets(inputs, state, EngineHooks{});
+      ComputePlanets(inputs, state);
       computedJd = jd;
     }
     double ra, dec, distance;
@@ -126,7 +126,7 @@ TEST(PyEphemTest, MoonAndPhaseDatesFromCivilTimeWithDeltaT) {
     inputs.TimeSettings = {static_cast<int>(row[6]), static_cast<int>(row[7]),
                            static_cast<int>(row[8])};
     TEngineState state;
-    Calculate(inputs, state, EngineHooks{});
+    Calculate(inputs, state, nullptr);
     SCOPED_TRACE(testing::Message() << row[0] << "-" << row[1] << "-" << row[2] << " " << row[3]
                                     << ":" << row[4] << " zone " << row[6] << ":" << row[7]);
     const double arcsec = SeparationArcsec(state.Moon.RA, state.Moon.Dec, row[9], row[10]);

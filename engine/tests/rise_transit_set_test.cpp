@@ -28,22 +28,6 @@ void SetDate(CalculationInputs& inputs, int day, int month, int year) {
   inputs.DateTime.Day = day;
 }
 
-TEST(FormatHoursMinutesTest, Examples) {
-  struct Case {
-    double hours;
-    const char* text;
-  };
-  const Case cases[] = {
-      {9.999, "09h59m"},    // 59.94 minutes, 56.4 seconds
-      {9.9999, "10h00m"},   // 59.994 minutes carry into the hour
-      {1.51666, "01h31m"},  // 59.98 seconds carry into the minute
-      {0.5, "00h30m"},     {6.0833333, "06h05m"}, {23.99, "23h59m"},
-      {0, "00h00m"},       {-1.5, "01h30m"},  // the sign is not shown
-  };
-  for (const Case& c : cases) EXPECT_EQ(FormatHoursMinutes(c.hours), c.text) << c.hours;
-  EXPECT_EQ(FormatHoursMinutes(std::nan("")), kNoEventText);
-}
-
 TEST(RiseTransitSetMathTest, InterpolationAndModulo) {
   // Exact for a parabola: y = n^2 + 2n + 3 sampled at n = -1, 0, 1.
   EXPECT_DOUBLE_EQ(Interpolate3(0.37, 2, 3, 6), 0.37 * 0.37 + 2 * 0.37 + 3);
@@ -87,9 +71,7 @@ TEST(RiseTransitSetTest, TextbookVenusAtBostonThroughTheTable) {
   EXPECT_NEAR(venus.Events.RiseTime, 12 + 25.0 / 60, twoMinutes);
   EXPECT_NEAR(venus.Events.TransitTime, 19 + 41.0 / 60, twoMinutes);
   EXPECT_NEAR(venus.Events.SetTime, 2 + 55.0 / 60, twoMinutes);
-  EXPECT_EQ(venus.Cells[0], "12h25m");
-  EXPECT_EQ(venus.Cells[1], "19h40m");  // 19h40m31s: the minutes are not rounded
-  EXPECT_EQ(venus.Cells[2], "02h54m");
+  // Their texts: calculator_core_tests (RiseTransitSetCellsTest).
   EXPECT_EQ(table.Date, core::EncodeDate(1988, 3, 20));
 }
 
@@ -151,14 +133,14 @@ TEST(RiseTransitSetTest, BodiesThatDoNotRiseOrSetShowHyphens) {
       const TRiseTransitSetRow& sun = table.Rows[biSun];
       for (int column : {0, 2}) {
         EXPECT_FALSE(sun.HasEvent[column]);
-        EXPECT_EQ(sun.Cells[column], kNoEventText);
+        EXPECT_EQ(sun.Shown[column], 0.0);
       }
       if (c.latitude != 90.0) {
         ASSERT_TRUE(sun.HasEvent[1]);
         EXPECT_NEAR(sun.Shown[1], (local ? 12.0 : 11.0), 0.2);
       } else {
         for (const TRiseTransitSetRow& row : table.Rows) {
-          for (const std::string& cell : row.Cells) EXPECT_EQ(cell, kNoEventText);
+          for (bool has : row.HasEvent) EXPECT_FALSE(has);
         }
       }
     }
@@ -216,7 +198,6 @@ TEST(RiseTransitSetTest, LocalTimeShowsTheEventsOfTheLocalDate) {
         EXPECT_NEAR(EventInstant(local, body, column), expected, 1.0 / 86400);
         EXPECT_GE(shown, 0.0);
         EXPECT_LT(shown, 24.0);
-        EXPECT_EQ(local.Rows[body].Cells[column], FormatHoursMinutes(shown));
       }
     }
   }
@@ -256,7 +237,7 @@ SkyAt ComputeSkyAt(double universalTime, const TObserverSite& site, int deltaT) 
   inputs.TimeSettings = {0, 0, deltaT};
   inputs.Observer = site;
   TEngineState state;
-  Calculate(inputs, state, EngineHooks{});
+  Calculate(inputs, state, nullptr);
   SkyAt sky{};
   for (int body = 0; body < kBodyCount; ++body) {
     double ra = 0;
@@ -286,15 +267,11 @@ double MinutesToCrossing(double time, Value value) {
   return (root - time) * 1440;
 }
 
-// "HHhMMm" with HH from 00 to 24 (24h00m for the last half second of a day) and MM below 60.
-bool IsTimeOfDayText(const std::string& text) {
-  if (text.size() != 6 || text[2] != 'h' || text[5] != 'm') return false;
-  for (int i : {0, 1, 3, 4}) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
-  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
-  return minutes < 60 && (hours < 24 || (hours == 24 && minutes == 0));
+// Hours for a failure message.
+std::string HoursText(double hours) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4fh", hours);
+  return text;
 }
 
 struct Site {
@@ -348,9 +325,10 @@ TEST(RiseTransitSetYearTest, EasternAndHalfHourZoneSitesShowNoWrongTimes) {
           SCOPED_TRACE(std::string(site.name) + " " + std::to_string(year) + "-" +
                        std::to_string(month) + "-" + std::to_string(day) + " body " +
                        std::to_string(body) + " column " + std::to_string(column));
+          // A time of day where there is an event (its text: RiseTransitSetCellsTest).
           for (const TRiseTransitSetRow* r : {&row, &local.Rows[body]}) {
-            const std::string& cell = r->Cells[column];
-            EXPECT_TRUE(cell == kNoEventText || IsTimeOfDayText(cell)) << cell;
+            const double shown = r->Shown[column];
+            EXPECT_TRUE(r->HasEvent[column] ? shown >= 0 && shown < 24 : shown == 0) << shown;
           }
           if (local.Rows[body].HasEvent[column]) {
             // The event of its own day of universal time, or that day's second of the kind (a
@@ -436,8 +414,8 @@ TEST(RiseTransitSetTest, MoonEventsAgreeWithPyEphemWithinAMinute) {
                 row[4].c_str());
     for (int k = 0; k < 3; ++k) {
       const std::string& expected = row[5 + k];
-      std::printf("  %s / %s", has[k] ? FormatHoursMinutes(ours[k]).c_str() : "  --  ",
-                  expected.empty() ? "  --  " : FormatHoursMinutes(std::stod(expected)).c_str());
+      std::printf("  %s / %s", has[k] ? HoursText(ours[k]).c_str() : "  --  ",
+                  expected.empty() ? "  --  " : HoursText(std::stod(expected)).c_str());
       SCOPED_TRACE(row[0] + "-" + row[1] + "-" + row[2] + " at " + row[3] + ", " + row[4] +
                    " event " + std::to_string(k));
       if (expected.empty()) {
@@ -483,9 +461,9 @@ TEST(RiseTransitSetTest, MoonEventsAtHighLatitudesAgreeWithPyEphem) {
     for (int k = 0; k < 3; ++k) {
       const std::vector<double> expected = ReferenceTimes(row[5 + k]);
       const bool has = moon.HasEvent[k];
-      const std::string place = row[0] + "-" + row[1] + "-" + row[2] + " at " + row[3] + ", " +
-                                row[4] + " " + names[k] + ": ours " + moon.Cells[k] + ", PyEphem " +
-                                row[5 + k];
+      const std::string place =
+          row[0] + "-" + row[1] + "-" + row[2] + " at " + row[3] + ", " + row[4] + " " + names[k] +
+          ": ours " + (has ? HoursText(moon.Shown[k]) : "none") + ", PyEphem " + row[5 + k];
       if (expected.empty()) {
         EXPECT_FALSE(has) << place;
         ++absent;
@@ -553,7 +531,8 @@ TEST(RiseTransitSetTest, LocalDateEventsAgreeWithPyEphem) {
       const std::vector<double> expected = ReferenceTimes(row[8 + k]);
       const std::string place = row[0] + "-" + row[1] + "-" + row[2] + " zone " + row[3] + ":" +
                                 row[4] + " " + row[7] + " column " + std::to_string(k) + ": ours " +
-                                shown.Cells[k] + ", PyEphem " + row[8 + k];
+                                (shown.HasEvent[k] ? HoursText(shown.Shown[k]) : "none") +
+                                ", PyEphem " + row[8 + k];
       bool inside = false;
       for (double t : expected) inside = inside || (t >= tol / 60 && t < 24 - tol / 60);
       if (inside) {

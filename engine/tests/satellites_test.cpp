@@ -58,25 +58,20 @@ TEST_F(SatelliteTest, TheLibraryIsCalledOnlyFor1997To2020) {
   for (const Case c : {Case{1996, false}, Case{1997, true}, Case{2020, true}, Case{2021, false}}) {
     gFake = FakeLibrary{};
     TEngineState state = state_;
-    SatellitePlacement placement(FakeSatxyfm);
-    int cleared = 0;
-    placement.ClearSatelliteOptions = [&] { ++cleared; };
-    CalculationInputs inputs;
-    inputs.DateTime.Year = c.year;
-    placement.PlaceMarsSaturnSatellites(inputs, state, 2455000.25);
+    const bool withinYears = PlaceMarsSaturnSatellites(c.year, 2455000.25, FakeSatxyfm, state);
     SCOPED_TRACE(c.year);
     if (c.called) {
       EXPECT_EQ(gFake.bodies, (std::vector<int>{4, 4, 6, 6}));
       EXPECT_EQ(gFake.julianDays,
                 (std::vector<double>{2455000.25, 2455000.25 + kSatelliteMotionStepDays, 2455000.25,
                                      2455000.25 + kSatelliteMotionStepDays}));
-      EXPECT_EQ(cleared, 0);
+      EXPECT_TRUE(withinYears);
       EXPECT_TRUE(state.Satellites.MarsPlaced);
       EXPECT_TRUE(state.Satellites.SaturnPlaced);
       EXPECT_FALSE(state.Satellites.OutsideLibraryYears);
     } else {
       EXPECT_TRUE(gFake.bodies.empty());
-      EXPECT_EQ(cleared, 1);
+      EXPECT_FALSE(withinYears);  // the program switches the options off
       EXPECT_FALSE(state.Satellites.MarsPlaced);
       EXPECT_FALSE(state.Satellites.SaturnPlaced);
       EXPECT_TRUE(state.Satellites.OutsideLibraryYears);
@@ -164,8 +159,7 @@ TEST(SatellitePipelineTest, PortableBindingPlacesMarsAndSaturnSatellites) {
   inputs.DateTime.Hour = 21;
   inputs.TimeSettings = {1, 0, 66};
   TEngineState state;
-  EngineRoutines routines(PortableSatxyfm);
-  Calculate(inputs, state, routines.Hooks());
+  Calculate(inputs, state, PortableSatxyfm);
   ASSERT_TRUE(state.Satellites.MarsPlaced);
   ASSERT_TRUE(state.Satellites.SaturnPlaced);
 

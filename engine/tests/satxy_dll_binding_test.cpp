@@ -27,10 +27,8 @@ TEST(SatxyDllBindingTest, SameSatellitesAsThePortableBinding) {
     inputs.TimeSettings = {2, 0, 64};
     TEngineState fromDll;
     TEngineState portable;
-    EngineRoutines dllRoutines(satxyfm);
-    EngineRoutines portableRoutines(PortableSatxyfm);
-    Calculate(inputs, fromDll, dllRoutines.Hooks());
-    Calculate(inputs, portable, portableRoutines.Hooks());
+    Calculate(inputs, fromDll, satxyfm);
+    Calculate(inputs, portable, PortableSatxyfm);
     SCOPED_TRACE(year);
     ASSERT_TRUE(fromDll.Satellites.MarsPlaced);
     ASSERT_TRUE(fromDll.Satellites.SaturnPlaced);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/constants.h"
 #include "engine/engine.h"
+#include "test_support/units.h"
 
 namespace engine {
 namespace {
@@ -22,7 +24,7 @@ TEngineState StateAt(double jd) {
   return state;
 }
 
-constexpr double kArcsec = 1.0 / 3600;
+using nltest::kArcsecondInDegrees;
 
 TEST(ComputeSunTest, AtJ2000) {
   TEngineState state = StateAt(2451545.0);
@@ -30,7 +32,7 @@ TEST(ComputeSunTest, AtJ2000) {
   EXPECT_DOUBLE_EQ(state.Sun.MeanLongitude, 280.46645);
   EXPECT_NEAR(state.Sun.Obliquity, 23.452294 + 0.00256 * CosD(125.04), 1e-12);
   EXPECT_NEAR(state.Sun.Obliquity, 23.4508241806783, 1e-12);
-  EXPECT_EQ(state.Sun.CenturiesJ2000, 0);
+  EXPECT_EQ(JulianCenturiesFromJ2000(state.Current.JD), 0);
 }
 
 TEST(ComputeSunTest, TextbookExampleOf13October1992) {
@@ -44,9 +46,9 @@ TEST(ComputeSunTest, TextbookExampleOf13October1992) {
   EXPECT_NEAR(sun.Longitude, 199.90988, 5e-5);
   EXPECT_NEAR(sun.Distance, 0.99766, 5e-6);
   EXPECT_NEAR(sun.ApparentLongitude, 199.90895, 5e-5);
-  EXPECT_NEAR(sun.RA, 13 + 13 / 60.0 + 31.4 / 3600, 30 * kArcsec / 15);
-  EXPECT_NEAR(sun.Dec, -(7 + 47 / 60.0 + 6 / 3600.0), 30 * kArcsec);
-  EXPECT_DOUBLE_EQ(state.Sun.CenturiesJ2000, (2448908.5 - 2451545) / 36525);
+  EXPECT_NEAR(sun.RA, 13 + 13 / 60.0 + 31.4 / 3600, 30 * kArcsecondInDegrees / 15);
+  EXPECT_NEAR(sun.Dec, -(7 + 47 / 60.0 + 6 / 3600.0), 30 * kArcsecondInDegrees);
+  EXPECT_DOUBLE_EQ(JulianCenturiesFromJ2000(state.Current.JD), (2448908.5 - 2451545) / 36525);
 }
 
 TEST(ComputeMoonTest, TextbookExampleOf12April1992) {
@@ -56,8 +58,8 @@ TEST(ComputeMoonTest, TextbookExampleOf12April1992) {
   ComputeSun(state);
   ComputeMoon(DefaultInputs(), state);
   const TMoonEphemeris& moon = state.Moon;
-  EXPECT_NEAR(moon.Longitude, 133.162655, 10 * kArcsec);
-  EXPECT_NEAR(moon.Latitude, -3.229126, 10 * kArcsec);
+  EXPECT_NEAR(moon.Longitude, 133.162655, 10 * kArcsecondInDegrees);
+  EXPECT_NEAR(moon.Latitude, -3.229126, 10 * kArcsecondInDegrees);
   EXPECT_NEAR(moon.Distance, 368409.7, 30);
   EXPECT_EQ(moon.Distance, std::trunc(moon.Distance));
   EXPECT_NEAR(moon.Parallax, 0.991990, 1e-4);

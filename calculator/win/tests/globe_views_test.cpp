@@ -159,7 +159,7 @@ TEST_F(GlobeViewsTest, EachGlobeShowsTheMeridianTurnedToTheEarthWithNorthUp) {
     inputs.Fields.SetValue(DateTimeField::HH, at.hour);
     inputs.Fields.SetValue(DateTimeField::MM, at.minute);
     calculator::TCalculatorState state;
-    Calculate(inputs, state, NoctilaneEngineHooks());
+    Calculate(inputs, state, NoctilaneSatxyfm());
     TOrientationOptions options;
     options.ShowLibration = at.libration;
     options.GRSLongitude = at.spotLongitude;
@@ -216,7 +216,7 @@ calculator::TCalculatorState CalculatedAt(int year, int month, int day, int hour
   inputs.Fields.SetValue(DateTimeField::HH, hour);
   inputs.Fields.SetValue(DateTimeField::MM, minute);
   calculator::TCalculatorState state;
-  Calculate(inputs, state, NoctilaneEngineHooks());
+  Calculate(inputs, state, NoctilaneSatxyfm());
   return state;
 }
 

@@ -148,11 +148,12 @@ TEST_F(NoctilaneWindows, RiseTransitSetTable) {
   Form1->SpeedButton2Click(nullptr);
   for (int body = 0; body < engine::kBodyCount; ++body)
     for (int c = 0; c < 3; ++c)
-      EXPECT_EQ(Form1->grid->Cells(c + 1, body + 1), ut.Rows[body].Cells[c]);
+      EXPECT_EQ(Form1->grid->Cells(c + 1, body + 1),
+                calculator::RiseTransitSetCells(ut.Rows[body])[c]);
   EXPECT_EQ(Form1->grid->Cells(1, 1).size(), 6u);  // "HHhMMm"
   Form1->RadioButton2->SetChecked(true);           // its click recomputes the table
-  EXPECT_EQ(Form1->grid->Cells(2, 1), local.Rows[0].Cells[1]);
-  EXPECT_NE(Form1->grid->Cells(2, 1), ut.Rows[0].Cells[1]);
+  EXPECT_EQ(Form1->grid->Cells(2, 1), calculator::RiseTransitSetCells(local.Rows[0])[1]);
+  EXPECT_NE(Form1->grid->Cells(2, 1), calculator::RiseTransitSetCells(ut.Rows[0])[1]);
   Form1->RadioButton1->SetChecked(true);
 }
 
@@ -369,7 +370,7 @@ TEST_F(NoctilaneWindows, CometTableAndReport) {
   std::string error;
   ASSERT_TRUE(ReadCometOrbit(Form10->Comets().Comets[8], orbit, &error)) << error;
   const auto rows = ParabolicCometEphemeris(
-      in.Fields, state, [&] { calculator::Calculate(in, state, engine::EngineHooks{}); }, orbit,
+      in.Fields, state, [&] { calculator::Calculate(in, state, nullptr); }, orbit,
       Form10->Comets().Comets[8].PerihelionTime, 5);
   for (int r = 1; r <= 5; ++r)
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Form10->ress->Cells(c, r), rows[r - 1][c]) << r << c;

@@ -69,21 +69,26 @@ TEST_F(NoctilaneWindows, AFailedMapIsReportedOnceWithItsReason) {
 }
 
 // The calculation reads the site from its record, which the site handlers write whole ("OK"
-// here); an altitude being typed is not taken before.
+// here); a latitude being typed is not taken before. The altitude and the city are the settings'
+// and the report's (the calculation reads neither).
 TEST_F(NoctilaneWindows, SiteHandlersWriteTheWholeSiteRecord) {
-  const double before = Form1->Inputs.Observer.Altitude;
+  const double before = Form1->Inputs.Observer.Latitude;
+  const int degrees = Form2->lat_deg->GetValue();
+  Form2->lat_deg->SetValue(degrees + 1);
   Form2->alt->SetText("35.5");
   Form1->SpeedButton4Click();
-  EXPECT_EQ(Form1->Inputs.Observer.Altitude, before);
+  EXPECT_EQ(Form1->Inputs.Observer.Latitude, before);
   Form2->Show();
   Form2->Button2Click();
-  EXPECT_EQ(Form1->Inputs.Observer.Altitude, 35.5);
-  EXPECT_EQ(Form1->Inputs.Observer.City, Form2->ville->GetText());
-  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, before + 1, 1e-9);
+  EXPECT_EQ(Form2->AltitudeValue(), 35.5);
+  EXPECT_EQ(Form2->SettingsFromControls().City, Form2->ville->GetText());
+  Form2->lat_deg->SetValue(degrees);
   Form2->alt->SetText("0");
   Form2->Show();
   Form2->Button2Click();
-  EXPECT_EQ(Form1->Inputs.Observer.Altitude, 0);
+  EXPECT_NEAR(Form1->Inputs.Observer.Latitude, 48.8817, 1e-4);
+  EXPECT_EQ(Form2->AltitudeValue(), 0);
 }
 
 TEST_F(NoctilaneWindows, AddingACity) {

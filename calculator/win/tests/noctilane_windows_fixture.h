@@ -117,7 +117,7 @@ inline calculator::TCalculatorState Reference(int d, int m, int y, int h, int n,
   in.LanguageTexts = Form1->Inputs.LanguageTexts;
   in.Months = Form1->Inputs.Months;
   calculator::TCalculatorState state;
-  calculator::Calculate(in, state, engine::EngineHooks{});
+  calculator::Calculate(in, state, nullptr);
   return state;
 }
 

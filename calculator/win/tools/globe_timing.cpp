@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   auto calculate = [&] {
     TCalculatorInputs copy = inputs;
     calculator::TCalculatorState s = state;
-    Calculate(copy, s, NoctilaneEngineHooks());
+    Calculate(copy, s, NoctilaneSatxyfm());
     s.Satellites = state.Satellites;
     OrientAllScenes(s, TOrientationOptions{}, orientations);
     for (int v = 0; v < kGlobeViewCount; ++v)
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     TCalculatorInputs copy = inputs;
     calculator::TCalculatorState s = state;
-    Calculate(copy, s, NoctilaneEngineHooks());
+    Calculate(copy, s, NoctilaneSatxyfm());
     const auto& ph = s.Physical;
     std::printf(
         "%04d-%02d-%02d %02d:%02d: Moon phase %.1f, libration %.2f %.2f; Mercury CM %.1f; Venus "

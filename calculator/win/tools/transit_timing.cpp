@@ -45,9 +45,6 @@ double Median(std::vector<double> v) {
 // optimised away).
 double BarePlanetComputations(int day, int month, int year, int system) {
   engine::TEngineState state;
-  engine::PhysicalEphemerides physical;
-  engine::EngineHooks hooks;
-  hooks.Physical = &physical;
   engine::CalculationInputs inputs;
   const double start = core::EncodeDate(year, month, day);
   double sum = 0;
@@ -56,7 +53,7 @@ double BarePlanetComputations(int day, int month, int year, int system) {
     state.Current.Instant = start + minute / 1440.0;
     state.Current.JD = core::DateTimeToJulianDate(state.Current.Instant);
     engine::ComputeSun(state);
-    engine::ComputePlanets(inputs, state, hooks);
+    engine::ComputePlanets(inputs, state);
     sum += state.Physical[engine::piJupiter].CM[system];
   }
   return sum;
