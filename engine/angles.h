@@ -5,10 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astronomical_constants.h"
+
 namespace engine {
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+using astro::kDegToRad;
+using astro::kRadToDeg;
 
 inline double SinD(double degrees) { return std::sin(degrees * kDegToRad); }
 inline double CosD(double degrees) { return std::cos(degrees * kDegToRad); }

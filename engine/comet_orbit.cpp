@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/constants.h"
+#include "core/astronomical_constants.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ PrecessionAngles PrecessionAnglesAt(double julianDay) {
 }
 
 double MeanObliquityAt(double julianDay) {
-  const double t = JulianCenturiesFromJ2000(julianDay);
-  return kJ2000Obliquity - (46.815 * t + 0.00059 * t * t - 0.001813 * t * t * t) / 3600.0;
+  const double t = astro::JulianCenturiesFromJ2000(julianDay);
+  return astro::kJ2000Obliquity - (46.815 * t + 0.00059 * t * t - 0.001813 * t * t * t) / 3600.0;
 }
 
 namespace {

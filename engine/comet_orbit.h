@@ -2,7 +2,7 @@
 // A comet's own orbit: its place on the conic, and the precession and obliquity that refer the
 // Sun of a date to the equator of the elements (J2000).
 
-#include "engine/constants.h"
+#include "core/astronomical_constants.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ PrecessionAngles PrecessionAnglesAt(double julianDay);
 constexpr double kPrecessionZetaPerCentury = 2306.2181;  // arcseconds
 
 // The mean obliquity of a date (the Sun's true longitude is referred to the mean equinox of its
-// date); the elements refer to the J2000 ecliptic (kJ2000Obliquity, constants.h).
+// date); the elements refer to the J2000 ecliptic (astro::kJ2000Obliquity, constants.h).
 //
 // Given: a Julian day of dynamical time.
 // Returned: the mean obliquity in degrees.

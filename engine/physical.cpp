@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/astronomical_constants.h"
 #include "core/date_time.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/coordinates.h"
 
 namespace engine {
@@ -18,8 +18,8 @@ struct OwnInstant {
 
 OwnInstant OwnInstantFor(const CivilDateTime& local, const TTimeSettings& time, double distance) {
   const double jde = OwnJulianDay(local, time);
-  return {(jde - kJulianDayJ2000) / 36525.0,
-          jde - kLightTimeDaysPerAu * distance - kJulianDayJ2000};
+  return {astro::JulianCenturiesFromJ2000(jde),
+          jde - astro::kLightTimeDaysPerAu * distance - astro::kJulianDayJ2000};
 }
 
 double RaDegrees(const TPlanetWork& planet) { return planet.RA * 15.0; }
@@ -45,7 +45,7 @@ double PolePositionAngle(double poleRA, double poleDec, double raHours, double d
 }
 
 double JupiterPoleAngle(double julianDay, double raHours, double dec) {
-  const double t = (julianDay - kJulianDayJ2000) / 36525.0;
+  const double t = astro::JulianCenturiesFromJ2000(julianDay);
   return PolePositionAngle(268.05 - 0.009 * t, 64.49 + 0.003 * t, raHours, dec);
 }
 
@@ -74,11 +74,11 @@ void ComputeMarsMeridian(const CivilDateTime& local, double julianDay, const TPl
   const double poleRA = 316.55 + 0.00675 * years;
   const double poleDec = 52.85 + 0.003479 * years;
   const double w = ReduceTowardsZero(
-      12.65 + 350.89200025 * (jd - kLightTimeDaysPerAu * planet.Distance - 2433282.5));
+      12.65 + 350.89200025 * (jd - astro::kLightTimeDaysPerAu * planet.Distance - 2433282.5));
   mars.CM[1] = ReduceInto360(w - MeridianOffset(poleRA, poleDec, RaDegrees(planet), planet.Dec));
   mars.PoleAngle = PolePositionAngle(poleRA, poleDec, planet.RA, planet.Dec);
 
-  const double t = (jd - kJulianDayJ2000) / 36525.0;
+  const double t = astro::JulianCenturiesFromJ2000(jd);
   const double poleLongitude = 352.9065 + 1.1733 * t;
   const double poleLatitude = 63.2818 - 0.00394 * t;
   const double beta = planet.GeoLatitude;
@@ -88,7 +88,7 @@ void ComputeMarsMeridian(const CivilDateTime& local, double julianDay, const TPl
 }
 
 void ComputeJupiterGeometry(double julianDay, TJupiterGeometry& geometry, double& earthDec) {
-  const double d = julianDay - kJulianDayJ2000;
+  const double d = julianDay - astro::kJulianDayJ2000;
   const double v = 172.74 + 0.00111588 * d;
   const double m = ReduceTowardsZero(357.529 + 0.9856003 * d);
   const double n = ReduceTowardsZero(20.02 + 0.0830853 * d + 0.329 * SinD(v));
@@ -152,7 +152,7 @@ void ComputeSaturnMeridians(const CivilDateTime& local, const TTimeSettings& tim
 }
 
 void ComputePolePositionAngles(TEngineState& state) {
-  const double t = (state.Current.JD - kJulianDayJ2000) / 36525.0;
+  const double t = astro::JulianCenturiesFromJ2000(state.Current.JD);
   const TPlanetEphemeris& jupiter = state.Planets[piJupiter];
   const TPlanetEphemeris& mercury = state.Planets[piMercury];
   const TPlanetEphemeris& venus = state.Planets[piVenus];

@@ -10,7 +10,7 @@
 // date-time and the time settings (dynamical time); Mars and Jupiter's orbit use Current.JD.
 // Every shown central meridian lies in [0, 360).
 
-#include "engine/constants.h"
+#include "core/astronomical_constants.h"
 #include "engine/inputs.h"
 #include "engine/records.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/astronomical_constants.h"
 #include "core/date_time.h"
 #include "core/error.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/planets.h"
 #include "engine/sun_moon.h"
 
@@ -65,7 +65,7 @@ void Calculate(const CalculationInputs& inputs, TEngineState& state, SatxyFuncti
   current.JD = core::DateTimeToJulianDate(current.Instant);
 
   // Julian centuries of the sidereal base from 1900 January 0.5.
-  const double baseCenturies = JulianCenturiesFrom1900(current.SiderealBaseJD);
+  const double baseCenturies = astro::JulianCenturiesFrom1900(current.SiderealBaseJD);
   current.SiderealTime0h =
       0.276919398 + 100.0021359 * baseCenturies + 0.000001075 * baseCenturies * baseCenturies;
   current.SiderealTime = Frac(current.SiderealTime0h) * 24 +

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/astronomical_constants.h"
 #include "core/number_text.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/coordinates.h"
 #include "engine/physical.h"
 #include "engine/satellites.h"
@@ -117,7 +117,7 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
 TPlanetWork ComputePlanetPlace(int p, double julianDay, const TSunEphemeris& sun) {
   const TPlanetElementTable& el = PlanetElements;
   // Julian centuries from 1900 January 0.5, the planets' T.
-  const double t = JulianCenturiesFrom1900(julianDay);
+  const double t = astro::JulianCenturiesFrom1900(julianDay);
   const double t2 = t * t;
   const double t3 = t2 * t;
   {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/astronomical_constants.h"
 #include "core/date_time.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/pipeline.h"
 #include "engine/planets.h"
 #include "engine/sun_moon.h"
@@ -60,45 +60,6 @@ double StandardAltitude(int bodyCode, double moonParallax) {
     default:
       return -0.5667;
   }
-}
-
-void SampleThreeDays(const CalculationInputs& inputs, TDateTime date, TThreeDaySamples& samples) {
-  // Scratch records: the samples overwrite everything the routines write.
-  TEngineState scratch;
-  TEphemerisInstant& current = scratch.Current;
-  double sampleDate = std::floor(date) - 1;
-  samples.FirstDate = sampleDate;
-  for (int i = 0; i < 3; ++i, sampleDate += 1) {
-    current.Instant = sampleDate;
-    current.JD = core::DateTimeToJulianDate(sampleDate);
-    const double t = JulianCenturiesFrom1900(current.JD);
-    current.SiderealTime0h = 0.276919398 + 100.0021359 * t + 0.000001075 * t * t;
-    current.SiderealTime = Frac(current.SiderealTime0h) * 24;
-    ComputeSun(scratch);
-    ComputeMoon(inputs, scratch);
-    ComputePlanets(inputs, scratch);
-
-    samples.RA[biSun][i] = scratch.Sun.RA;
-    samples.Dec[biSun][i] = scratch.Sun.Dec;
-    samples.RA[biMoon][i] = scratch.Moon.RA;
-    samples.Dec[biMoon][i] = scratch.Moon.Dec;
-    for (int p = 0; p < kPlanetCount; ++p) {
-      samples.RA[biMercury + p][i] = scratch.Planets[p].RA;
-      samples.Dec[biMercury + p][i] = scratch.Planets[p].Dec;
-    }
-    if (i == 1) samples.Theta0 = current.SiderealTime;
-    if (i == 2) samples.MoonParallax = scratch.Moon.Parallax;
-  }
-}
-
-TBodySamples SampleBodyOverThreeDays(const TThreeDaySamples& samples, int bodyCode) {
-  const TBodyIndex body = BodyOfRiseSetCode(bodyCode);
-  TBodySamples result;
-  result.RA = samples.RA[body];
-  result.Dec = samples.Dec[body];
-  result.Theta0 = samples.Theta0;
-  result.StandardAltitude = StandardAltitude(bodyCode, samples.MoonParallax);
-  return result;
 }
 
 TRiseTransitSet ComputeRiseTransitSet(const TBodySamples& samples, double latitude,
@@ -198,7 +159,7 @@ class SkyTrack {
     // Greenwich sidereal time as the three-day samples take it: the polynomial at 0 h of the day,
     // then the sidereal rate.
     day_ = std::floor(start);
-    const double t = JulianCenturiesFrom1900(core::DateTimeToJulianDate(day_));
+    const double t = astro::JulianCenturiesFrom1900(core::DateTimeToJulianDate(day_));
     theta0_ = Frac(0.276919398 + 100.0021359 * t + 0.000001075 * t * t) * 360;
   }
 

@@ -41,15 +41,6 @@ struct TRiseTransitSet {
   double SetAltitude = 0;
 };
 
-// The positions of all seven bodies (TBodyIndex) at the three samples.
-struct TThreeDaySamples {
-  TDateTime FirstDate = 0;                              // 0 h of the day before
-  std::array<std::array<double, 3>, kBodyCount> RA{};   // hours
-  std::array<std::array<double, 3>, kBodyCount> Dec{};  // degrees
-  double Theta0 = 0;        // Greenwich sidereal time at 0 h of the day, hours
-  double MoonParallax = 0;  // degrees, at the last sample
-};
-
 // One body's samples, with its standard altitude h0.
 struct TBodySamples {
   std::array<double, 3> RA{};
@@ -58,10 +49,6 @@ struct TBodySamples {
   double StandardAltitude = 0;
 };
 
-// Samples the Sun, the Moon and the planets at 0 h UT of the day before `date`, of `date` and of
-// the day after (date: a date-time value whose time of day is ignored), on scratch records.
-void SampleThreeDays(const CalculationInputs& inputs, TDateTime date, TThreeDaySamples& samples);
-TBodySamples SampleBodyOverThreeDays(const TThreeDaySamples& samples, int bodyCode);
 // h0 in degrees: -0.5667 for the planets, 0.7275 * parallax - 0.5667 for the Moon, -0.8333 for
 // the Sun.
 double StandardAltitude(int bodyCode, double moonParallax);

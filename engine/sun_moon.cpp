@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/astronomical_constants.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/coordinates.h"
 #include "engine/lunar_phases.h"
 
@@ -184,7 +184,7 @@ void ComputeSun(TEngineState& state) {
   TEphemerisInstant& current = state.Current;
   TSunEphemeris& sun = state.Sun;
 
-  const double t = JulianCenturiesFromJ2000(current.JD);
+  const double t = astro::JulianCenturiesFromJ2000(current.JD);
   const double t2 = t * t;
   const double t3 = t2 * t;
 
@@ -220,7 +220,7 @@ void ComputeMoon(const CalculationInputs& inputs, TEngineState& state) {
   const TDateTime reference = current.Instant + inputs.TimeSettings.TimeZoneHours / 1440.0;
   state.PhaseDates.LastNewMoon = PhaseAtOrBefore(mpNewMoon, reference, &state.Lunations);
 
-  const double t = JulianCenturiesFrom1900(current.JD);
+  const double t = astro::JulianCenturiesFrom1900(current.JD);
   const double t2 = t * t;
   const double t3 = t2 * t;
 

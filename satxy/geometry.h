@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
+
+#include "core/astronomical_constants.h"
 
 namespace satxy {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
+constexpr double kPi = std::numbers::pi;
+using astro::kDegToRad;
 constexpr double kRadToArcsec = 180.0 * 3600.0 / kPi;
 constexpr double kAuKm = 149597870.7;
-// Light time for one astronomical unit, in days.
-constexpr double kLightDaysPerAu = 499.004783836 / 86400.0;
-constexpr double kJ2000 = 2451545.0;
 constexpr double kB1950 = 2433282.4235;
 
 struct Vec3 {

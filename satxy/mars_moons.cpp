@@ -76,7 +76,7 @@ Vec3 MarsMoonPositionJ2000(int moon, double jdTT) {
   const Mat3 orbitToB1950 = RotationZ(e.laplaceNode) * RotationX(e.laplaceInclination) *
                             RotationZ(e.nodeOnLaplacePlane) * RotationX(e.inclination) *
                             RotationZ(argumentOfPericentre);
-  static const Mat3 b1950ToJ2000 = PrecessionMatrix(kB1950, kJ2000);
+  static const Mat3 b1950ToJ2000 = PrecessionMatrix(kB1950, astro::kJulianDayJ2000);
   return b1950ToJ2000 * (orbitToB1950 * inOrbit);
 }
 

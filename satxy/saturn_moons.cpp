@@ -36,7 +36,7 @@ struct Arguments {
     const double t3 = (jde - 2433282.423) / 365.25 + 1950.0;
     t4 = jde - 2411368.0;
     t5 = t4 / 365.25;
-    t6 = jde - 2415020.0;
+    t6 = jde - astro::kJulianDay1900;
     t7 = t6 / 36525.0;
     t8 = t6 / 365.25;
     t9 = (jde - 2442000.5) / 365.25;
@@ -286,8 +286,8 @@ const Mat3& EquatorToEcliptic() {
 }
 
 const Mat3& EclipticB1950ToEquatorJ2000() {
-  static const Mat3 rotation =
-      PrecessionMatrix(kB1950, kJ2000) * EclipticToEquatorial(MeanObliquity(kB1950));
+  static const Mat3 rotation = PrecessionMatrix(kB1950, astro::kJulianDayJ2000) *
+                               EclipticToEquatorial(MeanObliquity(kB1950));
   return rotation;
 }
 

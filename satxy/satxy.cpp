@@ -9,7 +9,7 @@ namespace satxy {
 namespace {
 
 Vec3 HeliocentricEquatorJ2000(Planet planet, double jdTT) {
-  static const Mat3 eclipticToEquator = EclipticToEquatorial(MeanObliquity(kJ2000));
+  static const Mat3 eclipticToEquator = EclipticToEquatorial(MeanObliquity(astro::kJulianDayJ2000));
   return eclipticToEquator * HeliocentricEclipticJ2000(planet, jdTT);
 }
 
@@ -38,7 +38,7 @@ PlanetView ViewPlanet(int body, double jdTT) {
   PlanetView view;
   for (int i = 0; i < 3; ++i) {
     view.geocentric = HeliocentricEquatorJ2000(planet, jdTT - view.lightTimeDays) - earth;
-    view.lightTimeDays = Norm(view.geocentric) * kLightDaysPerAu;
+    view.lightTimeDays = Norm(view.geocentric) * astro::kLightTimeDaysPerAu;
   }
   return view;
 }
@@ -56,7 +56,8 @@ int ComputeSatelliteOffsets(double jdTT, int body, double* x, double* y, SkyAxes
   }
 
   const PlanetView view = ViewPlanet(body, jdTT);
-  const Mat3 toAxes = axes == SkyAxes::MeanEquatorOfDate ? PrecessionMatrix(kJ2000, jdTT) : Mat3{};
+  const Mat3 toAxes =
+      axes == SkyAxes::MeanEquatorOfDate ? PrecessionMatrix(astro::kJulianDayJ2000, jdTT) : Mat3{};
   const Vec3 planet = toAxes * view.geocentric;
   const double distance = Norm(planet);
   const Vec3 toward = (1.0 / distance) * planet;
@@ -69,7 +70,7 @@ int ComputeSatelliteOffsets(double jdTT, int body, double* x, double* y, SkyAxes
     // A satellite behind the planet is seen as it was a little earlier than the planet.
     double when = jdTT - view.lightTimeDays;
     Vec3 satellite = (1.0 / kAuKm) * (toAxes * SatellitePosition(body, k, when));
-    when -= Dot(satellite, toward) * kLightDaysPerAu;
+    when -= Dot(satellite, toward) * astro::kLightTimeDaysPerAu;
     satellite = (1.0 / kAuKm) * (toAxes * SatellitePosition(body, k, when));
     const double depth = distance + Dot(satellite, toward);
     x[k] = Dot(satellite, east) / depth * kRadToArcsec;

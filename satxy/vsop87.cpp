@@ -33,7 +33,7 @@ const VsopPlanet& Series(Planet planet) {
 }  // namespace
 
 Vec3 HeliocentricEclipticJ2000(Planet planet, double jdTT) {
-  const double t = (jdTT - kJ2000) / 365250.0;
+  const double t = (jdTT - astro::kJulianDayJ2000) / 365250.0;
   const VsopPlanet& series = Series(planet);
   return {EvaluateCoordinate(series.coordinates[0], t),
           EvaluateCoordinate(series.coordinates[1], t),

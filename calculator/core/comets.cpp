@@ -7,12 +7,12 @@
 #include <cstring>
 #include <numbers>
 
+#include "core/astronomical_constants.h"
 #include "core/date_time.h"
 #include "core/files.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "satxy/vsop87.h"
 
 namespace calculator {
@@ -274,7 +274,7 @@ std::array<double, 3> SunOfDateToJ2000(const CometDaySun& sun, double eps, doubl
 std::array<double, 3> EarthToSunJ2000(double julianDay) {
   const satxy::Vec3 earth = satxy::HeliocentricEclipticJ2000(satxy::Planet::Earth, julianDay);
   // From the J2000 ecliptic to the J2000 equator, and from the Sun's view to the Earth's.
-  const double eps = engine::kJ2000Obliquity * kDeg;
+  const double eps = astro::kJ2000Obliquity * kDeg;
   return {-earth.x, -(earth.y * std::cos(eps) - earth.z * std::sin(eps)),
           -(earth.y * std::sin(eps) + earth.z * std::cos(eps))};
 }
@@ -282,7 +282,7 @@ std::array<double, 3> EarthToSunJ2000(double julianDay) {
 CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t) {
   // Orbit constants (Gauss vectors in equatorial coordinates). The elements refer to the J2000
   // ecliptic, so the orbit turns into the J2000 equator by the J2000 obliquity.
-  const double eps0 = engine::kJ2000Obliquity * kDeg, node = orbit.Node * kDeg,
+  const double eps0 = astro::kJ2000Obliquity * kDeg, node = orbit.Node * kDeg,
                incl = orbit.Incl * kDeg;
   const double f = std::cos(node);
   const double g = std::sin(node) * std::cos(eps0);
@@ -319,7 +319,7 @@ CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, d
     const double delta =
         std::sqrt((sunX + comet.x) * (sunX + comet.x) + (sunY + comet.y) * (sunY + comet.y) +
                   (sunZ + comet.z) * (sunZ + comet.z));
-    comet = cometAt(t - engine::kLightTimeDaysPerAu * delta);
+    comet = cometAt(t - astro::kLightTimeDaysPerAu * delta);
   }
   const double radius = comet.radius;
 

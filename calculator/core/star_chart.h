@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/constants.h"
+#include "core/astronomical_constants.h"
 
 namespace calculator {
 
@@ -19,7 +19,7 @@ constexpr int kStarChartWidth = 965;
 constexpr int kStarChartHeight = 354;
 constexpr double kStarChartMaxDec = 60;     // degrees, top edge (the bottom is -60)
 constexpr double kStarChartFaintest = 5.0;  // magnitude of the faintest star drawn
-constexpr double kEclipticObliquity = engine::kJ2000Obliquity;  // J2000, degrees
+constexpr double kEclipticObliquity = astro::kJ2000Obliquity;  // J2000, degrees
 
 struct TChartPosition {
   double X;  // pixels from the left edge

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/astronomical_constants.h"
+
 namespace scene {
 namespace {
-constexpr double kDegToRad = 3.14159265358979323846 / 180;
+using astro::kDegToRad;
 }
 
 TVec3 operator+(TVec3 a, TVec3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/astronomical_constants.h"
 #include "core/number_text.h"
 #include "engine/angles.h"
 #include "engine/engine.h"
@@ -142,7 +143,7 @@ TEST(MeridianTest, VenusShowsTheNegativeOfItsRawMeridianBefore2000) {
   venus.Dec = state.Planets[piVenus].Dec;
   venus.Distance = state.Planets[piVenus].Distance;
   const double jde = OwnJulianDay(inputs.DateTime, inputs.TimeSettings);
-  const double d = jde - kLightTimeDaysPerAu * venus.Distance - 2451545;
+  const double d = jde - astro::kLightTimeDaysPerAu * venus.Distance - 2451545;
   const double t = (jde - 2451545) / 36525;
   const double k = MeridianOffset(272.76, 67.16, venus.RA * 15, venus.Dec);
   const double raw = 160.2 - 1.4813688 * d - 3.47 * t - k;  // positive in 1995

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/astronomical_constants.h"
 #include "core/date_time.h"
 #include "core/error.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -66,8 +66,8 @@ TEST(PipelineTest, EachEpochsCenturiesComeFromTheirOwnRoutine) {
   const double moonLongitude = state.Moon.Longitude, sunLongitude = state.Sun.Longitude;
   auto expectEpochs = [&](const char* after) {
     SCOPED_TRACE(after);
-    EXPECT_EQ(JulianCenturiesFrom1900(state.Current.JD), t1900);
-    EXPECT_EQ(JulianCenturiesFromJ2000(state.Current.JD), t2000);
+    EXPECT_EQ(astro::JulianCenturiesFrom1900(state.Current.JD), t1900);
+    EXPECT_EQ(astro::JulianCenturiesFromJ2000(state.Current.JD), t2000);
     EXPECT_EQ(state.Moon.Longitude, moonLongitude);
     EXPECT_EQ(state.Sun.Longitude, sunLongitude);
   };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/astronomical_constants.h"
 #include "engine/angles.h"
-#include "engine/constants.h"
 #include "engine/engine.h"
 #include "test_support/units.h"
 
@@ -32,7 +32,7 @@ TEST(ComputeSunTest, AtJ2000) {
   EXPECT_DOUBLE_EQ(state.Sun.MeanLongitude, 280.46645);
   EXPECT_NEAR(state.Sun.Obliquity, 23.452294 + 0.00256 * CosD(125.04), 1e-12);
   EXPECT_NEAR(state.Sun.Obliquity, 23.4508241806783, 1e-12);
-  EXPECT_EQ(JulianCenturiesFromJ2000(state.Current.JD), 0);
+  EXPECT_EQ(astro::JulianCenturiesFromJ2000(state.Current.JD), 0);
 }
 
 TEST(ComputeSunTest, TextbookExampleOf13October1992) {
@@ -48,7 +48,8 @@ TEST(ComputeSunTest, TextbookExampleOf13October1992) {
   EXPECT_NEAR(sun.ApparentLongitude, 199.90895, 5e-5);
   EXPECT_NEAR(sun.RA, 13 + 13 / 60.0 + 31.4 / 3600, 30 * kArcsecondInDegrees / 15);
   EXPECT_NEAR(sun.Dec, -(7 + 47 / 60.0 + 6 / 3600.0), 30 * kArcsecondInDegrees);
-  EXPECT_DOUBLE_EQ(JulianCenturiesFromJ2000(state.Current.JD), (2448908.5 - 2451545) / 36525);
+  EXPECT_DOUBLE_EQ(astro::JulianCenturiesFromJ2000(state.Current.JD),
+                   (2448908.5 - 2451545) / 36525);
 }
 
 TEST(ComputeMoonTest, TextbookExampleOf12April1992) {

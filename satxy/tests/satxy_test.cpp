@@ -176,8 +176,12 @@ TEST(SatelliteOffsets, XGrowsForSatellitesBehindThePlanet) {
 TEST(SatelliteOffsets, AxesOfDateAreTheJ2000AxesTurnedByPrecession) {
   // At J2000 both are the same; twenty years later they differ by a small turn only.
   double xa[kMaxSatellites], ya[kMaxSatellites], xb[kMaxSatellites], yb[kMaxSatellites];
-  ASSERT_EQ(ComputeSatelliteOffsets(kJ2000, kBodySaturn, xa, ya, SkyAxes::MeanEquatorOfDate), 0);
-  ASSERT_EQ(ComputeSatelliteOffsets(kJ2000, kBodySaturn, xb, yb, SkyAxes::MeanEquatorJ2000), 0);
+  ASSERT_EQ(ComputeSatelliteOffsets(astro::kJulianDayJ2000, kBodySaturn, xa, ya,
+                                    SkyAxes::MeanEquatorOfDate),
+            0);
+  ASSERT_EQ(ComputeSatelliteOffsets(astro::kJulianDayJ2000, kBodySaturn, xb, yb,
+                                    SkyAxes::MeanEquatorJ2000),
+            0);
   for (int k = 0; k < kSaturnMoonCount; ++k) {
     EXPECT_NEAR(xa[k], xb[k], 1e-6);
     EXPECT_NEAR(ya[k], yb[k], 1e-6);
