@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/astronomical_constants.h"
+#include "engine/angles.h"
 
 namespace engine {
 
@@ -95,6 +96,101 @@ ConicPoint PointOnConic(double q, double e, double t) {
   const double across = (target - x * x * x * c3) * std::sqrt((1 + e) / q);
   point.TrueAnomaly = std::atan2(tau < 0 ? -across : across, along);
   return point;
+}
+
+namespace {
+
+constexpr double kDeg = kDegToRad;
+double Clamp1(double x) { return std::clamp(x, -1.0, 1.0); }
+
+// The Sun of the date (its true longitude on the mean ecliptic and equinox of the date, and its
+// distance), rectangular, turned back to the J2000 equator: the comet is in J2000, so the Sun is
+// brought back by the transposed precession matrix (the matrix itself takes J2000 to the date:
+// applying it would double the precession instead of removing it).
+std::array<double, 3> SunOfDateToJ2000(const CometDaySun& sun, double eps, double lon) {
+  const double x0 = sun.Distance * std::cos(lon);
+  const double y0 = sun.Distance * std::sin(lon) * std::cos(eps);
+  const double z0 = sun.Distance * std::sin(lon) * std::sin(eps);
+  const PrecessionAngles pa = PrecessionAnglesAt(sun.JulianDay);
+  const double ze = pa.Zeta * kDeg, zz = pa.Z * kDeg, th = pa.Theta * kDeg;
+  const double p00 = std::cos(th) * std::cos(zz) * std::cos(ze) - std::sin(zz) * std::sin(ze);
+  const double p01 = -std::sin(zz) * std::cos(ze) - std::cos(th) * std::cos(zz) * std::sin(ze);
+  const double p02 = -std::sin(th) * std::cos(zz);
+  const double p10 = std::cos(th) * std::sin(zz) * std::cos(ze) + std::cos(zz) * std::sin(ze);
+  const double p11 = std::cos(zz) * std::cos(ze) - std::cos(th) * std::sin(zz) * std::sin(ze);
+  const double p12 = -std::sin(th) * std::sin(zz);
+  const double p20 = std::sin(th) * std::cos(ze);
+  const double p21 = -std::sin(th) * std::sin(ze);
+  const double p22 = std::cos(th);
+  return {p00 * x0 + p10 * y0 + p20 * z0, p01 * x0 + p11 * y0 + p21 * z0,
+          p02 * x0 + p12 * y0 + p22 * z0};
+}
+
+}  // namespace
+
+CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t) {
+  // Orbit constants (Gauss vectors in equatorial coordinates). The elements refer to the J2000
+  // ecliptic, so the orbit turns into the J2000 equator by the J2000 obliquity.
+  const double eps0 = astro::kJ2000Obliquity * kDeg, node = orbit.Node * kDeg,
+               incl = orbit.Incl * kDeg;
+  const double f = std::cos(node);
+  const double g = std::sin(node) * std::cos(eps0);
+  const double h = std::sin(node) * std::sin(eps0);
+  const double p = -std::sin(node) * std::cos(incl);
+  const double q =
+      std::cos(node) * std::cos(incl) * std::cos(eps0) - std::sin(incl) * std::sin(eps0);
+  const double r =
+      std::cos(node) * std::cos(incl) * std::sin(eps0) + std::sin(incl) * std::cos(eps0);
+  const double bigA = std::atan2(f, p), bigB = std::atan2(g, q), bigC = std::atan2(h, r);
+  const double a = std::hypot(f, p), b = std::hypot(g, q), c = std::hypot(h, r);
+
+  // The Sun seen from the Earth, J2000 equator: the full theory's when the table gives it.
+  const double eps = MeanObliquityAt(sun.JulianDay) * kDeg, lon = sun.Longitude * kDeg;
+  const std::array<double, 3> sunJ2000 =
+      sun.EarthToSun ? *sun.EarthToSun : SunOfDateToJ2000(sun, eps, lon);
+  const double sunX = sunJ2000[0], sunY = sunJ2000[1], sunZ = sunJ2000[2];
+
+  struct Heliocentric {
+    double x, y, z, radius, v;
+  };
+  const auto cometAt = [&](double days) {
+    const ConicPoint point = PointOnConic(orbit.Q, orbit.E, days);
+    const double v = point.TrueAnomaly;
+    const double radius = point.Radius;
+    const double u = orbit.Peri * kDeg + v;
+    return Heliocentric{radius * a * std::sin(bigA + u), radius * b * std::sin(bigB + u),
+                        radius * c * std::sin(bigC + u), radius, v};
+  };
+  // Light time: the comet is seen where it stood Delta / c earlier. A comet grazing the Sun moves
+  // minutes of arc in that time; three steps bring the time well below a millisecond.
+  Heliocentric comet = cometAt(t);
+  for (int step = 0; step < 3; ++step) {
+    const double delta =
+        std::sqrt((sunX + comet.x) * (sunX + comet.x) + (sunY + comet.y) * (sunY + comet.y) +
+                  (sunZ + comet.z) * (sunZ + comet.z));
+    comet = cometAt(t - astro::kLightTimeDaysPerAu * delta);
+  }
+  const double radius = comet.radius;
+
+  const double xi = sunX + comet.x, eta = sunY + comet.y, zeta = sunZ + comet.z;
+  CometPosition pos;
+  double ra = std::atan2(eta, xi) / kDeg;
+  if (ra < 0) ra += 360;
+  pos.RA = ra / 15;
+  if (pos.RA >= 24) pos.RA -= 24;
+  pos.Delta = std::sqrt(xi * xi + eta * eta + zeta * zeta);
+  pos.Dec = std::asin(Clamp1(zeta / pos.Delta)) / kDeg;
+  pos.R = radius;
+  pos.TrueAnomaly = comet.v / kDeg;
+  pos.Magnitude = orbit.MagH + 5 * std::log10(pos.Delta) + orbit.MagK * std::log10(radius);
+  const double sunR = std::sqrt(sunX * sunX + sunY * sunY + sunZ * sunZ);
+  pos.Elongation = std::acos(Clamp1((sunR * sunR + pos.Delta * pos.Delta - radius * radius) /
+                                    (2 * sunR * pos.Delta))) /
+                   kDeg;
+  pos.Phase = std::acos(Clamp1((radius * radius + pos.Delta * pos.Delta - sunR * sunR) /
+                               (2 * radius * pos.Delta))) /
+              kDeg;
+  return pos;
 }
 
 }  // namespace engine

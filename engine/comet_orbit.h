@@ -1,6 +1,9 @@
 #pragma once
-// A comet's own orbit: its place on the conic, and the precession and obliquity that refer the
-// Sun of a date to the equator of the elements (J2000).
+// A comet's own orbit: its place on the conic, the precession and obliquity that refer the Sun of
+// a date to the equator of the elements (J2000), and its place seen from the Earth with light time.
+
+#include <array>
+#include <optional>
 
 #include "core/astronomical_constants.h"
 
@@ -48,5 +51,56 @@ struct ConicPoint {
 // chapter 4. Checked against the conic's own equation r = q (1 + e) / (1 + e cos v) for every
 // eccentricity and against the parabola as e passes through 1.
 ConicPoint PointOnConic(double q, double e, double t);
+
+// The elements that enter the table, read from the window's boxes.
+struct CometOrbit {
+  double Q = 1;     // AU
+  double Peri = 0;  // argument of perihelion, degrees
+  double Node = 0;  // degrees
+  double Incl = 0;  // degrees
+  double MagH = 0;  // absolute magnitude
+  double MagK = 0;  // coefficient of log10 r
+  double E = 1;     // eccentricity: below 1 an ellipse, 1 a parabola, above 1 a hyperbola
+};
+
+// What one day of the table takes from the calculation of that day: the Sun's true longitude
+// (mean equinox of the date) and distance, and the instant; the table also sets the Sun as seen
+// from the Earth by a full theory of the Earth (EarthToSun, e.g. calculator::EarthToSunJ2000),
+// which is then taken instead of the longitude and distance.
+struct CometDaySun {
+  CometDaySun() = default;
+  CometDaySun(double longitude, double distance, double julianDay,
+              std::optional<std::array<double, 3>> earthToSun = std::nullopt)
+      : Longitude(longitude), Distance(distance), JulianDay(julianDay), EarthToSun(earthToSun) {}
+  double Longitude = 0;  // degrees
+  double Distance = 0;   // AU
+  double JulianDay = 0;
+  std::optional<std::array<double, 3>> EarthToSun;  // AU, J2000 equator
+};
+
+struct CometPosition {
+  double RA = 0;           // hours, 0 <= RA < 24
+  double Dec = 0;          // degrees
+  double Delta = 0;        // geocentric distance, AU
+  double R = 0;            // heliocentric distance, AU
+  double TrueAnomaly = 0;  // degrees
+  double Elongation = 0;   // degrees
+  double Phase = 0;        // degrees
+  double Magnitude = 0;
+};
+
+// The comet `t` days after perihelion (negative before), on its conic, as seen from the Earth at
+// that instant: right ascension and declination referred to the J2000 equator, like the elements
+// (the Sun of the date is turned back to J2000), the comet taken where it was when the light left
+// it (light time).
+//
+// Given: the orbit (elements on the J2000 ecliptic), the Sun of the day and t in days from the
+// perihelion.
+// Returned: the apparent place (J2000 equator), the distances, the true anomaly, the elongation,
+// the phase angle and the magnitude H + 5 log10 Delta + K log10 r.
+// Notes: three light-time steps bring the time well below a millisecond even for a sungrazer.
+// Reference: J. Meeus, Astronomical Algorithms (1998), chapters 33 and 34 (Gauss vectors of the
+// equatorial orbit, the geocentric place with light time).
+CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t);
 
 }  // namespace engine

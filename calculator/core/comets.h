@@ -96,16 +96,11 @@ std::string SkippedCometLinesMessage(int skipped);
 // none does. -1 for an empty list.
 int FindComet(const std::vector<std::string>& names, const std::string& text);
 
-// The elements that enter the table, read from the window's boxes.
-struct CometOrbit {
-  double Q = 1;     // AU
-  double Peri = 0;  // argument of perihelion, degrees
-  double Node = 0;  // degrees
-  double Incl = 0;  // degrees
-  double MagH = 0;  // absolute magnitude
-  double MagK = 0;  // coefficient of log10 r
-  double E = 1;     // eccentricity: below 1 an ellipse, 1 a parabola, above 1 a hyperbola
-};
+// The comet's elements, the Sun of one day and the place on the sky: engine/comet_orbit.h.
+using engine::CometDaySun;
+using engine::CometOrbit;
+using engine::CometPosition;
+using engine::CometPositionAt;
 
 // The perihelion distances a table is computed for (sungrazers come within 0.005 AU).
 constexpr double kMinCometQ = 1e-4;
@@ -119,43 +114,11 @@ bool IsUsableOrbit(const CometOrbit& orbit);
 // False with the message for the first text that is not a number, or for a q or e out of range.
 bool ReadCometOrbit(const CometLine& boxes, CometOrbit& out, std::string* error);
 
-// What one day of the table takes from the calculation of that day: the Sun's true longitude
-// (mean equinox of the date) and distance, and the instant; the table also sets the Sun as seen
-// from the Earth by a full theory of the Earth (EarthToSun), which is then taken instead of the
-// longitude and distance.
-struct CometDaySun {
-  CometDaySun() = default;
-  CometDaySun(double longitude, double distance, double julianDay,
-              std::optional<std::array<double, 3>> earthToSun = std::nullopt)
-      : Longitude(longitude), Distance(distance), JulianDay(julianDay), EarthToSun(earthToSun) {}
-  double Longitude = 0;  // degrees
-  double Distance = 0;   // AU
-  double JulianDay = 0;
-  std::optional<std::array<double, 3>> EarthToSun;  // AU, J2000 equator
-};
-
 // The vector from the Earth to the Sun at a Julian day of dynamical time, referred to the J2000
 // equator, in AU, from the VSOP87 Earth of the satellite library (good to a few 1e-6 AU). The
 // engine's low-precision Sun is 5e-5 to 1.1e-4 AU off: seen from a comet 0.1 to 0.3 AU away, up to
 // 2'.
 std::array<double, 3> EarthToSunJ2000(double julianDay);
-
-struct CometPosition {
-  double RA = 0;           // hours, 0 <= RA < 24
-  double Dec = 0;          // degrees
-  double Delta = 0;        // geocentric distance, AU
-  double R = 0;            // heliocentric distance, AU
-  double TrueAnomaly = 0;  // degrees
-  double Elongation = 0;   // degrees
-  double Phase = 0;        // degrees
-  double Magnitude = 0;
-};
-
-// The comet `t` days after perihelion (negative before), on its conic, as seen from the Earth at
-// that instant: right ascension and declination referred to the J2000 equator, like the elements
-// (the Sun of the date is turned back to J2000), the comet taken where it was when the light left
-// it (light time).
-CometPosition CometPositionAt(const CometOrbit& orbit, const CometDaySun& sun, double t);
 
 // The perihelion time as a Julian day (dynamical time, as the elements give it).
 double PerihelionJulianDay(const PerihelionDate& perihelion);
