@@ -21,9 +21,10 @@ import sys
 KEYWORDS = {"return", "else", "new", "delete", "case", "throw", "co_return", "sizeof", "decltype",
             "alignof", "static_assert", "if", "while", "for", "switch", "using", "typedef",
             "goto", "not", "and", "or"}
-# Functions the platform, the test framework or a fuzzer calls by name.
+# Functions the platform, the test framework or a fuzzer calls by name, and the satellite
+# library's export.
 ENTRY_POINTS = {"WinMain", "wWinMain", "LLVMFuzzerTestOneInput", "PrintTo", "SetUpTestSuite",
-                "TearDownTestSuite"}
+                "TearDownTestSuite", "Satxyfm"}
 NAME_CALL = re.compile(r"\b([A-Z]\w*)\s*\(")
 WORD = re.compile(r"\b[A-Za-z_]\w*\b")
 

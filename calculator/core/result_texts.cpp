@@ -190,7 +190,7 @@ std::string FormatHoursMinutes(double hours) {
   double hh = std::trunc(hours);
   double mm = std::fabs(hours - hh) * 60;
   if (mm >= 59.99) {
-    hh += hours >= 0 ? 1.0 : -1.0;
+    hh += engine::FloatSign(hours);
     mm = 0;
   }
   double mi = std::trunc(mm);

@@ -52,11 +52,6 @@ bool TSatxyLibrary::Load(std::string& error) {
   return true;
 }
 
-int TSatxyLibrary::Satxyfm(double julianDay, int body, double* x, double* y) const {
-  if (!satxyfm_) return -1;
-  return satxyfm_(julianDay, body, x, y);
-}
-
 TSatxyLibrary& SatxyLibrary() {
   static TSatxyLibrary library;
   return library;

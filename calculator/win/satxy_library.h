@@ -26,9 +26,8 @@ class TSatxyLibrary {
   // user that names the file and the reason.
   bool Load(std::string& error);
   bool Loaded() const { return satxyfm_ != nullptr; }
+  // The export, or null when the library is not bound.
   TSatxyfm Function() const { return satxyfm_; }
-  // Calls the export; a non-zero result when the library is not bound.
-  int Satxyfm(double julianDay, int body, double* x, double* y) const;
 
  private:
   HMODULE module_ = nullptr;

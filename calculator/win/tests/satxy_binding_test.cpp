@@ -39,13 +39,15 @@ TEST(SatxyBinding, TheExportAnswersForMarsAndSaturn) {
   TSatxyLibrary library;
   std::string error;
   ASSERT_TRUE(library.Load(error)) << error;
+  const TSatxyfm satxyfm = library.Function();
+  ASSERT_NE(satxyfm, nullptr);
   double x[8] = {}, y[8] = {};
-  EXPECT_EQ(library.Satxyfm(2454101.5, 6, x, y), 0);
+  EXPECT_EQ(satxyfm(2454101.5, 6, x, y), 0);
   int filled = 0;
   for (int k = 0; k < 8; ++k) filled += (x[k] != 0 || y[k] != 0);
   EXPECT_EQ(filled, 8);
-  EXPECT_EQ(library.Satxyfm(2454101.5, 4, x, y), 0);
-  EXPECT_NE(library.Satxyfm(2454101.5, 5, x, y), 0);  // no satellites of Jupiter here
+  EXPECT_EQ(satxyfm(2454101.5, 4, x, y), 0);
+  EXPECT_NE(satxyfm(2454101.5, 5, x, y), 0);  // no satellites of Jupiter here
 }
 #endif
 
